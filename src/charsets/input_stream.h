@@ -1,0 +1,70 @@
+// InputStream: characters out of bytes. Everything the program reads passes
+// through here: the bytes of a ByteSource are decoded in one of the fourteen
+// encodings, newlines are folded to LF, tabs expanded, control characters
+// dropped, vendor code pages mapped to Unicode and undecodable bytes repaired
+// or dropped with a warning. The stream tracks the line and column of the next
+// character and lets its reader push characters back.
+//
+// Characters are code points, except that big5 and shiftjis double-byte
+// characters are delivered as lead byte * 256 + trail byte, and iso2022 bytes
+// read in double-byte mode with bit 7 set; the output stream turns these raw
+// values back into the same bytes.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "base/text_buffer.h"
+#include "charsets/byte_source.h"
+
+namespace quarv {
+
+struct Document;
+
+struct InputStream {
+  int isoState = 0;               // ISO-2022: 0 ASCII, 1 ESC, 2 ESC $, 3 ESC $ (, 4 ESC (, 5 double-byte
+  std::vector<int32_t> pushback;  // characters given back; the last one is read first
+  int pendingSpaces = 0;          // spaces still owed for a tab
+  uint32_t lastColumn = 0;        // column before the last character taken from the source
+  uint32_t column = 1;            // position of the next character
+  uint32_t line = 1;
+  int encoding = 0;  // an Encoding code
+  bool fromBuffer = false;
+  ByteSource source;
+  Document* doc = nullptr;  // options and reports; may be null
+
+  // A decoded unit read ahead of its turn (the one after a carriage return or
+  // after an unpaired high surrogate). It still gets all the processing of a
+  // unit fresh from the source.
+  static constexpr int32_t kNoUnit = -2;
+  int32_t lookahead = kNoUnit;
+
+  bool hasPushback() const { return !pushback.empty(); }
+};
+
+InputStream* newFileInputStream(Document* doc, std::FILE* file, int encoding);
+// The stream reads the buffer in place from its next position on; the buffer
+// must outlive the stream.
+InputStream* newBufferInputStream(Document* doc, TextBuffer* buffer, int encoding);
+// Frees the stream; its byte source is released separately by closeByteSource.
+void freeInputStream(InputStream* stream);
+// closeByteSource without closing the file, then freeInputStream: the caller
+// that opened a file closes it.
+void closeInputStream(InputStream* stream);
+
+// Switches the decoding, as when a byte-order mark announces the encoding.
+void setStreamEncoding(InputStream* stream, int encoding);
+
+// The next character, or -1 at the end.
+int32_t readChar(InputStream* stream);
+// Gives a character back to be read again; -1 is ignored.
+void ungetChar(int32_t c, InputStream* stream);
+// Consumes a byte-order mark at the start of the input and returns the
+// encoding it announces (warning when that differs from the stream's), or -1
+// when there is none.
+int readBom(InputStream* stream);
+// True when nothing at all is left to read.
+bool isEndOfInput(const InputStream* stream);
+
+}  // namespace quarv

@@ -1,0 +1,42 @@
+// Character output: every byte the program writes, markup and messages alike,
+// leaves through an OutputStream that applies the newline style and encodes
+// each character for a ByteSink. The stream never escapes or substitutes: a
+// character the encoding cannot carry is left out (the printer, which can ask
+// canEncodeChar, decides beforehand whether to write a reference instead).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "charsets/byte_sink.h"
+
+namespace quarv {
+
+struct OutputStream {
+  int encoding = 0;  // an Encoding code
+  int isoState = 0;  // ISO-2022 escape-sequence state, 0 to 5
+  int newline = 1;   // a Newline code
+  bool keepFile = false;
+  ByteSink sink;
+};
+
+OutputStream* newOutputStream(std::FILE* file, int encoding, int newline);
+// Frees the stream and closes its file unless keepFile is set. Null and the
+// shared standard-error stream are left alone.
+void releaseOutputStream(OutputStream* stream);
+// Frees a stream without closing its file; for streams over files the caller
+// closes itself.
+void freeOutputStream(OutputStream* stream);
+// The process-wide stream on standard error (ascii, CRLF), made on first use.
+OutputStream* standardErrorStream();
+
+void putChar(uint32_t c, OutputStream* stream);
+// Writes U+FEFF for the UTF-8 and UTF-16 encodings, nothing otherwise.
+void writeBom(OutputStream* stream);
+
+// True when putChar writes c in the encoding rather than leaving it out.
+// Values of 128 to 255 count as carried by ascii: they pass through as bytes,
+// which keeps the UTF-8 bytes of message texts intact on the error stream.
+bool canEncodeChar(uint32_t c, int encoding);
+
+}  // namespace quarv

@@ -1,0 +1,37 @@
+// The cleaning passes over the tree, in the groups the pipeline runs them:
+// structural clean-ups and presentational markup, Word 2000 residue, the
+// document fix-ups, and the output passes run just before printing.
+#pragma once
+
+namespace quarv {
+
+struct Document;
+
+// Structural clean-ups and style rules.
+void fixNestedEmphasis(Document* doc);
+void listToBlockquote(Document* doc);
+void blockquoteToDiv(Document* doc);
+void applyLogicalEmphasis(Document* doc);
+void cleanPresentation(Document* doc);
+
+// Word 2000.
+bool isWord2000(const Document* doc);
+void dropConditionalSections(Document* doc);
+void cleanWord2000(Document* doc);
+
+// Fix-ups.
+void fixCharsetMeta(Document* doc);
+void fixAnchors(Document* doc, bool wantName, bool wantId);
+void fixXmlns(Document* doc, bool wantNamespace);
+void fixLanguage(Document* doc, bool wantXmlLang, bool wantLang);
+
+// Output passes.
+void cdataToText(Document* doc);
+void dropComments(Document* doc);
+void dropFontElements(Document* doc);
+void wbrToSpace(Document* doc);
+void downgradeTypography(Document* doc);
+void nbspToSpace(Document* doc);
+void preNbspToSpace(Document* doc);
+
+}  // namespace quarv

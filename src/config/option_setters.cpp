@@ -1,0 +1,30 @@
+// Setting options by name and by encoding word, as the command line and
+// embedding programs do.
+#include "charsets/encoding_names.h"
+#include "config/value_parsers.h"
+#include "document/document.h"
+#include "reporting/report.h"
+
+namespace quarv {
+
+bool setOptionByName(Document* doc, const char* name, const char* value) {
+  if (!doc) return false;
+  if (const OptionDef* option = optionByName(name)) return setOptionValue(doc, option->id, value);
+  if (doc->unknownOptionHandler && doc->unknownOptionHandler(name, value)) return true;
+  reportGeneral(doc, MessageLevel::Config, "unknown option: %s", name ? name : "NULL");
+  return false;
+}
+
+int setCharEncoding(Document* doc, const char* name) {
+  if (!doc) return kStatusInvalid;
+  const int code = name ? encodingByName(name) : -1;
+  if (code >= 0 && setEncodings(doc, uint32_t(code))) return 0;
+  reportMalformedArgument(doc, optionById(OptionId::CharEncoding));
+  return kStatusInvalid;
+}
+
+void setUnknownOptionHandler(Document* doc, UnknownOptionHandler handler) {
+  if (doc) doc->unknownOptionHandler = handler;
+}
+
+}  // namespace quarv

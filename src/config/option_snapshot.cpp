@@ -1,0 +1,72 @@
+#include "config/option_snapshot.h"
+
+#include "charsets/encoding_names.h"
+#include "config/value_parsers.h"
+#include "document/document.h"
+
+namespace quarv {
+namespace {
+
+constexpr uint32_t kNoWrap = 2147483647;
+
+bool isOn(const Document* doc, OptionId id) { return getOptionBool(doc, id); }
+
+bool isUtf16(uint32_t encoding) {
+  return encoding == uint32_t(Encoding::Utf16le) || encoding == uint32_t(Encoding::Utf16be) ||
+         encoding == uint32_t(Encoding::Utf16);
+}
+
+}  // namespace
+
+void adjustOptions(Document* doc) {
+  if (isOn(doc, OptionId::EncloseBlockText)) setOptionBool(doc, OptionId::EncloseText, true);
+  if (getOptionInt(doc, OptionId::Indent) == AutoBool::No)
+    setOptionInt(doc, OptionId::IndentSpaces, 0);
+  if (getOptionInt(doc, OptionId::Wrap) == 0) setOptionInt(doc, OptionId::Wrap, kNoWrap);
+  if (isOn(doc, OptionId::Word2000)) {
+    doc->config.declaredTagKinds |= DeclaredInline;
+    declareTag(doc, DeclaredInline, "o:p");
+  }
+  if (isOn(doc, OptionId::InputXml)) setOptionBool(doc, OptionId::OutputXhtml, false);
+  if (isOn(doc, OptionId::OutputXhtml)) {
+    setOptionBool(doc, OptionId::OutputXml, true);
+    setOptionBool(doc, OptionId::UppercaseTags, false);
+    setOptionBool(doc, OptionId::UppercaseAttributes, false);
+  }
+  if (isOn(doc, OptionId::InputXml)) {
+    setOptionBool(doc, OptionId::OutputXml, true);
+    setOptionBool(doc, OptionId::AssumeXmlProcins, true);
+  }
+  const uint32_t output = getOptionInt(doc, OptionId::OutputEncoding);
+  if (isOn(doc, OptionId::OutputXml)) {
+    const bool declarationImplied = output == uint32_t(Encoding::Raw) ||
+                                    output == uint32_t(Encoding::Ascii) ||
+                                    output == uint32_t(Encoding::Utf8) || isUtf16(output);
+    if (!declarationImplied) setOptionBool(doc, OptionId::AddXmlDecl, true);
+    if (isUtf16(output)) setOptionInt(doc, OptionId::OutputBom, AutoBool::Yes);
+    setOptionBool(doc, OptionId::QuoteAmpersand, true);
+    setOptionBool(doc, OptionId::HideEndtags, false);
+  }
+}
+
+void takeSnapshot(Document* doc) {
+  adjustOptions(doc);
+  doc->config.snapshot = doc->config.values;
+  doc->config.hasSnapshot = true;
+}
+
+void restoreSnapshot(Document* doc) {
+  if (!doc->config.hasSnapshot) return;
+  doc->config.values = doc->config.snapshot;
+  removeDeclaredTags(doc, DeclaredEmpty | DeclaredInline | DeclaredBlock | DeclaredPre);
+  static constexpr OptionId kTagLists[] = {OptionId::NewInlineTags, OptionId::NewBlocklevelTags,
+                                           OptionId::NewEmptyTags, OptionId::NewPreTags};
+  for (OptionId id : kTagLists) {
+    if (const char* names = getOptionString(doc, id)) {
+      const std::string copy = names;
+      setOptionValue(doc, id, copy.c_str());
+    }
+  }
+}
+
+}  // namespace quarv

@@ -1,0 +1,16 @@
+// The per-document adjustment of the options and the snapshot that undoes,
+// after each save, the changes made while one input was processed.
+#pragma once
+
+namespace quarv {
+
+struct Document;
+
+void adjustOptions(Document* doc);
+// adjustOptions, then a copy of every value into the snapshot.
+void takeSnapshot(Document* doc);
+// Every value back from the snapshot; the user-declared tags are declared
+// again from the tag-list options.
+void restoreSnapshot(Document* doc);
+
+}  // namespace quarv

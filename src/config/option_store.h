@@ -1,0 +1,67 @@
+// The option store of a Document: the current value of every option, the
+// snapshot taken at the start of each parse, the kinds of user-declared tags
+// and the state of the configuration reader.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "config/option_table.h"
+
+namespace quarv {
+
+struct InputStream;
+
+// One option's value: a number for Integer and Boolean options, an optional
+// owned string for String options.
+struct OptionCell {
+  uint32_t number = 0;
+  std::optional<std::string> text;
+};
+
+// Where a value parser takes its characters from: one option value given as
+// text (read byte by byte, unchanged), or a configuration file's stream.
+struct ConfigReader {
+  int32_t c = -1;  // current character, -1 at the end
+  InputStream* stream = nullptr;
+  std::string_view text;
+  std::size_t textNext = 0;
+  bool active = false;
+};
+
+// Kinds of user-declared tags, as bits of OptionStore::declaredTagKinds.
+enum DeclaredTagKind : uint32_t {
+  DeclaredEmpty = 1,
+  DeclaredInline = 2,
+  DeclaredBlock = 4,
+  DeclaredPre = 8,
+};
+
+struct OptionStore {
+  std::array<OptionCell, kOptionCount + 1> values;  // one spare cell after the last
+  std::array<OptionCell, kOptionCount + 1> snapshot;
+  bool hasSnapshot = false;  // restoring before any snapshot was taken does nothing
+  uint32_t declaredTagKinds = 0;
+  ConfigReader reader;
+};
+
+// Accessors; each tolerates a null document.
+uint32_t getOptionInt(const Document* doc, OptionId id);
+bool getOptionBool(const Document* doc, OptionId id);
+const char* getOptionString(const Document* doc, OptionId id);
+const char* getOptionPickText(const Document* doc, OptionId id);
+const char* getOptionEncodingName(const Document* doc, OptionId id);
+bool setOptionInt(Document* doc, OptionId id, uint32_t value);
+bool setOptionBool(Document* doc, OptionId id, bool value);
+bool setOptionString(Document* doc, OptionId id, const char* text);
+bool resetOption(Document* doc, OptionId id);
+bool resetAllOptions(Document* doc);
+
+// Store lifecycle, used by the Document.
+void initOptionStore(Document* doc);
+void releaseOptionStore(Document* doc);
+
+}  // namespace quarv

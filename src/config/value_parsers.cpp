@@ -1,0 +1,209 @@
+#include "config/value_parsers.h"
+
+#include <string>
+#include <string_view>
+
+#include "charsets/encoding_names.h"
+#include "config/config_reader.h"
+#include "document/document.h"
+#include "reporting/report.h"
+
+namespace quarv {
+namespace {
+
+constexpr std::size_t kNewlineWordLimit = 16;
+constexpr std::size_t kEncodingWordLimit = 62;
+constexpr std::size_t kStringWordLimit = 1022;
+constexpr std::size_t kNameLimit = 8190;
+constexpr std::size_t kDoctypeWordLimit = 31;
+constexpr std::size_t kRepeatedAttributesWordLimit = 63;
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
+
+bool reject(Document* doc, const OptionDef* option) {
+  reportMalformedArgument(doc, option);
+  return false;
+}
+
+// The first character decides: t, y, 1 for yes; f, n, 0 for no; a for auto
+// where allowed. The rest of the word is never examined.
+bool parseFlag(Document* doc, const OptionDef* option, bool allowAuto) {
+  skipBlanks(doc);
+  uint32_t value;
+  switch (currentChar(doc)) {
+    case 't': case 'T': case 'y': case 'Y': case '1': value = 1; break;
+    case 'f': case 'F': case 'n': case 'N': case '0': value = 0; break;
+    case 'a': case 'A':
+      if (!allowAuto) return reject(doc, option);
+      value = AutoBool::Auto;
+      break;
+    default: return reject(doc, option);
+  }
+  advance(doc);
+  setOptionInt(doc, option->id, value);
+  return true;
+}
+
+// A name, optionally quoted, up to the line end or the closing quote. Leading
+// white space is dropped and every later white-space character becomes one
+// space.
+std::string readName(Document* doc) {
+  skipBlanks(doc);
+  int32_t quote = 0;
+  if (currentChar(doc) == '"' || currentChar(doc) == '\'') {
+    quote = currentChar(doc);
+    advance(doc);
+  }
+  std::string name;
+  bool started = false;
+  for (int32_t c = currentChar(doc); c != -1 && !isLineEnd(c) && c != quote; c = currentChar(doc)) {
+    if (name.size() >= kNameLimit) break;
+    if (isWhiteChar(c)) {
+      if (started) name.push_back(' ');
+    } else {
+      started = true;
+      name.push_back(char(c));
+    }
+    advance(doc);
+  }
+  if (quote && currentChar(doc) == quote) advance(doc);
+  return name;
+}
+
+}  // namespace
+
+void reportMalformedArgument(Document* doc, const OptionDef* option) {
+  reportGeneral(doc, MessageLevel::Config, "missing or malformed argument for option: %s",
+                option ? option->name : "NULL");
+}
+
+bool parseIntOption(Document* doc, const OptionDef* option) {
+  skipBlanks(doc);
+  uint32_t number = 0;
+  bool digits = false;
+  for (int32_t c = currentChar(doc); c >= '0' && c <= '9'; c = currentChar(doc)) {
+    number = number * 10 + uint32_t(c - '0');
+    digits = true;
+    advance(doc);
+  }
+  if (!digits) return reject(doc, option);
+  setOptionInt(doc, option->id, number);
+  return true;
+}
+
+bool parseBoolOption(Document* doc, const OptionDef* option) {
+  return parseFlag(doc, option, false);
+}
+
+bool parseAutoBoolOption(Document* doc, const OptionDef* option) {
+  return parseFlag(doc, option, true);
+}
+
+bool parseNewlineOption(Document* doc, const OptionDef* option) {
+  skipBlanks(doc);
+  const std::string word = readWord(doc, kNewlineWordLimit);
+  static constexpr std::string_view kNames[] = {"lf", "crlf", "cr"};
+  for (uint32_t code = 0; code < std::size(kNames); ++code) {
+    if (equalsNoCase(word, kNames[code])) {
+      setOptionInt(doc, option->id, code);
+      return true;
+    }
+  }
+  return reject(doc, option);
+}
+
+bool parseEncodingOption(Document* doc, const OptionDef* option) {
+  skipBlanks(doc);
+  const int code = encodingByName(readWord(doc, kEncodingWordLimit));
+  if (code < 0) return reject(doc, option);
+  if (option->id == OptionId::CharEncoding)
+    setEncodings(doc, uint32_t(code));
+  else
+    setOptionInt(doc, option->id, uint32_t(code));
+  return true;
+}
+
+bool parseStringOption(Document* doc, const OptionDef* option) {
+  skipBlanks(doc);
+  const std::string word = readWord(doc, kStringWordLimit);
+  if (word.empty()) return reject(doc, option);
+  setOptionString(doc, option->id, word.c_str());
+  return true;
+}
+
+bool parseNameOption(Document* doc, const OptionDef* option) {
+  const std::string name = readName(doc);
+  setOptionString(doc, option->id, name.c_str());
+  return true;
+}
+
+bool parseDoctypeOption(Document* doc, const OptionDef* option) {
+  skipBlanks(doc);
+  if (currentChar(doc) == '"' || currentChar(doc) == '\'') {
+    const std::string text = readName(doc);
+    setOptionString(doc, OptionId::Doctype, text.c_str());
+    setOptionInt(doc, OptionId::DoctypeMode, 4);
+    return true;
+  }
+  const std::string word = readWord(doc, kDoctypeWordLimit);
+  struct Keyword {
+    std::string_view word;
+    uint32_t mode;
+  };
+  static constexpr Keyword kKeywords[] = {
+      {"auto", 1}, {"omit", 0}, {"strict", 2}, {"loose", 3}, {"transitional", 3}};
+  for (const Keyword& keyword : kKeywords) {
+    if (equalsNoCase(word, keyword.word)) {
+      setOptionInt(doc, OptionId::DoctypeMode, keyword.mode);
+      return true;
+    }
+  }
+  return reject(doc, option);
+}
+
+bool parseRepeatedAttributesOption(Document* doc, const OptionDef* option) {
+  skipBlanks(doc);
+  const std::string word = readWord(doc, kRepeatedAttributesWordLimit);
+  if (equalsNoCase(word, "keep-first")) return setOptionInt(doc, option->id, 0);
+  if (equalsNoCase(word, "keep-last")) return setOptionInt(doc, option->id, 1);
+  return reject(doc, option);
+}
+
+bool setEncodings(Document* doc, uint32_t code) {
+  if (!doc || code >= uint32_t(Encoding::Count)) return false;
+  uint32_t input = code;
+  uint32_t output = code;
+  switch (Encoding(code)) {
+    case Encoding::Ascii: input = uint32_t(Encoding::Latin1); [[fallthrough]];
+    case Encoding::Latin0:
+    case Encoding::Mac:
+    case Encoding::Win1252:
+    case Encoding::Ibm858: output = uint32_t(Encoding::Ascii); break;
+    default: break;
+  }
+  setOptionInt(doc, OptionId::CharEncoding, code);
+  setOptionInt(doc, OptionId::InputEncoding, input);
+  setOptionInt(doc, OptionId::OutputEncoding, output);
+  return true;
+}
+
+bool setOptionValue(Document* doc, OptionId id, const char* text) {
+  const OptionDef* option = optionById(id);
+  if (!doc) return false;
+  // An option without a parser cannot be set by users; say so rather than
+  // accepting the value silently.
+  if (!option || !text || !option->parser) return reject(doc, option);
+  beginTextValue(doc, text);
+  const bool accepted = option->parser(doc, option);
+  endValue(doc);
+  return accepted;
+}
+
+}  // namespace quarv

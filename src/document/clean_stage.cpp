@@ -1,0 +1,65 @@
+// The clean-and-repair stage: the cleaning passes and fix-ups, in their
+// fixed order, for HTML input.
+#include "charsets/encoding_names.h"
+#include "cleaner/cleaner.h"
+#include "document/document.h"
+#include "document/stages.h"
+#include "lexer/doctype.h"
+#include "parser/parser.h"
+
+namespace quarv {
+namespace {
+
+bool isOn(const Document* doc, OptionId id) { return getOptionBool(doc, id); }
+
+void runCleaningPasses(Document* doc) {
+  fixNestedEmphasis(doc);
+  listToBlockquote(doc);
+  blockquoteToDiv(doc);
+  if (isOn(doc, OptionId::LogicalEmphasis)) applyLogicalEmphasis(doc);
+  if (isOn(doc, OptionId::Word2000) && isWord2000(doc)) {
+    dropConditionalSections(doc);
+    cleanWord2000(doc);
+    dropEmptyElements(doc);
+  }
+  if (isOn(doc, OptionId::Clean) || isOn(doc, OptionId::DropFontTags)) cleanPresentation(doc);
+  const auto output = Encoding(getOptionInt(doc, OptionId::OutputEncoding));
+  if (output != Encoding::Raw && output != Encoding::Iso2022) fixCharsetMeta(doc);
+}
+
+void runFixUps(Document* doc) {
+  const bool toHtml = isOn(doc, OptionId::OutputHtml);
+  if (toHtml && isXhtml(doc)) {
+    if (Node* doctype = findDocType(doc)) detachNode(doc, doctype);
+  }
+  if (isOn(doc, OptionId::OutputXhtml) && !toHtml) {
+    setXhtmlDoctype(doc);
+    fixAnchors(doc, true, true);
+    fixXmlns(doc, true);
+    fixLanguage(doc, true, true);
+  } else {
+    fixDoctype(doc);
+    fixAnchors(doc, true, true);
+    fixXmlns(doc, false);
+    fixLanguage(doc, false, true);
+  }
+  if (isOn(doc, OptionId::QuarvMark)) addGeneratorMeta(doc);
+}
+
+}  // namespace
+
+int cleanAndRepair(Document* doc) {
+  if (!doc) return kStatusInvalid;
+  if (isOn(doc, OptionId::InputXml)) return documentStatus(doc);
+
+  runCleaningPasses(doc);
+  failOnBrokenTree(doc);
+  if (const Node* doctype = findDocType(doc)) {
+    if (const char* publicId = docTypePublicId(doctype)) doc->givenDoctype = publicId;
+  }
+  if (doc->root.content) runFixUps(doc);
+  if (isOn(doc, OptionId::OutputXml) && isOn(doc, OptionId::AddXmlDecl)) fixXmlDeclaration(doc);
+  return documentStatus(doc);
+}
+
+}  // namespace quarv

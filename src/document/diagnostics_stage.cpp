@@ -1,0 +1,20 @@
+// The diagnostics stage: document type report, summary, advice and the
+// accessibility checks, whose findings therefore follow the summary.
+#include "accessibility/accessibility.h"
+#include "document/document.h"
+#include "reporting/summary.h"
+
+namespace quarv {
+
+int runDiagnostics(Document* doc) {
+  if (!doc) return kStatusInvalid;
+  if (!getOptionBool(doc, OptionId::Quiet)) {
+    reportDocType(doc);
+    reportSummary(doc);
+  }
+  if (doc->errorCount && !getOptionBool(doc, OptionId::ForceOutput)) needsFixingAdvice(doc);
+  if (getOptionInt(doc, OptionId::AccessibilityCheck) > 0) runAccessibilityChecks(doc);
+  return documentStatus(doc);
+}
+
+}  // namespace quarv

@@ -1,0 +1,61 @@
+// Creation and release of the Document, its counters and status.
+#include "document/document.h"
+
+#include <limits>
+
+#include "charsets/output_stream.h"
+#include "config/option_store.h"
+#include "lexer/character_classes.h"
+
+namespace quarv {
+
+Document* createDocument() {
+  auto* doc = new Document;
+  initCharacterClasses();
+  initTagDictionary(doc);
+  initAttributeDictionary(doc);
+  initOptionStore(doc);
+  initPrinter(doc);
+  doc->errorOutput = standardErrorStream();
+  return doc;
+}
+
+void releaseDocument(Document* doc) {
+  if (!doc) return;
+  releaseOutputStream(doc->errorOutput);
+  doc->errorOutput = nullptr;
+  freePrinter(doc);
+  doc->lexer.reset();
+  doc->givenDoctype.reset();
+  releaseOptionStore(doc);
+  freeAttributeDictionary(doc);
+  freeTagDictionary(doc);
+  delete doc;
+}
+
+int documentStatus(const Document* doc) {
+  if (!doc) return kStatusInvalid;
+  if (doc->errorCount) return 2;
+  if (doc->warningCount || doc->accessWarningCount) return 1;
+  return 0;
+}
+
+uint32_t errorCount(const Document* doc) {
+  return doc ? doc->errorCount : std::numeric_limits<uint32_t>::max();
+}
+
+uint32_t warningCount(const Document* doc) {
+  return doc ? doc->warningCount : std::numeric_limits<uint32_t>::max();
+}
+
+uint32_t accessWarningCount(const Document* doc) {
+  return doc ? doc->accessWarningCount : std::numeric_limits<uint32_t>::max();
+}
+
+void setReportFilter(Document* doc, ReportFilter filter) {
+  if (doc) doc->reportFilter = filter;
+}
+
+const char* releaseDate() { return "14 February 2006"; }
+
+}  // namespace quarv

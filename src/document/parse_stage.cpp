@@ -1,0 +1,89 @@
+// The parse stage: open the input, prepare the options and a new lexer,
+// check the byte-order mark and run the HTML or XML parser.
+#include <cstdio>
+
+#include "base/fatal.h"
+#include "base/file_times.h"
+#include "charsets/input_stream.h"
+#include "config/option_snapshot.h"
+#include "document/document.h"
+#include "document/stages.h"
+#include "parser/parser.h"
+#include "reporting/report.h"
+
+namespace quarv {
+namespace {
+
+void clearPreviousDocument(Document* doc) {
+  doc->lexer.reset();
+  freeAnchors(doc);
+  doc->root = Node{};
+  doc->givenDoctype.reset();
+}
+
+// Runs a parse over a stream made for the occasion and releases it.
+int parseOver(Document* doc, std::FILE* file) {
+  InputStream* in =
+      newFileInputStream(doc, file, int(getOptionInt(doc, OptionId::InputEncoding)));
+  const int status = parseStream(doc, in);
+  closeInputStream(in);
+  return status;
+}
+
+}  // namespace
+
+void failOnBrokenTree(const Document* doc) {
+  if (!checkTreeIntegrity(doc)) fatalError("\nPanic - tree has lost its integrity\n");
+}
+
+int parseFile(Document* doc, const char* path) {
+  if (!doc || !path) return kStatusInvalid;
+  std::FILE* file = std::fopen(path, "rb");
+  doc->fileTimes = FileTimes{};
+  if (!file) {
+    reportGeneral(doc, MessageLevel::Error, "Can't open \"%s\"\n", path);
+    return kStatusCannotOpen;
+  }
+  if (getOptionBool(doc, OptionId::KeepTime))
+    readFileTimes(path, &doc->fileTimes.accessed, &doc->fileTimes.modified);
+  const int status = parseOver(doc, file);
+  std::fclose(file);
+  return status;
+}
+
+int parseStdin(Document* doc) {
+  if (!doc) return kStatusInvalid;
+  return parseOver(doc, stdin);
+}
+
+int parseStream(Document* doc, InputStream* in) {
+  if (!doc || !in) return kStatusInvalid;
+  doc->input = in;
+  takeSnapshot(doc);
+  clearPreviousDocument(doc);
+  doc->lexer = newLexer(doc);
+  doc->root.line = doc->lexer->lines;
+  doc->root.column = doc->lexer->columns;
+  doc->errorCount = doc->warningCount = doc->accessWarningCount = 0;
+
+  doc->inputHadBom = false;
+  const int announced = readBom(in);
+  if (announced >= 0) {
+    doc->inputHadBom = true;
+    setStreamEncoding(in, announced);
+    setOptionInt(doc, OptionId::InputEncoding, uint32_t(announced));
+  }
+
+  if (getOptionBool(doc, OptionId::InputXml)) {
+    parseXmlDocument(doc);
+  } else {
+    // A mismatch between the mark and input-encoding is shown but not counted.
+    doc->warningCount = 0;
+    parseDocument(doc);
+  }
+  failOnBrokenTree(doc);
+  doc->input = nullptr;
+  return documentStatus(doc);
+}
+
+}  // namespace quarv

@@ -1,0 +1,120 @@
+// The save stage: output passes, printing through an output stream to a
+// file or standard output, and the undoing of this input's option changes.
+#include <cstdio>
+
+#include "base/file_times.h"
+#include "charsets/output_stream.h"
+#include "cleaner/cleaner.h"
+#include "config/option_snapshot.h"
+#include "document/document.h"
+#include "printer/printer.h"
+#include "reporting/report.h"
+
+namespace quarv {
+namespace {
+
+bool isOn(const Document* doc, OptionId id) { return getOptionBool(doc, id); }
+
+void runOutputPasses(Document* doc) {
+  if (isOn(doc, OptionId::EscapeCdata)) cdataToText(doc);
+  if (isOn(doc, OptionId::HideComments)) dropComments(doc);
+  if (isOn(doc, OptionId::Clean)) {
+    dropFontElements(doc);
+    wbrToSpace(doc);
+  }
+  if (isOn(doc, OptionId::Bare) || (isOn(doc, OptionId::Clean) && isOn(doc, OptionId::AsciiChars)))
+    downgradeTypography(doc);
+  if (isOn(doc, OptionId::Bare))
+    nbspToSpace(doc);
+  else
+    preNbspToSpace(doc);
+}
+
+bool wantsByteOrderMark(const Document* doc) {
+  const uint32_t setting = getOptionInt(doc, OptionId::OutputBom);
+  return setting == AutoBool::Yes || (setting == AutoBool::Auto && doc->inputHadBom);
+}
+
+void printDocument(Document* doc, OutputStream* out) {
+  if (wantsByteOrderMark(doc)) writeBom(out);
+  doc->output = out;
+  if (isOn(doc, OptionId::OutputXml) && !isOn(doc, OptionId::OutputXhtml))
+    printXmlTree(doc, &doc->root);
+  else if (isOn(doc, OptionId::ShowBodyOnly))
+    printBodyOnly(doc);
+  else
+    printTree(doc, &doc->root);
+  endLine(doc);
+  doc->output = nullptr;
+}
+
+OutputStream* newDocumentOutput(const Document* doc, std::FILE* file) {
+  return newOutputStream(file, int(getOptionInt(doc, OptionId::OutputEncoding)),
+                         int(getOptionInt(doc, OptionId::Newline)));
+}
+
+}  // namespace
+
+int saveStream(Document* doc, OutputStream* out) {
+  if (!doc || !out) return kStatusInvalid;
+  runOutputPasses(doc);
+  if (isOn(doc, OptionId::Markup) && (doc->errorCount == 0 || isOn(doc, OptionId::ForceOutput)))
+    printDocument(doc, out);
+  restoreOptions(doc);
+  return documentStatus(doc);
+}
+
+int saveFile(Document* doc, const char* path) {
+  if (!doc || !path) return kStatusInvalid;
+  // Both early returns leave the file alone; the input's option changes are
+  // undone all the same, as a completed save would.
+  if (doc->errorCount && isOn(doc, OptionId::WriteBack) && !isOn(doc, OptionId::ForceOutput)) {
+    restoreOptions(doc);
+    return documentStatus(doc);
+  }
+  std::FILE* file = std::fopen(path, "wb");
+  if (!file) {
+    reportGeneral(doc, MessageLevel::Error, "Can't open \"%s\"\n", path);
+    restoreOptions(doc);
+    return kStatusCannotOpen;
+  }
+  OutputStream* out = newDocumentOutput(doc, file);
+  const int status = saveStream(doc, out);
+  std::fclose(file);
+  freeOutputStream(out);
+  if (doc->fileTimes.accessed.tv_sec || doc->fileTimes.accessed.tv_nsec) {
+    writeFileTimes(path, doc->fileTimes.accessed, doc->fileTimes.modified);
+    doc->fileTimes = FileTimes{};
+  }
+  return status;
+}
+
+// Standard output is written unchanged on this platform: there is no text
+// mode to switch off around the save.
+int saveStdout(Document* doc) {
+  if (!doc) return kStatusInvalid;
+  OutputStream* out = newDocumentOutput(doc, stdout);
+  const int status = saveStream(doc, out);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  freeOutputStream(out);
+  return status;
+}
+
+void restoreOptions(Document* doc) {
+  if (doc) restoreSnapshot(doc);
+}
+
+std::FILE* setErrorFile(Document* doc, const char* path) {
+  if (!doc || !path) return nullptr;
+  std::FILE* file = std::fopen(path, "wb");
+  if (!file) {
+    reportGeneral(doc, MessageLevel::Error, "Can't open \"%s\"\n", path);
+    return nullptr;
+  }
+  releaseOutputStream(doc->errorOutput);
+  doc->errorOutput = newDocumentOutput(doc, file);
+  return file;
+}
+
+}  // namespace quarv

@@ -1,0 +1,282 @@
+// The command-line driver: turns the arguments into option settings and a
+// sequence of inputs, runs each input through the pipeline on one shared
+// Document and computes the exit status.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "config/value_parsers.h"
+#include "document/document.h"
+#include "frontend/help.h"
+#include "reporting/summary.h"
+
+namespace quarv {
+namespace {
+
+#if defined(_WIN32)
+constexpr const char* kPlatformName = "Windows";
+#elif defined(__APPLE__)
+constexpr const char* kPlatformName = "Mac OS X";
+#elif defined(__linux__)
+constexpr const char* kPlatformName = "Linux";
+#else
+constexpr const char* kPlatformName = "Unix";
+#endif
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
+
+bool isAnyOf(std::string_view word, std::initializer_list<std::string_view> words) {
+  for (std::string_view candidate : words)
+    if (equalsNoCase(word, candidate)) return true;
+  return false;
+}
+
+// An unsigned decimal number at the very start of text, if there is one.
+std::optional<uint32_t> leadingNumber(const char* text) {
+  if (*text < '0' || *text > '9') return std::nullopt;
+  uint64_t number = 0;
+  for (; *text >= '0' && *text <= '9'; ++text)
+    number = std::min<uint64_t>(number * 10 + uint64_t(*text - '0'), UINT32_MAX);
+  return uint32_t(number);
+}
+
+class Driver {
+ public:
+  Driver(int argc, char** argv) : argc_(argc), argv_(argv) {}
+  ~Driver() { releaseDocument(doc_); }
+
+  int run();
+
+ private:
+  // What handling an option did: how many arguments it consumed, or that the
+  // program must end now with status 0.
+  struct Handled {
+    int consumed = 1;
+    bool exitNow = false;
+  };
+
+  void loadEnvironmentConfig();
+  Handled handleOption(const char* argument, const char* value);
+  Handled handleNumberOption(OptionId id, const char* value);
+  void handleLetters(std::string_view letters);
+  void processInput(const char* path);
+  void openErrorFile(const char* path);
+  void checkErrorFile();
+  int finish();
+
+  int argc_;
+  char** argv_;
+  Document* doc_ = createDocument();
+  uint32_t totalErrors_ = 0;
+  uint32_t totalWarnings_ = 0;
+  std::FILE* errorStream_ = stderr;
+  std::optional<std::string> errorFileName_;
+};
+
+int Driver::run() {
+  loadEnvironmentConfig();
+  int remaining = argc_;
+  int next = 1;
+  while (remaining > 0) {
+    if (remaining == 1) {
+      processInput(nullptr);
+      break;
+    }
+    const char* argument = argv_[next];
+    if (argument[0] != '-') {
+      if (getOptionBool(doc_, OptionId::GnuEmacs))
+        setOptionValue(doc_, OptionId::GnuEmacsFile, argument);
+      processInput(argument);
+      ++next;
+      if (--remaining <= 1) break;
+      continue;
+    }
+    const char* value = remaining > 2 ? argv_[next + 1] : nullptr;
+    const Handled handled = handleOption(argument, value);
+    if (handled.exitNow) return 0;
+    next += handled.consumed;
+    remaining -= handled.consumed;
+  }
+  return finish();
+}
+
+void Driver::loadEnvironmentConfig() {
+  const char* path = std::getenv("HTML_QUARV");
+  if (!path) return;
+  const int result = loadConfig(doc_, path);
+  if (result != 0)
+    std::fprintf(errorStream_, "Loading config file \"%s\" failed, err = %d\n", path, result);
+}
+
+Driver::Handled Driver::handleOption(const char* argument, const char* value) {
+  const std::string_view word = argument + 1;
+  if (equalsNoCase(word, "xml")) {
+    setOptionBool(doc_, OptionId::InputXml, true);
+  } else if (isAnyOf(word, {"asxml", "asxhtml"})) {
+    setOptionBool(doc_, OptionId::OutputXhtml, true);
+  } else if (equalsNoCase(word, "ashtml")) {
+    setOptionBool(doc_, OptionId::OutputHtml, true);
+  } else if (equalsNoCase(word, "indent")) {
+    handleLetters("i");
+  } else if (equalsNoCase(word, "omit")) {
+    setOptionBool(doc_, OptionId::HideEndtags, true);
+  } else if (equalsNoCase(word, "upper")) {
+    setOptionBool(doc_, OptionId::UppercaseTags, true);
+  } else if (equalsNoCase(word, "clean")) {
+    setOptionBool(doc_, OptionId::Clean, true);
+  } else if (equalsNoCase(word, "bare")) {
+    setOptionBool(doc_, OptionId::Bare, true);
+  } else if (isAnyOf(word, {"raw", "ascii", "latin0", "latin1", "utf8", "iso2022", "utf16le",
+                            "utf16be", "utf16", "shiftjis", "big5", "mac", "win1252",
+                            "ibm858"})) {
+    setCharEncoding(doc_, std::string(word).c_str());
+  } else if (equalsNoCase(word, "numeric")) {
+    setOptionBool(doc_, OptionId::NumericEntities, true);
+  } else if (isAnyOf(word, {"modify", "change", "update"})) {
+    setOptionBool(doc_, OptionId::WriteBack, true);
+  } else if (equalsNoCase(word, "errors")) {
+    setOptionBool(doc_, OptionId::Markup, false);
+  } else if (equalsNoCase(word, "quiet")) {
+    setOptionBool(doc_, OptionId::Quiet, true);
+  } else if (isAnyOf(word, {"help", "h"}) || word.starts_with('?')) {
+    printHelp(doc_, argv_[0]);
+    return {0, true};
+  } else if (equalsNoCase(word, "xml-help")) {
+    printXmlHelp(doc_, argv_[0]);
+    return {0, true};
+  } else if (equalsNoCase(word, "help-config")) {
+    printHelpConfig(doc_);
+    return {0, true};
+  } else if (equalsNoCase(word, "xml-config")) {
+    printXmlConfig(doc_);
+    return {0, true};
+  } else if (equalsNoCase(word, "show-config")) {
+    printShowConfig(doc_);
+    return {0, true};
+  } else if (equalsNoCase(word, "config")) {
+    if (!value) return {};
+    if (loadConfig(doc_, value) < 0)
+      std::fprintf(errorStream_, "HTML Quarv: reading configuration files is not available yet\n");
+    checkErrorFile();
+    return {2};
+  } else if (isAnyOf(word, {"language", "lang"})) {
+    if (!value) return {};
+    setOptionValue(doc_, OptionId::Language, value);
+    return {2};
+  } else if (isAnyOf(word, {"output", "-output-file", "o"})) {
+    if (!value) return {};
+    setOptionValue(doc_, OptionId::OutputFile, value);
+    return {2};
+  } else if (isAnyOf(word, {"file", "-file", "f"})) {
+    if (!value) return {};
+    openErrorFile(value);
+    return {2};
+  } else if (isAnyOf(word, {"wrap", "-wrap", "w"})) {
+    return handleNumberOption(OptionId::Wrap, value);
+  } else if (isAnyOf(word, {"version", "-version", "v"})) {
+    std::printf("HTML Quarv for %s released on %s\n", kPlatformName, releaseDate());
+    return {0, true};
+  } else if (word.starts_with('-')) {
+    if (!setOptionByName(doc_, argument + 2, value)) return {};
+    checkErrorFile();
+    return {2};
+  } else if (equalsNoCase(word, "access")) {
+    return handleNumberOption(OptionId::AccessibilityCheck, value);
+  } else {
+    handleLetters(word);
+  }
+  return {};
+}
+
+// "-wrap" and "-access": the value is consumed only when it is a number;
+// otherwise the option becomes 0 and the value is read as the next argument.
+Driver::Handled Driver::handleNumberOption(OptionId id, const char* value) {
+  if (!value) return {};
+  const std::optional<uint32_t> number = leadingNumber(value);
+  setOptionInt(doc_, id, number.value_or(0));
+  return {number ? 2 : 1};
+}
+
+void Driver::handleLetters(std::string_view letters) {
+  for (char letter : letters) {
+    switch (letter) {
+      case 'b': setOptionBool(doc_, OptionId::Bare, true); break;
+      case 'c': setOptionBool(doc_, OptionId::Clean, true); break;
+      case 'e': setOptionBool(doc_, OptionId::Markup, false); break;
+      case 'i':
+        setOptionInt(doc_, OptionId::Indent, AutoBool::Auto);
+        if (getOptionInt(doc_, OptionId::IndentSpaces) == 0) resetOption(doc_, OptionId::IndentSpaces);
+        break;
+      case 'm': setOptionBool(doc_, OptionId::WriteBack, true); break;
+      case 'n': setOptionBool(doc_, OptionId::NumericEntities, true); break;
+      case 'q': setOptionBool(doc_, OptionId::Quiet, true); break;
+      case 'u': setOptionBool(doc_, OptionId::UppercaseTags, true); break;
+      default:
+        std::fprintf(errorStream_, "HTML Quarv: unknown option: %c\n", letter);
+        break;
+    }
+  }
+}
+
+void Driver::processInput(const char* path) {
+  int status = path ? parseFile(doc_, path) : parseStdin(doc_);
+  const bool parsed = status >= 0;
+  if (status >= 0) status = cleanAndRepair(doc_);
+  if (status >= 0) status = runDiagnostics(doc_);
+  const bool save = status >= 0 &&
+                    (status <= 1 || getOptionBool(doc_, OptionId::ForceOutput)) &&
+                    getOptionBool(doc_, OptionId::Markup);
+  if (save) {
+    const char* outputFile = getOptionString(doc_, OptionId::OutputFile);
+    if (path && getOptionBool(doc_, OptionId::WriteBack))
+      saveFile(doc_, path);
+    else if (outputFile)
+      saveFile(doc_, outputFile);
+    else
+      saveStdout(doc_);
+  } else if (parsed) {
+    // Without a save the options this input changed would carry over into
+    // the next input (an encoding taken from a byte-order mark, say).
+    restoreOptions(doc_);
+  }
+  totalErrors_ += doc_->errorCount;
+  totalWarnings_ += doc_->warningCount;
+}
+
+void Driver::openErrorFile(const char* path) {
+  if (std::FILE* file = setErrorFile(doc_, path)) errorStream_ = file;
+  errorFileName_ = path;
+}
+
+void Driver::checkErrorFile() {
+  const char* path = getOptionString(doc_, OptionId::ErrorFile);
+  if (!path) return;
+  if (!errorFileName_ || !equalsNoCase(path, *errorFileName_)) openErrorFile(path);
+}
+
+int Driver::finish() {
+  const bool quiet = getOptionBool(doc_, OptionId::Quiet);
+  if (!quiet && errorStream_ == stderr && totalErrors_ == 0) std::fputs("\n", errorStream_);
+  if (totalErrors_ + totalWarnings_ != 0 && !quiet) generalAdvice(doc_);
+  if (!quiet) releaseInfo(doc_);
+  return totalErrors_ ? 2 : totalWarnings_ ? 1 : 0;
+}
+
+}  // namespace
+
+int runCommandLine(int argc, char** argv) {
+  if (argc < 1 || !argv) return 0;
+  return Driver(argc, argv).run();
+}
+
+}  // namespace quarv

@@ -1,0 +1,48 @@
+// The message writer: every diagnostic is counted by level, filtered by the
+// show limits, prefixed with its position and level and written as one line
+// to the document's error output.
+#pragma once
+
+#include <cstdarg>
+#include <cstdint>
+
+#include "quarv/quarv.h"
+
+namespace quarv {
+
+struct Node;
+
+// Bits of Document::encodingAdvice.
+enum EncodingAdviceBit : uint32_t {
+  VendorCharacterDiscarded = 0x1,
+  Character128To159 = 0x2,
+  InvalidUtf8 = 0x4,
+  InvalidUtf16 = 0x8,
+  InputEncodingMismatch = 0x10,
+  UriEscaped = 0x20,
+  InvalidNumericReference = 0x40,
+};
+
+// The line prefix of a level ("Warning: "...).
+const char* levelPrefix(MessageLevel level);
+
+void writeMessage(Document* doc, MessageLevel level, uint32_t line, uint32_t column,
+                  const char* format, va_list args);
+// Without a position prefix.
+void reportGeneral(Document* doc, MessageLevel level, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+// At the lexer's current position; without a prefix when there is no lexer.
+void reportAtLexer(Document* doc, MessageLevel level, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+// At the node's position, or the lexer's for a null node.
+void reportAt(Document* doc, MessageLevel level, const Node* node, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+// Text written as it is, with no prefix or newline; nothing when quiet is set.
+void writeGeneralText(Document* doc, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
+// Moves the lexer's report position; nothing when there is no lexer.
+void setLexerPosition(Document* doc, uint32_t line, uint32_t column);
+void addEncodingAdvice(Document* doc, uint32_t bits);
+
+}  // namespace quarv

@@ -1,0 +1,244 @@
+// Runs one command-line case: a folder that describes the arguments, the
+// input files, the standard input and what the program must produce.
+//
+//   args          one argument per line ({work} stands for the work folder)
+//   env           NAME=VALUE lines set for the run ({work} as above)
+//   stdin         bytes given as standard input (empty when absent)
+//   files/        copied into the work folder, which is the current folder
+//   stdout        expected standard output, byte for byte (empty when absent)
+//   stderr        expected standard error, byte for byte (empty when absent)
+//   stdout.lines  instead of stdout: lines that must appear in this order
+//   stderr.lines  instead of stderr: likewise (trailing CRs are ignored)
+//   status        expected exit status
+//   expect/       files that must be in the work folder afterwards, exactly
+//   absent        names of files that must not be there afterwards
+//   times         "set NAME SECONDS" before the run, "expect NAME SECONDS"
+//                 (access and modification time) after it
+//
+// Usage: cli_runner QUARV CASE_FOLDER WORK_ROOT
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+std::vector<std::string> splitLines(const std::string& text, bool dropCarriageReturns) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (dropCarriageReturns)
+      while (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string substitute(std::string text, const std::string& work) {
+  for (std::size_t at; (at = text.find("{work}")) != std::string::npos;)
+    text.replace(at, 6, work);
+  return text;
+}
+
+// Shows bytes so that CR, LF and other control characters are visible.
+std::string visible(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c == '\n') {
+      out += "\\n\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c < 32 || c >= 127) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      out += escaped;
+    } else {
+      out += char(c);
+    }
+  }
+  return out;
+}
+
+struct Checker {
+  bool failed = false;
+  void fail(const std::string& what) {
+    failed = true;
+    std::cerr << "FAIL: " << what << "\n";
+  }
+};
+
+void compareStream(Checker& check, const fs::path& caseDir, const std::string& name,
+                   const std::string& actual) {
+  if (auto wanted = readFile(caseDir / (name + ".lines"))) {
+    const auto lines = splitLines(*wanted, true);
+    const auto got = splitLines(actual, true);
+    std::size_t at = 0;
+    for (const std::string& line : lines) {
+      while (at < got.size() && got[at] != line) ++at;
+      if (at == got.size()) {
+        check.fail(name + " lacks the line (in order): " + line + "\n--- actual " + name +
+                   ":\n" + visible(actual));
+        return;
+      }
+      ++at;
+    }
+    return;
+  }
+  const std::string expected = readFile(caseDir / name).value_or("");
+  if (expected != actual)
+    check.fail(name + " differs\n--- expected:\n" + visible(expected) + "\n--- actual:\n" +
+               visible(actual));
+}
+
+bool setTimes(const fs::path& file, long seconds) {
+  const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+  return utimensat(AT_FDCWD, file.c_str(), times, 0) == 0;
+}
+
+int runProgram(const std::string& program, const std::vector<std::string>& args,
+               const std::vector<std::string>& env, const fs::path& work,
+               const fs::path& stdinFile, const fs::path& stdoutFile,
+               const fs::path& stderrFile) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (chdir(work.c_str()) != 0) _exit(126);
+    const int in = open(stdinFile.c_str(), O_RDONLY);
+    const int out = open(stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0) _exit(126);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    unsetenv("HTML_QUARV");
+    for (const std::string& assignment : env) {
+      const std::size_t equals = assignment.find('=');
+      if (equals != std::string::npos)
+        setenv(assignment.substr(0, equals).c_str(), assignment.substr(equals + 1).c_str(), 1);
+    }
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: cli_runner QUARV CASE_FOLDER WORK_ROOT\n";
+    return 2;
+  }
+  const std::string program = fs::absolute(argv[1]).string();
+  const fs::path caseDir = fs::absolute(argv[2]);
+  const fs::path work = fs::absolute(argv[3]) / caseDir.filename();
+  const fs::path scratch = work.string() + ".io";
+  std::error_code ignored;
+  fs::remove_all(work, ignored);
+  fs::remove_all(scratch, ignored);
+  fs::create_directories(work);
+  fs::create_directories(scratch);
+  if (fs::exists(caseDir / "files"))
+    fs::copy(caseDir / "files", work, fs::copy_options::recursive);
+
+  Checker check;
+  std::vector<std::string> args, env;
+  if (auto text = readFile(caseDir / "args"))
+    for (const std::string& line : splitLines(*text, false))
+      args.push_back(substitute(line, work.string()));
+  if (auto text = readFile(caseDir / "env"))
+    for (const std::string& line : splitLines(*text, false))
+      if (!line.empty()) env.push_back(substitute(line, work.string()));
+
+  std::vector<std::pair<std::string, long>> expectedTimes;
+  if (auto text = readFile(caseDir / "times")) {
+    for (const std::string& line : splitLines(*text, true)) {
+      std::istringstream fields(line);
+      std::string verb, name;
+      long seconds = 0;
+      if (!(fields >> verb >> name >> seconds)) continue;
+      if (verb == "set" && !setTimes(work / name, seconds))
+        check.fail("cannot set the times of " + name);
+      if (verb == "expect") expectedTimes.emplace_back(name, seconds);
+    }
+  }
+
+  const fs::path stdinFile =
+      fs::exists(caseDir / "stdin") ? caseDir / "stdin" : fs::path("/dev/null");
+  const int status = runProgram(program, args, env, work, stdinFile, scratch / "stdout",
+                                scratch / "stderr");
+
+  const std::string expectedStatus = readFile(caseDir / "status").value_or("missing");
+  if (std::to_string(status) + "\n" != expectedStatus && std::to_string(status) != expectedStatus)
+    check.fail("exit status " + std::to_string(status) + ", expected " + expectedStatus);
+  compareStream(check, caseDir, "stdout", readFile(scratch / "stdout").value_or(""));
+  compareStream(check, caseDir, "stderr", readFile(scratch / "stderr").value_or(""));
+
+  // Times first: reading a file to compare it may update its access time.
+  for (const auto& [name, seconds] : expectedTimes) {
+    struct stat status {};
+    if (stat((work / name).c_str(), &status) != 0) {
+      check.fail("cannot read the times of " + name);
+    } else if (status.st_mtim.tv_sec != seconds || status.st_atim.tv_sec != seconds) {
+      check.fail(name + " has times " + std::to_string(status.st_atim.tv_sec) + "/" +
+                 std::to_string(status.st_mtim.tv_sec) + ", expected " + std::to_string(seconds));
+    }
+  }
+
+  if (fs::exists(caseDir / "expect")) {
+    for (const auto& entry : fs::recursive_directory_iterator(caseDir / "expect")) {
+      if (!entry.is_regular_file()) continue;
+      const fs::path relative = fs::relative(entry.path(), caseDir / "expect");
+      const auto actual = readFile(work / relative);
+      const auto wanted = readFile(entry.path());
+      if (!actual)
+        check.fail("missing output file " + relative.string());
+      else if (*actual != *wanted)
+        check.fail("file " + relative.string() + " differs\n--- expected:\n" + visible(*wanted) +
+                   "\n--- actual:\n" + visible(*actual));
+    }
+  }
+  if (auto text = readFile(caseDir / "absent"))
+    for (const std::string& name : splitLines(*text, true))
+      if (!name.empty() && fs::exists(work / name)) check.fail("file should not exist: " + name);
+
+  if (!check.failed) {
+    fs::remove_all(work, ignored);
+    fs::remove_all(scratch, ignored);
+  }
+  return check.failed ? 1 : 0;
+}

@@ -1,0 +1,188 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "charsets/output_stream.h"
+#include "config/option_store.h"
+#include "document/document.h"
+#include "quarv/quarv.h"
+#include "reporting/report.h"
+
+namespace quarv {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DocumentDeleter {
+  void operator()(Document* doc) const { releaseDocument(doc); }
+};
+using DocumentPtr = std::unique_ptr<Document, DocumentDeleter>;
+
+// A folder of its own for each test, removed afterwards.
+class PipelineTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("quarv-pipeline-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder_);
+    doc_.reset(createDocument());
+  }
+  void TearDown() override {
+    doc_.reset();
+    fs::remove_all(folder_);
+  }
+
+  std::string path(const char* name) const { return (folder_ / name).string(); }
+
+  void write(const char* name, const std::string& bytes) const {
+    std::ofstream(path(name), std::ios::binary) << bytes;
+  }
+
+  std::string read(const char* name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  // Diagnostics go to a file so that tests can read them.
+  void captureDiagnostics() { ASSERT_NE(setErrorFile(doc_.get(), path("errors.txt").c_str()), nullptr); }
+
+  std::string diagnostics() {
+    std::fflush(doc_->errorOutput->sink.sinkData);
+    return read("errors.txt");
+  }
+
+  fs::path folder_;
+  DocumentPtr doc_;
+};
+
+TEST(DocumentStatus, FollowsTheCounters) {
+  DocumentPtr doc(createDocument());
+  EXPECT_EQ(documentStatus(doc.get()), 0);
+  doc->accessWarningCount = 1;
+  EXPECT_EQ(documentStatus(doc.get()), 1);
+  doc->accessWarningCount = 0;
+  doc->warningCount = 3;
+  EXPECT_EQ(documentStatus(doc.get()), 1);
+  doc->errorCount = 1;
+  EXPECT_EQ(documentStatus(doc.get()), 2);
+  doc->configErrorCount = doc->infoCount = doc->documentErrorCount = 9;
+  doc->errorCount = doc->warningCount = 0;
+  EXPECT_EQ(documentStatus(doc.get()), 0);
+}
+
+TEST(DocumentStatus, EveryOperationAcceptsANullDocument) {
+  EXPECT_EQ(parseFile(nullptr, "x"), kStatusInvalid);
+  EXPECT_EQ(parseStdin(nullptr), kStatusInvalid);
+  EXPECT_EQ(parseStream(nullptr, nullptr), kStatusInvalid);
+  EXPECT_EQ(cleanAndRepair(nullptr), kStatusInvalid);
+  EXPECT_EQ(runDiagnostics(nullptr), kStatusInvalid);
+  EXPECT_EQ(saveFile(nullptr, "x"), kStatusInvalid);
+  EXPECT_EQ(saveStdout(nullptr), kStatusInvalid);
+  EXPECT_EQ(saveStream(nullptr, nullptr), kStatusInvalid);
+  EXPECT_EQ(setErrorFile(nullptr, "x"), nullptr);
+  EXPECT_EQ(documentStatus(nullptr), kStatusInvalid);
+  EXPECT_EQ(setCharEncoding(nullptr, "utf8"), kStatusInvalid);
+  EXPECT_FALSE(setOptionByName(nullptr, "wrap", "1"));
+  const uint32_t most = std::numeric_limits<uint32_t>::max();
+  EXPECT_EQ(errorCount(nullptr), most);
+  EXPECT_EQ(warningCount(nullptr), most);
+  EXPECT_EQ(accessWarningCount(nullptr), most);
+  restoreOptions(nullptr);
+  releaseDocument(nullptr);
+  EXPECT_STREQ(releaseDate(), "14 February 2006");
+}
+
+TEST_F(PipelineTest, AMissingInputIsAnErrorWithStatusMinusTwo) {
+  captureDiagnostics();
+  const std::string missing = path("missing.html");
+  EXPECT_EQ(parseFile(doc_.get(), missing.c_str()), kStatusCannotOpen);
+  EXPECT_EQ(errorCount(doc_.get()), 1u);
+  EXPECT_EQ(diagnostics(), "Error: Can't open \"" + missing + "\"\r\n\r\n");
+}
+
+TEST_F(PipelineTest, AParseStartsTheCountsAfresh) {
+  captureDiagnostics();
+  parseFile(doc_.get(), path("missing.html").c_str());
+  write("page.html", "<p>x</p>\n");
+  EXPECT_EQ(parseFile(doc_.get(), path("page.html").c_str()), 0);
+  EXPECT_EQ(errorCount(doc_.get()), 0u);
+}
+
+TEST_F(PipelineTest, RunsFromInputToOutputFile) {
+  write("page.html", "<p>hello</p>\n");
+  ASSERT_EQ(parseFile(doc_.get(), path("page.html").c_str()), 0);
+  EXPECT_EQ(cleanAndRepair(doc_.get()), 0);
+  setOptionBool(doc_.get(), OptionId::Quiet, true);
+  EXPECT_EQ(runDiagnostics(doc_.get()), 0);
+  EXPECT_EQ(saveFile(doc_.get(), path("out.html").c_str()), 0);
+  EXPECT_EQ(read("out.html"), "<p>hello</p>\r\n");
+}
+
+TEST_F(PipelineTest, SavingWithErrorsUnderWriteBackLeavesTheFileAlone) {
+  write("page.html", "original\n");
+  setOptionBool(doc_.get(), OptionId::WriteBack, true);
+  ASSERT_EQ(parseFile(doc_.get(), path("page.html").c_str()), 0);
+  doc_->errorCount = 1;
+  EXPECT_EQ(saveFile(doc_.get(), path("page.html").c_str()), 2);
+  EXPECT_EQ(read("page.html"), "original\n");
+
+  setOptionBool(doc_.get(), OptionId::ForceOutput, true);
+  EXPECT_EQ(saveFile(doc_.get(), path("page.html").c_str()), 2);
+  EXPECT_EQ(read("page.html"), "original\r\n");
+}
+
+TEST_F(PipelineTest, SaveStreamWithErrorsPrintsNothingButRestoresTheOptions) {
+  write("page.html", "text");
+  ASSERT_EQ(parseFile(doc_.get(), path("page.html").c_str()), 0);
+  setOptionInt(doc_.get(), OptionId::IndentSpaces, 7);
+  doc_->errorCount = 1;
+  std::FILE* file = std::fopen(path("out.html").c_str(), "wb");
+  OutputStream* out = newOutputStream(file, 1, 1);
+  EXPECT_EQ(saveStream(doc_.get(), out), 2);
+  std::fclose(file);
+  freeOutputStream(out);
+  EXPECT_EQ(read("out.html"), "");
+  EXPECT_EQ(getOptionInt(doc_.get(), OptionId::IndentSpaces), 0u);  // indent is off
+}
+
+TEST_F(PipelineTest, AnErrorFileThatCannotBeOpenedKeepsThePreviousDestination) {
+  captureDiagnostics();
+  const std::string bad = path("no-such-folder/errors.txt");
+  EXPECT_EQ(setErrorFile(doc_.get(), bad.c_str()), nullptr);
+  EXPECT_EQ(diagnostics(), "Error: Can't open \"" + bad + "\"\r\n\r\n");
+}
+
+TEST_F(PipelineTest, ErrorFilesAreWrittenWithTheOutputEncodingAndNewline) {
+  setOptionInt(doc_.get(), OptionId::Newline, 0);
+  captureDiagnostics();
+  reportGeneral(doc_.get(), MessageLevel::Warning, "one %s", "line");
+  EXPECT_EQ(diagnostics(), "Warning: one line\n");
+}
+
+TEST_F(PipelineTest, KeepTimeCarriesTheInputTimesToTheWrittenFile) {
+  write("page.html", "x");
+  const timespec old[2] = {{1000000000, 0}, {1000000500, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, path("page.html").c_str(), old, 0), 0);
+  setOptionBool(doc_.get(), OptionId::KeepTime, true);
+  setOptionBool(doc_.get(), OptionId::Quiet, true);
+  ASSERT_EQ(parseFile(doc_.get(), path("page.html").c_str()), 0);
+  EXPECT_EQ(saveFile(doc_.get(), path("out.html").c_str()), 0);
+  EXPECT_EQ(fs::last_write_time(path("out.html")), fs::last_write_time(path("page.html")));
+  struct stat status {};
+  ASSERT_EQ(stat(path("out.html").c_str(), &status), 0);
+  EXPECT_EQ(status.st_atim.tv_sec, 1000000000);
+  EXPECT_EQ(status.st_mtim.tv_sec, 1000000500);
+  EXPECT_EQ(doc_->fileTimes.accessed.tv_sec, 0);
+}
+
+}  // namespace
+}  // namespace quarv

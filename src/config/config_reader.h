@@ -1,5 +1,6 @@
 // Character access for the value parsers: the current character of the
-// configuration reader and the moves over it.
+// configuration reader, taken from a character stream (a configuration file,
+// or one value given as text), and the moves over it.
 #pragma once
 
 #include <cstdint>
@@ -8,13 +9,15 @@
 namespace quarv {
 
 struct Document;
+struct InputStream;
 
-// Starts reading one value held as text; the first character becomes current.
-void beginTextValue(Document* doc, const char* text);
-// Forgets the source being read.
-void endValue(Document* doc);
+// Starts reading from the stream; its first character becomes current.
+void beginReading(Document* doc, InputStream* stream);
+// Forgets the stream.
+void endReading(Document* doc);
 
 int32_t currentChar(const Document* doc);
+InputStream* readerStream(const Document* doc);
 // Moves to the next character unless the end was reached.
 void advance(Document* doc);
 // Moves past white space other than line ends.
@@ -23,6 +26,15 @@ void skipBlanks(Document* doc);
 bool isWhiteChar(int32_t c);  // space, tab, CR, LF, form feed
 bool isLineEnd(int32_t c);    // CR, LF, form feed
 
+// Appends a character read by the reader to a value. Raw streams deliver the
+// bytes of the value as they are, and they are kept that way, so that names
+// such as file names reach the system unchanged; other characters are
+// stored as UTF-8.
+void appendValueChar(const Document* doc, std::string& value, int32_t c);
+// A name, optionally quoted, up to the line end or the closing quote, at most
+// 8190 characters. Leading white space is dropped and every later white-space
+// character becomes one space.
+std::string readNameValue(Document* doc);
 // Collects characters up to white space or the end, at most limit of them.
 std::string readWord(Document* doc, std::size_t limit);
 

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "config/option_table.h"
 
@@ -22,14 +21,11 @@ struct OptionCell {
   std::optional<std::string> text;
 };
 
-// Where a value parser takes its characters from: one option value given as
-// text (read byte by byte, unchanged), or a configuration file's stream.
+// The configuration reader: the current character of the value being read
+// and the stream it comes from (null when nothing is being read).
 struct ConfigReader {
-  int32_t c = -1;  // current character, -1 at the end
+  int32_t c = -1;  // -1 at the end
   InputStream* stream = nullptr;
-  std::string_view text;
-  std::size_t textNext = 0;
-  bool active = false;
 };
 
 // Kinds of user-declared tags, as bits of OptionStore::declaredTagKinds.

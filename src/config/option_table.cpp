@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "base/string_helpers.h"
 #include "base/fatal.h"
 #include "config/value_parsers.h"
 
@@ -122,15 +123,6 @@ static_assert(idsMatchPositions(), "every record's id must equal its index");
 
 constexpr uint32_t kMaxPicksVisited = 15;
 
-bool namesEqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
-    if (fold(a[i]) != fold(b[i])) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 const OptionDef* optionTable() { return kOptions; }
@@ -142,7 +134,7 @@ const OptionDef* optionById(OptionId id) { return optionById(uint32_t(id)); }
 const OptionDef* optionByName(const char* name) {
   if (!name) return nullptr;
   for (const OptionDef& option : kOptions)
-    if (namesEqualNoCase(name, option.name)) return &option;
+    if (equalsNoCase(name, option.name)) return &option;
   return nullptr;
 }
 

@@ -1,9 +1,13 @@
 #include "config/value_parsers.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "base/string_helpers.h"
+#include "base/text_buffer.h"
 #include "charsets/encoding_names.h"
+#include "charsets/input_stream.h"
 #include "config/config_reader.h"
 #include "document/document.h"
 #include "reporting/report.h"
@@ -14,18 +18,8 @@ namespace {
 constexpr std::size_t kNewlineWordLimit = 16;
 constexpr std::size_t kEncodingWordLimit = 62;
 constexpr std::size_t kStringWordLimit = 1022;
-constexpr std::size_t kNameLimit = 8190;
 constexpr std::size_t kDoctypeWordLimit = 31;
 constexpr std::size_t kRepeatedAttributesWordLimit = 63;
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
-    if (fold(a[i]) != fold(b[i])) return false;
-  }
-  return true;
-}
 
 bool reject(Document* doc, const OptionDef* option) {
   reportMalformedArgument(doc, option);
@@ -49,32 +43,6 @@ bool parseFlag(Document* doc, const OptionDef* option, bool allowAuto) {
   advance(doc);
   setOptionInt(doc, option->id, value);
   return true;
-}
-
-// A name, optionally quoted, up to the line end or the closing quote. Leading
-// white space is dropped and every later white-space character becomes one
-// space.
-std::string readName(Document* doc) {
-  skipBlanks(doc);
-  int32_t quote = 0;
-  if (currentChar(doc) == '"' || currentChar(doc) == '\'') {
-    quote = currentChar(doc);
-    advance(doc);
-  }
-  std::string name;
-  bool started = false;
-  for (int32_t c = currentChar(doc); c != -1 && !isLineEnd(c) && c != quote; c = currentChar(doc)) {
-    if (name.size() >= kNameLimit) break;
-    if (isWhiteChar(c)) {
-      if (started) name.push_back(' ');
-    } else {
-      started = true;
-      name.push_back(char(c));
-    }
-    advance(doc);
-  }
-  if (quote && currentChar(doc) == quote) advance(doc);
-  return name;
 }
 
 }  // namespace
@@ -139,7 +107,7 @@ bool parseStringOption(Document* doc, const OptionDef* option) {
 }
 
 bool parseNameOption(Document* doc, const OptionDef* option) {
-  const std::string name = readName(doc);
+  const std::string name = readNameValue(doc);
   setOptionString(doc, option->id, name.c_str());
   return true;
 }
@@ -147,7 +115,7 @@ bool parseNameOption(Document* doc, const OptionDef* option) {
 bool parseDoctypeOption(Document* doc, const OptionDef* option) {
   skipBlanks(doc);
   if (currentChar(doc) == '"' || currentChar(doc) == '\'') {
-    const std::string text = readName(doc);
+    const std::string text = readNameValue(doc);
     setOptionString(doc, OptionId::Doctype, text.c_str());
     setOptionInt(doc, OptionId::DoctypeMode, 4);
     return true;
@@ -200,9 +168,15 @@ bool setOptionValue(Document* doc, OptionId id, const char* text) {
   // An option without a parser cannot be set by users; say so rather than
   // accepting the value silently.
   if (!option || !text || !option->parser) return reject(doc, option);
-  beginTextValue(doc, text);
+  // The text is read through a stream like a configuration file line. Raw
+  // decoding keeps every byte of it, so file names stay as they were given.
+  TextBuffer buffer;
+  initTextBuffer(&buffer, text, uint32_t(std::strlen(text) + 1));
+  InputStream* stream = newBufferInputStream(doc, &buffer, int(Encoding::Raw));
+  beginReading(doc, stream);
   const bool accepted = option->parser(doc, option);
-  endValue(doc);
+  endReading(doc);
+  closeInputStream(stream);
   return accepted;
 }
 

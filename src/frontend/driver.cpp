@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/string_helpers.h"
 #include "config/value_parsers.h"
 #include "document/document.h"
 #include "frontend/help.h"
@@ -25,15 +26,6 @@ constexpr const char* kPlatformName = "Linux";
 #else
 constexpr const char* kPlatformName = "Unix";
 #endif
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
-    if (fold(a[i]) != fold(b[i])) return false;
-  }
-  return true;
-}
 
 bool isAnyOf(std::string_view word, std::initializer_list<std::string_view> words) {
   for (std::string_view candidate : words)
@@ -165,8 +157,7 @@ Driver::Handled Driver::handleOption(const char* argument, const char* value) {
     return {0, true};
   } else if (equalsNoCase(word, "config")) {
     if (!value) return {};
-    if (loadConfig(doc_, value) < 0)
-      std::fprintf(errorStream_, "HTML Quarv: reading configuration files is not available yet\n");
+    loadConfig(doc_, value);
     checkErrorFile();
     return {2};
   } else if (isAnyOf(word, {"language", "lang"})) {

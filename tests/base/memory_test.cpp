@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -28,6 +29,7 @@ void countingFree(void* block) {
 
 const char* lastPanic = nullptr;
 void recordPanic(const char* message) { lastPanic = message; }
+void printPanic(const char* message) { std::fprintf(stderr, "hook: %s\n", message); }
 
 class MemoryTest : public ::testing::Test {
  protected:
@@ -99,15 +101,15 @@ TEST_F(MemoryDeathTest, FailingOperatorNewTakesTheSameFatalPath) {
       ::testing::ExitedWithCode(2), "Fatal error: Out of memory!\n");
 }
 
-TEST_F(MemoryDeathTest, OutOfMemoryStillEndsTheProcessAfterAPanicHookReturns) {
+TEST_F(MemoryDeathTest, OutOfMemoryGoesToThePanicHookAndStillEndsTheProcess) {
   EXPECT_EXIT(
       {
-        setPanicHook(recordPanic);
+        setPanicHook(printPanic);
         setAllocatorHooks(failingAllocate, failingReallocate, nullptr);
         allocMemory(32);
-        std::fputs(lastPanic, stderr);
+        std::fputs("allocation returned\n", stderr);
       },
-      ::testing::ExitedWithCode(2), "");
+      ::testing::ExitedWithCode(2), "^hook: Out of memory!\n$");
 }
 
 TEST_F(MemoryDeathTest, FatalErrorWritesItsMessageAndExitsWithTwo) {

@@ -1,0 +1,17 @@
+// Configuration files: lines of "name: value", "#" or "/" comments, and
+// continuation lines that begin with white space.
+#pragma once
+
+#include <string>
+
+namespace quarv {
+
+struct Document;
+
+// -1 when the file cannot be opened or the encoding name is unknown; 1 when
+// reading it issued a configuration message; else 0.
+int loadConfigFile(Document* doc, const char* path, const char* encodingName);
+// "~/x" becomes $HOME followed by "/x"; anything else is returned as it is.
+std::string expandHome(const char* path);
+
+}  // namespace quarv

@@ -177,7 +177,7 @@ int32_t readChar(InputStream* in) {
     if (c == '\n') {
       ++in->line;
       in->column = 1;
-    } else {
+    } else if (c != kEscape) {  // as when it was first read, an escape takes no column
       ++in->column;
     }
     return c;

@@ -4,12 +4,22 @@
 
 namespace quarv {
 
-constexpr bool isAsciiUpper(int c) { return c >= 'A' && c <= 'Z'; }
-constexpr bool isAsciiLower(int c) { return c >= 'a' && c <= 'z'; }
-constexpr bool isAsciiLetter(int c) { return isAsciiUpper(c) || isAsciiLower(c); }
+constexpr bool isAsciiUpper(int c) {
+  return c >= 'A' && c <= 'Z';
+}
+constexpr bool isAsciiLower(int c) {
+  return c >= 'a' && c <= 'z';
+}
+constexpr bool isAsciiLetter(int c) {
+  return isAsciiUpper(c) || isAsciiLower(c);
+}
 
 // Every other value, negative or above 127 included, is returned unchanged.
-constexpr int toLowerAscii(int c) { return isAsciiUpper(c) ? c + ('a' - 'A') : c; }
-constexpr int toUpperAscii(int c) { return isAsciiLower(c) ? c - ('a' - 'A') : c; }
+constexpr int toLowerAscii(int c) {
+  return isAsciiUpper(c) ? c + ('a' - 'A') : c;
+}
+constexpr int toUpperAscii(int c) {
+  return isAsciiLower(c) ? c - ('a' - 'A') : c;
+}
 
 }  // namespace quarv

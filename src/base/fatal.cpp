@@ -10,7 +10,9 @@ PanicHook panicHook = nullptr;
 
 }  // namespace
 
-void setPanicHook(PanicHook hook) { panicHook = hook; }
+void setPanicHook(PanicHook hook) {
+  panicHook = hook;
+}
 
 void fatalError(const char* message) {
   if (panicHook) {

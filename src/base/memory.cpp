@@ -22,7 +22,9 @@ constexpr const char* kOutOfMemory = "Out of memory!";
   std::exit(2);
 }
 
-void newHandler() { outOfMemory(); }
+void newHandler() {
+  outOfMemory();
+}
 
 }  // namespace
 
@@ -60,6 +62,8 @@ void clearMemory(void* block, std::size_t size) {
   if (block && size) std::memset(block, 0, size);
 }
 
-void installOutOfMemoryHandler() { std::set_new_handler(newHandler); }
+void installOutOfMemoryHandler() {
+  std::set_new_handler(newHandler);
+}
 
 }  // namespace quarv

@@ -10,11 +10,17 @@ namespace quarv {
 namespace {
 
 // The byte as a signed 8-bit value, which orders bytes above 127 before ASCII.
-int signedByte(char c) { return static_cast<signed char>(c); }
+int signedByte(char c) {
+  return static_cast<signed char>(c);
+}
 
-int signOf(int difference) { return difference > 0 ? 1 : difference < 0 ? -1 : 0; }
+int signOf(int difference) {
+  return difference > 0 ? 1 : difference < 0 ? -1 : 0;
+}
 
-int foldByte(char c) { return toLowerAscii(static_cast<unsigned char>(c)); }
+int foldByte(char c) {
+  return toLowerAscii(static_cast<unsigned char>(c));
+}
 
 // Shared by the four comparisons: n bounds the bytes looked at.
 template <bool kIgnoreCase>
@@ -83,7 +89,9 @@ std::size_t appendString(char* dst, const char* src) {
   return copyStringTo(dst + std::strlen(dst), src);
 }
 
-std::size_t stringLength(const char* s) { return s ? std::strlen(s) : 0; }
+std::size_t stringLength(const char* s) {
+  return s ? std::strlen(s) : 0;
+}
 
 int compareStrings(const char* a, const char* b) {
   return compareBounded<false>(a, b, static_cast<std::size_t>(-1));
@@ -126,8 +134,12 @@ const char* findSubstringNoCase(const char* text, const char* pattern) {
   }
 }
 
-char* toLowerInPlace(char* s) { return foldInPlace<toLowerAscii>(s); }
-char* toUpperInPlace(char* s) { return foldInPlace<toUpperAscii>(s); }
+char* toLowerInPlace(char* s) {
+  return foldInPlace<toLowerAscii>(s);
+}
+char* toUpperInPlace(char* s) {
+  return foldInPlace<toUpperAscii>(s);
+}
 
 std::size_t formatString(char* buffer, std::size_t size, const char* format, ...) {
   std::va_list args;
@@ -137,8 +149,7 @@ std::size_t formatString(char* buffer, std::size_t size, const char* format, ...
   return length;
 }
 
-std::size_t formatStringV(char* buffer, std::size_t size, const char* format,
-                          std::va_list args) {
+std::size_t formatStringV(char* buffer, std::size_t size, const char* format, std::va_list args) {
   if (!buffer || size == 0) return 0;
   const int wanted = std::vsnprintf(buffer, size, format ? format : "", args);
   buffer[size - 1] = '\0';

@@ -51,8 +51,8 @@ char* toUpperInPlace(char* s);
 // size - 1 is always set to 0, so the result is terminated even when cut.
 // Returns the length of the text left in the buffer.
 [[gnu::format(printf, 3, 4)]] std::size_t formatString(char* buffer, std::size_t size,
-                                                        const char* format, ...);
+                                                       const char* format, ...);
 [[gnu::format(printf, 3, 0)]] std::size_t formatStringV(char* buffer, std::size_t size,
-                                                         const char* format, std::va_list args);
+                                                        const char* format, std::va_list args);
 
 }  // namespace quarv

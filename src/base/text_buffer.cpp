@@ -34,7 +34,9 @@ void grow(TextBuffer* buffer) {
 
 }  // namespace
 
-TextBuffer::~TextBuffer() { freeTextBuffer(this); }
+TextBuffer::~TextBuffer() {
+  freeTextBuffer(this);
+}
 
 void initTextBuffer(TextBuffer* buffer, const void* bytes, uint32_t length) {
   freeTextBuffer(buffer);

@@ -31,7 +31,8 @@ void initBufferSource(ByteSource* source, TextBuffer* text) {
 
 void closeByteSource(ByteSource* source, bool closeFile) {
   freeTextBuffer(&source->pushedBack);
-  if (closeFile && source->kind == ByteSource::Kind::File && source->file) std::fclose(source->file);
+  if (closeFile && source->kind == ByteSource::Kind::File && source->file)
+    std::fclose(source->file);
   source->file = nullptr;
   source->kind = ByteSource::Kind::Buffer;
   source->text = &noBytes;

@@ -16,10 +16,10 @@ struct ByteSource {
   enum class Kind : uint8_t { File, Buffer };
 
   Kind kind = Kind::Buffer;
-  std::FILE* file = nullptr;     // file sources
-  TextBuffer pushedBack;         // file sources: bytes given back
-  TextBuffer* text = nullptr;    // buffer sources: the bytes, read from text->next on
-  bool sawEnd = false;           // file sources: a read met the end of the file
+  std::FILE* file = nullptr;   // file sources
+  TextBuffer pushedBack;       // file sources: bytes given back
+  TextBuffer* text = nullptr;  // buffer sources: the bytes, read from text->next on
+  bool sawEnd = false;         // file sources: a read met the end of the file
 
   // The next byte 0 to 255, or -1 at the end.
   int getByte() {

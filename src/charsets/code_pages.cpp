@@ -76,9 +76,9 @@ constexpr std::array<ReverseEntry, N> reverseOf(const uint32_t (&table)[N]) {
 
 template <std::size_t N>
 int lookUp(const std::array<ReverseEntry, N>& reverse, uint32_t c) {
-  const auto* found =
-      std::lower_bound(reverse.begin(), reverse.end(), c,
-                       [](const ReverseEntry& entry, uint32_t value) { return entry.codePoint < value; });
+  const auto* found = std::lower_bound(
+      reverse.begin(), reverse.end(), c,
+      [](const ReverseEntry& entry, uint32_t value) { return entry.codePoint < value; });
   // Undefined bytes are stored as 0, which no searched character equals.
   if (found == reverse.end() || found->codePoint != c || c == 0) return -1;
   return found->byte;
@@ -90,7 +90,9 @@ constexpr auto kIbm858Reverse = reverseOf(kIbm858Table);
 
 }  // namespace
 
-uint32_t decodeWin1252(uint32_t c) { return c >= 0x80 && c <= 0x9F ? kWin1252Table[c - 0x80] : c; }
+uint32_t decodeWin1252(uint32_t c) {
+  return c >= 0x80 && c <= 0x9F ? kWin1252Table[c - 0x80] : c;
+}
 
 uint32_t decodeMacRoman(uint32_t byte) {
   return byte >= 0x80 && byte <= 0xFF ? kMacRomanTable[byte - 0x80] : byte;
@@ -111,9 +113,13 @@ int encodeWin1252(uint32_t c) {
   return lookUp(kWin1252Reverse, c);
 }
 
-int encodeMacRoman(uint32_t c) { return c < 0x80 ? int(c) : lookUp(kMacRomanReverse, c); }
+int encodeMacRoman(uint32_t c) {
+  return c < 0x80 ? int(c) : lookUp(kMacRomanReverse, c);
+}
 
-int encodeIbm858(uint32_t c) { return c < 0x80 ? int(c) : lookUp(kIbm858Reverse, c); }
+int encodeIbm858(uint32_t c) {
+  return c < 0x80 ? int(c) : lookUp(kIbm858Reverse, c);
+}
 
 int encodeLatin0(uint32_t c) {
   for (const CodePageDifference& difference : kLatin0Differences) {

@@ -15,11 +15,11 @@ struct EncodingNameEntry {
 
 // The order matters for nothing but readability; lookups scan it.
 constexpr EncodingNameEntry kEncodingNames[] = {
-    {1, "us-ascii", "ascii"},       {2, "iso-8859-15", "latin0"}, {3, "iso-8859-1", "latin1"},
-    {4, "utf-8", "utf8"},           {6, "macintosh", "mac"},      {7, "windows-1252", "win1252"},
-    {8, "ibm00858", "ibm858"},      {9, "utf-16", "utf16le"},     {10, "utf-16", "utf16be"},
-    {11, "utf-16", "utf16"},        {12, "big5", "big5"},         {13, "shift_jis", "shiftjis"},
-    {5, nullptr, "iso2022"},        {0, nullptr, "raw"},
+    {1, "us-ascii", "ascii"},  {2, "iso-8859-15", "latin0"}, {3, "iso-8859-1", "latin1"},
+    {4, "utf-8", "utf8"},      {6, "macintosh", "mac"},      {7, "windows-1252", "win1252"},
+    {8, "ibm00858", "ibm858"}, {9, "utf-16", "utf16le"},     {10, "utf-16", "utf16be"},
+    {11, "utf-16", "utf16"},   {12, "big5", "big5"},         {13, "shift_jis", "shiftjis"},
+    {5, nullptr, "iso2022"},   {0, nullptr, "raw"},
 };
 static_assert(std::size(kEncodingNames) == std::size_t(Encoding::Count));
 

@@ -5,26 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace quarv {
+#include "charsets/encoding.h"
 
-// Codes of the fourteen encodings; the option store keeps them as integers.
-enum class Encoding : uint32_t {
-  Raw = 0,
-  Ascii,
-  Latin0,
-  Latin1,
-  Utf8,
-  Iso2022,
-  Mac,
-  Win1252,
-  Ibm858,
-  Utf16le,
-  Utf16be,
-  Utf16,
-  Big5,
-  ShiftJis,
-  Count
-};
+namespace quarv {
 
 // Newline styles of output streams.
 enum class Newline : uint32_t { Lf = 0, Crlf, Cr, Count };

@@ -34,8 +34,8 @@ void warnInvalidSurrogatePair(InputStream* in, int32_t unit) {
   if (!in->doc) return;
   char code[16];
   std::snprintf(code, sizeof code, "U+%04X", unsigned(unit));
-  reportAtLexer(in->doc, MessageLevel::Warning,
-                "%s invalid UTF-16 surrogate pair (char. code %s)", "discarding", code);
+  reportAtLexer(in->doc, MessageLevel::Warning, "%s invalid UTF-16 surrogate pair (char. code %s)",
+                "discarding", code);
   addEncodingAdvice(in->doc, InvalidUtf16);
 }
 
@@ -54,12 +54,22 @@ int32_t readIso2022(InputStream* in, int32_t b) {
     return b;
   }
   switch (in->isoState) {
-    case 1: in->isoState = b == '$' ? 2 : b == '(' ? 4 : 0; return b;
-    case 2: in->isoState = b == '(' ? 3 : 5; return b;
-    case 3: in->isoState = 5; return b;
-    case 4: in->isoState = 0; return b;
-    case 5: return b | 0x80;  // marks the byte as part of a double-byte passage
-    default: return b;
+    case 1:
+      in->isoState = b == '$' ? 2 : b == '(' ? 4 : 0;
+      return b;
+    case 2:
+      in->isoState = b == '(' ? 3 : 5;
+      return b;
+    case 3:
+      in->isoState = 5;
+      return b;
+    case 4:
+      in->isoState = 0;
+      return b;
+    case 5:
+      return b | 0x80;  // marks the byte as part of a double-byte passage
+    default:
+      return b;
   }
 }
 
@@ -84,7 +94,8 @@ int32_t readRawChar(InputStream* in) {
       warnInvalidUtf8(in, decoded.value);
       return 0xFFFD;
     }
-    case Encoding::Iso2022: return readIso2022(in, b);
+    case Encoding::Iso2022:
+      return readIso2022(in, b);
     case Encoding::Utf16le: {
       const int b2 = source.getByte();
       return b2 < 0 ? -1 : b + b2 * 256;
@@ -102,7 +113,8 @@ int32_t readRawChar(InputStream* in) {
       const int b2 = source.getByte();
       return b2 < 0 ? -1 : b * 256 + b2;
     }
-    default: return b;
+    default:
+      return b;
   }
 }
 
@@ -158,7 +170,9 @@ InputStream* newBufferInputStream(Document* doc, TextBuffer* buffer, int encodin
   return stream;
 }
 
-void freeInputStream(InputStream* stream) { delete stream; }
+void freeInputStream(InputStream* stream) {
+  delete stream;
+}
 
 void closeInputStream(InputStream* stream) {
   if (!stream) return;
@@ -170,7 +184,7 @@ void setStreamEncoding(InputStream* stream, int encoding) {
   if (stream) stream->encoding = encoding;
 }
 
-int32_t readChar(InputStream* in) {
+int32_t readDecodedChar(InputStream* in) {
   if (!in->pushback.empty()) {
     const int32_t c = in->pushback.back();
     in->pushback.pop_back();
@@ -216,8 +230,10 @@ int32_t readChar(InputStream* in) {
           if (next >= 0 && next != '\n') in->lookahead = next;
           return '\n';
         }
-        case kEscape: return c;  // escape sequences pass through to the output
-        default: continue;       // other control characters are dropped
+        case kEscape:
+          return c;  // escape sequences pass through to the output
+        default:
+          continue;  // other control characters are dropped
       }
     }
 
@@ -226,7 +242,9 @@ int32_t readChar(InputStream* in) {
       case Encoding::Iso2022:
       case Encoding::Utf8:
       case Encoding::Big5:
-      case Encoding::ShiftJis: ++in->column; return c;
+      case Encoding::ShiftJis:
+        ++in->column;
+        return c;
       case Encoding::Utf16le:
       case Encoding::Utf16be:
       case Encoding::Utf16:
@@ -236,14 +254,17 @@ int32_t readChar(InputStream* in) {
           if (c == 0) continue;
         }
         break;
-      case Encoding::Latin0: c = int32_t(decodeLatin0(uint32_t(c))); break;
+      case Encoding::Latin0:
+        c = int32_t(decodeLatin0(uint32_t(c)));
+        break;
       case Encoding::Mac:
         if (c >= 128) c = int32_t(decodeMacRoman(uint32_t(c)));
         break;
       case Encoding::Ibm858:
         if (c >= 128 && c <= 255) c = int32_t(decodeIbm858(uint32_t(c)));
         break;
-      default: break;
+      default:
+        break;
     }
 
     if (c >= 128 && c <= 159) {
@@ -306,8 +327,8 @@ int readBom(InputStream* in) {
 }
 
 bool isEndOfInput(const InputStream* in) {
-  return in->pushback.empty() && in->pendingSpaces == 0 &&
-         in->lookahead == InputStream::kNoUnit && in->source.isEnd();
+  return in->pushback.empty() && in->pendingSpaces == 0 && in->lookahead == InputStream::kNoUnit &&
+         in->source.isEnd();
 }
 
 }  // namespace quarv

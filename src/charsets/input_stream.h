@@ -17,13 +17,14 @@
 
 #include "base/text_buffer.h"
 #include "charsets/byte_source.h"
+#include "charsets/encoding.h"
 
 namespace quarv {
 
 struct Document;
 
 struct InputStream {
-  int isoState = 0;               // ISO-2022: 0 ASCII, 1 ESC, 2 ESC $, 3 ESC $ (, 4 ESC (, 5 double-byte
+  int isoState = 0;  // ISO-2022: 0 ASCII, 1 ESC, 2 ESC $, 3 ESC $ (, 4 ESC (, 5 double-byte
   std::vector<int32_t> pushback;  // characters given back; the last one is read first
   int pendingSpaces = 0;          // spaces still owed for a tab
   uint32_t lastColumn = 0;        // column before the last character taken from the source
@@ -56,8 +57,26 @@ void closeInputStream(InputStream* stream);
 // Switches the decoding, as when a byte-order mark announces the encoding.
 void setStreamEncoding(InputStream* stream, int encoding);
 
-// The next character, or -1 at the end.
-int32_t readChar(InputStream* stream);
+// readChar's general path: pushed-back characters, tabs, newlines, control
+// characters and everything that needs decoding.
+int32_t readDecodedChar(InputStream* stream);
+
+// The next character, or -1 at the end. A printable ASCII byte means itself
+// in every encoding but UTF-16 and the ISO-2022 escape states, so most bytes
+// of markup are taken here without the general path.
+inline int32_t readChar(InputStream* stream) {
+  if (!isUtf16Encoding(stream->encoding) && stream->pushback.empty() &&
+      stream->pendingSpaces == 0 && stream->lookahead == InputStream::kNoUnit &&
+      stream->isoState == 0) {
+    const int b = stream->source.getByte();
+    if (b >= 32 && b < 128) {
+      stream->lastColumn = stream->column++;
+      return b;
+    }
+    if (b >= 0) stream->source.ungetByte(b);
+  }
+  return readDecodedChar(stream);
+}
 // Gives a character back to be read again; -1 is ignored.
 void ungetChar(int32_t c, InputStream* stream);
 // Consumes a byte-order mark at the start of the input and returns the

@@ -11,23 +11,35 @@ namespace {
 // The double-byte values that big5 and shiftjis input produce: any lead byte
 // from 128 up with any trail byte. Other values above 127 would come out as
 // bytes of unrelated characters.
-bool isDoubleByteValue(uint32_t c) { return c >= 0x8000 && c <= 0xFFFF; }
+bool isDoubleByteValue(uint32_t c) {
+  return c >= 0x8000 && c <= 0xFFFF;
+}
 
-bool isShiftJisSingleByte(uint32_t c) { return c < 0x80 || (c >= 0xA1 && c <= 0xDF); }
+bool isShiftJisSingleByte(uint32_t c) {
+  return c < 0x80 || (c >= 0xA1 && c <= 0xDF);
+}
 
-bool isShiftJisLead(uint32_t lead) { return (lead >= 0x80 && lead <= 0xA0) || lead >= 0xE0; }
+bool isShiftJisLead(uint32_t lead) {
+  return (lead >= 0x80 && lead <= 0xA0) || lead >= 0xE0;
+}
 
 // The byte a single-byte encoding writes for c, or -1 for none.
 int singleByteFor(uint32_t c, Encoding encoding) {
   switch (encoding) {
     case Encoding::Raw:
     case Encoding::Ascii:
-    case Encoding::Latin1: return c <= 0xFF ? int(c) : -1;
-    case Encoding::Latin0: return encodeLatin0(c);
-    case Encoding::Win1252: return encodeWin1252(c);
-    case Encoding::Mac: return encodeMacRoman(c);
-    case Encoding::Ibm858: return encodeIbm858(c);
-    default: return -1;
+    case Encoding::Latin1:
+      return c <= 0xFF ? int(c) : -1;
+    case Encoding::Latin0:
+      return encodeLatin0(c);
+    case Encoding::Win1252:
+      return encodeWin1252(c);
+    case Encoding::Mac:
+      return encodeMacRoman(c);
+    case Encoding::Ibm858:
+      return encodeIbm858(c);
+    default:
+      return -1;
   }
 }
 
@@ -74,12 +86,23 @@ void putIso2022(uint32_t c, OutputStream* stream) {
     return;
   }
   switch (stream->isoState) {
-    case 1: stream->isoState = c == '$' ? 2 : c == '(' ? 4 : 0; break;
-    case 2: stream->isoState = c == '(' ? 3 : 5; break;
-    case 3: stream->isoState = 5; break;
-    case 4: stream->isoState = 0; break;
-    case 5: c &= 0x7F; break;  // undoes the marking of double-byte bytes on input
-    default: break;
+    case 1:
+      stream->isoState = c == '$' ? 2 : c == '(' ? 4 : 0;
+      break;
+    case 2:
+      stream->isoState = c == '(' ? 3 : 5;
+      break;
+    case 3:
+      stream->isoState = 5;
+      break;
+    case 4:
+      stream->isoState = 0;
+      break;
+    case 5:
+      c &= 0x7F;
+      break;  // undoes the marking of double-byte bytes on input
+    default:
+      break;
   }
   stream->sink.putByte(c);
 }
@@ -99,10 +122,14 @@ void encodeChar(uint32_t c, OutputStream* stream) {
       else
         putUtf8Char(c, sink);
       return;
-    case Encoding::Iso2022: putIso2022(c, stream); return;
+    case Encoding::Iso2022:
+      putIso2022(c, stream);
+      return;
     case Encoding::Utf16le:
     case Encoding::Utf16be:
-    case Encoding::Utf16: putUtf16(c, encoding, sink); return;
+    case Encoding::Utf16:
+      putUtf16(c, encoding, sink);
+      return;
     case Encoding::Big5:
       if (c < 0x80)
         sink.putByte(c);
@@ -152,7 +179,7 @@ void freeOutputStream(OutputStream* stream) {
   if (stream != standardErrorStream()) delete stream;
 }
 
-void putChar(uint32_t c, OutputStream* stream) {
+void putEncodedChar(uint32_t c, OutputStream* stream) {
   if (c == '\n') {
     if (stream->newline == int(Newline::Crlf))
       encodeChar('\r', stream);
@@ -167,22 +194,30 @@ void writeBom(OutputStream* stream) {
     case Encoding::Utf8:
     case Encoding::Utf16le:
     case Encoding::Utf16be:
-    case Encoding::Utf16: putChar(0xFEFF, stream); break;
-    default: break;
+    case Encoding::Utf16:
+      putChar(0xFEFF, stream);
+      break;
+    default:
+      break;
   }
 }
 
 bool canEncodeChar(uint32_t c, int encoding) {
   switch (Encoding(encoding)) {
-    case Encoding::Utf8: return !encodeUtf8(c, nullptr, nullptr).error;
+    case Encoding::Utf8:
+      return !encodeUtf8(c, nullptr, nullptr).error;
     case Encoding::Utf16le:
     case Encoding::Utf16be:
-    case Encoding::Utf16: return c <= 0xFFFF || (c <= 0x10FFFF && isValidCombined(c));
-    case Encoding::Iso2022: return c <= 0xFF;
-    case Encoding::Big5: return c < 0x80 || isDoubleByteValue(c);
+    case Encoding::Utf16:
+      return c <= 0xFFFF || (c <= 0x10FFFF && isValidCombined(c));
+    case Encoding::Iso2022:
+      return c <= 0xFF;
+    case Encoding::Big5:
+      return c < 0x80 || isDoubleByteValue(c);
     case Encoding::ShiftJis:
       return isShiftJisSingleByte(c) || (isDoubleByteValue(c) && isShiftJisLead(c >> 8));
-    default: return c < 0x80 || singleByteFor(c, Encoding(encoding)) >= 0;
+    default:
+      return c < 0x80 || singleByteFor(c, Encoding(encoding)) >= 0;
   }
 }
 

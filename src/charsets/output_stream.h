@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "charsets/byte_sink.h"
+#include "charsets/encoding.h"
 
 namespace quarv {
 
@@ -30,7 +31,17 @@ void freeOutputStream(OutputStream* stream);
 // The process-wide stream on standard error (ascii, CRLF), made on first use.
 OutputStream* standardErrorStream();
 
-void putChar(uint32_t c, OutputStream* stream);
+// putChar's general path: newlines and everything that needs encoding.
+void putEncodedChar(uint32_t c, OutputStream* stream);
+
+// Writes one character. Printable ASCII is its own byte in every encoding but
+// UTF-16 and the ISO-2022 escape states, so most of markup is written here.
+inline void putChar(uint32_t c, OutputStream* stream) {
+  if (c >= 32 && c < 128 && !isUtf16Encoding(stream->encoding) && stream->isoState == 0)
+    stream->sink.putByte(c);
+  else
+    putEncodedChar(c, stream);
+}
 // Writes U+FEFF for the UTF-8 and UTF-16 encodings, nothing otherwise.
 void writeBom(OutputStream* stream);
 

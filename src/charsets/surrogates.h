@@ -6,10 +6,18 @@
 
 namespace quarv {
 
-constexpr bool isValidUnicode(uint32_t c) { return c <= 0x10FFFF; }
-constexpr bool isHighSurrogate(uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-constexpr bool isLowSurrogate(uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-constexpr bool needsSurrogates(uint32_t c) { return c > 0xFFFF; }
+constexpr bool isValidUnicode(uint32_t c) {
+  return c <= 0x10FFFF;
+}
+constexpr bool isHighSurrogate(uint32_t unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+constexpr bool isLowSurrogate(uint32_t unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+constexpr bool needsSurrogates(uint32_t c) {
+  return c > 0xFFFF;
+}
 
 // Note the order: the low surrogate comes first.
 constexpr uint32_t combineSurrogatePair(uint32_t low, uint32_t high) {

@@ -9,7 +9,9 @@
 namespace quarv {
 namespace {
 
-constexpr bool isContinuation(int byte) { return (byte & 0xC0) == 0x80; }
+constexpr bool isContinuation(int byte) {
+  return (byte & 0xC0) == 0x80;
+}
 
 struct Utf8Range {
   int32_t minimum, maximum;

@@ -1,13 +1,134 @@
 #include "dictionaries/attribute_dictionary.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "base/ascii.h"
+#include "dictionaries/attribute_lists.h"
+#include "dictionaries/tag_def.h"
+#include "dictionaries/tag_hash.h"
 #include "document/document.h"
+#include "lexer/lexer.h"
+#include "lexer/node.h"
 
 namespace quarv {
 
-void initAttributeDictionary(Document* doc) { doc->attributeDictionary = AttributeDictionary{}; }
+namespace {
 
-void freeAttributeDictionary(Document* doc) { doc->attributeDictionary = AttributeDictionary{}; }
+const AttributeDef* scanTable(const char* name) {
+  for (const AttributeDef& def : attributeTable()) {
+    if (std::strcmp(def.name, name) == 0) return &def;
+  }
+  return nullptr;
+}
 
-void freeAnchors(Document* doc) { doc->attributeDictionary.anchors.clear(); }
+std::string lowerCaseCopy(const char* text) {
+  std::string copy = text ? text : "";
+  std::ranges::transform(copy, copy.begin(), [](char c) { return char(toLowerAscii(c)); });
+  return copy;
+}
+
+const AttributeVersion* attributeListOf(const Node* element) {
+  return element && element->tagDef ? element->tagDef->attributeVersions : nullptr;
+}
+
+}  // namespace
+
+void initAttributeDictionary(Document* doc) {
+  if (doc) doc->attributeDictionary = AttributeDictionary{};
+}
+
+void freeAttributeDictionary(Document* doc) {
+  if (doc) doc->attributeDictionary = AttributeDictionary{};
+}
+
+const AttributeDef* lookupAttribute(Document* doc, const char* name) {
+  if (!name) return nullptr;
+  if (!doc) return scanTable(name);
+  auto& bucket = doc->attributeDictionary.cache[tagNameHash(name) % kAttributeCacheBuckets];
+  for (const AttributeDef* def : bucket) {
+    if (std::strcmp(def->name, name) == 0) return def;
+  }
+  const AttributeDef* def = scanTable(name);
+  if (def) bucket.push_back(def);
+  return def;
+}
+
+void addAnchor(Document* doc, const char* name, Node* node) {
+  if (!doc || !name) return;
+  AttributeDictionary& dictionary = doc->attributeDictionary;
+  Anchor& anchor = dictionary.anchors.emplace_back(Anchor{node, lowerCaseCopy(name)});
+  ++dictionary.anchorNameCounts[anchor.name];
+}
+
+const Anchor* findAnchor(Document* doc, const char* name) {
+  if (!doc || !name) return nullptr;
+  const AttributeDictionary& dictionary = doc->attributeDictionary;
+  const std::string wanted = lowerCaseCopy(name);
+  if (!dictionary.anchorNameCounts.contains(wanted)) return nullptr;
+  for (const Anchor& anchor : dictionary.anchors) {
+    if (anchor.name == wanted) return &anchor;
+  }
+  return nullptr;
+}
+
+void removeAnchor(Document* doc, Node* node) {
+  if (!doc) return;
+  AttributeDictionary& dictionary = doc->attributeDictionary;
+  const auto it = std::ranges::find(dictionary.anchors, node, &Anchor::node);
+  if (it == dictionary.anchors.end()) return;
+  const auto count = dictionary.anchorNameCounts.find(it->name);
+  if (count != dictionary.anchorNameCounts.end() && --count->second == 0) {
+    dictionary.anchorNameCounts.erase(count);
+  }
+  dictionary.anchors.erase(it);
+}
+
+void freeAnchors(Document* doc) {
+  if (!doc) return;
+  doc->attributeDictionary.anchors.clear();
+  doc->attributeDictionary.anchorNameCounts.clear();
+}
+
+bool isUrlAttribute(Document* doc, const char* name) {
+  const AttributeDef* def = lookupAttribute(doc, name);
+  return def && def->checker == &checkUri;
+}
+
+bool isScriptAttribute(Document* doc, const char* name) {
+  const AttributeDef* def = lookupAttribute(doc, name);
+  return def && def->checker == &checkScriptAttribute;
+}
+
+bool isBoolAttribute(const NodeAttribute* attribute) {
+  return attribute && attribute->attrDef && attribute->attrDef->checker == &checkBool;
+}
+
+bool isEventAttribute(const NodeAttribute* attribute) {
+  if (!attribute || !attribute->attrDef) return false;
+  const AttributeId id = attribute->attrDef->id;
+  return id >= kFirstEventAttribute && id <= kLastEventAttribute;
+}
+
+VersionMask attributeVersionsOn(const NodeAttribute* attribute, const Node* element) {
+  if (!attribute || !attribute->attrDef) return 0;
+  const AttributeDef* def = attribute->attrDef;
+  const AttributeVersion* list = attributeListOf(element);
+  if (!list) return def->versions;
+  for (; list->id != AttributeId::Unknown; ++list) {
+    if (list->id == def->id) return list->versions;
+  }
+  // A standard attribute on an element that does not take it belongs to no
+  // version; a proprietary or XML one keeps its own.
+  return (def->versions & AllHtmlVersions) ? 0 : def->versions;
+}
+
+VersionMask attributeVersionsById(const Node* element, AttributeId id) {
+  return versionsInList(attributeListOf(element), id);
+}
+
+void constrainVersions(Document* doc, VersionMask mask) {
+  if (doc && doc->lexer) doc->lexer->versions &= mask | Proprietary;
+}
 
 }  // namespace quarv

@@ -1,21 +1,80 @@
-// Per-document attribute dictionary state: the lookup cache and the anchors
-// defined so far.
+// Per-document attribute dictionary state and the lookups over the attribute
+// table: the name cache, the anchors (id and name values) defined so far,
+// the questions the scanner and printer ask about an attribute, and the
+// versions an attribute allows on an element. The value checks themselves
+// are declared in attribute_checks.h, included here for the tokenizer.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <list>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "dictionaries/attribute_checks.h"
+#include "dictionaries/attribute_table.h"
+#include "dictionaries/versions.h"
 
 namespace quarv {
 
 struct Document;
+struct Node;
+struct NodeAttribute;
+
+inline constexpr uint32_t kAttributeCacheBuckets = 178;
+
+// An id or name value and the element that defines it.
+struct Anchor {
+  Node* node = nullptr;
+  std::string name;  // lower case
+};
 
 struct AttributeDictionary {
-  std::vector<std::string> anchors;
+  // Entries found so far, in buckets chosen by the tag name hash. Misses are
+  // not cached.
+  std::array<std::vector<const AttributeDef*>, kAttributeCacheBuckets> cache;
+  // In definition order; a list so that found anchors stay put.
+  std::list<Anchor> anchors;
+  // How many anchors carry each name, so that a name never defined is
+  // answered without walking the list.
+  std::unordered_map<std::string, uint32_t> anchorNameCounts;
 };
 
 void initAttributeDictionary(Document* doc);
 void freeAttributeDictionary(Document* doc);
+
+// The entry named exactly `name` (case-sensitive), or null.
+const AttributeDef* lookupAttribute(Document* doc, const char* name);
+
+// Anchors. Names are compared in lower case.
+void addAnchor(Document* doc, const char* name, Node* node);
+// The first anchor of that name, or null. Valid until the anchor is removed.
+const Anchor* findAnchor(Document* doc, const char* name);
+// Removes the first anchor defined by the node, if any.
+void removeAnchor(Document* doc, Node* node);
 // Forgets the anchors of the previous document.
 void freeAnchors(Document* doc);
+
+// Whether the named attribute's values are URIs (checked by checkUri) /
+// scripts.
+bool isUrlAttribute(Document* doc, const char* name);
+bool isScriptAttribute(Document* doc, const char* name);
+// Whether the attribute is a boolean one / an event handler.
+bool isBoolAttribute(const NodeAttribute* attribute);
+bool isEventAttribute(const NodeAttribute* attribute);
+
+// The versions in which the element takes the attribute: 0 for an attribute
+// the dictionary lacks; the attribute's own versions when the element has no
+// attribute list; otherwise the list's versions for it, and when the list
+// lacks it, 0 for a standard attribute or the attribute's own versions for a
+// purely proprietary or XML one.
+VersionMask attributeVersionsOn(const NodeAttribute* attribute, const Node* element);
+// The versions the element's list pairs with the id; 0 when absent.
+VersionMask attributeVersionsById(const Node* element, AttributeId id);
+// Narrows the versions the document can be to `mask`, keeping the
+// proprietary bits.
+void constrainVersions(Document* doc, VersionMask mask);
 
 }  // namespace quarv

@@ -1,19 +1,64 @@
 #include "dictionaries/tag_dictionary.h"
 
+#include <cstring>
+
+#include "config/option_store.h"
 #include "document/document.h"
+#include "lexer/node.h"
 
 namespace quarv {
+namespace {
 
-void initTagDictionary(Document* doc) { doc->tagDictionary = TagDictionary{}; }
-
-void freeTagDictionary(Document* doc) { doc->tagDictionary = TagDictionary{}; }
-
-void declareTag(Document* doc, uint32_t, const char*) {
-  if (doc) ++doc->tagDictionary.declaredCount;
+const TagDef* findDeclaredTag(const TagDictionary& dict, const char* name) {
+  for (const DeclaredTag& declared : dict.declaredTags)
+    if (declared.name == name) return &declared.def;
+  return nullptr;
 }
 
-void removeDeclaredTags(Document* doc, uint32_t) {
-  if (doc) doc->tagDictionary.declaredCount = 0;
+}  // namespace
+
+void initTagDictionary(Document* doc) {
+  if (!doc) return;
+  freeTagDictionary(doc);
+  doc->tagDictionary.xmlTagDef =
+      std::make_unique<TagDef>(TagDef{.versions = XmlOnly, .model = Block});
+}
+
+void freeTagDictionary(Document* doc) {
+  if (!doc) return;
+  TagDictionary& dict = doc->tagDictionary;
+  dict.cache.clear();  // first: its cells point into the declared entries
+  dict.declaredTags.clear();
+  dict.xmlTagDef.reset();
+}
+
+const TagDef* lookupTag(Document* doc, const char* name) {
+  if (!doc || !name) return nullptr;
+  TagDictionary& dict = doc->tagDictionary;
+  const uint32_t hash = tagNameHash(name);
+  if (const TagDef* cached = dict.cache.find(hash, name)) return cached;
+  const TagDef* def = findBuiltinTag(name, hash);
+  if (!def) def = findDeclaredTag(dict, name);
+  if (def) dict.cache.insert(hash, def);
+  return def;
+}
+
+bool assignTagDef(Document* doc, Node* node) {
+  if (!doc || !node) return false;
+  if (getOptionBool(doc, OptionId::InputXml)) {
+    node->tagDef = doc->tagDictionary.xmlTagDef.get();
+    return true;
+  }
+  const TagDef* def = lookupTag(doc, node->elementName);
+  if (!def) return false;
+  node->tagDef = def;
+  return true;
+}
+
+ParseRoutine parseRoutineFor(Document* doc, const Node* node) {
+  if (!node) return nullptr;
+  const TagDef* def = lookupTag(doc, node->elementName);
+  return def ? def->parse : nullptr;
 }
 
 }  // namespace quarv

@@ -1,22 +1,66 @@
-// Per-document tag dictionary state: the lookup cache and the tags that
-// options declare. The built-in tag table comes with the dictionary work.
+// The tag dictionary of a document: the built-in table (tag_table.h), the
+// elements that the new-...-tags options declare, the generic entry that
+// every element of XML input gets, and the lookup cache in front of them.
 #pragma once
 
 #include <cstdint>
+#include <forward_list>
+#include <memory>
+#include <string>
+
+#include "dictionaries/tag_cache.h"
+#include "dictionaries/tag_def.h"
+#include "dictionaries/tag_table.h"
 
 namespace quarv {
 
 struct Document;
+struct Node;
+
+// A user-declared element: its entry and the name the entry points at. The
+// entry's address is handed out to nodes and the cache, so it never moves.
+struct DeclaredTag {
+  explicit DeclaredTag(const char* tagName) : name(tagName) { def.name = name.c_str(); }
+  DeclaredTag(const DeclaredTag&) = delete;
+  DeclaredTag& operator=(const DeclaredTag&) = delete;
+
+  std::string name;
+  TagDef def;
+};
 
 struct TagDictionary {
-  uint32_t declaredCount = 0;
+  std::unique_ptr<TagDef> xmlTagDef;            // created by initTagDictionary
+  std::forward_list<DeclaredTag> declaredTags;  // newest first, chained by def.next too
+  TagCache cache;
+};
+
+// Where nextDeclaredTag stands in the declared list; a fresh cursor starts
+// at the newest declaration.
+struct DeclaredTagCursor {
+  const TagDef* position = nullptr;
+  bool started = false;
 };
 
 void initTagDictionary(Document* doc);
 void freeTagDictionary(Document* doc);
-// Declares a user element of one DeclaredTagKind.
+
+// The entry for an element name, exactly as spelled (callers fold HTML names
+// to lower case first), or null. Entries found are cached; misses are not.
+const TagDef* lookupTag(Document* doc, const char* name);
+// Sets the node's tagDef: the generic XML entry for XML input, else the
+// entry for its elementName. False, leaving tagDef alone, when there is none.
+bool assignTagDef(Document* doc, Node* node);
+// The parse routine of the entry named by the node's elementName, or null.
+ParseRoutine parseRoutineFor(Document* doc, const Node* node);
+
+// Declares a user element of one DeclaredTagKind. Built-in names are left
+// as they are; declaring a name again adds the new kind's bits.
 void declareTag(Document* doc, uint32_t kind, const char* name);
-// Removes the user-declared tags of the given DeclaredTagKind bits.
+// Removes the user-declared tags of the given DeclaredTagKind bits; 0 means
+// every kind.
 void removeDeclaredTags(Document* doc, uint32_t kinds);
+// The name of the next declared element of the given DeclaredTagKind bits
+// (0 for every kind), advancing the cursor; null at the end.
+const char* nextDeclaredTag(const Document* doc, uint32_t kinds, DeclaredTagCursor* cursor);
 
 }  // namespace quarv

@@ -5,6 +5,8 @@
 #include "document/document.h"
 #include "document/stages.h"
 #include "lexer/doctype.h"
+#include "lexer/node_ops.h"
+#include "parser/tree_ops.h"
 #include "parser/parser.h"
 
 namespace quarv {
@@ -30,7 +32,7 @@ void runCleaningPasses(Document* doc) {
 void runFixUps(Document* doc) {
   const bool toHtml = isOn(doc, OptionId::OutputHtml);
   if (toHtml && isXhtml(doc)) {
-    if (Node* doctype = findDocType(doc)) detachNode(doc, doctype);
+    if (Node* doctype = findDocType(&doc->root)) discardNode(doc, doctype);
   }
   if (isOn(doc, OptionId::OutputXhtml) && !toHtml) {
     setXhtmlDoctype(doc);
@@ -54,10 +56,10 @@ int cleanAndRepair(Document* doc) {
 
   runCleaningPasses(doc);
   failOnBrokenTree(doc);
-  if (const Node* doctype = findDocType(doc)) {
+  if (const Node* doctype = findDocType(&doc->root)) {
     if (const char* publicId = docTypePublicId(doctype)) doc->givenDoctype = publicId;
   }
-  if (doc->root.content) runFixUps(doc);
+  if (doc->root.firstChild) runFixUps(doc);
   if (isOn(doc, OptionId::OutputXml) && isOn(doc, OptionId::AddXmlDecl)) fixXmlDeclaration(doc);
   return documentStatus(doc);
 }

@@ -25,7 +25,9 @@ void releaseDocument(Document* doc) {
   releaseOutputStream(doc->errorOutput);
   doc->errorOutput = nullptr;
   freePrinter(doc);
-  doc->lexer.reset();
+  freeLexer(doc);
+  doc->root = Node{};
+  doc->nodes.reset();
   doc->givenDoctype.reset();
   releaseOptionStore(doc);
   freeAttributeDictionary(doc);

@@ -14,6 +14,7 @@
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_dictionary.h"
 #include "lexer/lexer.h"
+#include "lexer/node_arena.h"
 #include "lexer/node.h"
 #include "printer/printer.h"
 #include "quarv/quarv.h"
@@ -30,6 +31,7 @@ struct FileTimes {
 };
 
 struct Document {
+  NodeArena nodes;  // every node, attribute and name of the current tree and tokens
   Node root;
   std::unique_ptr<Lexer> lexer;
   OptionStore config;

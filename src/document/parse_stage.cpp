@@ -14,10 +14,12 @@
 namespace quarv {
 namespace {
 
+// The whole previous tree and every token go at once with the arena.
 void clearPreviousDocument(Document* doc) {
-  doc->lexer.reset();
+  freeLexer(doc);
   freeAnchors(doc);
   doc->root = Node{};
+  doc->nodes.reset();
   doc->givenDoctype.reset();
 }
 
@@ -61,9 +63,9 @@ int parseStream(Document* doc, InputStream* in) {
   doc->input = in;
   takeSnapshot(doc);
   clearPreviousDocument(doc);
-  doc->lexer = newLexer(doc);
-  doc->root.line = doc->lexer->lines;
-  doc->root.column = doc->lexer->columns;
+  doc->lexer = createLexer(doc);
+  doc->root.line = doc->lexer->line;
+  doc->root.column = uint32_t(doc->lexer->column);
   doc->errorCount = doc->warningCount = doc->accessWarningCount = 0;
 
   doc->inputHadBom = false;

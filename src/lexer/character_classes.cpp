@@ -2,7 +2,6 @@
 
 namespace quarv {
 
-// The classes are constant tables; nothing needs filling at run time yet.
 void initCharacterClasses() {}
 
 }  // namespace quarv

@@ -7,17 +7,16 @@ namespace quarv {
 struct Document;
 struct Node;
 
-// The first DOCTYPE node among the root's children, or null.
-Node* findDocType(const Document* doc);
 // The value of the DOCTYPE's PUBLIC identifier, or null.
 const char* docTypePublicId(const Node* doctype);
 bool isXhtml(const Document* doc);
+// The version the DOCTYPE's public identifier names, into the lexer's
+// givenVersion.
+void determineGivenVersion(Document* doc, Node* doctype);
 
 void setXhtmlDoctype(Document* doc);
 void fixDoctype(Document* doc);
 void addGeneratorMeta(Document* doc);
 void fixXmlDeclaration(Document* doc);
-// Unlinks a node and its subtree from the tree.
-void detachNode(Document* doc, Node* node);
 
 }  // namespace quarv

@@ -1,7 +1,41 @@
 #include "lexer/lexer.h"
 
-namespace quarv {
+#include "charsets/utf8.h"
+#include "document/document.h"
+#include "lexer/node_ops.h"
 
-std::unique_ptr<Lexer> newLexer(Document*) { return std::make_unique<Lexer>(); }
+namespace quarv {
+namespace {
+
+constexpr std::size_t kInitialBufferCapacity = 8192;
+
+}  // namespace
+
+std::unique_ptr<Lexer> createLexer(Document* doc) {
+  auto lexer = std::make_unique<Lexer>();
+  lexer->document = doc;
+  lexer->buffer.reserve(kInitialBufferCapacity);
+  return lexer;
+}
+
+void freeLexer(Document* doc) {
+  if (!doc->lexer) return;
+  Lexer* lexer = doc->lexer.get();
+  if (lexer->pushed && lexer->token) freeNode(doc, lexer->token);
+  lexer->inlineStack.clear();
+  doc->lexer.reset();
+}
+
+void appendLexerByte(Lexer* lexer, uint8_t byte) { lexer->buffer.push_back(char(byte)); }
+
+void appendLexerChar(Lexer* lexer, uint32_t c) {
+  if (c < 0x80) {
+    lexer->buffer.push_back(char(c));
+    return;
+  }
+  char bytes[8];
+  const char* end = putUtf8(bytes, c);
+  lexer->buffer.append(bytes, std::size_t(end - bytes));
+}
 
 }  // namespace quarv

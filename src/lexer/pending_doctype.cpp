@@ -1,17 +1,17 @@
-// Until the tokenizer produces DOCTYPE nodes there is no document type to
-// find or fix.
+// Document type inference and the DOCTYPE fix-ups are still to come; what is
+// here reads the DOCTYPE node as the tokenizer builds it.
 #include "document/document.h"
 #include "lexer/doctype.h"
+#include "lexer/node_ops.h"
 
 namespace quarv {
 
-Node* findDocType(const Document* doc) {
-  for (Node* node = doc->root.content; node; node = node->next)
-    if (node->kind == NodeKind::DocTypeDecl) return node;
-  return nullptr;
+const char* docTypePublicId(const Node* doctype) {
+  const NodeAttribute* identifier = findAttributeByName(doctype, "PUBLIC");
+  return identifier ? identifier->value : nullptr;
 }
 
-const char* docTypePublicId(const Node*) { return nullptr; }
+void determineGivenVersion(Document*, Node*) {}
 
 bool isXhtml(const Document* doc) { return doc->lexer && doc->lexer->isXhtml; }
 
@@ -19,13 +19,5 @@ void setXhtmlDoctype(Document*) {}
 void fixDoctype(Document*) {}
 void addGeneratorMeta(Document*) {}
 void fixXmlDeclaration(Document*) {}
-
-void detachNode(Document*, Node* node) {
-  if (!node || !node->parent) return;
-  Node* parent = node->parent;
-  (node->prev ? node->prev->next : parent->content) = node->next;
-  (node->next ? node->next->prev : parent->last) = node->prev;
-  node->parent = node->prev = node->next = nullptr;
-}
 
 }  // namespace quarv

@@ -16,11 +16,11 @@ void keepInputAsText(Document* doc) {
 
 bool linksAgree(const Node* parent) {
   const Node* previous = nullptr;
-  for (const Node* child = parent->content; child; child = child->next) {
+  for (const Node* child = parent->firstChild; child; child = child->next) {
     if (child->parent != parent || child->prev != previous) return false;
     previous = child;
   }
-  return parent->last == previous;
+  return parent->lastChild == previous;
 }
 
 }  // namespace
@@ -34,8 +34,8 @@ bool checkTreeIntegrity(const Document* doc) {
   const Node* node = &doc->root;
   while (node) {
     if (!linksAgree(node)) return false;
-    if (node->content) {
-      node = node->content;
+    if (node->firstChild) {
+      node = node->firstChild;
       continue;
     }
     while (node && node != &doc->root && !node->next) node = node->parent;

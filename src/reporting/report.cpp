@@ -1,8 +1,10 @@
 #include "reporting/report.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "charsets/output_stream.h"
+#include "config/option_store.h"
 #include "document/document.h"
 
 namespace quarv {
@@ -19,50 +21,75 @@ void writeText(OutputStream* out, const char* text) {
 bool countMessage(Document* doc, MessageLevel level) {
   bool shown = doc->errorCount < getOptionInt(doc, OptionId::ShowErrors);
   switch (level) {
-    case MessageLevel::Info: ++doc->infoCount; break;
+    case MessageLevel::Info:
+      ++doc->infoCount;
+      break;
     case MessageLevel::Warning:
       ++doc->warningCount;
       shown = shown && getOptionBool(doc, OptionId::ShowWarnings);
       break;
-    case MessageLevel::Config: ++doc->configErrorCount; break;
-    case MessageLevel::Access: ++doc->accessWarningCount; break;
-    case MessageLevel::Error: ++doc->errorCount; break;
-    case MessageLevel::DocumentLevel: ++doc->documentErrorCount; break;
-    default: break;
+    case MessageLevel::Config:
+      ++doc->configErrorCount;
+      break;
+    case MessageLevel::Access:
+      ++doc->accessWarningCount;
+      break;
+    case MessageLevel::Error:
+      ++doc->errorCount;
+      break;
+    case MessageLevel::DocumentLevel:
+      ++doc->documentErrorCount;
+      break;
+    default:
+      break;
   }
   return shown;
+}
+
+void writePosition(const Document* doc, OutputStream* out, uint32_t line, uint32_t column) {
+  char numbers[kPositionBufferSize];
+  const char* file = getOptionString(doc, OptionId::GnuEmacsFile);
+  if (getOptionBool(doc, OptionId::GnuEmacs) && file && *file) {
+    // The file name goes out on its own: formatted together with the numbers
+    // into the fixed buffer, a long name would cut off the line and column
+    // that an editor needs to find the place.
+    writeText(out, file);
+    std::snprintf(numbers, sizeof numbers, ":%u:%u: ", line, column);
+  } else {
+    std::snprintf(numbers, sizeof numbers, "line %u column %u - ", line, column);
+  }
+  writeText(out, numbers);
 }
 
 }  // namespace
 
 const char* levelPrefix(MessageLevel level) {
-  static const char* const kPrefixes[] = {"Info: ",  "Warning: ",  "Config: ", "Access: ",
-                                          "Error: ", "Document: ", "panic: "};
+  static const char* const kPrefixes[] = {
+      "Info: ", "Warning: ", "Config: ", "Access: ", "Error: ", "Document: ", "panic: "};
   const auto index = uint32_t(level);
   return index < uint32_t(MessageLevel::Count) ? kPrefixes[index] : "";
 }
 
 void writeMessage(Document* doc, MessageLevel level, uint32_t line, uint32_t column,
                   const char* format, va_list args) {
-  if (!doc || !countMessage(doc, level)) return;
+  if (!doc || !format || !countMessage(doc, level)) return;
 
   char text[kMessageBufferSize];
   std::vsnprintf(text, sizeof text, format, args);
   if (doc->reportFilter && !doc->reportFilter(doc, level, line, column, text)) return;
 
   OutputStream* out = doc->errorOutput;
-  if (line > 0 && column > 0) {
-    char position[kPositionBufferSize];
-    const char* file = getOptionString(doc, OptionId::GnuEmacsFile);
-    if (getOptionBool(doc, OptionId::GnuEmacs) && file)
-      std::snprintf(position, sizeof position, "%s:%u:%u: ", file, line, column);
-    else
-      std::snprintf(position, sizeof position, "line %u column %u - ", line, column);
-    writeText(out, position);
-  }
+  if (!out) return;
+  if (line > 0 && column > 0) writePosition(doc, out, line, column);
   writeText(out, levelPrefix(level));
   writeText(out, text);
   putChar('\n', out);
+}
+
+ReportPosition lexerPosition(const Document* doc) {
+  const Lexer* lexer = doc ? doc->lexer.get() : nullptr;
+  if (!lexer) return {};
+  return {lexer->line, uint32_t(std::max(lexer->column, int32_t(0)))};
 }
 
 void reportGeneral(Document* doc, MessageLevel level, const char* format, ...) {
@@ -75,23 +102,30 @@ void reportGeneral(Document* doc, MessageLevel level, const char* format, ...) {
 void reportAtLexer(Document* doc, MessageLevel level, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  const Lexer* lexer = doc ? doc->lexer.get() : nullptr;
-  writeMessage(doc, level, lexer ? lexer->lines : 0, lexer ? lexer->columns : 0, format, args);
+  const ReportPosition position = lexerPosition(doc);
+  writeMessage(doc, level, position.line, position.column, format, args);
   va_end(args);
 }
 
 void reportAt(Document* doc, MessageLevel level, const Node* node, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  const Lexer* lexer = doc ? doc->lexer.get() : nullptr;
-  uint32_t line = node ? node->line : lexer ? lexer->lines : 0;
-  uint32_t column = node ? node->column : lexer ? lexer->columns : 0;
-  writeMessage(doc, level, line, column, format, args);
+  const ReportPosition position =
+      node ? ReportPosition{node->line, node->column} : lexerPosition(doc);
+  writeMessage(doc, level, position.line, position.column, format, args);
+  va_end(args);
+}
+
+void reportAtPosition(Document* doc, MessageLevel level, ReportPosition position,
+                      const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  writeMessage(doc, level, position.line, position.column, format, args);
   va_end(args);
 }
 
 void writeGeneralText(Document* doc, const char* format, ...) {
-  if (!doc || getOptionBool(doc, OptionId::Quiet)) return;
+  if (!doc || !format || !doc->errorOutput || getOptionBool(doc, OptionId::Quiet)) return;
   char text[kMessageBufferSize];
   va_list args;
   va_start(args, format);
@@ -102,8 +136,8 @@ void writeGeneralText(Document* doc, const char* format, ...) {
 
 void setLexerPosition(Document* doc, uint32_t line, uint32_t column) {
   if (!doc || !doc->lexer) return;
-  doc->lexer->lines = line;
-  doc->lexer->columns = column;
+  doc->lexer->line = line;
+  doc->lexer->column = int32_t(column);
 }
 
 void addEncodingAdvice(Document* doc, uint32_t bits) {

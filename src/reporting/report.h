@@ -28,6 +28,14 @@ const char* levelPrefix(MessageLevel level);
 
 void writeMessage(Document* doc, MessageLevel level, uint32_t line, uint32_t column,
                   const char* format, va_list args);
+// Where a report made now at the lexer would be placed: line and column 0
+// (no position prefix) when there is no lexer.
+struct ReportPosition {
+  uint32_t line = 0;
+  uint32_t column = 0;
+};
+ReportPosition lexerPosition(const Document* doc);
+
 // Without a position prefix.
 void reportGeneral(Document* doc, MessageLevel level, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
@@ -37,9 +45,11 @@ void reportAtLexer(Document* doc, MessageLevel level, const char* format, ...)
 // At the node's position, or the lexer's for a null node.
 void reportAt(Document* doc, MessageLevel level, const Node* node, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
+// At the given line and column; no position prefix unless both are above 0.
+void reportAtPosition(Document* doc, MessageLevel level, ReportPosition position,
+                      const char* format, ...) __attribute__((format(printf, 4, 5)));
 // Text written as it is, with no prefix or newline; nothing when quiet is set.
-void writeGeneralText(Document* doc, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
+void writeGeneralText(Document* doc, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // Moves the lexer's report position; nothing when there is no lexer.
 void setLexerPosition(Document* doc, uint32_t line, uint32_t column);

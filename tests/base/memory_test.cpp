@@ -12,8 +12,12 @@
 namespace quarv {
 namespace {
 
-void* failingAllocate(std::size_t) { return nullptr; }
-void* failingReallocate(void*, std::size_t) { return nullptr; }
+void* failingAllocate(std::size_t) {
+  return nullptr;
+}
+void* failingReallocate(void*, std::size_t) {
+  return nullptr;
+}
 
 int allocations = 0;
 int frees = 0;
@@ -21,15 +25,21 @@ void* countingAllocate(std::size_t size) {
   ++allocations;
   return std::malloc(size);
 }
-void* countingReallocate(void* block, std::size_t size) { return std::realloc(block, size); }
+void* countingReallocate(void* block, std::size_t size) {
+  return std::realloc(block, size);
+}
 void countingFree(void* block) {
   ++frees;
   std::free(block);
 }
 
 const char* lastPanic = nullptr;
-void recordPanic(const char* message) { lastPanic = message; }
-void printPanic(const char* message) { std::fprintf(stderr, "hook: %s\n", message); }
+void recordPanic(const char* message) {
+  lastPanic = message;
+}
+void printPanic(const char* message) {
+  std::fprintf(stderr, "hook: %s\n", message);
+}
 
 class MemoryTest : public ::testing::Test {
  protected:

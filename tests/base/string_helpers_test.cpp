@@ -157,7 +157,7 @@ TEST(FormatString, AlwaysClearsTheLastByteOfTheBuffer) {
   std::memset(buffer, 'x', sizeof buffer);
   EXPECT_EQ(formatString(buffer, sizeof buffer, "%04x", 0xBEu), 4u);
   EXPECT_STREQ(buffer, "00be");
-  EXPECT_EQ(buffer[5], 'x');  // bytes after the result are untouched...
+  EXPECT_EQ(buffer[5], 'x');   // bytes after the result are untouched...
   EXPECT_EQ(buffer[7], '\0');  // ...except the last one
 }
 

@@ -14,14 +14,14 @@ struct Sample {
 };
 
 constexpr Sample kSamples[] = {
-    {decodeWin1252, 0x80, 0x20AC}, {decodeWin1252, 0x93, 0x201C}, {decodeWin1252, 0x9F, 0x0178},
-    {decodeWin1252, 0x81, 0},      {decodeWin1252, 0x8D, 0},      {decodeWin1252, 0x8F, 0},
-    {decodeWin1252, 0x90, 0},      {decodeWin1252, 0x9D, 0},      {decodeMacRoman, 0x80, 0x00C4},
+    {decodeWin1252, 0x80, 0x20AC},  {decodeWin1252, 0x93, 0x201C},  {decodeWin1252, 0x9F, 0x0178},
+    {decodeWin1252, 0x81, 0},       {decodeWin1252, 0x8D, 0},       {decodeWin1252, 0x8F, 0},
+    {decodeWin1252, 0x90, 0},       {decodeWin1252, 0x9D, 0},       {decodeMacRoman, 0x80, 0x00C4},
     {decodeMacRoman, 0x8E, 0x00E9}, {decodeMacRoman, 0xDB, 0x20AC}, {decodeMacRoman, 0xF0, 0xF8FF},
     {decodeMacRoman, 0xFF, 0x02C7}, {decodeMacRoman, 0xCA, 0x00A0}, {decodeMacRoman, 0xD2, 0x201C},
-    {decodeIbm858, 0x80, 0x00C7},  {decodeIbm858, 0xB0, 0x2591},  {decodeIbm858, 0xD5, 0x20AC},
-    {decodeIbm858, 0xFF, 0x00A0},  {decodeIbm858, 0x9E, 0x00D7},  {decodeIbm858, 0xCD, 0x2550},
-    {decodeLatin0, 0xA4, 0x20AC},  {decodeLatin0, 0xBE, 0x0178},  {decodeLatin0, 0xA5, 0x00A5},
+    {decodeIbm858, 0x80, 0x00C7},   {decodeIbm858, 0xB0, 0x2591},   {decodeIbm858, 0xD5, 0x20AC},
+    {decodeIbm858, 0xFF, 0x00A0},   {decodeIbm858, 0x9E, 0x00D7},   {decodeIbm858, 0xCD, 0x2550},
+    {decodeLatin0, 0xA4, 0x20AC},   {decodeLatin0, 0xBE, 0x0178},   {decodeLatin0, 0xA5, 0x00A5},
 };
 
 TEST(CodePages, DecodeThePublishedMappings) {
@@ -77,12 +77,13 @@ TEST(CodePages, EncodingRefusesCharactersTheCodePageLacks) {
     uint32_t c;
   };
   constexpr Missing kMissing[] = {
-      {encodeWin1252, 0x81},   {encodeWin1252, 0x4E00}, {encodeMacRoman, 0x4E00},
-      {encodeMacRoman, 0xA4},  {encodeIbm858, 0x0131},  {encodeIbm858, 0x20AD},
-      {encodeLatin0, 0xA4},    {encodeLatin0, 0xBC},    {encodeLatin0, 0x4E00},
+      {encodeWin1252, 0x81},  {encodeWin1252, 0x4E00}, {encodeMacRoman, 0x4E00},
+      {encodeMacRoman, 0xA4}, {encodeIbm858, 0x0131},  {encodeIbm858, 0x20AD},
+      {encodeLatin0, 0xA4},   {encodeLatin0, 0xBC},    {encodeLatin0, 0x4E00},
       {encodeLatin0, 0x0141},
   };
-  for (const Missing& missing : kMissing) EXPECT_EQ(missing.encode(missing.c), -1) << std::hex << missing.c;
+  for (const Missing& missing : kMissing)
+    EXPECT_EQ(missing.encode(missing.c), -1) << std::hex << missing.c;
 }
 
 TEST(CodePages, Windows1252CarriesLatin1AboveTheC1Range) {

@@ -35,10 +35,12 @@ class DocumentFixture : public ::testing::Test {
   void SetUp() override {
     doc = createDocument();
     setReportFilter(doc, captureReport);
-    doc->lexer = newLexer(doc);
+    doc->lexer = createLexer(doc);
     capturedReports().clear();
   }
   void TearDown() override { releaseDocument(doc); }
+
+  static std::vector<CapturedReport>& reports() { return capturedReports(); }
 
   // The texts of the captured reports, all of which must be warnings.
   static std::vector<std::string> warningTexts() {

@@ -40,72 +40,173 @@ const DecodeCase kDecodeCases[] = {
     {"tab after CR", Encoding::Latin1, "\r\tx", U"\n        x", {}, 0},
     {"control character after CR", Encoding::Latin1, "\r\fx", U"\nx", {}, 0},
     {"form feed and NUL disappear", Encoding::Latin1, "a\fb\0c"s, U"abc", {}, 0},
-    {"escape is kept", Encoding::Latin1, "a\x1B" "b", U"a\x1B" U"b", {}, 0},
+    {"escape is kept",
+     Encoding::Latin1,
+     "a\x1B"
+     "b",
+     U"a\x1B"
+     U"b",
+     {},
+     0},
     // Bytes 128 to 159.
-    {"C1 byte in Latin-1", Encoding::Latin1, "\x93",
-     U"\u201C", {"replacing invalid character code 147"}, 0x2},
-    {"C1 byte after CR", Encoding::Latin1, "\r\x93",
-     U"\n\u201C", {"replacing invalid character code 147"}, 0x2},
-    {"C1 byte in ASCII", Encoding::Ascii, "\x80",
-     U"\u20AC", {"replacing invalid character code 128"}, 0x2},
-    {"undefined C1 byte in Latin-1", Encoding::Latin1, "a\x81" "b",
-     U"ab", {"discarding invalid character code 129"}, 0x2},
+    {"C1 byte in Latin-1",
+     Encoding::Latin1,
+     "\x93",
+     U"\u201C",
+     {"replacing invalid character code 147"},
+     0x2},
+    {"C1 byte after CR",
+     Encoding::Latin1,
+     "\r\x93",
+     U"\n\u201C",
+     {"replacing invalid character code 147"},
+     0x2},
+    {"C1 byte in ASCII",
+     Encoding::Ascii,
+     "\x80",
+     U"\u20AC",
+     {"replacing invalid character code 128"},
+     0x2},
+    {"undefined C1 byte in Latin-1",
+     Encoding::Latin1,
+     "a\x81"
+     "b",
+     U"ab",
+     {"discarding invalid character code 129"},
+     0x2},
     {"C1 byte in Windows-1252", Encoding::Win1252, "\x93\x9F", U"\u201C\u0178", {}, 0},
-    {"undefined byte in Windows-1252", Encoding::Win1252, "\x81",
-     U"", {"discarding invalid character code 129"}, 0x1},
-    {"C1 byte in ISO-8859-15", Encoding::Latin0, "\x85",
-     U"\u2026", {"replacing invalid character code 133"}, 0x2},
-    {"C1 unit in UTF-16", Encoding::Utf16be, "\x00\x93"s,
-     U"\u201C", {"replacing invalid character code 147"}, 0x2},
+    {"undefined byte in Windows-1252",
+     Encoding::Win1252,
+     "\x81",
+     U"",
+     {"discarding invalid character code 129"},
+     0x1},
+    {"C1 byte in ISO-8859-15",
+     Encoding::Latin0,
+     "\x85",
+     U"\u2026",
+     {"replacing invalid character code 133"},
+     0x2},
+    {"C1 unit in UTF-16",
+     Encoding::Utf16be,
+     "\x00\x93"s,
+     U"\u201C",
+     {"replacing invalid character code 147"},
+     0x2},
     {"C1 characters in UTF-8 are kept", Encoding::Utf8, "\xC2\x93", U"\u0093", {}, 0},
     {"C1 bytes in raw input are kept", Encoding::Raw, "\x93\xE9", U"\x93\xE9", {}, 0},
     // Code pages.
-    {"Mac OS Roman", Encoding::Mac, "\x8E\xDB" "a", U"\u00E9\u20AC" U"a", {}, 0},
+    {"Mac OS Roman",
+     Encoding::Mac,
+     "\x8E\xDB"
+     "a",
+     U"\u00E9\u20AC"
+     U"a",
+     {},
+     0},
     {"Mac OS Roman after CR", Encoding::Mac, "\r\x8E", U"\n\u00E9", {}, 0},
     {"IBM 858", Encoding::Ibm858, "\x80\xD5", U"\u00C7\u20AC", {}, 0},
     {"ISO-8859-15", Encoding::Latin0, "\xA4\xA5\xBE", U"\u20AC\u00A5\u0178", {}, 0},
     {"Latin-1 above the C1 range", Encoding::Latin1, "\xA0\xE9\xFF", U"\u00A0\u00E9\u00FF", {}, 0},
     // UTF-8.
-    {"UTF-8 characters", Encoding::Utf8, "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
-     U"a\u00E9\u20AC\U0001F600", {}, 0},
-    {"UTF-8 broken by an ASCII byte", Encoding::Utf8, "\xC3(",
-     U"\uFFFD(", {"replacing invalid UTF-8 bytes (char. code U+0003)"}, 0x4},
-    {"UTF-8 broken by a lead byte", Encoding::Utf8, "\xE2\x82\xC3\xA9",
-     U"\uFFFD\u00E9", {"replacing invalid UTF-8 bytes (char. code U+0082)"}, 0x4},
-    {"UTF-8 broken by CR", Encoding::Utf8, "\xC3\r\n",
-     U"\uFFFD\n", {"replacing invalid UTF-8 bytes (char. code U+0003)"}, 0x4},
-    {"UTF-8 noncharacter", Encoding::Utf8, "\xEF\xBF\xBE",
-     U"\uFFFD", {"replacing invalid UTF-8 bytes (char. code U+FFFE)"}, 0x4},
-    {"UTF-8 lone continuation byte", Encoding::Utf8, "\x80" "a",
-     U"\uFFFD" U"a", {"replacing invalid UTF-8 bytes (char. code U+0080)"}, 0x4},
-    {"UTF-8 cut off at the end", Encoding::Utf8, "a\xE2\x82",
-     U"a\uFFFD", {"replacing invalid UTF-8 bytes (char. code U+0082)"}, 0x4},
+    {"UTF-8 characters",
+     Encoding::Utf8,
+     "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+     U"a\u00E9\u20AC\U0001F600",
+     {},
+     0},
+    {"UTF-8 broken by an ASCII byte",
+     Encoding::Utf8,
+     "\xC3(",
+     U"\uFFFD(",
+     {"replacing invalid UTF-8 bytes (char. code U+0003)"},
+     0x4},
+    {"UTF-8 broken by a lead byte",
+     Encoding::Utf8,
+     "\xE2\x82\xC3\xA9",
+     U"\uFFFD\u00E9",
+     {"replacing invalid UTF-8 bytes (char. code U+0082)"},
+     0x4},
+    {"UTF-8 broken by CR",
+     Encoding::Utf8,
+     "\xC3\r\n",
+     U"\uFFFD\n",
+     {"replacing invalid UTF-8 bytes (char. code U+0003)"},
+     0x4},
+    {"UTF-8 noncharacter",
+     Encoding::Utf8,
+     "\xEF\xBF\xBE",
+     U"\uFFFD",
+     {"replacing invalid UTF-8 bytes (char. code U+FFFE)"},
+     0x4},
+    {"UTF-8 lone continuation byte",
+     Encoding::Utf8,
+     "\x80"
+     "a",
+     U"\uFFFD"
+     U"a",
+     {"replacing invalid UTF-8 bytes (char. code U+0080)"},
+     0x4},
+    {"UTF-8 cut off at the end",
+     Encoding::Utf8,
+     "a\xE2\x82",
+     U"a\uFFFD",
+     {"replacing invalid UTF-8 bytes (char. code U+0082)"},
+     0x4},
     // UTF-16.
     {"UTF-16 little-endian", Encoding::Utf16le, "a\0\xAC\x20"s, U"a\u20AC", {}, 0},
     {"UTF-16 newlines", Encoding::Utf16be, "\0\r\0\r\0\n\0x"s, U"\n\nx", {}, 0},
     {"UTF-16 pair", Encoding::Utf16le, "\x3D\xD8\x00\xDE"s, U"\U0001F600", {}, 0},
-    {"UTF-16 high surrogate keeps the next character", Encoding::Utf16be, "\xD8\x00\x00\x41"s,
-     U"A", {"discarding invalid UTF-16 surrogate pair (char. code U+D800)"}, 0x8},
-    {"UTF-16 high surrogate before a pair", Encoding::Utf16be, "\xD8\x00\xD8\x3D\xDE\x00"s,
-     U"\U0001F600", {"discarding invalid UTF-16 surrogate pair (char. code U+D800)"}, 0x8},
-    {"UTF-16 high surrogate before CR LF", Encoding::Utf16be, "\xD8\x00\x00\r\x00\n\x00x"s,
-     U"\nx", {"discarding invalid UTF-16 surrogate pair (char. code U+D800)"}, 0x8},
-    {"UTF-16 pair of a noncharacter", Encoding::Utf16be, "\xDB\xFF\xDF\xFF" "\x00y"s,
-     U"y", {"discarding invalid UTF-16 surrogate pair (char. code U+DBFF)"}, 0x8},
+    {"UTF-16 high surrogate keeps the next character",
+     Encoding::Utf16be,
+     "\xD8\x00\x00\x41"s,
+     U"A",
+     {"discarding invalid UTF-16 surrogate pair (char. code U+D800)"},
+     0x8},
+    {"UTF-16 high surrogate before a pair",
+     Encoding::Utf16be,
+     "\xD8\x00\xD8\x3D\xDE\x00"s,
+     U"\U0001F600",
+     {"discarding invalid UTF-16 surrogate pair (char. code U+D800)"},
+     0x8},
+    {"UTF-16 high surrogate before CR LF",
+     Encoding::Utf16be,
+     "\xD8\x00\x00\r\x00\n\x00x"s,
+     U"\nx",
+     {"discarding invalid UTF-16 surrogate pair (char. code U+D800)"},
+     0x8},
+    {"UTF-16 pair of a noncharacter",
+     Encoding::Utf16be,
+     "\xDB\xFF\xDF\xFF"
+     "\x00y"s,
+     U"y",
+     {"discarding invalid UTF-16 surrogate pair (char. code U+DBFF)"},
+     0x8},
     {"UTF-16 lone low surrogate", Encoding::Utf16be, "\xDC\x00"s, U"\xDC00", {}, 0},
     {"UTF-16 high surrogate at the end", Encoding::Utf16le, "a\0\x00\xD8"s, U"a", {}, 0},
     {"UTF-16 odd byte at the end", Encoding::Utf16le, "a\0b"s, U"a", {}, 0},
     // Double-byte encodings deliver raw values.
     {"Big5", Encoding::Big5, "\xA4\x40x", U"\xA440x", {}, 0},
     {"Big5 lead byte at the end", Encoding::Big5, "x\xA4", U"x", {}, 0},
-    {"Shift_JIS", Encoding::ShiftJis, "\xB1\x82\xA0" "a", U"\xB1\x82A0" U"a", {}, 0},
-    {"ISO-2022 passage", Encoding::Iso2022, "\x1B$B\x30\x21\x1B(Ba",
-     U"\x1B$B\xB0\xA1\x1B(Ba", {}, 0},
+    {"Shift_JIS",
+     Encoding::ShiftJis,
+     "\xB1\x82\xA0"
+     "a",
+     U"\xB1\x82A0"
+     U"a",
+     {},
+     0},
+    {"ISO-2022 passage",
+     Encoding::Iso2022,
+     "\x1B$B\x30\x21\x1B(Ba",
+     U"\x1B$B\xB0\xA1\x1B(Ba",
+     {},
+     0},
 };
 
 TEST_F(InputStreamTest, DecodesAndRepairsEachEncoding) {
   for (const DecodeCase& c : kDecodeCases) {
-    capturedReports().clear();
+    reports().clear();
     doc->encodingAdvice = 0;
     EXPECT_EQ(decode(c.bytes, c.encoding), c.chars) << c.what;
     EXPECT_EQ(warningTexts(), c.warnings) << c.what;
@@ -183,19 +284,18 @@ TEST_F(InputStreamTest, WithoutADocumentTabsUseTheDefaultTabSize) {
 
 TEST_F(InputStreamTest, ReportsBadCharactersAtTheirOwnPosition) {
   traceBytes(doc, "ab\x93\ncd\x81", Encoding::Latin1);
-  ASSERT_EQ(capturedReports().size(), 2u);
-  EXPECT_EQ(capturedReports()[0].line, 1u);
-  EXPECT_EQ(capturedReports()[0].column, 3u);
-  EXPECT_EQ(capturedReports()[1].line, 2u);
-  EXPECT_EQ(capturedReports()[1].column, 3u);
+  ASSERT_EQ(reports().size(), 2u);
+  EXPECT_EQ(reports()[0].line, 1u);
+  EXPECT_EQ(reports()[0].column, 3u);
+  EXPECT_EQ(reports()[1].line, 2u);
+  EXPECT_EQ(reports()[1].column, 3u);
 }
 
 TEST_F(InputStreamTest, ReportsBadUtf8AfterCrWhereTheReplacementWillAppear) {
-  EXPECT_EQ(traceBytes(doc, "a\r\xC3(", Encoding::Utf8),
-            "a@1:1 LF@1:2 U+FFFD@2:1 (@2:2 end@2:3");
-  ASSERT_EQ(capturedReports().size(), 1u);
-  EXPECT_EQ(capturedReports()[0].line, 2u);
-  EXPECT_EQ(capturedReports()[0].column, 1u);
+  EXPECT_EQ(traceBytes(doc, "a\r\xC3(", Encoding::Utf8), "a@1:1 LF@1:2 U+FFFD@2:1 (@2:2 end@2:3");
+  ASSERT_EQ(reports().size(), 1u);
+  EXPECT_EQ(reports()[0].line, 2u);
+  EXPECT_EQ(reports()[0].column, 1u);
 }
 
 TEST_F(InputStreamTest, UngetCharRestoresThePositionOfTheCharacter) {
@@ -277,20 +377,43 @@ struct BomCase {
 };
 
 const BomCase kBomCases[] = {
-    {"UTF-8 mark read as Latin-1", Encoding::Latin1, "\xEF\xBB\xBF" "a", int(Encoding::Utf8),
+    {"UTF-8 mark read as Latin-1",
+     Encoding::Latin1,
+     "\xEF\xBB\xBF"
+     "a",
+     int(Encoding::Utf8),
      {"specified input encoding (iso-8859-1) does not match actual input encoding (utf-8)"},
      U"a"},
-    {"UTF-8 mark read as UTF-8", Encoding::Utf8, "\xEF\xBB\xBF\xC3\xA9", int(Encoding::Utf8), {},
+    {"UTF-8 mark read as UTF-8",
+     Encoding::Utf8,
+     "\xEF\xBB\xBF\xC3\xA9",
+     int(Encoding::Utf8),
+     {},
      U"\u00E9"},
-    {"big-endian mark read as UTF-16", Encoding::Utf16, "\xFE\xFF\x00x"s, int(Encoding::Utf16be),
-     {}, U"x"},
-    {"little-endian mark read as UTF-16", Encoding::Utf16, "\xFF\xFEx\x00"s,
-     int(Encoding::Utf16le), {}, U"x"},
-    {"big-endian mark read as little-endian", Encoding::Utf16le, "\xFE\xFF\x00x"s,
+    {"big-endian mark read as UTF-16",
+     Encoding::Utf16,
+     "\xFE\xFF\x00x"s,
      int(Encoding::Utf16be),
-     {"specified input encoding (utf-16) does not match actual input encoding (utf-16)"}, U"x"},
-    {"UTF-16 mark read as raw", Encoding::Raw, "\xFF\xFEx\x00"s, int(Encoding::Utf16le),
-     {"specified input encoding (unknown) does not match actual input encoding (utf-16)"}, U"x"},
+     {},
+     U"x"},
+    {"little-endian mark read as UTF-16",
+     Encoding::Utf16,
+     "\xFF\xFEx\x00"s,
+     int(Encoding::Utf16le),
+     {},
+     U"x"},
+    {"big-endian mark read as little-endian",
+     Encoding::Utf16le,
+     "\xFE\xFF\x00x"s,
+     int(Encoding::Utf16be),
+     {"specified input encoding (utf-16) does not match actual input encoding (utf-16)"},
+     U"x"},
+    {"UTF-16 mark read as raw",
+     Encoding::Raw,
+     "\xFF\xFEx\x00"s,
+     int(Encoding::Utf16le),
+     {"specified input encoding (unknown) does not match actual input encoding (utf-16)"},
+     U"x"},
     {"no mark", Encoding::Latin1, "abc", -1, {}, U"abc"},
     {"part of a UTF-8 mark", Encoding::Latin1, "\xEF\xBB", -1, {}, U"\u00EF\u00BB"},
     {"one byte", Encoding::Latin1, "x", -1, {}, U"x"},
@@ -300,7 +423,7 @@ const BomCase kBomCases[] = {
 TEST_F(InputStreamTest, ReadBomConsumesTheMarkAndWarnsOnMismatch) {
   for (bool fromFile : {false, true}) {
     for (const BomCase& c : kBomCases) {
-      capturedReports().clear();
+      reports().clear();
       doc->encodingAdvice = 0;
       TextBuffer text;
       std::FILE* file = nullptr;

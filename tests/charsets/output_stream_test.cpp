@@ -86,8 +86,8 @@ TEST(OutputStream, WritesAByteOrderMarkOnlyForUnicodeEncodings) {
 }
 
 TEST(OutputStream, CanEncodeCharAgreesWithWhatPutCharWrites) {
-  const uint32_t kChars[] = {'a',    0x80,   0x93,    0xA4,     0xE9,      0xFF,
-                             0x100,  0x141,  0x20AC,  0x4E00,   0x82A0,    0xA440,
+  const uint32_t kChars[] = {'a',    0x80,   0x93,    0xA4,     0xE9,     0xFF,
+                             0x100,  0x141,  0x20AC,  0x4E00,   0x82A0,   0xA440,
                              0xD800, 0xFFFE, 0x1F600, 0x10FFFE, 0x110000, 0x80000000};
   for (int encoding = 0; encoding < int(Encoding::Count); ++encoding) {
     for (uint32_t c : kChars) {

@@ -14,17 +14,18 @@ using test::decodeBytes;
 using test::encodeChars;
 
 // The bytes that reach the tree as a character of their own rather than being
-// folded, expanded, repaired or dropped on the way in.
+// folded, expanded or dropped, or repaired as Windows-1252 on the way in.
 bool survivesInput(uint8_t byte, Encoding encoding) {
-  if (byte < 32 || byte == 127) return false;
-  const bool repairsC1 = encoding == Encoding::Ascii || encoding == Encoding::Latin1 ||
-                         encoding == Encoding::Latin0 || encoding == Encoding::Win1252;
-  return !(repairsC1 && byte >= 128 && byte <= 159 && encoding != Encoding::Win1252);
+  if (byte < 32) return false;
+  const bool repairedC1 =
+      byte >= 128 && byte <= 159 &&
+      (encoding == Encoding::Ascii || encoding == Encoding::Latin1 || encoding == Encoding::Latin0);
+  return !repairedC1;
 }
 
 TEST(StreamRoundTrip, EverySingleByteCharacterIsWrittenBackAsItsByte) {
-  const Encoding kEncodings[] = {Encoding::Raw,     Encoding::Ascii,  Encoding::Latin0,
-                                 Encoding::Latin1,  Encoding::Mac,    Encoding::Win1252,
+  const Encoding kEncodings[] = {Encoding::Raw,    Encoding::Ascii, Encoding::Latin0,
+                                 Encoding::Latin1, Encoding::Mac,   Encoding::Win1252,
                                  Encoding::Ibm858};
   for (Encoding encoding : kEncodings) {
     for (int byte = 0; byte < 256; ++byte) {
@@ -67,9 +68,11 @@ TEST(StreamRoundTrip, Iso2022EscapesAndPassagesComeOutUnchanged) {
 
 TEST(StreamRoundTrip, UnicodeTextSurvivesEveryUnicodeEncodingAndNewlineStyle) {
   const std::vector<uint32_t> text = {'a', 0xE9, '\n', 0x20AC, 0x4E00, 0xFFFD, 0x1F600, 0x10FFFD};
-  for (Encoding encoding : {Encoding::Utf8, Encoding::Utf16le, Encoding::Utf16be, Encoding::Utf16}) {
+  for (Encoding encoding :
+       {Encoding::Utf8, Encoding::Utf16le, Encoding::Utf16be, Encoding::Utf16}) {
     for (Newline newline : {Newline::Lf, Newline::Crlf, Newline::Cr}) {
-      const std::vector<int32_t> chars = decodeBytes(encodeChars(text, encoding, newline), encoding);
+      const std::vector<int32_t> chars =
+          decodeBytes(encodeChars(text, encoding, newline), encoding);
       EXPECT_EQ(std::vector<uint32_t>(chars.begin(), chars.end()), text)
           << encodingName(int(encoding)) << " newline " << int(newline);
     }

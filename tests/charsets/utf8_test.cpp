@@ -51,8 +51,7 @@ constexpr DecodeCase kDecodeCases[] = {
 TEST(DecodeUtf8, FromAStringFollowsTheAcceptedRanges) {
   for (const DecodeCase& c : kDecodeCases) {
     const std::string bytes(c.bytes);
-    const Utf8Decoded decoded =
-        decodeUtf8(static_cast<unsigned char>(bytes[0]), bytes.c_str() + 1);
+    const Utf8Decoded decoded = decodeUtf8(static_cast<unsigned char>(bytes[0]), bytes.c_str() + 1);
     EXPECT_EQ(decoded.value, c.value) << bytes;
     EXPECT_EQ(decoded.length, c.length) << bytes;
     EXPECT_EQ(decoded.error, c.error) << bytes;

@@ -1,0 +1,39 @@
+// Colour values: "#RRGGBB", six bare hexadecimal digits (repaired with a
+// "#"), or one of the sixteen colour names. Hex values are written in upper
+// case, names in lower case.
+#include <string>
+
+#include "dictionaries/attribute_check_support.h"
+#include "dictionaries/attribute_checks.h"
+#include "dictionaries/attribute_colors.h"
+
+namespace quarv {
+
+using namespace attribute_checks;
+
+void checkColor(Document* doc, Node* element, NodeAttribute* attribute) {
+  if (!attribute->value) {
+    reportLacksValue(doc, element, attribute);
+    return;
+  }
+  const std::string_view value = attribute->value;
+  bool hex = value.starts_with('#') && isHexColor(value.substr(1));
+  if (!hex && isHexColor(value)) {
+    reportAttributeProblem(doc, element, attribute, MessageCode::BadAttributeValueReplaced);
+    replaceValue(doc, attribute, "#" + std::string(value));
+    hex = true;
+  }
+  if (hex) {
+    const char* name = colorHexToName(attribute->value);
+    if (name && getOptionBool(doc, OptionId::ReplaceColor)) replaceValue(doc, attribute, name);
+  } else if (!colorNameToHex(attribute->value)) {
+    reportInvalidValue(doc, element, attribute);
+  }
+  if (attribute->value[0] == '#') {
+    toUpperInPlace(attribute->value);
+  } else {
+    toLowerInPlace(attribute->value);
+  }
+}
+
+}  // namespace quarv

@@ -1,0 +1,79 @@
+// URI values: backslashes are turned into slashes and bytes that a URI
+// cannot hold as they are (controls, space, non-ASCII, "<" and ">") are
+// escaped as %XX, each as the options allow, with a report either way.
+#include <string>
+
+#include "dictionaries/attribute_check_support.h"
+#include "dictionaries/attribute_checks.h"
+#include "reporting/report.h"
+
+namespace quarv {
+
+using namespace attribute_checks;
+
+namespace {
+
+constexpr bool needsEscape(unsigned char c) {
+  return c <= ' ' || c >= 127 || c == '<' || c == '>';
+}
+
+std::string escaped(const char* value) {
+  static constexpr char kHexDigits[] = "0123456789ABCDEF";
+  std::string result;
+  for (const char* p = value; *p; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (needsEscape(c)) {
+      result += '%';
+      result += kHexDigits[c >> 4];
+      result += kHexDigits[c & 0xf];
+    } else {
+      result += char(c);
+    }
+  }
+  return result;
+}
+
+void checkUriValue(Document* doc, Node* element, NodeAttribute* attribute) {
+  const bool fixBackslash = getOptionBool(doc, OptionId::FixBackslash);
+  const bool fixUri = getOptionBool(doc, OptionId::FixUri);
+  uint32_t backslashes = 0;
+  uint32_t toEscape = 0;
+  for (char* p = attribute->value; *p; ++p) {
+    if (*p == '\\') {
+      ++backslashes;
+      if (fixBackslash) *p = '/';
+    } else if (needsEscape(static_cast<unsigned char>(*p))) {
+      ++toEscape;
+    }
+  }
+  if (fixUri && toEscape > 0) replaceValue(doc, attribute, escaped(attribute->value));
+  if (backslashes > 0) {
+    reportAttributeProblem(
+        doc, element, attribute,
+        fixBackslash ? MessageCode::FixedBackslash : MessageCode::BackslashInUri);
+  }
+  if (toEscape > 0) {
+    reportAttributeProblem(
+        doc, element, attribute,
+        fixUri ? MessageCode::EscapedIllegalUri : MessageCode::IllegalUriReference);
+    addEncodingAdvice(doc, UriEscaped);
+  }
+}
+
+}  // namespace
+
+void checkUri(Document* doc, Node* element, NodeAttribute* attribute) {
+  if (!doc || !attribute) return;
+  if (!attribute->value) {
+    reportLacksValue(doc, element, attribute);
+    return;
+  }
+  checkUriValue(doc, element, attribute);
+}
+
+void checkOptionalUri(Document* doc, Node* element, NodeAttribute* attribute) {
+  if (!doc || !attribute || !attribute->value) return;
+  checkUriValue(doc, element, attribute);
+}
+
+}  // namespace quarv

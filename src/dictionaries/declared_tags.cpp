@@ -1,0 +1,103 @@
+// Elements declared through new-empty-tags, new-inline-tags,
+// new-blocklevel-tags and new-pre-tags (and "o:p" for word-2000).
+#include "config/option_store.h"
+#include "dictionaries/tag_dictionary.h"
+#include "document/document.h"
+
+namespace quarv {
+namespace {
+
+// What declaring a name as one kind adds to its entry.
+struct DeclaredKindRule {
+  uint32_t kind;
+  ContentModel model;
+  ParseRoutine parse;
+};
+
+constexpr DeclaredKindRule kKindRules[] = {
+    {.kind = DeclaredEmpty, .model = Empty | NoIndent | UserDefined, .parse = parseBlock},
+    {.kind = DeclaredInline, .model = Inline | NoIndent | UserDefined, .parse = parseInline},
+    {.kind = DeclaredBlock, .model = Block | NoIndent | UserDefined, .parse = parseBlock},
+    {.kind = DeclaredPre, .model = Block | NoIndent | UserDefined, .parse = parsePre},
+};
+
+const DeclaredKindRule* ruleFor(uint32_t kind) {
+  for (const DeclaredKindRule& rule : kKindRules)
+    if (rule.kind == kind) return &rule;
+  return nullptr;
+}
+
+// Block and pre declarations share their model bits; the parse routine
+// tells them apart. An entry declared as several kinds belongs to each.
+bool belongsToKinds(const TagDef& def, uint32_t kinds) {
+  if (kinds == 0) return true;
+  return ((kinds & DeclaredEmpty) && (def.model & Empty)) ||
+         ((kinds & DeclaredInline) && (def.model & Inline)) ||
+         ((kinds & DeclaredBlock) && (def.model & Block) && def.parse == parseBlock) ||
+         ((kinds & DeclaredPre) && (def.model & Block) && def.parse == parsePre);
+}
+
+// Keeps each entry's next pointing at the entry after it in the list.
+void relinkDeclaredTags(TagDictionary& dict) {
+  TagDef* previous = nullptr;
+  for (DeclaredTag& declared : dict.declaredTags) {
+    if (previous) previous->next = &declared.def;
+    previous = &declared.def;
+  }
+  if (previous) previous->next = nullptr;
+}
+
+}  // namespace
+
+void declareTag(Document* doc, uint32_t kind, const char* name) {
+  if (!doc || !name) return;
+  const DeclaredKindRule* rule = ruleFor(kind);
+  if (!rule) return;  // not one of the four kinds: nothing to add
+  TagDictionary& dict = doc->tagDictionary;
+
+  const TagDef* found = lookupTag(doc, name);
+  if (found && found->id != TagId::Unknown) return;  // built-in elements stay as they are
+
+  TagDef* def = nullptr;
+  if (found) {
+    for (DeclaredTag& declared : dict.declaredTags)
+      if (&declared.def == found) def = &declared.def;
+  } else {
+    TagDef* head = dict.declaredTags.empty() ? nullptr : &dict.declaredTags.front().def;
+    def = &dict.declaredTags.emplace_front(name).def;
+    def->next = head;
+  }
+  if (!def) return;
+  def->versions = Proprietary;
+  def->model |= rule->model;
+  def->parse = rule->parse;
+  def->check = nullptr;
+  def->attributeVersions = nullptr;
+}
+
+void removeDeclaredTags(Document* doc, uint32_t kinds) {
+  if (!doc) return;
+  TagDictionary& dict = doc->tagDictionary;
+  dict.declaredTags.remove_if([&](const DeclaredTag& declared) {
+    if (!belongsToKinds(declared.def, kinds)) return false;
+    dict.cache.erase(&declared.def);
+    return true;
+  });
+  relinkDeclaredTags(dict);
+}
+
+const char* nextDeclaredTag(const Document* doc, uint32_t kinds, DeclaredTagCursor* cursor) {
+  if (!doc || !cursor) return nullptr;
+  if (!cursor->started) {
+    const auto& list = doc->tagDictionary.declaredTags;
+    cursor->position = list.empty() ? nullptr : &list.front().def;
+    cursor->started = true;
+  }
+  while (const TagDef* def = cursor->position) {
+    cursor->position = def->next;
+    if (belongsToKinds(*def, kinds)) return def->name;
+  }
+  return nullptr;
+}
+
+}  // namespace quarv

@@ -1,0 +1,24 @@
+// The attribute check routines that the tag table attaches to elements.
+// Each looks at the attributes of one element node after it is parsed and
+// reports or repairs what is missing or wrong.
+#pragma once
+
+namespace quarv {
+
+struct Document;
+struct Node;
+
+using CheckRoutine = void (*)(Document* doc, Node* node);
+
+void checkArea(Document* doc, Node* node);
+void checkCaption(Document* doc, Node* node);
+void checkForm(Document* doc, Node* node);
+void checkHtml(Document* doc, Node* node);
+void checkImg(Document* doc, Node* node);
+void checkLink(Document* doc, Node* node);
+void checkMeta(Document* doc, Node* node);
+void checkScript(Document* doc, Node* node);
+void checkStyle(Document* doc, Node* node);
+void checkTable(Document* doc, Node* node);
+
+}  // namespace quarv

@@ -1,0 +1,160 @@
+// The entity rows and the two indexes, by name and by code, that make both
+// lookups a binary search. The indexes are sorted at compile time, so the
+// table itself keeps the order in which the printer prefers names.
+#include "dictionaries/entity_table.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quarv {
+
+namespace {
+
+constexpr EntityDef kEntities[] = {
+    {"quot", 0x11fff, 34},    {"amp", 0x11fff, 38},      {"apos", 0x11ffc, 39},
+    {"lt", 0x11fff, 60},      {"gt", 0x11fff, 62},       {"nbsp", 0x1fff, 160},
+    {"iexcl", 0x1fff, 161},   {"cent", 0x1fff, 162},     {"pound", 0x1fff, 163},
+    {"curren", 0x1fff, 164},  {"yen", 0x1fff, 165},      {"brvbar", 0x1fff, 166},
+    {"sect", 0x1fff, 167},    {"uml", 0x1fff, 168},      {"copy", 0x1fff, 169},
+    {"ordf", 0x1fff, 170},    {"laquo", 0x1fff, 171},    {"not", 0x1fff, 172},
+    {"shy", 0x1fff, 173},     {"reg", 0x1fff, 174},      {"macr", 0x1fff, 175},
+    {"deg", 0x1fff, 176},     {"plusmn", 0x1fff, 177},   {"sup2", 0x1fff, 178},
+    {"sup3", 0x1fff, 179},    {"acute", 0x1fff, 180},    {"micro", 0x1fff, 181},
+    {"para", 0x1fff, 182},    {"middot", 0x1fff, 183},   {"cedil", 0x1fff, 184},
+    {"sup1", 0x1fff, 185},    {"ordm", 0x1fff, 186},     {"raquo", 0x1fff, 187},
+    {"frac14", 0x1fff, 188},  {"frac12", 0x1fff, 189},   {"frac34", 0x1fff, 190},
+    {"iquest", 0x1fff, 191},  {"Agrave", 0x1fff, 192},   {"Aacute", 0x1fff, 193},
+    {"Acirc", 0x1fff, 194},   {"Atilde", 0x1fff, 195},   {"Auml", 0x1fff, 196},
+    {"Aring", 0x1fff, 197},   {"AElig", 0x1fff, 198},    {"Ccedil", 0x1fff, 199},
+    {"Egrave", 0x1fff, 200},  {"Eacute", 0x1fff, 201},   {"Ecirc", 0x1fff, 202},
+    {"Euml", 0x1fff, 203},    {"Igrave", 0x1fff, 204},   {"Iacute", 0x1fff, 205},
+    {"Icirc", 0x1fff, 206},   {"Iuml", 0x1fff, 207},     {"ETH", 0x1fff, 208},
+    {"Ntilde", 0x1fff, 209},  {"Ograve", 0x1fff, 210},   {"Oacute", 0x1fff, 211},
+    {"Ocirc", 0x1fff, 212},   {"Otilde", 0x1fff, 213},   {"Ouml", 0x1fff, 214},
+    {"times", 0x1fff, 215},   {"Oslash", 0x1fff, 216},   {"Ugrave", 0x1fff, 217},
+    {"Uacute", 0x1fff, 218},  {"Ucirc", 0x1fff, 219},    {"Uuml", 0x1fff, 220},
+    {"Yacute", 0x1fff, 221},  {"THORN", 0x1fff, 222},    {"szlig", 0x1fff, 223},
+    {"agrave", 0x1fff, 224},  {"aacute", 0x1fff, 225},   {"acirc", 0x1fff, 226},
+    {"atilde", 0x1fff, 227},  {"auml", 0x1fff, 228},     {"aring", 0x1fff, 229},
+    {"aelig", 0x1fff, 230},   {"ccedil", 0x1fff, 231},   {"egrave", 0x1fff, 232},
+    {"eacute", 0x1fff, 233},  {"ecirc", 0x1fff, 234},    {"euml", 0x1fff, 235},
+    {"igrave", 0x1fff, 236},  {"iacute", 0x1fff, 237},   {"icirc", 0x1fff, 238},
+    {"iuml", 0x1fff, 239},    {"eth", 0x1fff, 240},      {"ntilde", 0x1fff, 241},
+    {"ograve", 0x1fff, 242},  {"oacute", 0x1fff, 243},   {"ocirc", 0x1fff, 244},
+    {"otilde", 0x1fff, 245},  {"ouml", 0x1fff, 246},     {"divide", 0x1fff, 247},
+    {"oslash", 0x1fff, 248},  {"ugrave", 0x1fff, 249},   {"uacute", 0x1fff, 250},
+    {"ucirc", 0x1fff, 251},   {"uuml", 0x1fff, 252},     {"yacute", 0x1fff, 253},
+    {"thorn", 0x1fff, 254},   {"yuml", 0x1fff, 255},     {"fnof", 0x1ffc, 402},
+    {"Alpha", 0x1ffc, 913},   {"Beta", 0x1ffc, 914},     {"Gamma", 0x1ffc, 915},
+    {"Delta", 0x1ffc, 916},   {"Epsilon", 0x1ffc, 917},  {"Zeta", 0x1ffc, 918},
+    {"Eta", 0x1ffc, 919},     {"Theta", 0x1ffc, 920},    {"Iota", 0x1ffc, 921},
+    {"Kappa", 0x1ffc, 922},   {"Lambda", 0x1ffc, 923},   {"Mu", 0x1ffc, 924},
+    {"Nu", 0x1ffc, 925},      {"Xi", 0x1ffc, 926},       {"Omicron", 0x1ffc, 927},
+    {"Pi", 0x1ffc, 928},      {"Rho", 0x1ffc, 929},      {"Sigma", 0x1ffc, 931},
+    {"Tau", 0x1ffc, 932},     {"Upsilon", 0x1ffc, 933},  {"Phi", 0x1ffc, 934},
+    {"Chi", 0x1ffc, 935},     {"Psi", 0x1ffc, 936},      {"Omega", 0x1ffc, 937},
+    {"alpha", 0x1ffc, 945},   {"beta", 0x1ffc, 946},     {"gamma", 0x1ffc, 947},
+    {"delta", 0x1ffc, 948},   {"epsilon", 0x1ffc, 949},  {"zeta", 0x1ffc, 950},
+    {"eta", 0x1ffc, 951},     {"theta", 0x1ffc, 952},    {"iota", 0x1ffc, 953},
+    {"kappa", 0x1ffc, 954},   {"lambda", 0x1ffc, 955},   {"mu", 0x1ffc, 956},
+    {"nu", 0x1ffc, 957},      {"xi", 0x1ffc, 958},       {"omicron", 0x1ffc, 959},
+    {"pi", 0x1ffc, 960},      {"rho", 0x1ffc, 961},      {"sigmaf", 0x1ffc, 962},
+    {"sigma", 0x1ffc, 963},   {"tau", 0x1ffc, 964},      {"upsilon", 0x1ffc, 965},
+    {"phi", 0x1ffc, 966},     {"chi", 0x1ffc, 967},      {"psi", 0x1ffc, 968},
+    {"omega", 0x1ffc, 969},   {"thetasym", 0x1ffc, 977}, {"upsih", 0x1ffc, 978},
+    {"piv", 0x1ffc, 982},     {"bull", 0x1ffc, 8226},    {"hellip", 0x1ffc, 8230},
+    {"prime", 0x1ffc, 8242},  {"Prime", 0x1ffc, 8243},   {"oline", 0x1ffc, 8254},
+    {"frasl", 0x1ffc, 8260},  {"weierp", 0x1ffc, 8472},  {"image", 0x1ffc, 8465},
+    {"real", 0x1ffc, 8476},   {"trade", 0x1ffc, 8482},   {"alefsym", 0x1ffc, 8501},
+    {"larr", 0x1ffc, 8592},   {"uarr", 0x1ffc, 8593},    {"rarr", 0x1ffc, 8594},
+    {"darr", 0x1ffc, 8595},   {"harr", 0x1ffc, 8596},    {"crarr", 0x1ffc, 8629},
+    {"lArr", 0x1ffc, 8656},   {"uArr", 0x1ffc, 8657},    {"rArr", 0x1ffc, 8658},
+    {"dArr", 0x1ffc, 8659},   {"hArr", 0x1ffc, 8660},    {"forall", 0x1ffc, 8704},
+    {"part", 0x1ffc, 8706},   {"exist", 0x1ffc, 8707},   {"empty", 0x1ffc, 8709},
+    {"nabla", 0x1ffc, 8711},  {"isin", 0x1ffc, 8712},    {"notin", 0x1ffc, 8713},
+    {"ni", 0x1ffc, 8715},     {"prod", 0x1ffc, 8719},    {"sum", 0x1ffc, 8721},
+    {"minus", 0x1ffc, 8722},  {"lowast", 0x1ffc, 8727},  {"radic", 0x1ffc, 8730},
+    {"prop", 0x1ffc, 8733},   {"infin", 0x1ffc, 8734},   {"ang", 0x1ffc, 8736},
+    {"and", 0x1ffc, 8743},    {"or", 0x1ffc, 8744},      {"cap", 0x1ffc, 8745},
+    {"cup", 0x1ffc, 8746},    {"int", 0x1ffc, 8747},     {"there4", 0x1ffc, 8756},
+    {"sim", 0x1ffc, 8764},    {"cong", 0x1ffc, 8773},    {"asymp", 0x1ffc, 8776},
+    {"ne", 0x1ffc, 8800},     {"equiv", 0x1ffc, 8801},   {"le", 0x1ffc, 8804},
+    {"ge", 0x1ffc, 8805},     {"sub", 0x1ffc, 8834},     {"sup", 0x1ffc, 8835},
+    {"nsub", 0x1ffc, 8836},   {"sube", 0x1ffc, 8838},    {"supe", 0x1ffc, 8839},
+    {"oplus", 0x1ffc, 8853},  {"otimes", 0x1ffc, 8855},  {"perp", 0x1ffc, 8869},
+    {"sdot", 0x1ffc, 8901},   {"lceil", 0x1ffc, 8968},   {"rceil", 0x1ffc, 8969},
+    {"lfloor", 0x1ffc, 8970}, {"rfloor", 0x1ffc, 8971},  {"lang", 0x1ffc, 9001},
+    {"rang", 0x1ffc, 9002},   {"loz", 0x1ffc, 9674},     {"spades", 0x1ffc, 9824},
+    {"clubs", 0x1ffc, 9827},  {"hearts", 0x1ffc, 9829},  {"diams", 0x1ffc, 9830},
+    {"OElig", 0x1ffc, 338},   {"oelig", 0x1ffc, 339},    {"Scaron", 0x1ffc, 352},
+    {"scaron", 0x1ffc, 353},  {"Yuml", 0x1ffc, 376},     {"circ", 0x1ffc, 710},
+    {"tilde", 0x1ffc, 732},   {"ensp", 0x1ffc, 8194},    {"emsp", 0x1ffc, 8195},
+    {"thinsp", 0x1ffc, 8201}, {"zwnj", 0x1ffc, 8204},    {"zwj", 0x1ffc, 8205},
+    {"lrm", 0x1ffc, 8206},    {"rlm", 0x1ffc, 8207},     {"ndash", 0x1ffc, 8211},
+    {"mdash", 0x1ffc, 8212},  {"lsquo", 0x1ffc, 8216},   {"rsquo", 0x1ffc, 8217},
+    {"sbquo", 0x1ffc, 8218},  {"ldquo", 0x1ffc, 8220},   {"rdquo", 0x1ffc, 8221},
+    {"bdquo", 0x1ffc, 8222},  {"dagger", 0x1ffc, 8224},  {"Dagger", 0x1ffc, 8225},
+    {"permil", 0x1ffc, 8240}, {"lsaquo", 0x1ffc, 8249},  {"rsaquo", 0x1ffc, 8250},
+    {"euro", 0x1ffc, 8364},
+};
+
+static_assert(std::size(kEntities) == kEntityCount);
+
+using EntityIndex = std::array<uint8_t, kEntityCount>;
+
+constexpr EntityIndex identityIndex() {
+  EntityIndex index{};
+  for (std::size_t i = 0; i < index.size(); ++i) index[i] = uint8_t(i);
+  return index;
+}
+
+constexpr std::string_view nameOf(uint8_t i) {
+  return kEntities[i].name;
+}
+constexpr uint32_t codeOf(uint8_t i) {
+  return kEntities[i].code;
+}
+
+constexpr EntityIndex kByName = [] {
+  EntityIndex index = identityIndex();
+  std::ranges::sort(index, {}, nameOf);
+  return index;
+}();
+
+// Among entries of equal code the first in table order comes first.
+constexpr EntityIndex kByCode = [] {
+  EntityIndex index = identityIndex();
+  std::ranges::sort(index, [](uint8_t a, uint8_t b) {
+    return codeOf(a) != codeOf(b) ? codeOf(a) < codeOf(b) : a < b;
+  });
+  return index;
+}();
+
+static_assert(std::ranges::adjacent_find(kByName, {}, nameOf) == kByName.end(),
+              "entity names are unique");
+
+}  // namespace
+
+std::span<const EntityDef> entityTable() {
+  return kEntities;
+}
+
+const EntityDef* lookupEntity(std::string_view name) {
+  if (name.empty()) return nullptr;
+  const auto* it = std::ranges::lower_bound(kByName, name, {}, nameOf);
+  if (it == kByName.end() || nameOf(*it) != name) return nullptr;
+  return &kEntities[*it];
+}
+
+const EntityDef* lookupEntity(const char* name) {
+  return name ? lookupEntity(std::string_view(name)) : nullptr;
+}
+
+const char* entityNameForCode(uint32_t code, VersionMask versions) {
+  const auto* it = std::ranges::lower_bound(kByCode, code, {}, codeOf);
+  if (it == kByCode.end() || codeOf(*it) != code) return nullptr;
+  const EntityDef& entity = kEntities[*it];
+  return (entity.versions & versions) ? entity.name : nullptr;
+}
+
+}  // namespace quarv

@@ -1,0 +1,39 @@
+#include "dictionaries/tag_cache.h"
+
+#include <cstring>
+#include <iterator>
+
+namespace quarv {
+
+const TagDef* TagCache::find(uint32_t hash, const char* name) const {
+  const Bucket& bucket = buckets_[hash % kTagCacheBuckets];
+  for (auto cell = bucket.rbegin(); cell != bucket.rend(); ++cell)
+    if (std::strcmp((*cell)->name, name) == 0) return *cell;
+  return nullptr;
+}
+
+void TagCache::insert(uint32_t hash, const TagDef* def) {
+  buckets_[hash % kTagCacheBuckets].push_back(def);
+}
+
+void TagCache::erase(const TagDef* def) {
+  Bucket& bucket = buckets_[tagNameHash(def->name) % kTagCacheBuckets];
+  for (auto cell = bucket.rbegin(); cell != bucket.rend(); ++cell) {
+    if (std::strcmp((*cell)->name, def->name) == 0) {
+      bucket.erase(std::next(cell).base());
+      return;
+    }
+  }
+}
+
+void TagCache::clear() {
+  for (Bucket& bucket : buckets_) Bucket().swap(bucket);  // frees the cells
+}
+
+std::size_t TagCache::cellCount() const {
+  std::size_t count = 0;
+  for (const Bucket& bucket : buckets_) count += bucket.size();
+  return count;
+}
+
+}  // namespace quarv

@@ -1,0 +1,32 @@
+// One entry of the tag dictionary: what the system knows about an element
+// name. The built-in entries are read-only rows of the tag table; entries
+// for user-declared elements live in the document's TagDictionary.
+#pragma once
+
+#include "dictionaries/content_model.h"
+#include "dictionaries/element_checks.h"
+#include "dictionaries/tag_id.h"
+#include "dictionaries/versions.h"
+#include "parser/parse_routines.h"
+
+namespace quarv {
+
+// A pair (attribute id, versions) of an element's attribute list; the lists
+// end with attribute id 0. Defined with the lists themselves.
+struct AttributeVersion;
+
+struct TagDef {
+  TagId id = TagId::Unknown;  // Unknown for user-declared and XML entries
+  const char* name = nullptr;
+  VersionMask versions = 0;
+  // The element's attribute list. Always null for now: the lists are not
+  // attached yet, and proprietary, user-declared and XML entries never
+  // have one.
+  const AttributeVersion* attributeVersions = nullptr;
+  ContentModel model = 0;
+  ParseRoutine parse = nullptr;
+  CheckRoutine check = nullptr;  // null when the element has no attribute check
+  TagDef* next = nullptr;        // the following user-declared entry
+};
+
+}  // namespace quarv

@@ -1,0 +1,358 @@
+#include "lexer/attribute_scanner.h"
+
+#include <string>
+#include <string_view>
+
+#include "base/string_helpers.h"
+#include "charsets/utf8.h"
+#include "dictionaries/attribute_dictionary.h"
+#include "lexer/char_refs.h"
+#include "lexer/character_classes.h"
+#include "lexer/node_ops.h"
+#include "lexer/tokenizer_internal.h"
+#include "lexer/xml_names.h"
+#include "reporting/messages.h"
+
+namespace quarv {
+
+using namespace tokenizer;
+
+namespace {
+
+// Beyond this many line feeds, "<" and ">" in one quoted value, a quote mark
+// was probably left out.
+constexpr uint32_t kMissingQuoteThreshold = 10;
+
+void reportOnTag(Document* doc, MessageCode code, const char* name = nullptr,
+                 const char* value = nullptr) {
+  NodeAttribute attribute;
+  attribute.name = const_cast<char*>(name);
+  attribute.value = const_cast<char*>(value);
+  reportAttributeProblem(doc, lexerOf(doc)->token, name || value ? &attribute : nullptr, code);
+}
+
+bool isQuote(int32_t c) { return c == '"' || c == '\''; }
+
+// A server-side block standing where an attribute was expected: "<%...%>"
+// or "<?...?>". Its text stays in the lexer's buffer.
+Node* parseServerBlockInTag(Document* doc, NodeKind kind, char closing) {
+  Lexer* lexer = lexerOf(doc);
+  InputStream* in = inputOf(doc);
+  const uint32_t start = lexer->bufferSize();
+  for (int32_t c = readChar(in); c != -1; c = readChar(in)) {
+    appendLexerChar(lexer, uint32_t(c));
+    const uint32_t size = lexer->bufferSize();
+    if (c == '>' && size >= start + 2 && lexer->buffer[size - 2] == closing) {
+      removeBytes(lexer, 2);
+      break;
+    }
+  }
+  if (lexer->bufferSize() == start) return nullptr;
+  Node* block = newNode(lexer);
+  block->kind = kind;
+  block->textStart = start;
+  block->textEnd = lexer->bufferSize();
+  lexer->textStart = lexer->bufferSize();  // kept when the tag's text is trimmed
+  return block;
+}
+
+void appendTo(std::string& text, int32_t c) {
+  if (c < 0x80) {
+    text.push_back(char(c));
+    return;
+  }
+  char bytes[8];
+  const char* end = putUtf8(bytes, uint32_t(c));
+  text.append(bytes, std::size_t(end - bytes));
+}
+
+// "<" directly after "=": a server-side script block ("<%", "<?", "<@") or
+// a plain value running to white space or ">".
+char* parseServerValue(Document* doc, int32_t* delimiter) {
+  Lexer* lexer = lexerOf(doc);
+  InputStream* in = inputOf(doc);
+  const uint32_t start = lexer->bufferSize();
+  appendLexerByte(lexer, '<');
+  const int32_t second = readChar(in);
+  const bool script = second == '%' || second == '?' || second == '@';
+  if (second != -1) appendLexerChar(lexer, uint32_t(second));
+  for (int32_t c = second == -1 ? -1 : readChar(in); c != -1; c = readChar(in)) {
+    if (!script && isWhite(c)) break;
+    if (c == '>') {
+      if (script)
+        appendLexerByte(lexer, '>');
+      else
+        ungetChar(c, in);
+      break;
+    }
+    appendLexerChar(lexer, uint32_t(c));
+    if (script && isQuote(c)) {
+      const int32_t quote = c;
+      bool closed = false;
+      for (int32_t d = readChar(in); d != -1; d = readChar(in)) {
+        if (d == '>') {
+          reportOnTag(doc, MessageCode::UnexpectedGt);
+          ungetChar(d, in);
+          *delimiter = 0;
+          break;
+        }
+        appendLexerChar(lexer, uint32_t(d));
+        if (d == quote) {
+          closed = true;
+          break;
+        }
+      }
+      if (!closed) {
+        if (*delimiter != 0) {
+          reportOnTag(doc, MessageCode::UnexpectedEndOfFileInAttributes);
+          *delimiter = 0;
+        }
+        break;
+      }
+      if (quote == '"') *delimiter = '\'';
+    }
+  }
+  char* value = copyDocumentString(doc, lexer->buffer.c_str() + start);
+  lexer->buffer.resize(start);
+  return value;
+}
+
+bool keepsWhiteSpaceAtEnds(const char* name) {
+  for (const char* kept : {"alt", "title", "value", "prompt"})
+    if (equalsNoCase(name, kept)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool isValidAttrName(const char* name) {
+  if (!name || !isLetterChar(static_cast<unsigned char>(name[0]))) return false;
+  for (const char* p = name + 1; *p; ++p)
+    if (!isNameChar(static_cast<unsigned char>(*p))) return false;
+  return true;
+}
+
+char* parseAttributeName(Document* doc, bool* isEmpty, Node** asp, Node** php) {
+  InputStream* in = inputOf(doc);
+  const bool xml = isXmlInput(doc);
+  int32_t c = readChar(in);
+  for (;; c = readChar(in)) {
+    if (isWhite(c)) continue;
+    if (c == '=') {
+      reportOnTag(doc, MessageCode::UnexpectedEqualsSign);
+    } else if (isQuote(c)) {
+      reportOnTag(doc, MessageCode::UnexpectedQuoteMark);
+    } else {
+      break;
+    }
+  }
+  if (c == '>') return nullptr;
+  if (c == -1) {
+    reportOnTag(doc, MessageCode::UnexpectedEndOfFileInAttributes);
+    return nullptr;
+  }
+  if (c == '/') {
+    const int32_t d = readChar(in);
+    if (d == '>') {
+      *isEmpty = true;
+      return nullptr;
+    }
+    ungetChar(d, in);
+  } else if (c == '<') {
+    const int32_t d = readChar(in);
+    if (d == '%') {
+      *asp = parseServerBlockInTag(doc, NodeKind::AspSection, '%');
+      return nullptr;
+    }
+    if (d == '?') {
+      *php = parseServerBlockInTag(doc, NodeKind::PhpSection, '?');
+      return nullptr;
+    }
+    ungetChar(d, in);
+    ungetChar('<', in);
+    reportOnTag(doc, MessageCode::UnexpectedGt);
+    return nullptr;
+  }
+
+  std::string name;
+  for (; c != -1; c = readChar(in)) {
+    if (c == '=' || c == '<' || c == '>') {
+      ungetChar(c, in);
+      break;
+    }
+    if (isWhite(c)) break;
+    if (isQuote(c) && !name.empty() && name.back() == '-') {
+      name.pop_back();
+      ungetChar(c, in);
+      break;
+    }
+    appendTo(name, xml ? c : foldToLower(c));
+  }
+  return name.empty() ? nullptr : copyDocumentString(doc, name.c_str());
+}
+
+char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* isEmpty,
+                          int32_t* delimiter) {
+  Lexer* lexer = lexerOf(doc);
+  InputStream* in = inputOf(doc);
+  *delimiter = '"';
+  int32_t c = readChar(in);
+  while (isWhite(c)) c = readChar(in);
+  if (c != '=' && !isQuote(c)) {
+    ungetChar(c, in);
+    return nullptr;
+  }
+  if (c == '=') {
+    c = readChar(in);
+    while (isWhite(c)) c = readChar(in);
+  }
+  int32_t quote = 0;
+  if (isQuote(c)) {
+    quote = c;
+  } else if (c == '<') {
+    return parseServerValue(doc, delimiter);
+  } else {
+    ungetChar(c, in);
+  }
+
+  const bool literal = getOptionBool(doc, OptionId::LiteralAttributes);
+  const bool uri = isUrlAttribute(doc, name);
+  const uint32_t start = lexer->bufferSize();
+  uint32_t suspicious = 0;  // line feeds, "<" and ">" inside a quoted value
+  bool sawGreaterThan = false;
+  auto lastIsWhite = [&] {
+    return lexer->bufferSize() > start && isWhite(static_cast<unsigned char>(lexer->buffer.back()));
+  };
+
+  for (;;) {
+    c = readChar(in);
+    if (c == -1) {
+      reportOnTag(doc, MessageCode::UnexpectedEndOfFileInAttributes);
+      break;
+    }
+    if (quote && c == quote) break;
+    if (c == '\\') {
+      const int32_t d = readChar(in);
+      if (d != '\n') {
+        ungetChar(d, in);
+        appendLexerByte(lexer, '\\');
+        continue;
+      }
+      c = '\n';  // a backslash before a line feed only continues the line
+    }
+    if (!quote) {
+      if (c == '>') {
+        ungetChar(c, in);
+        break;
+      }
+      if (isWhite(c)) break;
+      if (isQuote(c)) {
+        reportOnTag(doc, MessageCode::UnexpectedQuoteMark);
+        const int32_t d = readChar(in);
+        if (d == '>') {
+          appendLexerChar(lexer, uint32_t(c));
+          ungetChar(d, in);
+          break;
+        }
+        ungetChar(d, in);
+        appendLexerChar(lexer, uint32_t(c));
+        continue;
+      }
+      if (c == '<') {
+        ungetChar('<', in);
+        ungetChar('>', in);
+        reportOnTag(doc, MessageCode::UnexpectedGt);
+        break;
+      }
+      if (c == '/') {
+        const int32_t d = readChar(in);
+        if (d == '>') {
+          ungetChar(d, in);
+          if (uri) {
+            appendLexerByte(lexer, '/');
+          } else {
+            *isEmpty = true;
+          }
+          break;
+        }
+        ungetChar(d, in);
+      }
+    } else {
+      if (c == '\n' || c == '<' || c == '>') ++suspicious;
+      if (c == '>') sawGreaterThan = true;
+    }
+    if (c == '&') {
+      appendLexerByte(lexer, '&');
+      parseCharRef(doc, LexerMode::SkipSpace);
+      if (!literal && lexer->bufferSize() > start && lexer->buffer.back() == '\n')
+        lexer->buffer.back() = ' ';
+      continue;
+    }
+    if (quote && isWhite(c)) {
+      if (literal) {
+        appendLexerChar(lexer, uint32_t(c));
+      } else if (c == '\n' && uri) {
+        reportOnTag(doc, MessageCode::NewlineInUri);
+      } else if (!lastIsWhite()) {
+        appendLexerByte(lexer, ' ');
+      }
+      continue;
+    }
+    appendLexerChar(lexer, uint32_t(foldCase ? foldToLower(c) : c));
+  }
+
+  std::string value(std::string_view(lexer->buffer).substr(start));
+  lexer->buffer.resize(start);
+  if (quote && suspicious > kMissingQuoteThreshold && sawGreaterThan && !literal &&
+      !isScriptAttribute(doc, name) && !(uri && value.starts_with("javascript:")) &&
+      !value.starts_with("<xml ")) {
+    reportTagError(doc, nullptr, lexer->token, MessageCode::SuspectedMissingQuote);
+  }
+  if (!quote && value.empty()) return nullptr;
+  if (!literal && !keepsWhiteSpaceAtEnds(name)) {
+    const std::size_t first = value.find_first_not_of(" \t\r\n\f");
+    const std::size_t last = value.find_last_not_of(" \t\r\n\f");
+    value = first == std::string::npos ? std::string() : value.substr(first, last - first + 1);
+  }
+  if (quote) *delimiter = quote;
+  return value.empty() ? nullptr : copyDocumentString(doc, value.c_str());
+}
+
+NodeAttribute* parseAttributes(Document* doc, bool* isEmpty) {
+  InputStream* in = inputOf(doc);
+  const bool xml = isXmlInput(doc);
+  NodeAttribute* list = nullptr;
+  NodeAttribute** tail = &list;
+  auto append = [&](NodeAttribute* attribute) {
+    *tail = attribute;
+    tail = &attribute->next;
+  };
+  while (!isEndOfInput(in) || in->hasPushback()) {
+    Node* asp = nullptr;
+    Node* php = nullptr;
+    char* name = parseAttributeName(doc, isEmpty, &asp, &php);
+    if (name) {
+      int32_t delimiter = '"';
+      char* value = parseAttributeValue(doc, name, false, isEmpty, &delimiter);
+      if (isValidAttrName(name) || (xml && isValidXmlName(name))) {
+        append(makeAttribute(doc, name, value, delimiter));
+      } else if (std::string_view(name).ends_with('"')) {
+        reportOnTag(doc, MessageCode::MissingQuoteMark);
+      } else if (!value) {
+        reportOnTag(doc, MessageCode::MissingAttributeValue, name);
+      } else {
+        reportOnTag(doc, MessageCode::InvalidAttributeName, name, value);
+      }
+    } else if (asp || php) {
+      NodeAttribute* block = newAttribute(doc);
+      block->asp = asp;
+      block->php = php;
+      append(block);
+    } else {
+      break;
+    }
+  }
+  return list;
+}
+
+}  // namespace quarv

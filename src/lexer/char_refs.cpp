@@ -1,0 +1,162 @@
+#include "lexer/char_refs.h"
+
+#include <string>
+
+#include "charsets/code_pages.h"
+#include "charsets/encoding_names.h"
+#include "dictionaries/entity_table.h"
+#include "lexer/character_classes.h"
+#include "lexer/tokenizer_internal.h"
+#include "reporting/messages.h"
+
+namespace quarv {
+
+using namespace tokenizer;
+
+namespace {
+
+constexpr VersionMask kAllHtmlVersions = 0x1fff;
+constexpr VersionMask kXmlOnly = 0x10000;
+constexpr VersionMask kProprietary = 0xe000;
+constexpr uint64_t kLargestNumber = 0x7FFFFFFF;
+
+bool isHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+uint32_t numberOf(std::string_view digits, int base) {
+  uint64_t number = 0;
+  for (char c : digits) {
+    int digit;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (base == 16 && isHexDigit(c))
+      digit = (c | 0x20) - 'a' + 10;
+    else
+      break;
+    number = std::min<uint64_t>(number * uint64_t(base) + uint64_t(digit), kLargestNumber);
+  }
+  return uint32_t(number);
+}
+
+// Reports at the "&" without moving the position of the text being read.
+struct ReportPosition {
+  ReportPosition(Lexer* lexer, uint32_t line, int32_t column)
+      : lexer_(lexer), line_(lexer->line), column_(lexer->column) {
+    lexer->line = line;
+    lexer->column = column;
+  }
+  ~ReportPosition() {
+    lexer_->line = line_;
+    lexer_->column = column_;
+  }
+  Lexer* lexer_;
+  uint32_t line_;
+  int32_t column_;
+};
+
+bool numericReferencesAllowed(const Document* doc) {
+  const auto encoding = Encoding(getOptionInt(doc, OptionId::InputEncoding));
+  return getOptionBool(doc, OptionId::Ncr) && encoding != Encoding::Big5 &&
+         encoding != Encoding::ShiftJis;
+}
+
+}  // namespace
+
+EntityRef lookupEntityRef(std::string_view text, bool isXml) {
+  EntityRef ref;
+  if (text.starts_with("&#")) {
+    const std::string_view rest = text.substr(2);
+    const bool hex = !rest.empty() && (rest[0] == 'x' || (!isXml && rest[0] == 'X'));
+    ref.found = true;
+    ref.code = hex ? numberOf(rest.substr(1), 16) : numberOf(rest, 10);
+    ref.versions = kAllHtmlVersions;
+    return ref;
+  }
+  const std::string name(text.substr(text.empty() ? 0 : 1));
+  if (const EntityDef* entity = lookupEntity(name.c_str())) {
+    ref.found = true;
+    ref.code = entity->code;
+    ref.versions = entity->versions;
+    return ref;
+  }
+  ref.versions = isXml ? kXmlOnly : kProprietary;
+  return ref;
+}
+
+void parseCharRef(Document* doc, LexerMode mode) {
+  Lexer* lexer = lexerOf(doc);
+  InputStream* in = inputOf(doc);
+  const uint32_t start = lexer->bufferSize() - 1;  // the "&"
+  const uint32_t line = in->line;
+  const int32_t column = int32_t(in->column) - 1;
+
+  bool semicolon = false;
+  for (bool first = true;; first = false) {
+    const int32_t c = readChar(in);
+    if (c == ';') {
+      semicolon = true;
+      break;
+    }
+    if (first && c == '#') {
+      if (!numericReferencesAllowed(doc)) {
+        ungetChar(c, in);
+        return;
+      }
+      appendLexerByte(lexer, '#');
+      continue;
+    }
+    if (!isNameChar(c)) {
+      ungetChar(c, in);
+      break;
+    }
+    appendLexerByte(lexer, uint8_t(c));
+  }
+
+  const std::string text = lexer->buffer.substr(start);
+  const bool xhtmlOutput = getOptionBool(doc, OptionId::OutputXml) ||
+                           getOptionBool(doc, OptionId::OutputXhtml) || lexer->isXhtml;
+  if (text == "&apos" && !xhtmlOutput) {
+    const ReportPosition at(lexer, line, column);
+    reportEntityProblem(doc, MessageCode::AposUndefined, nullptr);
+  }
+
+  EntityRef ref = lookupEntityRef(text, isXmlInput(doc));
+  if (ref.found && ref.code >= 256 && !semicolon) ref.found = false;
+
+  if (ref.found && (ref.code < 128 || ref.code >= 160)) {
+    if (ref.code < 256 && !semicolon) {
+      const ReportPosition at(lexer, line, column);
+      reportEntityProblem(doc, MessageCode::MissingSemicolon, text.c_str());
+    }
+    lexer->buffer.resize(start);
+    // A reference that names no character must not put a NUL into the text.
+    uint32_t c = ref.code == 0 ? 0xFFFD : ref.code;
+    if (c == 160 && mode == LexerMode::KeepSpace) c = ' ';
+    appendLexerChar(lexer, c);
+    if (c == '&' && !getOptionBool(doc, OptionId::QuoteAmpersand)) lexer->buffer.append("amp;");
+    lexer->versions &= ref.versions | kProprietary;
+    return;
+  }
+  if (!ref.found) {
+    const ReportPosition at(lexer, line, column);
+    if (semicolon) appendLexerByte(lexer, ';');
+    if (text == "&")
+      reportEntityProblem(doc, MessageCode::UnescapedAmpersand, nullptr);
+    else
+      reportEntityProblem(doc, MessageCode::UnknownEntity, text.c_str());
+    return;
+  }
+
+  // 128 to 159: not characters of HTML; taken as the Windows-1252 bytes meant.
+  const uint32_t mapped = decodeWin1252(ref.code);
+  {
+    const ReportPosition at(lexer, line, column);
+    if (!semicolon) reportEntityProblem(doc, MessageCode::MissingSemicolonNumeric, text.c_str());
+    reportEncodingProblem(doc, MessageCode::InvalidNumericReference, ref.code, mapped == 0);
+  }
+  lexer->buffer.resize(start);
+  if (mapped) appendLexerChar(lexer, mapped);
+}
+
+}  // namespace quarv

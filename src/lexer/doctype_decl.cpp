@@ -1,0 +1,150 @@
+// Reading a DOCTYPE declaration: its root element name, PUBLIC and SYSTEM
+// identifiers and internal subset, with white space outside the subset
+// reduced to single spaces.
+#include <string>
+#include <string_view>
+
+#include "base/string_helpers.h"
+#include "dictionaries/attribute_dictionary.h"
+#include "lexer/character_classes.h"
+#include "lexer/doctype.h"
+#include "lexer/node_ops.h"
+#include "lexer/tokenizer_internal.h"
+#include "lexer/xml_names.h"
+#include "reporting/messages.h"
+
+namespace quarv::tokenizer {
+namespace {
+
+enum class DeclState { RootName, BetweenItems, Keyword, Literal, Subset };
+
+struct DeclReader {
+  DeclState state = DeclState::RootName;
+  uint32_t itemStart = 0;  // buffer offset where the current name, keyword or literal begins
+  int32_t quote = 0;
+  bool systemNext = false;  // the next literal is the SYSTEM identifier
+  bool previousWhite = false;
+};
+
+// Reads the declaration up to its ">"; false when the input ends first.
+bool readDeclaration(Document* doc, Node* node) {
+  Lexer* lexer = lexerOf(doc);
+  InputStream* in = inputOf(doc);
+  DeclReader reader;
+  reader.itemStart = lexer->bufferSize();
+  for (int32_t c = readChar(in); c != -1; c = readChar(in)) {
+    if (reader.state != DeclState::Subset) {
+      if (c == '\n') c = ' ';
+      const bool white = isWhite(c);
+      if (white && reader.previousWhite) continue;
+      reader.previousWhite = white;
+    }
+    appendLexerChar(lexer, uint32_t(c));
+    switch (reader.state) {
+      case DeclState::RootName:
+        if (isWhite(c) || c == '>' || c == '[') {
+          const uint32_t end = lexer->bufferSize() - 1;
+          const std::string name(std::string_view(lexer->buffer).substr(reader.itemStart,
+                                                                         end - reader.itemStart));
+          node->elementName = copyDocumentString(doc, name.c_str());
+          if (c == '>' || c == '[') {
+            removeBytes(lexer, 1);
+            ungetChar(c, in);
+            reader.previousWhite = false;
+          }
+          reader.state = DeclState::BetweenItems;
+        }
+        break;
+      case DeclState::BetweenItems:
+        if (c == 'P' || c == 'p' || c == 'S' || c == 's') {
+          reader.state = DeclState::Keyword;
+          reader.itemStart = lexer->bufferSize() - 1;
+        } else if (c == '"' || c == '\'') {
+          reader.state = DeclState::Literal;
+          reader.quote = c;
+          reader.itemStart = lexer->bufferSize();
+        } else if (c == '[') {
+          reader.state = DeclState::Subset;
+          reader.itemStart = lexer->bufferSize();
+        } else if (c == '>') {
+          return true;
+        }
+        break;
+      case DeclState::Keyword:
+        if (isWhite(c) || c == '>') {
+          const uint32_t end = lexer->bufferSize() - 1;
+          const std::string_view keyword =
+              std::string_view(lexer->buffer).substr(reader.itemStart, end - reader.itemStart);
+          reader.systemNext = equalsNoCase(keyword, "SYSTEM");
+          if (c == '>') {
+            removeBytes(lexer, 1);
+            ungetChar(c, in);
+            reader.previousWhite = false;
+          }
+          reader.state = DeclState::BetweenItems;
+        }
+        break;
+      case DeclState::Literal:
+        if (c == reader.quote) {
+          const uint32_t end = lexer->bufferSize() - 1;
+          const std::string value(
+              std::string_view(lexer->buffer).substr(reader.itemStart, end - reader.itemStart));
+          NodeAttribute* identifier = makeAttribute(doc, reader.systemNext ? "SYSTEM" : "PUBLIC",
+                                                    value.c_str(), reader.quote);
+          appendAttribute(node, identifier);
+          reader.systemNext = true;
+          reader.state = DeclState::BetweenItems;
+        }
+        break;
+      case DeclState::Subset:
+        if (c == ']') {
+          const uint32_t end = lexer->bufferSize() - 1;
+          Node* subset = newNode(lexer);
+          subset->textStart = reader.itemStart;
+          subset->textEnd = end;
+          subset->parent = node;
+          subset->prev = node->lastChild;
+          (node->lastChild ? node->lastChild->next : node->firstChild) = subset;
+          node->lastChild = subset;
+          reader.state = DeclState::BetweenItems;
+          reader.previousWhite = false;
+        }
+        break;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Node* readDocType(Document* doc, int32_t c) {
+  Lexer* lexer = lexerOf(doc);
+  InputStream* in = inputOf(doc);
+  ungetChar(c, in);
+  removeBytes(lexer, storedLength(c));
+
+  Node* node = newTokenNode(doc, NodeKind::DocTypeDecl);
+  node->textStart = lexer->textStart;
+  lexer->wasWhite = false;
+  const bool complete = readDeclaration(doc, node);
+  bool keep = false;
+  if (complete) {
+    removeBytes(lexer, 1);  // the ">"
+    node->textEnd = lexer->bufferSize();
+    if (NodeAttribute* system = findAttributeByName(node, "SYSTEM")) checkUri(doc, node, system);
+    keep = node->elementName && isValidXmlName(node->elementName);
+  }
+  if (!keep) {
+    reportTagWarning(doc, nullptr, nullptr, MessageCode::MalformedDoctype);
+    freeNode(doc, node);
+    node = nullptr;
+  }
+  lexer->textEnd = lexer->bufferSize();
+  lexer->state = LexerState::InText;
+  lexer->wasWhite = false;
+  if (node && lexer->givenVersion == 0 && !isXmlInput(doc)) determineGivenVersion(doc, node);
+  if (!node) lexer->textStart = lexer->bufferSize();
+  return node;
+}
+
+}  // namespace quarv::tokenizer

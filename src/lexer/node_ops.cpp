@@ -1,0 +1,315 @@
+#include "lexer/node_ops.h"
+
+#include <cstring>
+#include <vector>
+#include <string_view>
+
+#include "dictionaries/attribute_dictionary.h"
+#include "dictionaries/tag_dictionary.h"
+#include "dictionaries/tag_table.h"
+#include "document/document.h"
+
+namespace quarv {
+namespace {
+
+NodeArena& arenaOf(Document* doc) { return doc->nodes; }
+
+// A zero-filled node at the lexer's token position.
+Node* positionedNode(Document* doc) {
+  Node* node = arenaOf(doc).newNode();
+  if (const Lexer* lexer = doc->lexer.get()) {
+    node->line = lexer->line;
+    node->column = uint32_t(lexer->column);
+  }
+  return node;
+}
+
+Node* textNodeOver(Lexer* lexer, uint32_t start, uint32_t end) {
+  Node* node = newNode(lexer);
+  node->textStart = start;
+  node->textEnd = end;
+  return node;
+}
+
+bool bearsAnchors(const Node* node) {
+  for (TagId id : {TagId::A, TagId::Applet, TagId::Form, TagId::Frame, TagId::Iframe, TagId::Img,
+                   TagId::Map})
+    if (nodeIs(node, id)) return true;
+  return false;
+}
+
+bool hasModelBit(const TagDef* tag, ContentModel bits) { return tag && (tag->model & bits); }
+
+Node* firstChildIs(const Node* parent, TagId id) {
+  if (!parent) return nullptr;
+  for (Node* child = parent->firstChild; child; child = child->next)
+    if (nodeIs(child, id)) return child;
+  return nullptr;
+}
+
+}  // namespace
+
+char* copyDocumentString(Document* doc, const char* text) {
+  return text ? arenaOf(doc).copyString(text) : nullptr;
+}
+
+Node* newNode(Lexer* lexer) {
+  Node* node = positionedNode(lexer->document);
+  node->kind = NodeKind::Text;
+  return node;
+}
+
+Node* newTokenTextNode(Lexer* lexer) {
+  return textNodeOver(lexer, lexer->textStart, lexer->textEnd);
+}
+
+Node* newTokenNode(Document* doc, NodeKind kind) {
+  Node* node = positionedNode(doc);
+  node->kind = kind;
+  node->textStart = doc->lexer->textStart;
+  node->textEnd = doc->lexer->textEnd;
+  return node;
+}
+
+Node* newTagToken(Document* doc, NodeKind kind) {
+  Lexer* lexer = doc->lexer.get();
+  Node* node = positionedNode(doc);
+  node->kind = kind;
+  node->textStart = node->textEnd = lexer->textStart;
+  if (lexer->textEnd > lexer->textStart) {
+    const std::string_view name(lexer->buffer.data() + lexer->textStart,
+                                lexer->textEnd - lexer->textStart);
+    node->elementName = arenaOf(doc).copyString(name);
+  }
+  assignTagDef(doc, node);
+  return node;
+}
+
+Node* newLineNode(Lexer* lexer) {
+  const uint32_t start = lexer->bufferSize();
+  appendLexerByte(lexer, '\n');
+  return textNodeOver(lexer, start, lexer->bufferSize());
+}
+
+Node* newLiteralTextNode(Lexer* lexer, const char* text) {
+  const uint32_t start = lexer->bufferSize();
+  appendLiteral(lexer, text);
+  return textNodeOver(lexer, start, lexer->bufferSize());
+}
+
+void appendLiteral(Lexer* lexer, const char* text) {
+  if (text) lexer->buffer.append(text);
+}
+
+Node* inferElement(Document* doc, TagId id) {
+  Node* node = positionedNode(doc);
+  node->kind = NodeKind::StartTag;
+  node->implicit = true;
+  node->tagDef = lookupTagById(id);
+  if (node->tagDef) node->elementName = arenaOf(doc).copyString(node->tagDef->name);
+  node->textStart = doc->lexer->textStart;
+  node->textEnd = doc->lexer->textEnd;
+  return node;
+}
+
+Node* cloneNode(Document* doc, const Node* source) {
+  Node* node = positionedNode(doc);
+  node->textStart = node->textEnd = doc->lexer ? doc->lexer->bufferSize() : 0;
+  if (source) {
+    node->parent = source->parent;
+    node->kind = source->kind;
+    node->closed = source->closed;
+    node->implicit = source->implicit;
+    node->tagDef = source->tagDef;
+    node->elementName = copyDocumentString(doc, source->elementName);
+    node->attributes = duplicateAttributes(doc, source->attributes);
+  }
+  return node;
+}
+
+NodeAttribute* newAttribute(Document* doc) { return arenaOf(doc).newAttribute(); }
+
+NodeAttribute* makeAttribute(Document* doc, const char* name, const char* value,
+                             int32_t delimiter) {
+  NodeAttribute* attribute = newAttribute(doc);
+  attribute->name = copyDocumentString(doc, name);
+  attribute->value = copyDocumentString(doc, value);
+  attribute->delimiter = delimiter;
+  attribute->attrDef = name ? lookupAttribute(doc, name) : nullptr;
+  return attribute;
+}
+
+NodeAttribute* addAttribute(Document* doc, Node* node, const char* name, const char* value) {
+  NodeAttribute* attribute = makeAttribute(doc, name, value, '"');
+  appendAttribute(node, attribute);
+  return attribute;
+}
+
+NodeAttribute* setAttribute(Document* doc, Node* node, const char* name, const char* value) {
+  if (NodeAttribute* attribute = findAttributeByName(node, name)) {
+    attribute->value = copyDocumentString(doc, value);
+    return attribute;
+  }
+  return addAttribute(doc, node, name, value);
+}
+
+void appendAttribute(Node* node, NodeAttribute* attribute) {
+  NodeAttribute** tail = &node->attributes;
+  while (*tail) tail = &(*tail)->next;
+  *tail = attribute;
+}
+
+void prependAttribute(Node* node, NodeAttribute* attribute) {
+  attribute->next = node->attributes;
+  node->attributes = attribute;
+}
+
+NodeAttribute* findAttribute(const Node* node, AttributeId id) {
+  if (!node) return nullptr;
+  for (NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next)
+    if (attribute->attrDef && attribute->attrDef->id == id) return attribute;
+  return nullptr;
+}
+
+NodeAttribute* findAttributeByName(const Node* node, const char* name) {
+  if (!node || !name) return nullptr;
+  for (NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next)
+    if (attribute->name && std::strcmp(attribute->name, name) == 0) return attribute;
+  return nullptr;
+}
+
+NodeAttribute* duplicateAttributes(Document* doc, const NodeAttribute* list) {
+  NodeAttribute* copies = nullptr;
+  NodeAttribute** tail = &copies;
+  for (const NodeAttribute* source = list; source; source = source->next) {
+    NodeAttribute* copy = makeAttribute(doc, source->name, source->value, source->delimiter);
+    if (source->asp) copy->asp = cloneNode(doc, source->asp);
+    if (source->php) copy->php = cloneNode(doc, source->php);
+    *tail = copy;
+    tail = &copy->next;
+  }
+  return copies;
+}
+
+void removeAttribute(Document* doc, Node* node, NodeAttribute* attribute) {
+  for (NodeAttribute** link = &node->attributes; *link; link = &(*link)->next) {
+    if (*link == attribute) {
+      *link = attribute->next;
+      freeAttribute(doc, attribute);
+      return;
+    }
+  }
+}
+
+void freeAttribute(Document* doc, NodeAttribute* attribute) {
+  if (!attribute) return;
+  if (attribute->asp) freeNode(doc, attribute->asp);
+  if (attribute->php) freeNode(doc, attribute->php);
+  arenaOf(doc).releaseAttribute(attribute);
+}
+
+void freeAttributes(Document* doc, Node* node) {
+  const bool anchors = bearsAnchors(node);
+  while (NodeAttribute* attribute = node->attributes) {
+    node->attributes = attribute->next;
+    if (anchors && attribute->name && attribute->attrDef &&
+        (attribute->attrDef->id == AttributeId::Id || attribute->attrDef->id == AttributeId::Name))
+      removeAnchor(doc, node);
+    freeAttribute(doc, attribute);
+  }
+}
+
+// Iterative so that neither long sibling chains nor deep nesting can exhaust
+// the stack: each freed node hands its children and its next sibling on.
+void freeNode(Document* doc, Node* node) {
+  if (!node) return;
+  if (node->kind == NodeKind::Root) {
+    Node* children = node->firstChild;
+    node->firstChild = node->lastChild = nullptr;
+    freeNode(doc, children);
+    return;
+  }
+  std::vector<Node*> pending{node};
+  while (!pending.empty()) {
+    Node* current = pending.back();
+    pending.pop_back();
+    for (; current; ) {
+      Node* next = current->next;
+      if (current->kind == NodeKind::Root) {
+        freeNode(doc, current);
+      } else {
+        freeAttributes(doc, current);
+        if (current->firstChild) pending.push_back(current->firstChild);
+        arenaOf(doc).releaseNode(current);
+      }
+      current = next;
+    }
+  }
+}
+
+bool nodeIsText(const Node* node) { return node && node->kind == NodeKind::Text; }
+
+bool nodeIsElement(const Node* node) {
+  return node && (node->kind == NodeKind::StartTag || node->kind == NodeKind::EmptyTag);
+}
+
+bool nodeHasModel(const Node* node, uint32_t bits) { return node && hasModelBit(node->tagDef, bits); }
+
+bool nodeIsInline(const Node* node) { return nodeHasModel(node, Inline); }
+
+bool nodeIsEmptyElement(const Node* node) { return nodeHasModel(node, Empty); }
+
+bool nodeIs(const Node* node, TagId id) { return node && node->tagDef && node->tagDef->id == id; }
+
+int headingLevel(const Node* node) {
+  static constexpr TagId kHeadings[] = {TagId::H1, TagId::H2, TagId::H3,
+                                        TagId::H4, TagId::H5, TagId::H6};
+  for (int level = 0; level < 6; ++level)
+    if (nodeIs(node, kHeadings[level])) return level + 1;
+  return 0;
+}
+
+bool nodeIsHeading(const Node* node) { return headingLevel(node) != 0; }
+
+bool nodeIsContainerStartTag(const Node* node) {
+  return node && node->kind == NodeKind::StartTag && !hasModelBit(node->tagDef, Empty);
+}
+
+Node* nearestBlockAncestor(const Node* node) {
+  if (!node) return nullptr;
+  for (Node* ancestor = node->parent; ancestor; ancestor = ancestor->parent)
+    if (!hasModelBit(ancestor->tagDef, Inline)) return ancestor;
+  return nullptr;
+}
+
+Node* findDocType(const Node* root) {
+  if (!root) return nullptr;
+  for (Node* child = root->firstChild; child; child = child->next)
+    if (child->kind == NodeKind::DocTypeDecl) return child;
+  return nullptr;
+}
+
+Node* findXmlDecl(const Node* root) {
+  if (!root) return nullptr;
+  for (Node* child = root->firstChild; child; child = child->next)
+    if (child->kind == NodeKind::XmlDeclaration) return child;
+  return nullptr;
+}
+
+Node* findHtml(const Node* root) { return firstChildIs(root, TagId::Html); }
+
+Node* findHead(const Node* root) { return firstChildIs(findHtml(root), TagId::Head); }
+
+Node* findTitle(const Node* root) { return firstChildIs(findHead(root), TagId::Title); }
+
+Node* findBody(const Node* root) {
+  const Node* html = findHtml(root);
+  if (!html) return nullptr;
+  Node* found = nullptr;
+  for (Node* child = html->firstChild; child && !found; child = child->next)
+    if (nodeIs(child, TagId::Body) || nodeIs(child, TagId::Frameset)) found = child;
+  if (!nodeIs(found, TagId::Frameset)) return found;
+  return firstChildIs(firstChildIs(found, TagId::Noframes), TagId::Body);
+}
+
+}  // namespace quarv

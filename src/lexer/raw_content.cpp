@@ -1,0 +1,190 @@
+// Script and style content: read as text up to the container's own end tag,
+// counting nested start tags of the same name and marking stray end tags.
+#include <string>
+#include <string_view>
+
+#include "base/string_helpers.h"
+#include "dictionaries/tag_dictionary.h"
+#include "lexer/character_classes.h"
+#include "lexer/node_ops.h"
+#include "lexer/tokenizer_internal.h"
+#include "reporting/messages.h"
+
+namespace quarv::tokenizer {
+namespace {
+
+constexpr uint32_t kEndTagPositionSetBack = 3;
+
+// Script without attributes, or one whose language or type names JavaScript.
+bool isJavaScript(const Node* container) {
+  if (!container->attributes) return true;
+  for (const NodeAttribute* attribute = container->attributes; attribute;
+       attribute = attribute->next) {
+    if (!attribute->name || !attribute->value) continue;
+    if ((equalsNoCase(attribute->name, "language") || equalsNoCase(attribute->name, "type")) &&
+        findSubstringNoCase(attribute->value, "javascript"))
+      return true;
+  }
+  return false;
+}
+
+// Does the name begin with the container's name, ignoring case?
+bool beginsWithName(std::string_view name, std::string_view container) {
+  return name.size() >= container.size() && equalsNoCase(name.substr(0, container.size()), container);
+}
+
+enum class RawState { Data, StartTagName, EndTagName };
+
+class RawReader {
+ public:
+  RawReader(Document* doc, Node* container)
+      : doc_(doc),
+        lexer_(lexerOf(doc)),
+        in_(inputOf(doc)),
+        container_(container),
+        name_(container->elementName ? container->elementName : ""),
+        hasSource_(findAttributeByName(container, "src") != nullptr),
+        isScript_(nodeIs(container, TagId::Script)) {}
+
+  Node* read();
+
+ private:
+  // False when the content ends here with nothing (a script with src).
+  bool handleLessThan();
+  // True when the end tag of the container was found.
+  bool endTagName(int32_t c);
+  void giveBackEndTag(int32_t c, uint32_t tagStart);
+  Node* contentNode(uint32_t end);
+
+  Document* doc_;
+  Lexer* lexer_;
+  InputStream* in_;
+  Node* container_;
+  std::string_view name_;
+  bool hasSource_;
+  bool isScript_;
+  RawState state_ = RawState::Data;
+  uint32_t tagStart_ = 0;   // offset of the "<" of the tag being read
+  uint32_t nameStart_ = 0;  // offset of its name
+  bool escaped_ = false;    // the end tag was written "<\/"
+  int nesting_ = 0;
+  bool allWhite_ = true;
+};
+
+bool RawReader::handleLessThan() {
+  const int32_t d = readChar(in_);
+  if (isLetterChar(d)) {
+    if (hasSource_ && allWhite_ && isScript_) {
+      ungetChar(d, in_);
+      ungetChar('<', in_);
+      lexer_->buffer.resize(lexer_->textStart);
+      return false;
+    }
+    tagStart_ = lexer_->bufferSize() - 1;
+    nameStart_ = lexer_->bufferSize();
+    appendLexerByte(lexer_, uint8_t(d));
+    state_ = RawState::StartTagName;
+  } else if (d == '/' || d == '\\') {
+    const bool backslash = d == '\\';
+    const int32_t e = backslash ? readChar(in_) : '/';
+    const int32_t letter = e == '/' ? readChar(in_) : -1;
+    if (e == '/' && isLetterChar(letter)) {
+      tagStart_ = lexer_->bufferSize() - 1;
+      if (backslash) appendLexerByte(lexer_, '\\');
+      appendLexerByte(lexer_, '/');
+      ungetChar(letter, in_);
+      nameStart_ = lexer_->bufferSize();
+      escaped_ = backslash;
+      state_ = RawState::EndTagName;
+      return true;  // an end tag does not count as content
+    } else {
+      ungetChar(letter, in_);
+      if (backslash) ungetChar(e, in_);
+      ungetChar(d, in_);
+    }
+  } else {
+    ungetChar(d, in_);
+  }
+  allWhite_ = false;
+  return true;
+}
+
+void RawReader::giveBackEndTag(int32_t c, uint32_t tagStart) {
+  ungetChar(c, in_);
+  const std::string name = lexer_->buffer.substr(nameStart_, lexer_->bufferSize() - 1 - nameStart_);
+  for (auto it = name.rbegin(); it != name.rend(); ++it) ungetChar(static_cast<unsigned char>(*it), in_);
+  ungetChar('/', in_);
+  ungetChar('<', in_);
+  lexer_->buffer.resize(tagStart);
+}
+
+bool RawReader::endTagName(int32_t c) {
+  const std::string_view name =
+      std::string_view(lexer_->buffer).substr(nameStart_, lexer_->bufferSize() - 1 - nameStart_);
+  const bool match = beginsWithName(name, name_);
+  if (match && nesting_ == 0) {
+    giveBackEndTag(c, tagStart_);
+    return true;
+  }
+  if (!match && allWhite_) {
+    giveBackEndTag(c, tagStart_);
+    lexer_->buffer.resize(lexer_->textStart);
+    return true;
+  }
+  if (match) --nesting_;
+  // A stray end tag inside the content.
+  if (!escaped_) {
+    lexer_->line = in_->line;
+    lexer_->column = int32_t(in_->column) - int32_t(kEndTagPositionSetBack);
+    reportTagWarning(doc_, nullptr, nullptr, MessageCode::BadXmlComment);
+    if (isJavaScript(container_)) lexer_->buffer.insert(lexer_->buffer.begin() + tagStart_ + 1, '\\');
+  }
+  return false;
+}
+
+Node* RawReader::contentNode(uint32_t end) {
+  Node* text = newNode(lexer_);
+  text->kind = NodeKind::Text;
+  text->textStart = lexer_->textStart;
+  text->textEnd = end;
+  lexer_->textEnd = end;
+  return text;
+}
+
+Node* RawReader::read() {
+  for (int32_t c = readChar(in_); c != -1; c = readChar(in_)) {
+    appendLexerChar(lexer_, uint32_t(c));
+    lexer_->textEnd = lexer_->bufferSize();
+    if (state_ == RawState::StartTagName) {
+      if (isLetterChar(c)) continue;
+      const std::string_view name = std::string_view(lexer_->buffer)
+                                        .substr(nameStart_, lexer_->bufferSize() - 1 - nameStart_);
+      if (beginsWithName(name, name_)) ++nesting_;
+      state_ = RawState::Data;
+    } else if (state_ == RawState::EndTagName) {
+      if (isLetterChar(c)) continue;
+      state_ = RawState::Data;
+      if (endTagName(c)) return contentNode(allWhite_ ? lexer_->textStart : lexer_->bufferSize());
+    }
+    if (c == '<') {
+      if (!handleLessThan()) return nullptr;
+    } else if (!isWhite(c)) {
+      allWhite_ = false;
+    }
+  }
+  reportTagWarning(doc_, container_, container_, MessageCode::MissingEndTag);
+  return contentNode(allWhite_ ? lexer_->textStart : lexer_->bufferSize());
+}
+
+}  // namespace
+
+Node* readRawContent(Document* doc, Node* container) {
+  Lexer* lexer = lexerOf(doc);
+  if (!container) return nullptr;
+  moveTokenPosition(doc);
+  lexer->wasWhite = false;
+  lexer->textStart = lexer->textEnd = lexer->bufferSize();
+  return RawReader(doc, container).read();
+}
+
+}  // namespace quarv::tokenizer

@@ -1,0 +1,22 @@
+// The tokenizer: turns the document's character stream into free-standing
+// nodes, one per call, in the text mode the parser asks for.
+#pragma once
+
+#include <cstdint>
+
+#include "lexer/lexer.h"
+
+namespace quarv {
+
+struct Document;
+struct Node;
+
+// The next token, owned by the caller, or null at the end of the input.
+Node* getToken(Document* doc, LexerMode mode);
+// Makes the last token the next one again.
+void ungetToken(Document* doc);
+// Reads the rest of a tag name whose first letter is at the lexer's text
+// start; returns the character that ended it (consumed, not stored).
+int32_t parseTagName(Document* doc);
+
+}  // namespace quarv

@@ -1,0 +1,48 @@
+// What the tokenizer's state handlers share. Not for use outside src/lexer.
+#pragma once
+
+#include <cstdint>
+
+#include "charsets/input_stream.h"
+#include "document/document.h"
+#include "lexer/lexer.h"
+
+namespace quarv::tokenizer {
+
+inline Lexer* lexerOf(Document* doc) { return doc->lexer.get(); }
+inline InputStream* inputOf(Document* doc) { return doc->input; }
+
+// Drops the last count bytes of the buffer.
+inline void removeBytes(Lexer* lexer, uint32_t count) {
+  lexer->buffer.resize(lexer->buffer.size() - count);
+}
+
+// Bytes of the UTF-8 form the buffer holds for a character.
+inline uint32_t storedLength(int32_t c) {
+  if (c < 0x80) return 1;
+  if (c < 0x800) return 2;
+  if (c < 0x10000 || c > 0x10FFFF) return 3;  // U+FFFD stands in for what cannot be encoded
+  return 4;
+}
+
+// Moves the token position to the input's current read position.
+inline void moveTokenPosition(Document* doc) {
+  doc->lexer->line = doc->input->line;
+  doc->lexer->column = int32_t(doc->input->column);
+}
+
+inline bool isXmlInput(const Document* doc) { return getOptionBool(doc, OptionId::InputXml); }
+
+// The markup states. Each is given the character just appended and returns a
+// token when one is complete, null to go on reading.
+Node* readComment(Document* doc, int32_t c, bool* atEnd);
+Node* readDocType(Document* doc, int32_t c);
+Node* readProcessingInstruction(Document* doc, int32_t c, bool* atEnd);
+Node* readXmlDeclaration(Document* doc, int32_t c);
+Node* readSection(Document* doc, int32_t c, bool* atEnd);
+// The comment, when the input ends inside one.
+Node* endCommentAtEndOfInput(Document* doc);
+// Script and style content up to the container's end tag.
+Node* readRawContent(Document* doc, Node* container);
+
+}  // namespace quarv::tokenizer

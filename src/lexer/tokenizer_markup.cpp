@@ -1,0 +1,223 @@
+// Markup other than tags: comments with their hyphen repairs, DOCTYPE
+// declarations, processing instructions, the XML declaration, and CDATA,
+// marked, ASP, JSTE and PHP sections.
+#include <string_view>
+
+#include "base/string_helpers.h"
+#include "dictionaries/attribute_dictionary.h"
+#include "lexer/attribute_scanner.h"
+#include "lexer/character_classes.h"
+#include "lexer/doctype.h"
+#include "lexer/node_ops.h"
+#include "lexer/tokenizer_internal.h"
+#include "lexer/xml_names.h"
+#include "reporting/messages.h"
+
+namespace quarv::tokenizer {
+namespace {
+
+constexpr uint32_t kCommentPositionSetBack = 3;
+
+std::string_view tokenText(const Lexer* lexer) {
+  return std::string_view(lexer->buffer).substr(lexer->textStart);
+}
+
+// Ends a construct whose closing delimiter has just been read: the text runs
+// up to the delimiter, which leaves the buffer.
+Node* closeSection(Document* doc, NodeKind kind, uint32_t delimiterBytes) {
+  Lexer* lexer = lexerOf(doc);
+  removeBytes(lexer, delimiterBytes);
+  lexer->textEnd = lexer->bufferSize();
+  lexer->state = LexerState::InText;
+  lexer->wasWhite = false;
+  return newTokenNode(doc, kind);
+}
+
+// Does the text end with the two characters first, ">"?
+bool endsWithPair(const Lexer* lexer, char first) {
+  const uint32_t size = lexer->bufferSize();
+  return size >= lexer->textStart + 2 && lexer->buffer[size - 1] == '>' &&
+         lexer->buffer[size - 2] == first;
+}
+
+}  // namespace
+
+Node* readComment(Document* doc, int32_t c, bool* atEnd) {
+  Lexer* lexer = lexerOf(doc);
+  InputStream* in = inputOf(doc);
+  if (c != '-') return nullptr;
+  const int32_t d = readChar(in);
+  if (d == -1) {
+    *atEnd = true;
+    return nullptr;
+  }
+  appendLexerChar(lexer, uint32_t(d));
+  if (d != '-') return nullptr;
+
+  // "--" read: it closes the comment only when ">" follows.
+  for (;;) {
+    const int32_t e = readChar(in);
+    if (e == -1) {
+      *atEnd = true;
+      return nullptr;
+    }
+    if (e == '>') {
+      if (lexer->badCommentHyphens)
+        reportTagWarning(doc, nullptr, nullptr, MessageCode::AdjacentHyphensInComment);
+      lexer->badCommentHyphens = 0;
+      Node* token = closeSection(doc, NodeKind::Comment, 2);
+      const int32_t f = readChar(in);
+      if (f == '\n')
+        token->lineBreak = true;
+      else
+        ungetChar(f, in);
+      return token;
+    }
+    if (lexer->badCommentHyphens++ == 0) {
+      lexer->line = in->line;
+      lexer->column = int32_t(in->column) - int32_t(kCommentPositionSetBack);
+    }
+    if (getOptionBool(doc, OptionId::FixBadComments))
+      lexer->buffer[lexer->buffer.size() - 2] = '=';
+    if (e == '-') {
+      appendLexerByte(lexer, '-');
+      continue;
+    }
+    lexer->buffer.back() = '=';
+    appendLexerChar(lexer, uint32_t(e));
+    return nullptr;
+  }
+}
+
+Node* endCommentAtEndOfInput(Document* doc) {
+  Lexer* lexer = lexerOf(doc);
+  reportTagWarning(doc, nullptr, nullptr, MessageCode::AdjacentHyphensInComment);
+  lexer->badCommentHyphens = 0;
+  lexer->textEnd = lexer->bufferSize();
+  lexer->state = LexerState::InText;
+  return newTokenNode(doc, NodeKind::Comment);
+}
+
+Node* readProcessingInstruction(Document* doc, int32_t c, bool* atEnd) {
+  Lexer* lexer = lexerOf(doc);
+  InputStream* in = inputOf(doc);
+  const std::string_view text = tokenText(lexer);
+  if (text == "php") {
+    lexer->state = LexerState::InPhp;
+    return nullptr;
+  }
+  if (text.size() == 4 && text.starts_with("xml") && isWhite(text[3])) {
+    lexer->state = LexerState::InXmlDecl;
+    lexer->xmlDeclAttributes = nullptr;
+    return nullptr;
+  }
+  if (getOptionBool(doc, OptionId::AssumeXmlProcins) || lexer->isXhtml) {
+    if (c != '?') return nullptr;
+    const int32_t d = readChar(in);
+    if (d == -1) {
+      reportTagWarning(doc, nullptr, nullptr, MessageCode::UnexpectedEndOfFile);
+      *atEnd = true;
+      return nullptr;
+    }
+    if (d != '>') {
+      ungetChar(d, in);
+      return nullptr;
+    }
+    appendLexerByte(lexer, '>');
+  } else if (c != '>') {
+    return nullptr;
+  }
+
+  removeBytes(lexer, 1);  // the ">"
+  bool closed = false;
+  if (lexer->bufferSize() > lexer->textStart && lexer->buffer.back() == '?') {
+    removeBytes(lexer, 1);
+    closed = true;
+  }
+  const std::string_view all = tokenText(lexer);
+  std::size_t targetLength = 0;
+  while (targetLength < all.size() && !isWhite(static_cast<unsigned char>(all[targetLength])))
+    ++targetLength;
+  const std::string target(all.substr(0, targetLength));
+  lexer->textStart += uint32_t(targetLength);
+  lexer->textEnd = lexer->bufferSize();
+  lexer->state = LexerState::InText;
+  lexer->wasWhite = false;
+  Node* token = newTokenNode(doc, NodeKind::ProcessingInstruction);
+  token->closed = closed;
+  if (!target.empty()) token->elementName = copyDocumentString(doc, target.c_str());
+  return token;
+}
+
+Node* readXmlDeclaration(Document* doc, int32_t c) {
+  Lexer* lexer = lexerOf(doc);
+  InputStream* in = inputOf(doc);
+  if (isWhite(c)) return nullptr;
+  bool ended = false;
+  if (c != '?') {
+    ungetChar(c, in);
+    removeBytes(lexer, storedLength(c));
+    bool isEmpty = false;
+    Node* asp = nullptr;
+    Node* php = nullptr;
+    char* name = parseAttributeName(doc, &isEmpty, &asp, &php);
+    if (asp) freeNode(doc, asp);
+    if (php) freeNode(doc, php);
+    if (name) {
+      int32_t delimiter = '"';
+      char* value = parseAttributeValue(doc, name, true, &isEmpty, &delimiter);
+      NodeAttribute* attribute = makeAttribute(doc, name, value, delimiter);
+      NodeAttribute** tail = &lexer->xmlDeclAttributes;
+      while (*tail) tail = &(*tail)->next;
+      *tail = attribute;
+    } else {
+      ended = true;
+    }
+  }
+  if (!ended) {
+    const int32_t d = readChar(in);
+    if (d != '>') {
+      ungetChar(d, in);
+      return nullptr;
+    }
+  }
+  lexer->textStart = lexer->textEnd = lexer->bufferSize();
+  lexer->state = LexerState::InText;
+  lexer->wasWhite = false;
+  Node* token = newTokenNode(doc, NodeKind::XmlDeclaration);
+  token->attributes = lexer->xmlDeclAttributes;
+  lexer->xmlDeclAttributes = nullptr;
+  return token;
+}
+
+Node* readSection(Document* doc, int32_t c, bool* atEnd) {
+  Lexer* lexer = lexerOf(doc);
+  InputStream* in = inputOf(doc);
+  switch (lexer->state) {
+    case LexerState::InSection:
+      if (c == '[' && tokenText(lexer) == "CDATA[") {
+        lexer->buffer.resize(lexer->textStart);
+        lexer->state = LexerState::InCData;
+      } else if (c == ']') {
+        const int32_t d = readChar(in);
+        if (d == '>') return closeSection(doc, NodeKind::MarkedSection, 1);
+        if (d == -1) *atEnd = true;
+        ungetChar(d, in);
+      }
+      return nullptr;
+    case LexerState::InCData: {
+      const std::string_view text = tokenText(lexer);
+      if (c == '>' && text.ends_with("]]>")) return closeSection(doc, NodeKind::CDataSection, 3);
+      return nullptr;
+    }
+    case LexerState::InAsp:
+      return endsWithPair(lexer, '%') ? closeSection(doc, NodeKind::AspSection, 2) : nullptr;
+    case LexerState::InJste:
+      return endsWithPair(lexer, '#') ? closeSection(doc, NodeKind::JsteSection, 2) : nullptr;
+    case LexerState::InPhp:
+      return endsWithPair(lexer, '?') ? closeSection(doc, NodeKind::PhpSection, 2) : nullptr;
+    default: return nullptr;
+  }
+}
+
+}  // namespace quarv::tokenizer

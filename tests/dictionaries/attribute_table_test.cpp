@@ -1,0 +1,308 @@
+#include "dictionaries/attribute_table.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "dictionaries/attribute_checks.h"
+#include "dictionaries/attribute_colors.h"
+#include "dictionaries/attribute_dictionary.h"
+#include "dictionaries/tag_hash.h"
+#include "dictionaries/versions.h"
+#include "document/document.h"
+#include "lexer/lexer.h"
+#include "quarv/quarv.h"
+
+namespace quarv {
+namespace {
+
+TEST(AttributeTable, IdsAreIndicesAndNamesAreUnique) {
+  const auto table = attributeTable();
+  ASSERT_EQ(table.size(), 162u);
+  std::set<std::string_view> names;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    EXPECT_EQ(std::size_t(table[i].id), i);
+    EXPECT_EQ(attributeById(table[i].id), &table[i]);
+    EXPECT_EQ(table[i].reserved, 0u);
+    EXPECT_TRUE(names.insert(table[i].name).second) << table[i].name;
+  }
+  EXPECT_EQ(attributeById(AttributeId::Count), nullptr);
+}
+
+struct IdName {
+  AttributeId id;
+  uint32_t number;
+  const char* name;
+};
+
+constexpr IdName kIdNames[] = {
+    {AttributeId::Unknown, 0, "unknown!"},
+    {AttributeId::Abbr, 1, "abbr"},
+    {AttributeId::AcceptCharset, 3, "accept-charset"},
+    {AttributeId::AddDate, 6, "add_date"},
+    {AttributeId::Class, 25, "class"},
+    {AttributeId::HttpEquiv, 61, "http-equiv"},
+    {AttributeId::Id, 62, "id"},
+    {AttributeId::LastModified, 67, "last_modified"},
+    {AttributeId::Name, 79, "name"},
+    {AttributeId::Onafterupdate, 85, "onafterupdate"},
+    {AttributeId::Onunload, 111, "onunload"},
+    {AttributeId::Src, 132, "src"},
+    {AttributeId::Style, 135, "style"},
+    {AttributeId::Type, 142, "type"},
+    {AttributeId::Width, 150, "width"},
+    {AttributeId::XmlLang, 152, "xml:lang"},
+    {AttributeId::XmlSpace, 153, "xml:space"},
+    {AttributeId::Xmlns, 154, "xmlns"},
+    {AttributeId::Event, 155, "event"},
+    {AttributeId::Urn, 161, "urn"},
+};
+
+TEST(AttributeTable, IdsAndNames) {
+  for (const IdName& entry : kIdNames) {
+    EXPECT_EQ(uint32_t(entry.id), entry.number) << entry.name;
+    EXPECT_STREQ(attributeById(entry.id)->name, entry.name);
+  }
+}
+
+TEST(AttributeTable, EventHandlersAreTheIdsFrom85To111) {
+  for (const AttributeDef& def : attributeTable()) {
+    const bool inRange = def.id >= kFirstEventAttribute && def.id <= kLastEventAttribute;
+    EXPECT_EQ(inRange, std::string_view(def.name).starts_with("on")) << def.name;
+    EXPECT_EQ(inRange, def.checker == &checkScriptAttribute) << def.name;
+  }
+}
+
+struct VersionsCase {
+  const char* name;
+  VersionMask versions;
+};
+
+// One or two attributes of every version group.
+constexpr VersionsCase kVersionsCases[] = {
+    {"unknown!", 0xe000},  {"href", 0x1fff},          {"xmlns", 0x1fff},
+    {"abbr", 0x7fc},       {"event", 0x7fc},          {"valign", 0x7fe},
+    {"cellpadding", 0x7fe}, {"onclick", 0xffc},       {"onunload", 0xffc},
+    {"bgcolor", 0x6db},    {"vspace", 0x6db},         {"cols", 0x6d8},
+    {"scrolling", 0x6d8},  {"frameborder", 0x490},    {"noresize", 0x490},
+    {"object", 0x248},     {"rbspan", 0x800},         {"methods", 0x1},
+    {"urn", 0x1},          {"xml:lang", 0x10000},     {"encoding", 0x10000},
+    {"version", 0x11fff},  {"wrap", 0x4000},          {"add_date", 0x4000},
+    {"datasrc", 0x8000},   {"onrowexit", 0x8000},     {"topmargin", 0x8000},
+    {"lowsrc", 0xe000},    {"showgridy", 0xe000},
+};
+
+TEST(AttributeTable, Versions) {
+  for (const VersionsCase& c : kVersionsCases) {
+    const AttributeDef* def = lookupAttribute(nullptr, c.name);
+    ASSERT_NE(def, nullptr) << c.name;
+    EXPECT_EQ(def->versions, c.versions) << c.name;
+  }
+}
+
+struct CheckerCase {
+  const char* name;
+  AttributeChecker checker;
+};
+
+const CheckerCase kCheckerCases[] = {
+    {"href", &checkUri},          {"usemap", &checkUri},          {"lowsrc", &checkUri},
+    {"action", &checkOptionalUri}, {"bordercolor", &checkColor},  {"vlink", &checkColor},
+    {"border", &checkBool},       {"showgridx", &checkBool},      {"nohref", &checkBool},
+    {"rbspan", &checkNumber},     {"tabindex", &checkNumber},     {"size", &checkNumber},
+    {"charoff", &checkLength},    {"width", &checkLength},        {"hreflang", &checkLang},
+    {"xml:lang", &checkLang},     {"align", &checkAlign},         {"valign", &checkValign},
+    {"clear", &checkClear},       {"dir", &checkDir},             {"id", &checkId},
+    {"name", &checkName},         {"method", &checkMethod},       {"scope", &checkScope},
+    {"scrolling", &checkScrolling}, {"shape", &checkShape},       {"target", &checkTarget},
+    {"type", &checkType},         {"valuetype", &checkValueType}, {"class", nullptr},
+    {"style", nullptr},           {"title", nullptr},             {"unknown!", nullptr},
+    {"language", nullptr},
+};
+
+TEST(AttributeTable, Checkers) {
+  for (const CheckerCase& c : kCheckerCases) {
+    EXPECT_EQ(lookupAttribute(nullptr, c.name)->checker, c.checker) << c.name;
+  }
+}
+
+class AttributeDictionaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    doc = createDocument();
+    doc->lexer = createLexer(doc);
+  }
+  void TearDown() override { releaseDocument(doc); }
+
+  const std::vector<const AttributeDef*>& bucketOf(const char* name) const {
+    return doc->attributeDictionary.cache[tagNameHash(name) % kAttributeCacheBuckets];
+  }
+  std::size_t cachedEntries() const {
+    std::size_t count = 0;
+    for (const auto& bucket : doc->attributeDictionary.cache) count += bucket.size();
+    return count;
+  }
+
+  Document* doc = nullptr;
+  Node a{}, b{};  // anchors only compare the element's address
+};
+
+TEST_F(AttributeDictionaryTest, LookupIsExactAndCachesHitsOnly) {
+  const AttributeDef* href = lookupAttribute(doc, "href");
+  ASSERT_NE(href, nullptr);
+  EXPECT_EQ(href->id, AttributeId::Href);
+  EXPECT_EQ(cachedEntries(), 1u);
+  EXPECT_EQ(bucketOf("href").size(), 1u);
+  EXPECT_EQ(bucketOf("href").front(), href);
+
+  EXPECT_EQ(lookupAttribute(doc, "href"), href);
+  EXPECT_EQ(cachedEntries(), 1u);
+
+  for (const char* miss : {"HREF", "Href", "hre", "hrefs", "", "data-x"}) {
+    EXPECT_EQ(lookupAttribute(doc, miss), nullptr) << miss;
+  }
+  EXPECT_EQ(lookupAttribute(doc, nullptr), nullptr);
+  EXPECT_EQ(cachedEntries(), 1u);
+}
+
+TEST_F(AttributeDictionaryTest, EveryEntryIsFoundWithAndWithoutCache) {
+  for (const AttributeDef& def : attributeTable()) {
+    EXPECT_EQ(lookupAttribute(doc, def.name), &def);
+    EXPECT_EQ(lookupAttribute(doc, def.name), &def);  // now from the cache
+    EXPECT_EQ(lookupAttribute(nullptr, def.name), &def);
+  }
+  EXPECT_EQ(cachedEntries(), kAttributeCount);
+}
+
+TEST_F(AttributeDictionaryTest, UrlScriptBoolAndEventQuestions) {
+  for (const char* name : {"background", "cite", "classid", "codebase", "data", "datasrc", "href",
+                           "longdesc", "lowsrc", "profile", "src", "usemap"}) {
+    EXPECT_TRUE(isUrlAttribute(doc, name)) << name;
+    EXPECT_FALSE(isScriptAttribute(doc, name)) << name;
+  }
+  for (const char* name : {"action", "style", "HREF", "unknown"}) {
+    EXPECT_FALSE(isUrlAttribute(doc, name)) << name;
+  }
+  EXPECT_FALSE(isUrlAttribute(doc, nullptr));
+  for (const char* name : {"onclick", "onafterupdate", "onunload", "onrowenter"}) {
+    EXPECT_TRUE(isScriptAttribute(doc, name)) << name;
+  }
+  for (const char* name : {"language", "event", "script", "ONCLICK"}) {
+    EXPECT_FALSE(isScriptAttribute(doc, name)) << name;
+  }
+
+  NodeAttribute attribute;
+  EXPECT_FALSE(isBoolAttribute(&attribute));
+  EXPECT_FALSE(isEventAttribute(&attribute));
+  EXPECT_FALSE(isBoolAttribute(nullptr));
+  EXPECT_FALSE(isEventAttribute(nullptr));
+  struct Case {
+    const char* name;
+    bool isBool, isEvent;
+  };
+  const Case kCases[] = {
+      {"checked", true, false},  {"selected", true, false}, {"compact", true, false},
+      {"onblur", false, true},   {"onselect", false, true}, {"onafterupdate", false, true},
+      {"onunload", false, true}, {"object", false, false},  {"profile", false, false},
+      {"value", false, false},
+  };
+  for (const Case& c : kCases) {
+    attribute.attrDef = lookupAttribute(doc, c.name);
+    EXPECT_EQ(isBoolAttribute(&attribute), c.isBool) << c.name;
+    EXPECT_EQ(isEventAttribute(&attribute), c.isEvent) << c.name;
+  }
+}
+
+TEST_F(AttributeDictionaryTest, AnchorsAreKeptInLowerCase) {
+  EXPECT_EQ(findAnchor(doc, "top"), nullptr);
+  addAnchor(doc, "Top", &a);
+  const Anchor* found = findAnchor(doc, "TOP");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->node, &a);
+  EXPECT_EQ(found->name, "top");
+  EXPECT_EQ(findAnchor(doc, "to"), nullptr);
+  EXPECT_EQ(findAnchor(doc, nullptr), nullptr);
+}
+
+TEST_F(AttributeDictionaryTest, FindGivesTheFirstAnchorAndRemoveTheNodesFirst) {
+  addAnchor(doc, "x", &a);
+  addAnchor(doc, "y", &a);
+  addAnchor(doc, "x", &b);
+  EXPECT_EQ(findAnchor(doc, "x")->node, &a);
+
+  removeAnchor(doc, &a);  // takes a's first entry, "x"
+  EXPECT_EQ(findAnchor(doc, "x")->node, &b);
+  EXPECT_EQ(findAnchor(doc, "y")->node, &a);
+
+  removeAnchor(doc, &a);
+  EXPECT_EQ(findAnchor(doc, "y"), nullptr);
+  removeAnchor(doc, &a);  // nothing left of a: no change
+  EXPECT_EQ(findAnchor(doc, "x")->node, &b);
+
+  removeAnchor(doc, &b);
+  EXPECT_EQ(findAnchor(doc, "x"), nullptr);
+  EXPECT_TRUE(doc->attributeDictionary.anchors.empty());
+}
+
+TEST_F(AttributeDictionaryTest, FreeAnchorsForgetsThemAll) {
+  addAnchor(doc, "x", &a);
+  addAnchor(doc, "y", &b);
+  freeAnchors(doc);
+  EXPECT_EQ(findAnchor(doc, "x"), nullptr);
+  EXPECT_EQ(findAnchor(doc, "y"), nullptr);
+  addAnchor(doc, "x", &b);
+  EXPECT_EQ(findAnchor(doc, "x")->node, &b);
+}
+
+TEST_F(AttributeDictionaryTest, ConstrainVersionsKeepsTheProprietaryBits) {
+  doc->lexer->versions = 0xffff;
+  constrainVersions(doc, 0x7fc);
+  EXPECT_EQ(doc->lexer->versions, 0x7fcu | Proprietary);
+  constrainVersions(doc, 0x1800);
+  EXPECT_EQ(doc->lexer->versions, VersionMask(Proprietary));
+  constrainVersions(doc, 0);
+  EXPECT_EQ(doc->lexer->versions, VersionMask(Proprietary));
+
+  doc->lexer.reset();
+  constrainVersions(doc, 0);  // without a lexer there is nothing to narrow
+  constrainVersions(nullptr, 0);
+}
+
+TEST(AttributeColors, NamesAndHexValues) {
+  struct Case {
+    const char* name;
+    const char* hex;
+  };
+  const Case kPairs[] = {
+      {"black", "#000000"},  {"green", "#008000"}, {"silver", "#C0C0C0"}, {"lime", "#00FF00"},
+      {"gray", "#808080"},   {"olive", "#808000"}, {"white", "#FFFFFF"},  {"yellow", "#FFFF00"},
+      {"maroon", "#800000"}, {"navy", "#000080"},  {"red", "#FF0000"},    {"blue", "#0000FF"},
+      {"purple", "#800080"}, {"teal", "#008080"},  {"fuchsia", "#FF00FF"}, {"aqua", "#00FFFF"},
+  };
+  for (const Case& pair : kPairs) {
+    EXPECT_STREQ(colorNameToHex(pair.name), pair.hex);
+    EXPECT_STREQ(colorHexToName(pair.hex), pair.name);
+  }
+  EXPECT_STREQ(colorNameToHex("ReD"), "#FF0000");
+  EXPECT_STREQ(colorHexToName("#c0c0c0"), "silver");
+  for (const char* miss : {"grey", "#FF000", "FF0000", "", "#123456"}) {
+    EXPECT_EQ(colorNameToHex(miss), nullptr) << miss;
+    EXPECT_EQ(colorHexToName(miss), nullptr) << miss;
+  }
+  EXPECT_EQ(colorNameToHex(nullptr), nullptr);
+  EXPECT_EQ(colorHexToName(nullptr), nullptr);
+}
+
+TEST(AttributeColors, HexColorIsExactlySixHexDigits) {
+  for (const char* text : {"000000", "ff00FF", "AbCdEf", "123456"}) {
+    EXPECT_TRUE(isHexColor(text)) << text;
+  }
+  for (const char* text : {"", "ff00", "ff00000", "#ff0000", "gg0000", "ff 000", "0x1234"}) {
+    EXPECT_FALSE(isHexColor(text)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace quarv

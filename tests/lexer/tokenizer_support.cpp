@@ -1,0 +1,55 @@
+#include "tokenizer_support.h"
+
+#include <memory>
+
+#include "base/text_buffer.h"
+#include "charsets/encoding_names.h"
+#include "charsets/input_stream.h"
+#include "document/document.h"
+#include "lexer/node_dump.h"
+#include "lexer/tokenizer.h"
+#include "reporting/report.h"
+
+namespace quarv::test {
+namespace {
+
+std::vector<std::string>* gReports = nullptr;
+
+bool recordReport(Document*, MessageLevel level, uint32_t line, uint32_t column, const char* text) {
+  if (gReports)
+    gReports->push_back(std::to_string(line) + ":" + std::to_string(column) + " " +
+                        levelPrefix(level) + text);
+  return false;
+}
+
+}  // namespace
+
+TokenRun tokenize(std::string_view input, LexerMode mode, std::vector<Option> options) {
+  TokenRun run;
+  gReports = &run.reports;
+  Document* doc = createDocument();
+  setReportFilter(doc, recordReport);
+  for (const Option& option : options) setOptionByName(doc, option.name, option.value);
+
+  TextBuffer buffer;
+  initTextBuffer(&buffer, input.data(), uint32_t(input.size()));
+  InputStream* in = newBufferInputStream(doc, &buffer, int(Encoding::Utf8));
+  doc->input = in;
+  doc->lexer = createLexer(doc);
+
+  // A bound on the number of tokens turns a loop that never ends into a failure.
+  const std::size_t bound = input.size() * 2 + 16;
+  for (std::size_t count = 0; count < bound; ++count) {
+    Node* token = getToken(doc, mode);
+    if (!token) break;
+    if (!run.tokens.empty()) run.tokens += ' ';
+    run.tokens += describeToken(doc, token);
+  }
+  doc->input = nullptr;
+  closeInputStream(in);
+  releaseDocument(doc);
+  gReports = nullptr;
+  return run;
+}
+
+}  // namespace quarv::test

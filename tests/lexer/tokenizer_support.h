@@ -1,0 +1,26 @@
+// Runs the tokenizer over a text and records its tokens and reports.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "lexer/lexer.h"
+
+namespace quarv::test {
+
+struct Option {
+  const char* name;
+  const char* value;
+};
+
+struct TokenRun {
+  std::string tokens;                // describeToken of each token, separated by " "
+  std::vector<std::string> reports;  // "line:column Level: text"
+};
+
+// Tokenizes UTF-8 input in one mode to the end of the input.
+TokenRun tokenize(std::string_view input, LexerMode mode, std::vector<Option> options = {});
+
+}  // namespace quarv::test

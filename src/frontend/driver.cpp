@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/string_helpers.h"
+#include "base/memory.h"
 #include "config/value_parsers.h"
 #include "document/document.h"
 #include "frontend/help.h"
@@ -266,6 +267,7 @@ int Driver::finish() {
 }  // namespace
 
 int runCommandLine(int argc, char** argv) {
+  installOutOfMemoryHandler();
   if (argc < 1 || !argv) return 0;
   return Driver(argc, argv).run();
 }

@@ -136,7 +136,7 @@ bool RawReader::endTagName(int32_t c) {
   if (!escaped_) {
     lexer_->line = in_->line;
     lexer_->column = int32_t(in_->column) - int32_t(kEndTagPositionSetBack);
-    reportTagWarning(doc_, nullptr, nullptr, MessageCode::BadXmlComment);
+    reportTagWarning(doc_, nullptr, nullptr, MessageCode::SlashLetterInRawContent);
     if (isJavaScript(container_)) lexer_->buffer.insert(lexer_->buffer.begin() + tagStart_ + 1, '\\');
   }
   return false;

@@ -14,7 +14,8 @@ inline InputStream* inputOf(Document* doc) { return doc->input; }
 
 // Drops the last count bytes of the buffer.
 inline void removeBytes(Lexer* lexer, uint32_t count) {
-  lexer->buffer.resize(lexer->buffer.size() - count);
+  const std::size_t size = lexer->buffer.size();
+  lexer->buffer.erase(count < size ? size - count : 0);
 }
 
 // Bytes of the UTF-8 form the buffer holds for a character.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "charsets/encoding.h"
 #include "charsets/output_stream.h"
+#include "charsets/utf8.h"
 #include "config/option_store.h"
 #include "document/document.h"
 
@@ -13,8 +15,24 @@ namespace {
 constexpr std::size_t kMessageBufferSize = 2048;
 constexpr std::size_t kPositionBufferSize = 64;
 
+// Message texts are UTF-8 (names and values come from the document). A
+// Unicode error stream gets the characters; a byte-oriented one gets the
+// bytes unchanged, which is what a terminal expects here.
 void writeText(OutputStream* out, const char* text) {
-  for (const char* p = text; *p; ++p) putChar(static_cast<unsigned char>(*p), out);
+  const auto encoding = Encoding(out->encoding);
+  const bool unicode = encoding == Encoding::Utf8 || encoding == Encoding::Utf16le ||
+                       encoding == Encoding::Utf16be || encoding == Encoding::Utf16;
+  for (const char* p = text; *p;) {
+    const auto byte = static_cast<unsigned char>(*p);
+    if (byte < 0x80 || !unicode) {
+      putChar(byte, out);
+      ++p;
+      continue;
+    }
+    uint32_t c = 0;
+    p += getUtf8(p, &c) + 1;
+    putChar(c, out);
+  }
 }
 
 // Counts the message and tells whether it may be shown.

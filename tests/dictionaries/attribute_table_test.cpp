@@ -82,16 +82,14 @@ struct VersionsCase {
 
 // One or two attributes of every version group.
 constexpr VersionsCase kVersionsCases[] = {
-    {"unknown!", 0xe000},  {"href", 0x1fff},          {"xmlns", 0x1fff},
-    {"abbr", 0x7fc},       {"event", 0x7fc},          {"valign", 0x7fe},
-    {"cellpadding", 0x7fe}, {"onclick", 0xffc},       {"onunload", 0xffc},
-    {"bgcolor", 0x6db},    {"vspace", 0x6db},         {"cols", 0x6d8},
-    {"scrolling", 0x6d8},  {"frameborder", 0x490},    {"noresize", 0x490},
-    {"object", 0x248},     {"rbspan", 0x800},         {"methods", 0x1},
-    {"urn", 0x1},          {"xml:lang", 0x10000},     {"encoding", 0x10000},
-    {"version", 0x11fff},  {"wrap", 0x4000},          {"add_date", 0x4000},
-    {"datasrc", 0x8000},   {"onrowexit", 0x8000},     {"topmargin", 0x8000},
-    {"lowsrc", 0xe000},    {"showgridy", 0xe000},
+    {"unknown!", 0xe000},  {"href", 0x1fff},       {"xmlns", 0x1fff},      {"abbr", 0x7fc},
+    {"event", 0x7fc},      {"valign", 0x7fe},      {"cellpadding", 0x7fe}, {"onclick", 0xffc},
+    {"onunload", 0xffc},   {"bgcolor", 0x6db},     {"vspace", 0x6db},      {"cols", 0x6d8},
+    {"scrolling", 0x6d8},  {"frameborder", 0x490}, {"noresize", 0x490},    {"object", 0x248},
+    {"rbspan", 0x800},     {"methods", 0x1},       {"urn", 0x1},           {"xml:lang", 0x10000},
+    {"encoding", 0x10000}, {"version", 0x11fff},   {"wrap", 0x4000},       {"add_date", 0x4000},
+    {"datasrc", 0x8000},   {"onrowexit", 0x8000},  {"topmargin", 0x8000},  {"lowsrc", 0xe000},
+    {"showgridy", 0xe000},
 };
 
 TEST(AttributeTable, Versions) {
@@ -108,17 +106,39 @@ struct CheckerCase {
 };
 
 const CheckerCase kCheckerCases[] = {
-    {"href", &checkUri},          {"usemap", &checkUri},          {"lowsrc", &checkUri},
-    {"action", &checkOptionalUri}, {"bordercolor", &checkColor},  {"vlink", &checkColor},
-    {"border", &checkBool},       {"showgridx", &checkBool},      {"nohref", &checkBool},
-    {"rbspan", &checkNumber},     {"tabindex", &checkNumber},     {"size", &checkNumber},
-    {"charoff", &checkLength},    {"width", &checkLength},        {"hreflang", &checkLang},
-    {"xml:lang", &checkLang},     {"align", &checkAlign},         {"valign", &checkValign},
-    {"clear", &checkClear},       {"dir", &checkDir},             {"id", &checkId},
-    {"name", &checkName},         {"method", &checkMethod},       {"scope", &checkScope},
-    {"scrolling", &checkScrolling}, {"shape", &checkShape},       {"target", &checkTarget},
-    {"type", &checkType},         {"valuetype", &checkValueType}, {"class", nullptr},
-    {"style", nullptr},           {"title", nullptr},             {"unknown!", nullptr},
+    {"href", &checkUri},
+    {"usemap", &checkUri},
+    {"lowsrc", &checkUri},
+    {"action", &checkOptionalUri},
+    {"bordercolor", &checkColor},
+    {"vlink", &checkColor},
+    {"border", &checkBool},
+    {"showgridx", &checkBool},
+    {"nohref", &checkBool},
+    {"rbspan", &checkNumber},
+    {"tabindex", &checkNumber},
+    {"size", &checkNumber},
+    {"charoff", &checkLength},
+    {"width", &checkLength},
+    {"hreflang", &checkLang},
+    {"xml:lang", &checkLang},
+    {"align", &checkAlign},
+    {"valign", &checkValign},
+    {"clear", &checkClear},
+    {"dir", &checkDir},
+    {"id", &checkId},
+    {"name", &checkName},
+    {"method", &checkMethod},
+    {"scope", &checkScope},
+    {"scrolling", &checkScrolling},
+    {"shape", &checkShape},
+    {"target", &checkTarget},
+    {"type", &checkType},
+    {"valuetype", &checkValueType},
+    {"class", nullptr},
+    {"style", nullptr},
+    {"title", nullptr},
+    {"unknown!", nullptr},
     {"language", nullptr},
 };
 
@@ -276,9 +296,9 @@ TEST(AttributeColors, NamesAndHexValues) {
     const char* hex;
   };
   const Case kPairs[] = {
-      {"black", "#000000"},  {"green", "#008000"}, {"silver", "#C0C0C0"}, {"lime", "#00FF00"},
-      {"gray", "#808080"},   {"olive", "#808000"}, {"white", "#FFFFFF"},  {"yellow", "#FFFF00"},
-      {"maroon", "#800000"}, {"navy", "#000080"},  {"red", "#FF0000"},    {"blue", "#0000FF"},
+      {"black", "#000000"},  {"green", "#008000"}, {"silver", "#C0C0C0"},  {"lime", "#00FF00"},
+      {"gray", "#808080"},   {"olive", "#808000"}, {"white", "#FFFFFF"},   {"yellow", "#FFFF00"},
+      {"maroon", "#800000"}, {"navy", "#000080"},  {"red", "#FF0000"},     {"blue", "#0000FF"},
       {"purple", "#800080"}, {"teal", "#008080"},  {"fuchsia", "#FF00FF"}, {"aqua", "#00FFFF"},
   };
   for (const Case& pair : kPairs) {

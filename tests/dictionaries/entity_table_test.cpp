@@ -19,21 +19,21 @@ struct EntitySample {
 
 // Code points of the three entity sets, spread over every block of the table.
 constexpr EntitySample kSamples[] = {
-    {"quot", 34},      {"amp", 38},      {"apos", 39},      {"lt", 60},       {"gt", 62},
-    {"nbsp", 160},     {"shy", 173},     {"iquest", 191},   {"Agrave", 192},  {"ETH", 208},
-    {"times", 215},    {"Oslash", 216},  {"szlig", 223},    {"agrave", 224},  {"eth", 240},
-    {"divide", 247},   {"yuml", 255},    {"fnof", 402},     {"Alpha", 913},   {"Rho", 929},
-    {"Sigma", 931},    {"Omega", 937},   {"alpha", 945},    {"sigmaf", 962},  {"omega", 969},
-    {"thetasym", 977}, {"upsih", 978},   {"piv", 982},      {"bull", 8226},   {"hellip", 8230},
-    {"oline", 8254},   {"frasl", 8260},  {"image", 8465},   {"weierp", 8472}, {"real", 8476},
+    {"quot", 34},      {"amp", 38},       {"apos", 39},     {"lt", 60},       {"gt", 62},
+    {"nbsp", 160},     {"shy", 173},      {"iquest", 191},  {"Agrave", 192},  {"ETH", 208},
+    {"times", 215},    {"Oslash", 216},   {"szlig", 223},   {"agrave", 224},  {"eth", 240},
+    {"divide", 247},   {"yuml", 255},     {"fnof", 402},    {"Alpha", 913},   {"Rho", 929},
+    {"Sigma", 931},    {"Omega", 937},    {"alpha", 945},   {"sigmaf", 962},  {"omega", 969},
+    {"thetasym", 977}, {"upsih", 978},    {"piv", 982},     {"bull", 8226},   {"hellip", 8230},
+    {"oline", 8254},   {"frasl", 8260},   {"image", 8465},  {"weierp", 8472}, {"real", 8476},
     {"trade", 8482},   {"alefsym", 8501}, {"crarr", 8629},  {"lArr", 8656},   {"hArr", 8660},
-    {"forall", 8704},  {"empty", 8709},  {"ni", 8715},      {"minus", 8722},  {"lowast", 8727},
-    {"there4", 8756},  {"cong", 8773},   {"asymp", 8776},   {"nsub", 8836},   {"sdot", 8901},
-    {"lceil", 8968},   {"rfloor", 8971}, {"lang", 9001},    {"rang", 9002},   {"loz", 9674},
-    {"spades", 9824},  {"clubs", 9827},  {"hearts", 9829},  {"diams", 9830},  {"OElig", 338},
-    {"Scaron", 352},   {"Yuml", 376},    {"circ", 710},     {"tilde", 732},   {"ensp", 8194},
-    {"thinsp", 8201},  {"zwnj", 8204},   {"rlm", 8207},     {"ndash", 8211},  {"sbquo", 8218},
-    {"bdquo", 8222},   {"Dagger", 8225}, {"permil", 8240},  {"rsaquo", 8250}, {"euro", 8364},
+    {"forall", 8704},  {"empty", 8709},   {"ni", 8715},     {"minus", 8722},  {"lowast", 8727},
+    {"there4", 8756},  {"cong", 8773},    {"asymp", 8776},  {"nsub", 8836},   {"sdot", 8901},
+    {"lceil", 8968},   {"rfloor", 8971},  {"lang", 9001},   {"rang", 9002},   {"loz", 9674},
+    {"spades", 9824},  {"clubs", 9827},   {"hearts", 9829}, {"diams", 9830},  {"OElig", 338},
+    {"Scaron", 352},   {"Yuml", 376},     {"circ", 710},    {"tilde", 732},   {"ensp", 8194},
+    {"thinsp", 8201},  {"zwnj", 8204},    {"rlm", 8207},    {"ndash", 8211},  {"sbquo", 8218},
+    {"bdquo", 8222},   {"Dagger", 8225},  {"permil", 8240}, {"rsaquo", 8250}, {"euro", 8364},
 };
 
 TEST(EntityTable, SamplesHaveTheirCodePoints) {
@@ -78,8 +78,8 @@ TEST(EntityTable, BlocksKeepTheirOrderAndVersions) {
 
 TEST(EntityTable, LookupIsExactAndCaseSensitive) {
   EXPECT_NE(lookupEntity("Agrave"), lookupEntity("agrave"));
-  const char* const kMisses[] = {"AMP", "Amp", "am", "ampx", "amp;", "&amp", " amp", "", "zzzz",
-                                 "AAAA", "euro\n"};
+  const char* const kMisses[] = {"AMP",  "Amp", "am",   "ampx", "amp;",  "&amp",
+                                 " amp", "",    "zzzz", "AAAA", "euro\n"};
   for (const char* name : kMisses) EXPECT_EQ(lookupEntity(name), nullptr) << name;
   EXPECT_EQ(lookupEntity(static_cast<const char*>(nullptr)), nullptr);
   EXPECT_EQ(lookupEntity(std::string_view()), nullptr);

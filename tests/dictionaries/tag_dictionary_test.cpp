@@ -119,34 +119,36 @@ TEST_F(TagDictionaryTest, InlineThenBlockGivesOneEntryWithBothKinds) {
 }
 
 TEST_F(TagDictionaryTest, RemovalTakesOnlyTheGivenKinds) {
+  // "both" is declared inline and then block, so either kind takes it.
+  const char* const names[] = {"x-empty", "x-inline", "x-block", "x-pre", "both"};
   struct Case {
     const char* label;
     uint32_t kinds;
     std::vector<std::string> remaining;  // newest first
   };
   const Case cases[] = {
-      {"empty", DeclaredEmpty, {"both", "r", "b", "i"}},
-      {"inline", DeclaredInline, {"r", "b", "e"}},
-      {"block", DeclaredBlock, {"r", "i", "e"}},
-      {"pre", DeclaredPre, {"both", "b", "i", "e"}},
-      {"empty and pre", DeclaredEmpty | DeclaredPre, {"both", "b", "i"}},
+      {"empty", DeclaredEmpty, {"both", "x-pre", "x-block", "x-inline"}},
+      {"inline", DeclaredInline, {"x-pre", "x-block", "x-empty"}},
+      {"block", DeclaredBlock, {"x-pre", "x-inline", "x-empty"}},
+      {"pre", DeclaredPre, {"both", "x-block", "x-inline", "x-empty"}},
+      {"empty and pre", DeclaredEmpty | DeclaredPre, {"both", "x-block", "x-inline"}},
       {"all four", DeclaredEmpty | DeclaredInline | DeclaredBlock | DeclaredPre, {}},
       {"zero", 0, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     removeDeclaredTags(doc, 0);
-    declareTag(doc, DeclaredEmpty, "e");
-    declareTag(doc, DeclaredInline, "i");
-    declareTag(doc, DeclaredBlock, "b");
-    declareTag(doc, DeclaredPre, "r");
+    declareTag(doc, DeclaredEmpty, "x-empty");
+    declareTag(doc, DeclaredInline, "x-inline");
+    declareTag(doc, DeclaredBlock, "x-block");
+    declareTag(doc, DeclaredPre, "x-pre");
     declareTag(doc, DeclaredInline, "both");
     declareTag(doc, DeclaredBlock, "both");
-    for (const char* name : {"e", "i", "b", "r", "both"}) ASSERT_NE(lookupTag(doc, name), nullptr);
+    for (const char* name : names) ASSERT_NE(lookupTag(doc, name), nullptr) << name;
 
     removeDeclaredTags(doc, c.kinds);
     EXPECT_EQ(declaredNames(0), c.remaining);
-    for (const char* name : {"e", "i", "b", "r", "both"}) {
+    for (const char* name : names) {
       const bool kept =
           std::find(c.remaining.begin(), c.remaining.end(), name) != c.remaining.end();
       EXPECT_EQ(lookupTag(doc, name) != nullptr, kept) << name;
@@ -181,22 +183,22 @@ TEST_F(TagDictionaryTest, NullNamesAndUnknownKindsDeclareNothing) {
 }
 
 TEST_F(TagDictionaryTest, NextDeclaredTagWalksNewestFirstByKind) {
-  declareTag(doc, DeclaredInline, "a");
-  declareTag(doc, DeclaredBlock, "b");
-  declareTag(doc, DeclaredInline, "c");
-  declareTag(doc, DeclaredPre, "d");
+  declareTag(doc, DeclaredInline, "n-a");
+  declareTag(doc, DeclaredBlock, "n-b");
+  declareTag(doc, DeclaredInline, "n-c");
+  declareTag(doc, DeclaredPre, "n-d");
   using Names = std::vector<std::string>;
-  EXPECT_EQ(declaredNames(DeclaredInline), (Names{"c", "a"}));
-  EXPECT_EQ(declaredNames(DeclaredBlock), (Names{"b"}));
-  EXPECT_EQ(declaredNames(DeclaredPre), (Names{"d"}));
+  EXPECT_EQ(declaredNames(DeclaredInline), (Names{"n-c", "n-a"}));
+  EXPECT_EQ(declaredNames(DeclaredBlock), (Names{"n-b"}));
+  EXPECT_EQ(declaredNames(DeclaredPre), (Names{"n-d"}));
   EXPECT_EQ(declaredNames(DeclaredEmpty), Names{});
-  EXPECT_EQ(declaredNames(0), (Names{"d", "c", "b", "a"}));
+  EXPECT_EQ(declaredNames(0), (Names{"n-d", "n-c", "n-b", "n-a"}));
 
   removeDeclaredTags(doc, DeclaredBlock);
-  EXPECT_EQ(declaredNames(0), (Names{"d", "c", "a"}));
+  EXPECT_EQ(declaredNames(0), (Names{"n-d", "n-c", "n-a"}));
 
   DeclaredTagCursor cursor;
-  EXPECT_STREQ(nextDeclaredTag(doc, DeclaredPre, &cursor), "d");
+  EXPECT_STREQ(nextDeclaredTag(doc, DeclaredPre, &cursor), "n-d");
   EXPECT_EQ(nextDeclaredTag(doc, DeclaredPre, &cursor), nullptr);
   EXPECT_EQ(nextDeclaredTag(doc, DeclaredPre, &cursor), nullptr);
   EXPECT_EQ(nextDeclaredTag(doc, DeclaredPre, nullptr), nullptr);

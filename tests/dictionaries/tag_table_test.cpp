@@ -172,7 +172,7 @@ TEST(TagTable, ContentModelGroupsHaveExactlyTheirMembers) {
        OptionalEndTag,
        {"html", "head", "body", "p", "li", "dt", "dd", "colgroup", "thead", "tbody", "tfoot", "tr",
         "td", "th", "option", "optgroup", "marquee"}},
-      {"ImageLike", ImageLike, {"img", "input", "embed", "applet", "object"}},
+      {"ImageLike", ImageLike, {"img", "input", "embed", "applet", "object", "servlet"}},
       {"Mixed", Mixed, {"ins", "del", "script", "noscript", "nolayer", "server"}},
       {"NoIndent", NoIndent, {"li", "dt", "dd", "td", "th"}},
       {"Obsolete", Obsolete, {"dir", "menu", "listing", "plaintext", "xmp"}},

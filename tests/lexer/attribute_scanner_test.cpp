@@ -1,0 +1,116 @@
+#include "lexer/attribute_scanner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tokenizer_support.h"
+
+namespace quarv {
+namespace {
+
+using test::tokenize;
+
+struct Case {
+  const char* input;
+  const char* tokens;
+  std::vector<std::string> reports;
+};
+
+void expectCases(const std::vector<Case>& cases, std::vector<test::Option> options = {},
+                 LexerMode mode = LexerMode::CollapseSpace) {
+  for (const Case& c : cases) {
+    const test::TokenRun run = tokenize(c.input, mode, options);
+    EXPECT_EQ(run.tokens, c.tokens) << "input: " << c.input;
+    EXPECT_EQ(run.reports, c.reports) << "input: " << c.input;
+  }
+}
+
+TEST(AttributeScanner, ValuesAreCleanedOrKeptAsTheirAttributeAsks) {
+  expectCases({
+      {"<p ALIGN=Center>", R"(start(p align="Center"))", {}},
+      {"<p title=\"a\nb\">", R"(start(p title="a b"))", {}},
+      {"<p class=\"  x  \">", R"(start(p class="x"))", {}},
+      {"<img alt=\"  x  \">", R"(start(img alt=" x "))", {}},
+      {"<input value=\"\">", "start(input value)", {}},
+      {"<p id=''>", "start(p id)", {}},
+      {"<a href=\"x\ny\">", R"(start(a href="xy"))",
+       {"1:1 Warning: <a> discarding newline in URI reference"}},
+      {"<p onclick=\"a<b\">", R"(start(p onclick="a<b"))", {}},
+      {"<p x='a\"b'>", R"(start(p x='"a\"b"))", {}},
+      {"<p title=a&amp;b>", R"(start(p title="a&b"))", {}},
+      {"<p title=\"a&#10;b\">", R"(start(p title="a b"))", {}},
+  });
+  expectCases({{"<p title=\"a\nb\">", R"(start(p title="a\nb"))", {}}},
+              {{"literal-attributes", "yes"}});
+}
+
+TEST(AttributeScanner, TagEndsAndEmptyTags) {
+  expectCases({
+      {"<a href=foo/>", R"(start(a href="foo/"))", {}},
+      {"<br clear=all/>", R"(empty(br clear="all"))", {}},
+      {"<p class=x<b>", R"(start(p class="x") start(b))",
+       {"1:1 Warning: <p> missing '>' for end of tag"}},
+      {"<p a <b>", R"(start(p a) start(b))", {"1:1 Warning: <p> missing '>' for end of tag"}},
+      {"<p / a>", R"(start(p a))", {"1:1 Warning: <p> attribute \"/\" lacks value"}},
+  });
+}
+
+TEST(AttributeScanner, StrayQuotesEqualsSignsAndBadNames) {
+  expectCases({
+      {"<p = a>", "start(p a)", {"1:1 Warning: <p> unexpected '=', expected attribute name"}},
+      {"<p \"a>", "start(p a)",
+       {"1:1 Warning: <p> unexpected or duplicate quote mark"}},
+      {"<p a=b\"c>", R"(start(p a="b\"c"))", {"1:1 Warning: <p> unexpected or duplicate quote mark"}},
+      {"<p a=b\">", R"(start(p a="b\""))", {"1:1 Warning: <p> unexpected or duplicate quote mark"}},
+      {"<p class-\"x\">", R"(start(p class="x"))", {}},
+      {"<p 9a=1>", "start(p)",
+       {"1:1 Warning: <p> attribute name \"9a\" (value=\"1\") is invalid"}},
+      {"<p 9a>", "start(p)", {"1:1 Warning: <p> attribute \"9a\" lacks value"}},
+      {"<p a\"=1>", "start(p)", {"1:1 Warning: <p> attribute with missing trailing quote mark"}},
+  });
+}
+
+TEST(AttributeScanner, ServerSideBlocksInTagsAndValues) {
+  expectCases({
+      {"<td <% x %>>", R"(start(td <%" x "))", {}},
+      {"<td <?php x ?>>", R"(start(td <?"php x "))", {}},
+      {"<a href=<%= url %>>", R"(start(a href="<%= url %>"))", {}},
+      {"<a href=<%= \"a\" %>>", R"(start(a href='"<%= \"a\" %>"))", {}},
+  });
+}
+
+TEST(AttributeScanner, AQuotedValueThatSwallowsTheDocumentIsReported) {
+  std::string input = "<p title=\"x>";
+  for (int i = 0; i < 11; ++i) input += "\n";
+  input += "\">";
+  const test::TokenRun run = tokenize(input, LexerMode::CollapseSpace);
+  // The line feeds became one space, which a title keeps.
+  EXPECT_EQ(run.tokens, R"(start(p title="x> "))");
+  EXPECT_EQ(run.reports,
+            std::vector<std::string>{"1:1 Error: missing quote mark for attribute value"});
+}
+
+TEST(CharacterReferences, AreDecodedOrKeptAndReported) {
+  expectCases({
+      {"a &copy b", "text(\"a \xC2\xA9 b\")", {"1:3 Warning: entity \"&copy\" doesn't end in ';'"}},
+      {"&euro x", R"(text("&euro x"))", {"1:1 Warning: unescaped & or unknown entity \"&euro\""}},
+      {"&euro;", "text(\"\xE2\x82\xAC\")", {}},
+      {"&#150;", "text(\"\xE2\x80\x93\")",
+       {"1:1 Warning: replacing invalid numeric character reference 150"}},
+      {"a&#129;b", R"(text("ab"))", {"1:2 Warning: discarding invalid numeric character reference 129"}},
+      {"&#x41;&#66;&#X43;", R"(text("ABC"))", {}},
+      {"& x", R"(text("& x"))", {"1:1 Warning: unescaped & which should be written as &amp;"}},
+      {"&;", R"(text("&;"))", {"1:1 Warning: unescaped & which should be written as &amp;"}},
+      {"&AMP;", R"(text("&AMP;"))", {"1:1 Warning: unescaped & or unknown entity \"&AMP\""}},
+      {"&apos;", R"(text("'"))", {"1:1 Warning: named entity &apos; only defined in XML/XHTML"}},
+      {"&#;", "text(\"\xEF\xBF\xBD\")", {}},
+  });
+  expectCases({{"&amp;", R"(text("&amp;"))", {}}}, {{"quote-ampersand", "no"}});
+  expectCases({{"a&nbsp;b", R"(text("a b"))", {}}}, {}, LexerMode::KeepSpace);
+  expectCases({{"&#65;", R"(text("&#65;"))", {}}}, {{"ncr", "no"}});
+}
+
+}  // namespace
+}  // namespace quarv

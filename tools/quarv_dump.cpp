@@ -1,0 +1,69 @@
+// Developer's view of what the core makes of an input: the token stream or
+// the parsed tree, one node a line.
+//
+//   quarv-dump tokens [--option value]... FILE   tokens in CollapseSpace mode
+//   quarv-dump tree [--option value]... FILE     the tree after parsing
+//
+// Diagnostics go to standard error as usual.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "charsets/input_stream.h"
+#include "document/document.h"
+#include "lexer/node_dump.h"
+#include "lexer/node_ops.h"
+#include "lexer/tokenizer.h"
+#include "quarv/quarv.h"
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr, "usage: quarv-dump tokens|tree [--option value]... FILE\n");
+  return 2;
+}
+
+int dumpTokens(quarv::Document* doc, const char* path) {
+  std::FILE* file = std::fopen(path, "rb");
+  if (!file) {
+    std::fprintf(stderr, "quarv-dump: cannot open %s\n", path);
+    return 2;
+  }
+  quarv::InputStream* in = quarv::newFileInputStream(
+      doc, file, int(quarv::getOptionInt(doc, quarv::OptionId::InputEncoding)));
+  doc->input = in;
+  doc->lexer = quarv::createLexer(doc);
+  while (quarv::Node* token = quarv::getToken(doc, quarv::LexerMode::CollapseSpace)) {
+    std::printf("%u:%u %s\n", token->line, token->column,
+                quarv::describeToken(doc, token).c_str());
+  }
+  doc->input = nullptr;
+  quarv::closeInputStream(in);
+  std::fclose(file);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return usage();
+  const std::string what = argv[1];
+  quarv::Document* doc = quarv::createDocument();
+  int next = 2;
+  while (next + 1 < argc && std::strncmp(argv[next], "--", 2) == 0) {
+    quarv::setOptionByName(doc, argv[next] + 2, argv[next + 1]);
+    next += 2;
+  }
+  if (next != argc - 1) return usage();
+  int status = 0;
+  if (what == "tokens") {
+    status = dumpTokens(doc, argv[next]);
+  } else if (what == "tree") {
+    status = quarv::parseFile(doc, argv[next]) < 0 ? 2 : 0;
+    std::fputs(quarv::dumpTree(doc, &doc->root).c_str(), stdout);
+  } else {
+    status = usage();
+  }
+  quarv::releaseDocument(doc);
+  return status;
+}

@@ -6,6 +6,7 @@
 namespace quarv {
 
 struct Document;
+struct Node;
 
 // Structural clean-ups and style rules.
 void fixNestedEmphasis(Document* doc);
@@ -13,6 +14,8 @@ void listToBlockquote(Document* doc);
 void blockquoteToDiv(Document* doc);
 void applyLogicalEmphasis(Document* doc);
 void cleanPresentation(Document* doc);
+// Gives the element a generated class carrying the declarations.
+void addStyleClass(Document* doc, Node* node, const char* declarations);
 
 // Word 2000.
 bool isWord2000(const Document* doc);

@@ -9,6 +9,7 @@ void listToBlockquote(Document*) {}
 void blockquoteToDiv(Document*) {}
 void applyLogicalEmphasis(Document*) {}
 void cleanPresentation(Document*) {}
+void addStyleClass(Document*, Node*, const char*) {}
 
 bool isWord2000(const Document*) { return false; }
 void dropConditionalSections(Document*) {}

@@ -10,6 +10,11 @@ struct Node;
 
 using CheckRoutine = void (*)(Document* doc, Node* node);
 
+// Every element of the list starting at node, and their descendants: the
+// element's own routine, or the generic check of each attribute.
+void checkAttributes(Document* doc, Node* node);
+void checkGenericElement(Document* doc, Node* node);
+
 void checkArea(Document* doc, Node* node);
 void checkCaption(Document* doc, Node* node);
 void checkForm(Document* doc, Node* node);

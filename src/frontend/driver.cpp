@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/string_helpers.h"
+#include "base/large_stack.h"
 #include "base/memory.h"
 #include "config/value_parsers.h"
 #include "document/document.h"
@@ -269,7 +270,7 @@ int Driver::finish() {
 int runCommandLine(int argc, char** argv) {
   installOutOfMemoryHandler();
   if (argc < 1 || !argv) return 0;
-  return Driver(argc, argv).run();
+  return runWithLargeStack([&] { return Driver(argc, argv).run(); });
 }
 
 }  // namespace quarv

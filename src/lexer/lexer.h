@@ -12,6 +12,15 @@ namespace quarv {
 
 struct Document;
 struct Node;
+struct NodeAttribute;
+struct TagDef;
+
+// An inline element that is open: re-created after a block boundary cuts it.
+struct InlineEntry {
+  const TagDef* tagDef = nullptr;
+  char* elementName = nullptr;
+  NodeAttribute* attributes = nullptr;  // a copy of the element's attributes
+};
 
 // How getToken treats text: the parser picks a mode for each element.
 enum class LexerMode : uint32_t {
@@ -64,12 +73,12 @@ struct Lexer {
   std::string buffer;  // UTF-8 text of every token and node; c_str() keeps it NUL-terminated
   Node* insertNode = nullptr;
   std::size_t insertPoint = SIZE_MAX;  // index into inlineStack of the next element to re-open
-  std::vector<Node*> inlineStack;
+  std::vector<InlineEntry> inlineStack;
   std::size_t inlineStackBase = 0;
 
   // State of constructs read over several characters.
   uint32_t badCommentHyphens = 0;  // "--" pairs inside the comment being read
-  struct NodeAttribute* xmlDeclAttributes = nullptr;  // XML declaration being read
+  NodeAttribute* xmlDeclAttributes = nullptr;  // XML declaration being read
 
   std::u32string plainText;  // the decoded input, until the tree printers land
 

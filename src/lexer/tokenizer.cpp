@@ -290,7 +290,13 @@ Node* getToken(Document* doc, LexerMode mode) {
       return lexer->token;
     }
   }
-  if (lexer->insertNode || lexer->hasInsertPoint()) return nextReplayedToken(doc);
+  if (lexer->insertNode || lexer->hasInsertPoint()) {
+    // A replayed token is recorded like a read one, so that pushing it back
+    // gives it again; but a pushed-back text waiting for the replay to end
+    // stays the token to give next.
+    Node* replayed = nextReplayedToken(doc);
+    return lexer->pushed ? replayed : finish(lexer, replayed);
+  }
   if (mode == LexerMode::RawContent) return readRawContent(doc, lexer->rawContainer);
 
   InputStream* in = inputOf(doc);

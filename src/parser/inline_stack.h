@@ -1,14 +1,27 @@
-// The stack of open inline elements that are re-opened after a block
-// boundary, and the token replay that re-inserts them.
+// The stack of open inline elements. When a block boundary cuts an inline
+// element (a "b" left open at the end of a paragraph), the next block
+// re-opens it: getToken replays one implicit start tag per open entry before
+// the token that started the block's content.
 #pragma once
+
+#include <cstddef>
 
 namespace quarv {
 
 struct Document;
 struct Node;
 
-// The next re-inserted element or held-back node; getToken asks for it
-// before reading input whenever a replay is under way.
+void pushInline(Document* doc, Node* node);
+// node may be null: the top entry is popped.
+void popInline(Document* doc, Node* node);
+bool isInlinePushed(Document* doc, const Node* node);
+bool isInlineOnTop(Document* doc, const Node* element, const Node* node);
+// Starts re-opening the entries from the base up; node (may be null) comes
+// back after them. Returns the number of entries to re-open.
+std::size_t replayInline(Document* doc, Node* node);
+void cancelReplay(Document* doc);
+// The next re-created element, or the held-back node at the end of the
+// replay; only getToken calls it.
 Node* nextReplayedToken(Document* doc);
 
 }  // namespace quarv

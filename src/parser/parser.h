@@ -1,15 +1,22 @@
-// Entry points of the parsers: the error-correcting HTML parser, the XML
-// parser, and the tree checks and edits the pipeline runs between passes.
+// Entry points of the parsers: the error-correcting HTML parser and the XML
+// parser, each reading the document's whole token stream into its root.
 #pragma once
+
+#include "lexer/lexer.h"
 
 namespace quarv {
 
 struct Document;
+struct Node;
 
 void parseDocument(Document* doc);
 void parseXmlDocument(Document* doc);
-// True when every node's links agree with its neighbours' and parent's.
+void parseXmlElement(Document* doc, Node* element, LexerMode mode);
+// True when the element's content keeps its white space as written.
+bool preservesWhitespace(const Document* doc, const Node* element);
+// True when every link of the document's tree agrees with its neighbours'.
 bool checkTreeIntegrity(const Document* doc);
+// Removes empty elements that carry nothing, over the whole tree.
 void dropEmptyElements(Document* doc);
 
 }  // namespace quarv

@@ -6,20 +6,6 @@
 namespace quarv {
 
 // Parsing comes with the block and structure parsers.
-void parseHtml(Document*, Node*, LexerMode) {}
-// Parsing comes with the block and structure parsers.
-void parseHead(Document*, Node*, LexerMode) {}
-// Parsing comes with the block and structure parsers.
-void parseTitle(Document*, Node*, LexerMode) {}
-// Parsing comes with the block and structure parsers.
-void parseScript(Document*, Node*, LexerMode) {}
-// Parsing comes with the block and structure parsers.
-void parseBody(Document*, Node*, LexerMode) {}
-// Parsing comes with the block and structure parsers.
-void parseFrameSet(Document*, Node*, LexerMode) {}
-// Parsing comes with the block and structure parsers.
-void parseNoFrames(Document*, Node*, LexerMode) {}
-// Parsing comes with the block and structure parsers.
 void parseBlock(Document*, Node*, LexerMode) {}
 // Parsing comes with the block and structure parsers.
 void parseInline(Document*, Node*, LexerMode) {}

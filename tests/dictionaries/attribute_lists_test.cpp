@@ -124,9 +124,9 @@ TEST(AttributeLists, SizesOfSomeLists) {
     TagId tag;
     std::size_t pairs;
   };
-  // a: 7 + 3 + 14 + 4 + 3 + 4 pairs, as the events count ten; rt: 6 + 10 + 3.
+  // a: 7 + 3 + 14 + 4 + 3 + 4 pairs, as the events count ten; rt: 3 + 10 + 5.
   const Size kSizes[] = {{TagId::A, 35},     {TagId::Listing, 2}, {TagId::Nextid, 1},
-                         {TagId::Frame, 12}, {TagId::Rt, 19},     {TagId::Basefont, 4}};
+                         {TagId::Frame, 12}, {TagId::Rt, 18},     {TagId::Basefont, 4}};
   for (const Size& size : kSizes) {
     std::size_t pairs = 0;
     for (const AttributeVersion* p = attributeListFor(uint32_t(size.tag));

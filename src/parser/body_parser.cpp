@@ -1,0 +1,205 @@
+// The body: text and inline elements directly in it, blocks, the wrappers
+// inferred for stray list items, table parts and form fields, and what comes
+// after the body's end tag.
+#include "parser/parser_internal.h"
+
+namespace quarv {
+
+using namespace parsing;
+
+namespace {
+
+constexpr VersionMask kNotForTextInBody = Html20 | kStrictVersions;
+
+// Objects with real content found in the head belong to the body.
+void relocateHeadObjects(Document* doc, Node* html) {
+  Node* head = nullptr;
+  Node* body = nullptr;
+  for (Node* child = html ? html->firstChild : nullptr; child; child = child->next) {
+    if (!head && nodeIs(child, TagId::Head)) head = child;
+    if (!body && nodeIs(child, TagId::Body)) body = child;
+  }
+  if (!head || !body) return;
+  for (Node* child = head->firstChild; child;) {
+    Node* next = child->next;
+    if (nodeIs(child, TagId::Object)) {
+      bool hasContent = false;
+      for (Node* inner = child->firstChild; inner && !hasContent; inner = inner->next)
+        hasContent = !nodeIs(inner, TagId::Param);
+      if (hasContent) {
+        detachNode(child);
+        prependChild(body, child);
+      }
+    }
+    child = next;
+  }
+}
+
+void endBody(Document* doc, Node* body) {
+  trimSpaces(doc, body);
+  ungetToken(doc);
+}
+
+bool isSingleSpace(const Document* doc, const Node* text) {
+  return text->textEnd == text->textStart + 1 && doc->lexer->buffer[text->textStart] == ' ';
+}
+
+// What a token that is neither block nor inline becomes in the body: true
+// when the body goes on reading, false when it must end; *replacement is the
+// element inferred around a stray list item, table part or form field.
+bool handleMisplacedInBody(Document* doc, Node* body, Node* token, Node** replacement) {
+  const ContentModel model = modelOf(token);
+  if (!(model & HeadContent)) reportTagWarning(doc, body, token, MessageCode::TagNotAllowedIn);
+  if (model & HtmlStructure) {
+    if (nodeIs(token, TagId::Body) && body->implicit && !body->attributes) {
+      body->attributes = token->attributes;
+      token->attributes = nullptr;
+    }
+    freeNode(doc, token);
+    return true;
+  }
+  if (model & HeadContent) {
+    moveToHead(doc, body, token);
+    return true;
+  }
+  TagId wrapper = TagId::Unknown;
+  if (model & ListItem)
+    wrapper = TagId::Ul;
+  else if (model & DefListItem)
+    wrapper = TagId::Dl;
+  else if (model & (TableContent | RowGroup | Row))
+    wrapper = TagId::Table;
+  else if (nodeIs(token, TagId::Input))
+    wrapper = TagId::Form;
+  if (wrapper != TagId::Unknown) {
+    ungetToken(doc);
+    *replacement = inferElement(doc, wrapper);
+    if (wrapper == TagId::Ul) decorateInferredList(doc, *replacement);
+    doc->lexer->excludeBlocks = true;
+    return true;
+  }
+  if (model & (Row | FormField)) {
+    freeNode(doc, token);
+    return true;
+  }
+  ungetToken(doc);
+  return false;
+}
+
+}  // namespace
+
+void parseBody(Document* doc, Node* body, LexerMode) {
+  Lexer* lexer = doc->lexer.get();
+  relocateHeadObjects(doc, body->parent);
+  LexerMode mode = LexerMode::SkipSpace;
+  bool checkStack = true;
+  const bool insideNoframes = nodeIs(body->parent, TagId::Noframes);
+
+  while (Node* token = getToken(doc, mode)) {
+    if (nodeIs(token, TagId::Html)) {
+      if (nodeIsElement(token) || lexer->seenEndHtml)
+        discardToken(doc, body, token);
+      else {
+        lexer->seenEndHtml = true;
+        freeNode(doc, token);
+      }
+      continue;
+    }
+    const bool isTag = token->kind == NodeKind::StartTag || token->kind == NodeKind::EndTag ||
+                       token->kind == NodeKind::EmptyTag;
+    if (lexer->seenEndBody && isTag)
+      reportTagWarning(doc, body, token, MessageCode::ContentAfterBody);
+    if (nodeIs(token, TagId::Body) && isEndTag(token)) {
+      body->closed = true;
+      trimSpaces(doc, body);
+      freeNode(doc, token);
+      lexer->seenEndBody = true;
+      mode = LexerMode::SkipSpace;
+      if (insideNoframes) return;
+      continue;
+    }
+    if (nodeIs(token, TagId::Noframes)) {
+      if (isStartTag(token)) {
+        appendChild(body, token);
+        parseBlock(doc, token, mode);
+        continue;
+      }
+      if (isEndTag(token) && insideNoframes) {
+        endBody(doc, body);
+        return;
+      }
+    }
+    if ((nodeIs(token, TagId::Frame) || nodeIs(token, TagId::Frameset)) && insideNoframes) {
+      endBody(doc, body);
+      return;
+    }
+    if (insertMiscNode(body, token)) continue;
+    if (nodeIsText(token)) {
+      if (mode == LexerMode::SkipSpace && isSingleSpace(doc, token)) {
+        freeNode(doc, token);
+        continue;
+      }
+      constrainVersions(doc, ~kNotForTextInBody);
+      if (checkStack) {
+        checkStack = false;
+        if (replayInline(doc, token) > 0) continue;
+      }
+      appendChild(body, token);
+      mode = LexerMode::CollapseSpace;
+      continue;
+    }
+    if (token->kind == NodeKind::DocTypeDecl) {
+      placeLateDocType(doc, body, token);
+      continue;
+    }
+    if (!token->tagDef || nodeIs(token, TagId::Param)) {
+      discardToken(doc, body, token);
+      continue;
+    }
+    lexer->excludeBlocks = false;
+    if (!nodeIs(token, TagId::Body) || !isStartTag(token)) {
+      const ContentModel model = modelOf(token);
+      if (nodeIs(token, TagId::Input) || !(model & (Block | Inline))) {
+        Node* replacement = nullptr;
+        if (!handleMisplacedInBody(doc, body, token, &replacement)) {
+          trimSpaces(doc, body);
+          return;
+        }
+        if (!replacement) continue;
+        token = replacement;
+      }
+      if (isEndTag(token)) {
+        if (nodeIs(token, TagId::Br)) {
+          token->kind = NodeKind::StartTag;
+        } else if (nodeIs(token, TagId::P)) {
+          token->kind = NodeKind::EmptyTag;
+          token->implicit = true;
+        } else if (modelOf(token) & Inline) {
+          popInline(doc, token);
+        }
+      }
+      if (nodeIsElement(token)) {
+        const ContentModel elementModel = modelOf(token);
+        if (elementModel & (Block | Mixed)) {
+          mode = LexerMode::SkipSpace;
+          checkStack = true;
+        } else if (elementModel & Inline) {
+          constrainVersions(doc, nodeIs(token, TagId::Img) ? ~kStrictVersions
+                                                           : ~(Html20 | kStrictVersions));
+          if (checkStack && !token->implicit) {
+            checkStack = false;
+            if (replayInline(doc, token) > 0) continue;
+          }
+          mode = LexerMode::CollapseSpace;
+        }
+        if (token->implicit) reportTagWarning(doc, body, token, MessageCode::InsertingTag);
+        appendChild(body, token);
+        parseElement(doc, token, mode);
+        continue;
+      }
+    }
+    discardToken(doc, body, token);
+  }
+}
+
+}  // namespace quarv

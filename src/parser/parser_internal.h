@@ -1,0 +1,40 @@
+// Helpers that the parse routines share. Not for use outside src/parser.
+#pragma once
+
+#include "dictionaries/attribute_dictionary.h"
+#include "dictionaries/tag_def.h"
+#include "document/document.h"
+#include "lexer/node_ops.h"
+#include "lexer/tokenizer.h"
+#include "parser/inline_stack.h"
+#include "parser/parse_routines.h"
+#include "parser/tree_ops.h"
+#include "parser/tree_repairs.h"
+#include "reporting/messages.h"
+
+namespace quarv::parsing {
+
+inline constexpr VersionMask kFramesetVersions = Html40Frameset | Html401Frameset | Xhtml10Frameset;
+inline constexpr VersionMask kStrictVersions =
+    Html40Strict | Html401Strict | Xhtml10Strict;
+
+inline ContentModel modelOf(const Node* node) {
+  return node && node->tagDef ? node->tagDef->model : 0;
+}
+
+inline bool isStartTag(const Node* node) { return node && node->kind == NodeKind::StartTag; }
+inline bool isEndTag(const Node* node) { return node && node->kind == NodeKind::EndTag; }
+
+// Reports the token as unexpected and frees it.
+inline void discardToken(Document* doc, Node* element, Node* token) {
+  reportTagWarning(doc, element, token, MessageCode::DiscardingUnexpected);
+  freeNode(doc, token);
+}
+
+// The same node delivered by getToken is taken; structural elements written
+// as empty tags ("<body/>") still get their content.
+inline void openEmptyStructure(Node* node) {
+  if (node->kind == NodeKind::EmptyTag) node->kind = NodeKind::StartTag;
+}
+
+}  // namespace quarv::parsing

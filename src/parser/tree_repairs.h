@@ -1,0 +1,39 @@
+// Repairs and helpers that several parse routines and cleaning passes share:
+// turning one element into another, moving boundary spaces, placing nodes
+// that need no parsing, moving misplaced head content, pruning empty
+// elements, and style declarations on elements.
+#pragma once
+
+#include "dictionaries/tag_id.h"
+#include "lexer/lexer.h"
+
+namespace quarv {
+
+struct Document;
+struct Node;
+
+bool hasAncestor(const Node* node, TagId id);
+bool isInsidePre(const Node* node);
+
+void coerceElement(Document* doc, Node* node, TagId id, bool obsolete, bool unexpected);
+void trimSpaces(Document* doc, Node* element);
+void trimInitialSpace(Document* doc, Node* element, Node* text);
+void trimTrailingSpace(Document* doc, Node* element, Node* lastText);
+// Appends comments, instructions, sections and declared empty elements;
+// false for anything that needs parsing.
+bool insertMiscNode(Node* element, Node* node);
+void parseElement(Document* doc, Node* node, LexerMode mode);
+void moveToHead(Document* doc, Node* element, Node* node);
+void moveToBody(Document* doc, Node* node);
+void placeLateDocType(Document* doc, Node* element, Node* doctype);
+bool isPrunable(const Node* node, const Document* doc);
+// Returns the next sibling of the node, whether it was removed or not.
+Node* trimEmptyElement(Document* doc, Node* node);
+void dropEmptyElements(Document* doc, Node* node);
+void decorateInferredList(Document* doc, Node* ul);
+// Merges CSS declarations into the element's style attribute; declarations
+// already there win.
+void addStyleProperty(Document* doc, Node* node, const char* text);
+bool checkTreeIntegrity(const Node* node);
+
+}  // namespace quarv

@@ -6,6 +6,7 @@
 #include "charsets/utf8.h"
 #include "config/option_store.h"
 #include "config/option_table.h"
+#include "reporting/messages.h"
 #include "reporting/report.h"
 
 namespace quarv {
@@ -22,30 +23,22 @@ uint32_t tabSize(const InputStream* in) {
 
 void warnInvalidUtf8(InputStream* in, int32_t value) {
   if (!in->doc) return;
-  char code[16];
-  std::snprintf(code, sizeof code, "U+%04X", unsigned(value));
   setLexerPosition(in->doc, in->line, in->column);
-  reportAtLexer(in->doc, MessageLevel::Warning, "%s invalid UTF-8 bytes (char. code %s)",
-                "replacing", code);
-  addEncodingAdvice(in->doc, InvalidUtf8);
+  reportEncodingProblem(in->doc, MessageCode::InvalidUtf8, uint32_t(value), false);
 }
 
 void warnInvalidSurrogatePair(InputStream* in, int32_t unit) {
   if (!in->doc) return;
-  char code[16];
-  std::snprintf(code, sizeof code, "U+%04X", unsigned(unit));
-  reportAtLexer(in->doc, MessageLevel::Warning, "%s invalid UTF-16 surrogate pair (char. code %s)",
-                "discarding", code);
-  addEncodingAdvice(in->doc, InvalidUtf16);
+  reportEncodingProblem(in->doc, MessageCode::InvalidUtf16, uint32_t(unit), true);
 }
 
+// Vendor encodings map 128 to 159 themselves; elsewhere those bytes were
+// probably meant as Windows-1252.
 void warnInvalidCharacter(InputStream* in, int32_t c, bool discarded, uint32_t advice) {
   if (!in->doc) return;
-  char code[16];
-  std::snprintf(code, sizeof code, "%u", unsigned(c));
-  reportAtLexer(in->doc, MessageLevel::Warning, "%s invalid character code %s",
-                discarded ? "discarding" : "replacing", code);
-  addEncodingAdvice(in->doc, advice);
+  const MessageCode code = advice == VendorCharacterDiscarded ? MessageCode::VendorSpecificChars
+                                                              : MessageCode::InvalidSgmlChars;
+  reportEncodingProblem(in->doc, code, uint32_t(c), discarded);
 }
 
 int32_t readIso2022(InputStream* in, int32_t b) {
@@ -295,12 +288,8 @@ int readBom(InputStream* in) {
 
   const auto encoding = Encoding(in->encoding);
   auto announce = [in](Encoding detected, bool matches) {
-    if (!matches && in->doc) {
-      reportAtLexer(in->doc, MessageLevel::Warning,
-                    "specified input encoding (%s) does not match actual input encoding (%s)",
-                    charsetName(in->encoding), charsetName(int(detected)));
-      addEncodingAdvice(in->doc, InputEncodingMismatch);
-    }
+    if (!matches && in->doc)
+      reportEncodingMismatch(in->doc, MessageCode::EncodingMismatch, int(detected), in->encoding);
     return int(detected);
   };
 

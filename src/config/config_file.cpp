@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t kOptionNameLimit = 63;
 
 void reportUnknownOption(Document* doc, const std::string& name) {
-  reportGeneral(doc, MessageLevel::Config, "unknown option: %s", name.c_str());
+  reportUnknownOption(doc, name.c_str());
 }
 
 // Reads the value of one "name:" line; the current character is the ":".
@@ -79,7 +79,7 @@ int loadConfigFile(Document* doc, const char* path, const char* encodingName) {
   const int encoding = encodingName ? encodingByName(encodingName) : -1;
   if (!file || encoding < 0) {
     if (file) std::fclose(file);
-    reportGeneral(doc, MessageLevel::Config, "Can't open \"%s\"\n", expanded.c_str());
+    reportCannotOpen(doc, MessageLevel::Config, expanded.c_str());
     return -1;
   }
   InputStream* stream = newFileInputStream(doc, file, encoding);

@@ -57,7 +57,7 @@ bool parseCssPrefixOption(Document* doc, const OptionDef* option) {
 bool parseTagNamesOption(Document* doc, const OptionDef* option) {
   const uint32_t kind = declaredKindOf(option->id);
   if (kind == 0) {
-    reportGeneral(doc, MessageLevel::Config, "unknown option: %s", option->name);
+    reportUnknownOption(doc, option->name);
     return false;
   }
   skipBlanks(doc);

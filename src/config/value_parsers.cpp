@@ -48,8 +48,7 @@ bool parseFlag(Document* doc, const OptionDef* option, bool allowAuto) {
 }  // namespace
 
 void reportMalformedArgument(Document* doc, const OptionDef* option) {
-  reportGeneral(doc, MessageLevel::Config, "missing or malformed argument for option: %s",
-                option ? option->name : "NULL");
+  reportMalformedOption(doc, option ? option->name : nullptr);
 }
 
 bool parseIntOption(Document* doc, const OptionDef* option) {

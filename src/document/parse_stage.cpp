@@ -43,7 +43,7 @@ int parseFile(Document* doc, const char* path) {
   std::FILE* file = std::fopen(path, "rb");
   doc->fileTimes = FileTimes{};
   if (!file) {
-    reportGeneral(doc, MessageLevel::Error, "Can't open \"%s\"\n", path);
+    reportCannotOpen(doc, MessageLevel::Error, path);
     return kStatusCannotOpen;
   }
   if (getOptionBool(doc, OptionId::KeepTime))

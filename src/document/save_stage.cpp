@@ -74,7 +74,7 @@ int saveFile(Document* doc, const char* path) {
   }
   std::FILE* file = std::fopen(path, "wb");
   if (!file) {
-    reportGeneral(doc, MessageLevel::Error, "Can't open \"%s\"\n", path);
+    reportCannotOpen(doc, MessageLevel::Error, path);
     restoreOptions(doc);
     return kStatusCannotOpen;
   }
@@ -109,7 +109,7 @@ std::FILE* setErrorFile(Document* doc, const char* path) {
   if (!doc || !path) return nullptr;
   std::FILE* file = std::fopen(path, "wb");
   if (!file) {
-    reportGeneral(doc, MessageLevel::Error, "Can't open \"%s\"\n", path);
+    reportCannotOpen(doc, MessageLevel::Error, path);
     return nullptr;
   }
   releaseOutputStream(doc->errorOutput);

@@ -12,7 +12,7 @@ namespace {
 constexpr VersionMask kNotForTextInBody = Html20 | kStrictVersions;
 
 // Objects with real content found in the head belong to the body.
-void relocateHeadObjects(Document* doc, Node* html) {
+void relocateHeadObjects(Node* html) {
   Node* head = nullptr;
   Node* body = nullptr;
   for (Node* child = html ? html->firstChild : nullptr; child; child = child->next) {
@@ -90,7 +90,7 @@ bool handleMisplacedInBody(Document* doc, Node* body, Node* token, Node** replac
 
 void parseBody(Document* doc, Node* body, LexerMode) {
   Lexer* lexer = doc->lexer.get();
-  relocateHeadObjects(doc, body->parent);
+  relocateHeadObjects(body->parent);
   LexerMode mode = LexerMode::SkipSpace;
   bool checkStack = true;
   const bool insideNoframes = nodeIs(body->parent, TagId::Noframes);

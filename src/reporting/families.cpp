@@ -24,6 +24,7 @@ struct ReportContext {
   uint32_t character = 0;
   bool discarded = false;
   int detectedEncoding = -1;
+  int specifiedEncoding = -1;
   std::size_t descriptionSize = kTagDescriptionSize;
   bool asError = false;
 };
@@ -65,7 +66,9 @@ std::string argumentText(const Document* doc, MessageArgument argument,
       std::snprintf(number, sizeof number, "U+%04X", context.character);
       return number;
     case MessageArgument::SpecifiedEncoding:
-      return charsetName(int(getOptionInt(doc, OptionId::InputEncoding)));
+      return charsetName(context.specifiedEncoding >= 0
+                             ? context.specifiedEncoding
+                             : int(getOptionInt(doc, OptionId::InputEncoding)));
     case MessageArgument::DetectedEncoding:
       return charsetName(context.detectedEncoding);
   }
@@ -130,8 +133,9 @@ void reportEncodingProblem(Document* doc, MessageCode code, uint32_t c, bool dis
   issue(doc, code, {.character = c, .discarded = discarded});
 }
 
-void reportEncodingMismatch(Document* doc, MessageCode code, int detectedEncoding) {
-  issue(doc, code, {.detectedEncoding = detectedEncoding});
+void reportEncodingMismatch(Document* doc, MessageCode code, int detectedEncoding,
+                            int specifiedEncoding) {
+  issue(doc, code, {.detectedEncoding = detectedEncoding, .specifiedEncoding = specifiedEncoding});
 }
 
 void reportAttributeProblem(Document* doc, Node* node, const NodeAttribute* attribute,

@@ -107,7 +107,9 @@ void reportEntityProblem(Document* doc, MessageCode code, const char* entity);
 // Document::encodingAdvice, shown or not.
 void reportEncodingProblem(Document* doc, MessageCode code, uint32_t c, bool discarded);
 // The input-encoding option against the encoding found in the input.
-void reportEncodingMismatch(Document* doc, MessageCode code, int detectedEncoding);
+// specifiedEncoding -1: the document's input-encoding.
+void reportEncodingMismatch(Document* doc, MessageCode code, int detectedEncoding,
+                            int specifiedEncoding = -1);
 void reportAttributeProblem(Document* doc, Node* node, const NodeAttribute* attribute,
                             MessageCode code);
 void reportMissingAttribute(Document* doc, Node* node, const char* name);

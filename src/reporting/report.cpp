@@ -152,6 +152,19 @@ void writeGeneralText(Document* doc, const char* format, ...) {
   writeText(doc->errorOutput, text);
 }
 
+void reportCannotOpen(Document* doc, MessageLevel level, const char* path) {
+  reportGeneral(doc, level, "Can't open \"%s\"\n", path ? path : "NULL");
+}
+
+void reportUnknownOption(Document* doc, const char* name) {
+  reportGeneral(doc, MessageLevel::Config, "unknown option: %s", name ? name : "NULL");
+}
+
+void reportMalformedOption(Document* doc, const char* name) {
+  reportGeneral(doc, MessageLevel::Config, "missing or malformed argument for option: %s",
+                name ? name : "NULL");
+}
+
 void setLexerPosition(Document* doc, uint32_t line, uint32_t column) {
   if (!doc || !doc->lexer) return;
   doc->lexer->line = line;

@@ -51,6 +51,11 @@ void reportAtPosition(Document* doc, MessageLevel level, ReportPosition position
 // Text written as it is, with no prefix or newline; nothing when quiet is set.
 void writeGeneralText(Document* doc, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// The three messages outside the catalogue, each written in one place.
+void reportCannotOpen(Document* doc, MessageLevel level, const char* path);
+void reportUnknownOption(Document* doc, const char* name);
+void reportMalformedOption(Document* doc, const char* name);
+
 // Moves the lexer's report position; nothing when there is no lexer.
 void setLexerPosition(Document* doc, uint32_t line, uint32_t column);
 void addEncodingAdvice(Document* doc, uint32_t bits);

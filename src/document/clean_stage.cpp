@@ -52,7 +52,8 @@ void runFixUps(Document* doc) {
 
 int cleanAndRepair(Document* doc) {
   if (!doc) return kStatusInvalid;
-  if (isOn(doc, OptionId::InputXml)) return documentStatus(doc);
+  // Nothing was parsed yet: there is no tree to clean.
+  if (isOn(doc, OptionId::InputXml) || !doc->lexer) return documentStatus(doc);
 
   runCleaningPasses(doc);
   failOnBrokenTree(doc);

@@ -2,6 +2,7 @@
 // accessibility checks, whose findings therefore follow the summary.
 #include "accessibility/accessibility.h"
 #include "document/document.h"
+#include "lexer/doctype.h"
 #include "reporting/summary.h"
 
 namespace quarv {
@@ -9,7 +10,7 @@ namespace quarv {
 int runDiagnostics(Document* doc) {
   if (!doc) return kStatusInvalid;
   if (!getOptionBool(doc, OptionId::Quiet)) {
-    reportDocType(doc);
+    if (doc->lexer) reportDocType(doc);
     reportSummary(doc);
   }
   if (doc->errorCount && !getOptionBool(doc, OptionId::ForceOutput)) needsFixingAdvice(doc);

@@ -10,6 +10,7 @@
 
 #include "base/string_helpers.h"
 #include "base/large_stack.h"
+#include "base/release.h"
 #include "base/memory.h"
 #include "config/value_parsers.h"
 #include "document/document.h"
@@ -19,15 +20,6 @@
 namespace quarv {
 namespace {
 
-#if defined(_WIN32)
-constexpr const char* kPlatformName = "Windows";
-#elif defined(__APPLE__)
-constexpr const char* kPlatformName = "Mac OS X";
-#elif defined(__linux__)
-constexpr const char* kPlatformName = "Linux";
-#else
-constexpr const char* kPlatformName = "Unix";
-#endif
 
 bool isAnyOf(std::string_view word, std::initializer_list<std::string_view> words) {
   for (std::string_view candidate : words)

@@ -1,6 +1,9 @@
-// Document type decisions: the DOCTYPE written for HTML and XHTML output,
-// the generator meta element and the XML declaration.
+// Document type decisions: which version the document can be and claims,
+// the DOCTYPE written for HTML and XHTML output, the XML declaration, the
+// generator meta element and the document type report.
 #pragma once
+
+#include "dictionaries/versions.h"
 
 namespace quarv {
 
@@ -10,13 +13,20 @@ struct Node;
 // The value of the DOCTYPE's PUBLIC identifier, or null.
 const char* docTypePublicId(const Node* doctype);
 bool isXhtml(const Document* doc);
-// The version the DOCTYPE's public identifier names, into the lexer's
-// givenVersion.
-void determineGivenVersion(Document* doc, Node* doctype);
 
-void setXhtmlDoctype(Document* doc);
+// The version the DOCTYPE's public identifier names (0 for none); puts the
+// identifier in its canonical form and turns on XHTML output for XHTML.
+VersionMask findGivenVersion(Document* doc, Node* doctype);
+// The preferred version among those the document can still be.
+VersionMask bestVersion(const Document* doc);
+VersionMask currentVersion(const Document* doc);
+
 void fixDoctype(Document* doc);
-void addGeneratorMeta(Document* doc);
+void setXhtmlDoctype(Document* doc);
 void fixXmlDeclaration(Document* doc);
+void addGeneratorMeta(Document* doc);
+// A new empty DOCTYPE before the html element; null without one.
+Node* insertDocType(Document* doc);
+void reportDocType(Document* doc);
 
 }  // namespace quarv

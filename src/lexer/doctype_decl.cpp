@@ -142,7 +142,8 @@ Node* readDocType(Document* doc, int32_t c) {
   lexer->textEnd = lexer->bufferSize();
   lexer->state = LexerState::InText;
   lexer->wasWhite = false;
-  if (node && lexer->givenVersion == 0 && !isXmlInput(doc)) determineGivenVersion(doc, node);
+  if (node && lexer->givenVersion == 0 && !isXmlInput(doc))
+    lexer->givenVersion = findGivenVersion(doc, node);
   if (!node) lexer->textStart = lexer->bufferSize();
   return node;
 }

@@ -12,9 +12,6 @@ const char* plural(uint32_t count, const char* one, const char* many) {
 
 }  // namespace
 
-// The document type lines need the document type inference, still to come.
-void reportDocType(Document*) {}
-
 void reportSummary(Document* doc) {
   const uint32_t warnings = doc->warningCount;
   const uint32_t errors = doc->errorCount;

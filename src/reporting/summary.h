@@ -6,7 +6,6 @@ namespace quarv {
 
 struct Document;
 
-void reportDocType(Document* doc);
 void reportSummary(Document* doc);
 void needsFixingAdvice(Document* doc);
 void generalAdvice(Document* doc);

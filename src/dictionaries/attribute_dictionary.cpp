@@ -28,8 +28,11 @@ std::string lowerCaseCopy(const char* text) {
   return copy;
 }
 
+// Built-in elements find their list by id; the others have none.
 const AttributeVersion* attributeListOf(const Node* element) {
-  return element && element->tagDef ? element->tagDef->attributeVersions : nullptr;
+  if (!element || !element->tagDef) return nullptr;
+  if (element->tagDef->attributeVersions) return element->tagDef->attributeVersions;
+  return attributeListFor(uint32_t(element->tagDef->id));
 }
 
 }  // namespace

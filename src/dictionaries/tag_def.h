@@ -19,9 +19,8 @@ struct TagDef {
   TagId id = TagId::Unknown;  // Unknown for user-declared and XML entries
   const char* name = nullptr;
   VersionMask versions = 0;
-  // The element's attribute list. Always null for now: the lists are not
-  // attached yet, and proprietary, user-declared and XML entries never
-  // have one.
+  // An attribute list given with the entry; null in the built-in table,
+  // whose elements find their lists by id (attributeListFor).
   const AttributeVersion* attributeVersions = nullptr;
   ContentModel model = 0;
   ParseRoutine parse = nullptr;

@@ -1,27 +1,87 @@
-// The pretty printer: its per-document state and the entry points the save
-// stage calls. Until the tree printers land, the printer writes the text the
-// parse stage kept.
+// The pretty printer: its state inside each Document and the entry points
+// of the save stage. Every character printed passes through one line buffer
+// that decides where lines break and how far they are indented; finished
+// lines go to the document's output stream.
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <vector>
 
 namespace quarv {
 
 struct Document;
 struct Node;
 
+// The indentation of a line and the open marks of an attribute value on it.
+// A negative value means "not set".
+struct IndentRecord {
+  int32_t spaces = -1;
+  int32_t valueStart = -1;    // where the attribute value being printed begins
+  int32_t literalStart = -1;  // where a string literal inside a script value begins
+};
+
+// The options the printers read, taken from the option store when a walk
+// starts. The printers' own temporary changes (wrapping switched off around
+// sections, upper-case attributes off in the XML declaration) go to the
+// store and here together.
+struct PrintSettings {
+  uint32_t wrap = 0;
+  uint32_t indentSpaces = 0;
+  uint32_t indentMode = 0;      // AutoBool value of indent
+  uint32_t outputEncoding = 0;  // Encoding code
+  uint32_t entityVersions = 0;  // versions whose entity names may be written
+  bool indentAttributes = false;
+  bool numericEntities = false;
+  bool inputXml = false;
+  bool outputXml = false;
+  bool outputXhtml = false;
+  bool quoteMarks = false;
+  bool quoteNbsp = false;
+  bool quoteAmpersand = false;
+  bool punctuationWrap = false;
+  bool uppercaseTags = false;
+  bool uppercaseAttributes = false;
+  bool wrapAttributes = false;
+  bool wrapScriptLiterals = false;
+  bool wrapSections = false;
+  bool wrapAsp = false;
+  bool wrapJste = false;
+  bool wrapPhp = false;
+  bool indentCdata = false;
+  bool addXmlSpace = false;
+  bool hideEndtags = false;
+  bool verticalSpace = false;
+  bool breakBeforeBr = false;
+  bool clean = false;
+};
+
 struct PrettyPrinter {
-  std::string line;  // the line being composed
+  std::vector<uint32_t> lineChars;  // the line without its indentation; size() is the capacity
+  uint32_t lineLength = 0;
+  uint32_t breakPoint = 0;    // where the line may be broken; 0: nowhere
+  uint32_t activeRecord = 0;  // which record receives new marks
+  IndentRecord indent[2];     // 0: the line being composed; 1: the line after a pending break
+  PrintSettings settings;
+
+  // State of one walk over the tree, so that questions about ancestors cost
+  // no walk up the tree per node.
+  uint32_t openHeads = 0;               // head elements around the node being printed
+  const Node* spaceChainNode = nullptr;  // last node followsSpace answered for ...
+  const Node* spaceChainTop = nullptr;   // ... and the top of its chain of first children
+  const Node* blockScanNode = nullptr;   // last element searched for a block child ...
+  bool blockScanFound = false;           // ... and whether it has one
 };
 
 void initPrinter(Document* doc);
 void freePrinter(Document* doc);
 
+// The three walks of the save stage, each from the given node with mode 0
+// at indentation 0: HTML and XHTML layout, the body's content only, XML.
 void printTree(Document* doc, Node* node);
 void printBodyOnly(Document* doc);
 void printXmlTree(Document* doc, Node* node);
-// Writes the line being composed, if any.
+// Writes the line being composed and a newline; the next line starts at
+// indentation 0.
 void endLine(Document* doc);
 
 }  // namespace quarv

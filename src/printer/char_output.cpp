@@ -1,0 +1,185 @@
+#include "printer/char_output.h"
+
+#include <array>
+#include <cstdio>
+
+#include "charsets/encoding.h"
+#include "charsets/output_stream.h"
+#include "dictionaries/entity_table.h"
+#include "printer/line_buffer.h"
+#include "printer/punctuation.h"
+
+namespace quarv {
+namespace {
+
+using namespace PrintModeBit;
+
+// Printable ASCII that every encoding writes as itself and no rule escapes.
+constexpr std::array<bool, 128> kPlainAscii = [] {
+  std::array<bool, 128> plain{};
+  for (uint32_t c = 0x21; c < 0x7F; ++c) plain[c] = true;
+  for (char c : {'<', '>', '&', '"', '\''}) plain[uint32_t(c)] = false;
+  return plain;
+}();
+
+void appendNumericReference(Document* doc, uint32_t c) {
+  char text[128];
+  const int length = std::snprintf(text, sizeof text, "&#%u;", c);
+  appendText(doc, std::string_view(text, std::size_t(length)));
+}
+
+// The named reference when the document's version defines one, unless
+// numeric references are asked for.
+void appendEntity(Document* doc, uint32_t c) {
+  const PrintSettings& settings = doc->printer.settings;
+  if (!settings.numericEntities) {
+    if (const char* name = entityNameForCode(c, settings.entityVersions)) {
+      char text[128];
+      const int length = std::snprintf(text, sizeof text, "&%s;", name);
+      appendText(doc, std::string_view(text, std::size_t(length)));
+      return;
+    }
+  }
+  appendNumericReference(doc, c);
+}
+
+std::string_view nbspReference(const PrintSettings& settings) {
+  return settings.numericEntities || settings.inputXml ? "&#160;" : "&nbsp;";
+}
+
+void markPunctuationBreak(PrettyPrinter& printer, PunctuationBreak where) {
+  if (where == PunctuationBreak::Before)
+    printer.breakPoint = printer.lineLength;
+  else if (where == PunctuationBreak::After)
+    printer.breakPoint = printer.lineLength + 1;
+}
+
+bool encodingCarries(const PrintSettings& settings, uint32_t c) {
+  const auto encoding = Encoding(settings.outputEncoding);
+  switch (encoding) {
+    case Encoding::Utf8:
+    case Encoding::Utf16le:
+    case Encoding::Utf16be:
+    case Encoding::Utf16:
+      return true;  // the stream itself deals with the few values without a form
+    case Encoding::Ascii:
+      return c < 0x80;
+    default:
+      return canEncodeChar(c, int(encoding));
+  }
+}
+
+// Step four of the conversion: what the output encoding makes of c.
+void appendForEncoding(Document* doc, uint32_t c, PrintMode mode) {
+  PrettyPrinter& printer = doc->printer;
+  const PrintSettings& settings = printer.settings;
+  const bool punctuationBreaks = settings.punctuationWrap && !(mode & Preformatted);
+  switch (Encoding(settings.outputEncoding)) {
+    case Encoding::Utf8:
+    case Encoding::Utf16le:
+    case Encoding::Utf16be:
+    case Encoding::Utf16:
+      if (punctuationBreaks) markPunctuationBreak(printer, unicodePunctuationBreak(c));
+      appendChar(doc, c);
+      return;
+    case Encoding::Big5:
+      if (punctuationBreaks) markPunctuationBreak(printer, big5PunctuationBreak(c));
+      appendCarried(doc, c);
+      return;
+    case Encoding::Latin1:
+      if (c > 255)
+        appendEntity(doc, c);
+      else if (c >= 127 && c <= 159)
+        appendNumericReference(doc, c);
+      else
+        appendChar(doc, c);
+      return;
+    case Encoding::Ascii:
+      if (settings.inputXml) {
+        if (c >= 128)
+          appendNumericReference(doc, c);
+        else
+          appendChar(doc, c);
+      } else if (c == '\t' || (c >= 32 && c <= 126)) {
+        appendChar(doc, c);
+      } else {
+        appendEntity(doc, c);
+      }
+      return;
+    default:  // raw, iso2022, shiftjis and the code pages
+      appendCarried(doc, c);
+      return;
+  }
+}
+
+}  // namespace
+
+void appendCarried(Document* doc, uint32_t c) {
+  const PrintSettings& settings = doc->printer.settings;
+  if (c < 0x80 || encodingCarries(settings, c))
+    appendChar(doc, c);
+  else if (settings.inputXml)
+    appendNumericReference(doc, c);
+  else
+    appendEntity(doc, c);
+}
+
+void printChar(Document* doc, uint32_t c, PrintMode mode) {
+  if (c < 0x80 && kPlainAscii[c]) {
+    appendChar(doc, c);
+    return;
+  }
+  PrettyPrinter& printer = doc->printer;
+  const PrintSettings& settings = printer.settings;
+  if (c == ' ' && !(mode & (Preformatted | CommentText | AttrValue | Literal))) {
+    if (mode & NoBreak) {
+      appendText(doc, nbspReference(settings));
+      return;
+    }
+    printer.breakPoint = printer.lineLength;
+  }
+  if (mode & (CommentText | Literal)) {
+    appendCarried(doc, c);
+    return;
+  }
+  switch (c) {
+    case '<':
+      appendText(doc, "&lt;");
+      return;
+    case '>':
+      appendText(doc, "&gt;");
+      return;
+    case '&':
+      if (settings.quoteAmpersand) {
+        appendText(doc, "&amp;");
+        return;
+      }
+      break;
+    case '"':
+      if (settings.quoteMarks) {
+        appendText(doc, "&quot;");
+        return;
+      }
+      break;
+    case '\'':
+      if (settings.quoteMarks) {
+        appendText(doc, "&#39;");
+        return;
+      }
+      break;
+    case 0xA0:
+      if (settings.outputEncoding != uint32_t(Encoding::Raw)) {
+        if (settings.quoteNbsp)
+          appendText(doc, nbspReference(settings));
+        else
+          appendCarried(doc, c);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  appendForEncoding(doc, c, mode);
+}
+
+}  // namespace quarv

@@ -1,0 +1,59 @@
+// The line buffer: the printers append code points to the line being
+// composed, mark where it may break and say how far the next line is
+// indented; these operations decide when a line is written to the output
+// stream, where an over-long line breaks and how much indentation it gets.
+// Nothing reaches the output stream any other way.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+#include "document/document.h"
+
+namespace quarv {
+
+// Makes room for an entry at the given index.
+void growLine(PrettyPrinter& printer, uint32_t index);
+
+inline void appendChar(Document* doc, uint32_t c) {
+  PrettyPrinter& printer = doc->printer;
+  if (printer.lineLength + 1 >= printer.lineChars.size()) growLine(printer, printer.lineLength + 1);
+  printer.lineChars[printer.lineLength++] = c;
+}
+
+// Appends ASCII text, one entry per byte.
+void appendText(Document* doc, std::string_view text);
+
+// True when the line, with its indentation, has reached the wrap width.
+inline bool lineIsFull(const PrettyPrinter& printer) {
+  const uint64_t spaces = uint64_t(std::max(printer.indent[0].spaces, 0));
+  return printer.lineLength + spaces >= printer.settings.wrap;
+}
+
+// Marks the end of the line as a break point when the line still fits;
+// otherwise the line after the pending break gets the indentation.
+bool markBreak(Document* doc, uint32_t indent);
+// The same inside an attribute value, which also records where the value
+// and a string literal in it begin.
+bool markBreakInValue(Document* doc, uint32_t indent, int32_t valueStart, int32_t literalStart);
+
+void breakLine(Document* doc);
+void breakValueLine(Document* doc);
+
+// Breaks the line at its break point when it has reached the wrap width.
+inline bool breakIfOverlong(Document* doc, uint32_t indent) {
+  PrettyPrinter& printer = doc->printer;
+  if (!lineIsFull(printer)) return false;
+  breakLine(doc);
+  if (printer.indent[0].spaces < 0) printer.indent[0].spaces = int32_t(indent);
+  return true;
+}
+
+// Writes the line (an empty one too) and a newline; the next line gets the
+// given indentation.
+void endLine(Document* doc, uint32_t indent);
+// The same, but only when the line is not empty.
+void endLineIfAny(Document* doc, uint32_t indent);
+
+}  // namespace quarv

@@ -1,0 +1,60 @@
+#include "printer/print_settings.h"
+
+#include "config/option_store.h"
+#include "document/document.h"
+#include "lexer/doctype.h"
+
+namespace quarv {
+namespace {
+
+bool isOn(const Document* doc, OptionId id) { return getOptionBool(doc, id); }
+
+// Entity names are written only for the version the document is headed for;
+// without a parse there is no version to ask about.
+VersionMask entityVersionsOf(const Document* doc) { return doc->lexer ? bestVersion(doc) : 0; }
+
+}  // namespace
+
+void loadPrintSettings(Document* doc) {
+  PrintSettings& s = doc->printer.settings;
+  s.wrap = getOptionInt(doc, OptionId::Wrap);
+  s.indentSpaces = getOptionInt(doc, OptionId::IndentSpaces);
+  s.indentMode = getOptionInt(doc, OptionId::Indent);
+  s.outputEncoding = getOptionInt(doc, OptionId::OutputEncoding);
+  s.entityVersions = entityVersionsOf(doc);
+  s.indentAttributes = isOn(doc, OptionId::IndentAttributes);
+  s.numericEntities = isOn(doc, OptionId::NumericEntities);
+  s.inputXml = isOn(doc, OptionId::InputXml);
+  s.outputXml = isOn(doc, OptionId::OutputXml);
+  s.outputXhtml = isOn(doc, OptionId::OutputXhtml);
+  s.quoteMarks = isOn(doc, OptionId::QuoteMarks);
+  s.quoteNbsp = isOn(doc, OptionId::QuoteNbsp);
+  s.quoteAmpersand = isOn(doc, OptionId::QuoteAmpersand);
+  s.punctuationWrap = isOn(doc, OptionId::PunctuationWrap);
+  s.uppercaseTags = isOn(doc, OptionId::UppercaseTags);
+  s.uppercaseAttributes = isOn(doc, OptionId::UppercaseAttributes);
+  s.wrapAttributes = isOn(doc, OptionId::WrapAttributes);
+  s.wrapScriptLiterals = isOn(doc, OptionId::WrapScriptLiterals);
+  s.wrapSections = isOn(doc, OptionId::WrapSections);
+  s.wrapAsp = isOn(doc, OptionId::WrapAsp);
+  s.wrapJste = isOn(doc, OptionId::WrapJste);
+  s.wrapPhp = isOn(doc, OptionId::WrapPhp);
+  s.indentCdata = isOn(doc, OptionId::IndentCdata);
+  s.addXmlSpace = isOn(doc, OptionId::AddXmlSpace);
+  s.hideEndtags = isOn(doc, OptionId::HideEndtags);
+  s.verticalSpace = isOn(doc, OptionId::VerticalSpace);
+  s.breakBeforeBr = isOn(doc, OptionId::BreakBeforeBr);
+  s.clean = isOn(doc, OptionId::Clean);
+}
+
+void setPrintWrap(Document* doc, uint32_t wrap) {
+  setOptionInt(doc, OptionId::Wrap, wrap);
+  doc->printer.settings.wrap = wrap;
+}
+
+void setPrintUppercaseAttributes(Document* doc, bool on) {
+  setOptionBool(doc, OptionId::UppercaseAttributes, on);
+  doc->printer.settings.uppercaseAttributes = on;
+}
+
+}  // namespace quarv

@@ -1,0 +1,18 @@
+// Loading the printers' options at the start of a walk, and the temporary
+// changes the printers make while they print.
+#pragma once
+
+#include <cstdint>
+
+namespace quarv {
+
+struct Document;
+
+// Wrapping switched off for a stretch of output: every line fits.
+inline constexpr uint32_t kWrapOff = 0xFFFFFFFFu;
+
+void loadPrintSettings(Document* doc);
+void setPrintWrap(Document* doc, uint32_t wrap);
+void setPrintUppercaseAttributes(Document* doc, bool on);
+
+}  // namespace quarv

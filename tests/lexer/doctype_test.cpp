@@ -1,0 +1,142 @@
+#include "lexer/doctype.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "document/document.h"
+#include "lexer/doctype_table.h"
+#include "lexer/node_dump.h"
+#include "lexer/node_ops.h"
+#include "support/document_runner.h"
+
+namespace quarv {
+namespace {
+
+using test::DocumentRun;
+
+std::string doctypeLine(const DocumentRun& run) {
+  const Node* doctype = findDocType(&run.doc()->root);
+  return doctype ? describeToken(run.doc(), doctype) : "none";
+}
+
+TEST(DocTypeTable, LooksVersionsUpByIdentifierAndPrefersTheLowestScore) {
+  EXPECT_EQ(versionForPublicId("-//w3c//dtd html 4.01 transitional//en"), Html401Transitional);
+  EXPECT_EQ(versionForPublicId("-//IETF//DTD HTML//EN"), Html20);
+  EXPECT_EQ(versionForPublicId("-//W3C//DTD HTML 5//EN"), 0u);
+  EXPECT_STREQ(versionName(XhtmlBasic), "XHTML Basic 1.0");
+  EXPECT_EQ(systemIdFor(Html32), nullptr);
+  EXPECT_STREQ(systemIdFor(Xhtml11), "http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd");
+  EXPECT_EQ(versionName(0), nullptr);
+  EXPECT_EQ(bestCompatibleVersion(0xffff, ~0u), Html32);
+  EXPECT_EQ(bestCompatibleVersion(0xffff, 0x1ffc), Html401Strict);
+  EXPECT_EQ(bestCompatibleVersion(Html40Transitional | Html401Frameset, ~0u), Html401Frameset);
+  EXPECT_EQ(bestCompatibleVersion(0xffff, XhtmlVersions), Xhtml10Strict);
+  EXPECT_EQ(bestCompatibleVersion(Proprietary, ~0u), 0u);
+}
+
+TEST(DocTypeFix, AutoModeWritesTheBestVersionForTheContent) {
+  DocumentRun run({{"quarv-mark", "no"}});
+  run.parse("<title>x</title>text");
+  run.clean();
+  EXPECT_EQ(doctypeLine(run), R"(doctype(html PUBLIC="-//W3C//DTD HTML 3.2//EN"))");
+  EXPECT_EQ(run.doc()->lexer->apparentVersion, Html32);
+}
+
+TEST(DocTypeFix, StrictModeReplacesTheDeclarationAndKeepsSystemOnlyIfThereWasOne) {
+  DocumentRun plain({{"quarv-mark", "no"}, {"doctype", "strict"}});
+  plain.parse("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 3.2//EN\"><title>x</title>");
+  plain.clean();
+  EXPECT_EQ(doctypeLine(plain), R"(doctype(html PUBLIC="-//W3C//DTD HTML 4.01//EN"))");
+
+  DocumentRun withSystem({{"quarv-mark", "no"}, {"doctype", "strict"}});
+  withSystem.parse(
+      "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"x.dtd\"><title>x</title>");
+  withSystem.clean();
+  EXPECT_EQ(doctypeLine(withSystem),
+            R"(doctype(html PUBLIC="-//W3C//DTD HTML 4.01//EN" SYSTEM="http://www.w3.org/TR/html4/strict.dtd"))");
+}
+
+TEST(DocTypeFix, AnUnknownPublicIdentifierLosesItsValueAndIsRewritten) {
+  DocumentRun run({{"quarv-mark", "no"}});
+  run.parse("<!DOCTYPE HTML PUBLIC \"-//FOO//DTD X//EN\"><title>x</title>text");
+  EXPECT_EQ(run.doc()->lexer->givenVersion, 0u);
+  run.clean();
+  EXPECT_EQ(doctypeLine(run),
+            R"(doctype(html PUBLIC="-//W3C//DTD HTML 3.2//EN" "HTML PUBLIC \"-//FOO//DTD X//EN\""))");
+}
+
+TEST(DocTypeFix, AGivenVersionTheContentStillFitsIsKept) {
+  DocumentRun run({{"quarv-mark", "no"}});
+  run.parse("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"><title>x</title>");
+  run.clean();
+  EXPECT_EQ(run.doc()->lexer->givenVersion, Html401Transitional);
+  EXPECT_EQ(run.doc()->lexer->apparentVersion, Html401Transitional);
+}
+
+TEST(DocTypeFix, OmitModeRemovesTheDeclarationButStillDecidesTheVersion) {
+  DocumentRun run({{"quarv-mark", "no"}, {"doctype", "omit"}});
+  run.parse("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 3.2//EN\"><title>x</title>text");
+  run.clean();
+  EXPECT_EQ(doctypeLine(run), "none");
+  EXPECT_EQ(run.doc()->lexer->apparentVersion, Html32);
+}
+
+TEST(DocTypeFix, XhtmlOneOneSurvivesAutoModeWithItsSystemIdentifier) {
+  DocumentRun run({{"quarv-mark", "no"}});
+  run.parse("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\"><title>x</title>");
+  EXPECT_TRUE(getOptionBool(run.doc(), OptionId::OutputXhtml));
+  run.clean();
+  EXPECT_EQ(doctypeLine(run),
+            R"(doctype(html PUBLIC="-//W3C//DTD XHTML 1.1//EN" SYSTEM="http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd" "html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\""))");
+  EXPECT_EQ(run.doc()->lexer->apparentVersion, Xhtml11);
+}
+
+TEST(DocTypeFix, XhtmlOutputOfHtmlContentIsXhtmlStrictWhenTheContentAllows) {
+  DocumentRun run({{"quarv-mark", "no"}, {"output-xhtml", "yes"}});
+  run.parse("<title>x</title>");
+  run.clean();
+  EXPECT_EQ(doctypeLine(run),
+            R"(doctype(html PUBLIC="-//W3C//DTD XHTML 1.0 Strict//EN" SYSTEM="http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd"))");
+}
+
+TEST(XmlDeclarationFix, AddsVersionAndTheEncodingWhenItIsNotUtf8) {
+  DocumentRun utf8({{"output-xml", "yes"}, {"add-xml-decl", "yes"}, {"char-encoding", "utf8"}});
+  utf8.parse("<title>x</title>");
+  utf8.clean();
+  EXPECT_EQ(describeToken(utf8.doc(), utf8.doc()->root.firstChild), R"(xmldecl(version="1.0"))");
+
+  DocumentRun latin1({{"output-xml", "yes"}, {"add-xml-decl", "yes"}, {"char-encoding", "latin1"}});
+  latin1.parse("<title>x</title>");
+  latin1.clean();
+  EXPECT_EQ(describeToken(latin1.doc(), latin1.doc()->root.firstChild),
+            R"(xmldecl(encoding="iso-8859-1" version="1.0"))");
+}
+
+TEST(GeneratorMeta, IsAddedFirstInHeadOrUpdated) {
+  DocumentRun run;
+  run.parse("<head><meta name=generator content=\"other\"><title>x</title>");
+  run.clean();
+  const Node* head = findHead(&run.doc()->root);
+  ASSERT_NE(head, nullptr);
+  const std::string first = describeToken(run.doc(), head->firstChild);
+  EXPECT_EQ(first.rfind(R"(start(meta name="generator" content="HTML Quarv for )", 0), 0u) << first;
+  EXPECT_EQ(describeToken(run.doc(), head->firstChild->next),
+            R"(start(meta name="generator" content="other"))");
+
+  DocumentRun update;
+  update.parse("<head><meta name=generator content=\"html quarv 1\"><title>x</title>");
+  update.clean();
+  const Node* updatedHead = findHead(&update.doc()->root);
+  EXPECT_NE(describeToken(update.doc(), updatedHead->firstChild).find("(vers 14 February 2006)"),
+            std::string::npos);
+  EXPECT_EQ(describeToken(update.doc(), updatedHead->firstChild->next), "start(title)");
+
+  DocumentRun access({{"accessibility-check", "1"}});
+  access.parse("<title>x</title>");
+  access.clean();
+  EXPECT_EQ(describeToken(access.doc(), findHead(&access.doc()->root)->firstChild), "start(title)");
+}
+
+}  // namespace
+}  // namespace quarv

@@ -73,8 +73,7 @@ EntityRef lookupEntityRef(std::string_view text, bool isXml) {
     ref.versions = kAllHtmlVersions;
     return ref;
   }
-  const std::string name(text.substr(text.empty() ? 0 : 1));
-  if (const EntityDef* entity = lookupEntity(name.c_str())) {
+  if (const EntityDef* entity = lookupEntity(text.substr(text.empty() ? 0 : 1))) {
     ref.found = true;
     ref.code = entity->code;
     ref.versions = entity->versions;

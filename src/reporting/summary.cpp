@@ -31,12 +31,4 @@ void needsFixingAdvice(Document* doc) {
   writeGeneralText(doc, "using HTML Quarv to generate a cleaned up version.\n\n");
 }
 
-void generalAdvice(Document* doc) {
-  writeGeneralText(doc, "(Advice on the kinds of problem found is not available yet.)\n");
-}
-
-void releaseInfo(Document* doc) {
-  writeGeneralText(doc, "(Release information is not available yet.)\n");
-}
-
 }  // namespace quarv

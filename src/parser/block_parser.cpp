@@ -1,0 +1,298 @@
+// Block containers: div, blockquote, form, list items, table cells, object
+// elements and the like. They take text, inline and block children; stray
+// list items and table parts get their wrappers inferred; inline elements
+// left open by the previous block are re-opened before the first text.
+#include "parser/content_parsing.h"
+
+namespace quarv {
+
+using namespace parsing;
+
+namespace {
+
+// Where text stops a document from being Strict.
+bool textMakesTransitional(const Node* element) {
+  static constexpr TagId kElements[] = {TagId::Blockquote, TagId::Body, TagId::Form, TagId::Map,
+                                        TagId::Noscript};
+  for (TagId id : kElements)
+    if (nodeIs(element, id)) return true;
+  return false;
+}
+
+bool isCell(const Node* node) { return nodeIs(node, TagId::Td) || nodeIs(node, TagId::Th); }
+
+// Content that a list item drops and keeps reading after.
+bool isLostInListItem(const Node* token) {
+  return nodeIs(token, TagId::Frame) || nodeIs(token, TagId::Frameset) ||
+         nodeIs(token, TagId::Optgroup) || nodeIs(token, TagId::Option);
+}
+
+// The list or table that a stray item or table part needs around it.
+Node* inferWrapper(Document* doc, TagId id) {
+  Node* wrapper = inferElement(doc, id);
+  if (id == TagId::Ul) decorateInferredList(doc, wrapper);
+  return wrapper;
+}
+
+// One invocation of parseBlock: the element, the text mode and whether the
+// next text or inline child re-opens pending inline elements.
+class BlockParser {
+ public:
+  BlockParser(Document* doc, Node* element)
+      : doc_(doc),
+        lexer_(doc->lexer.get()),
+        element_(element),
+        model_(modelOf(element)),
+        isObject_((model_ & ObjectElement) != 0),
+        savedBase_(lexer_->inlineStackBase) {}
+
+  void run();
+
+ private:
+  enum class Step { Next, Place, Return };
+
+  Step handleNonInline(Node*& token, Node*& pushedBack);
+  Step handleCellContent(Node*& token, Node*& pushedBack);
+  Step handleMisplaced(Node*& token, Node*& pushedBack);
+  void place(Node* token, const Node* pushedBack);
+
+  void restoreBase() {
+    if (isObject_) lexer_->inlineStackBase = savedBase_;
+  }
+  void closeObject() {
+    if (!isObject_) return;
+    popInlineToBase(doc_);
+    lexer_->inlineStackBase = savedBase_;
+  }
+  void endWithReport() {
+    if (!(model_ & OptionalEndTag))
+      reportTagWarning(doc_, element_, element_, MessageCode::MissingEndTag);
+    closeObject();
+    trimSpaces(doc_, element_);
+  }
+  void reportMissingEndBefore(Node* token) {
+    reportTagWarning(doc_, element_, token, MessageCode::MissingEndTagBefore);
+  }
+  // The element ends and leaves the token to an enclosing routine.
+  void endBefore() {
+    restoreBase();
+    trimSpaces(doc_, element_);
+  }
+
+  Document* doc_;
+  Lexer* lexer_;
+  Node* element_;
+  ContentModel model_;
+  bool isObject_;
+  std::size_t savedBase_;
+  LexerMode mode_ = LexerMode::SkipSpace;
+  bool checkStack_ = true;
+};
+
+void BlockParser::run() {
+  if (nodeIs(element_, TagId::Form) && hasAncestor(element_, TagId::Form))
+    reportTagWarning(doc_, element_, element_, MessageCode::IllegalNesting);
+  if (isObject_) lexer_->inlineStackBase = lexer_->inlineStack.size();
+  if (!(model_ & Mixed)) replayInline(doc_, nullptr);
+
+  while (Node* token = getToken(doc_, mode_)) {
+    if (isEndTag(token) && token->tagDef &&
+        (token->tagDef == element_->tagDef || token->tagDef == element_->coercedFrom)) {
+      freeNode(doc_, token);
+      closeObject();
+      element_->closed = true;
+      trimSpaces(doc_, element_);
+      return;
+    }
+    if (nodeIs(token, TagId::Body) && hasAncestor(element_, TagId::Head)) {
+      ungetToken(doc_);
+      endWithReport();
+      return;
+    }
+    if (nodeIs(token, TagId::Html) || nodeIs(token, TagId::Head) || nodeIs(token, TagId::Body)) {
+      if (nodeIsElement(token))
+        discardToken(doc_, element_, token);
+      else
+        freeNode(doc_, token);
+      continue;
+    }
+    if (isEndTag(token)) {
+      if (!token->tagDef) {
+        discardToken(doc_, element_, token);
+        continue;
+      }
+      if (nodeIs(token, TagId::Br)) {
+        token->kind = NodeKind::StartTag;
+      } else if (nodeIs(token, TagId::P)) {
+        token->kind = NodeKind::EmptyTag;
+        token->implicit = true;
+      } else if (hasAncestorTag(element_, token->tagDef)) {
+        ungetToken(doc_);
+        endWithReport();
+        return;
+      } else if (lexer_->exiled && hasModel(token, TableContent)) {
+        ungetToken(doc_);
+        endBefore();
+        return;
+      }
+    }
+    if (nodeIsText(token)) {
+      if (checkStack_) {
+        checkStack_ = false;
+        if (!(model_ & Mixed) && replayInline(doc_, token) > 0) continue;
+      }
+      appendChild(element_, token);
+      mode_ = LexerMode::CollapseSpace;
+      if (textMakesTransitional(element_)) constrainVersions(doc_, ~kStrictVersions);
+      continue;
+    }
+    if (insertMiscNode(element_, token)) continue;
+    if (nodeIs(token, TagId::Param) || nodeIs(token, TagId::Area)) {
+      const bool fits = nodeIs(token, TagId::Param) ? (model_ & ParamContainer) != 0
+                                                    : nodeIs(element_, TagId::Map);
+      if (fits && nodeIsElement(token))
+        appendChild(element_, token);
+      else
+        discardToken(doc_, element_, token);
+      continue;
+    }
+    if (!token->tagDef) {
+      discardToken(doc_, element_, token);
+      continue;
+    }
+
+    Node* pushedBack = nullptr;  // the token behind an inferred wrapper
+    if (!hasModel(token, Inline)) {
+      const Step step = handleNonInline(token, pushedBack);
+      if (step == Step::Next) continue;
+      if (step == Step::Return) return;
+    }
+    if (nodeIsElement(token)) {
+      place(token, pushedBack);
+      continue;
+    }
+    if (hasModel(token, Inline)) popInline(doc_, token);
+    discardToken(doc_, element_, token);
+  }
+  endWithReport();
+}
+
+// A start, empty or end tag that is not inline. Either it is dealt with
+// here, or the block ends, or token (possibly replaced by an inferred
+// wrapper) is to be placed as a child.
+BlockParser::Step BlockParser::handleNonInline(Node*& token, Node*& pushedBack) {
+  if (!nodeIsElement(token)) {
+    if (nodeIs(token, TagId::Form))
+      discardFormTag(doc_, element_, token);
+    else
+      discardToken(doc_, element_, token);
+    return Step::Next;
+  }
+  if (nodeIs(element_, TagId::Li) && isLostInListItem(token)) {
+    discardToken(doc_, element_, token);
+    return Step::Next;
+  }
+  if (isCell(element_)) return handleCellContent(token, pushedBack);
+  if (!hasModel(token, Block)) return handleMisplaced(token, pushedBack);
+  if (lexer_->excludeBlocks) {
+    if (!(model_ & OptionalEndTag)) reportMissingEndBefore(token);
+    ungetToken(doc_);
+    endBefore();
+    return Step::Return;
+  }
+  return Step::Place;
+}
+
+// Inside a table cell: list items get their list, other table parts end
+// the cell so that the row can take them.
+BlockParser::Step BlockParser::handleCellContent(Node*& token, Node*& pushedBack) {
+  if (hasModel(token, HeadContent)) {
+    moveToHead(doc_, element_, token);
+    return Step::Next;
+  }
+  if (hasModel(token, ListItem | DefListItem)) {
+    ungetToken(doc_);
+    pushedBack = token;
+    token = inferWrapper(doc_, hasModel(token, ListItem) ? TagId::Ul : TagId::Dl);
+    lexer_->excludeBlocks = true;
+  }
+  if (hasModel(token, Block)) return Step::Place;
+  ungetToken(doc_);
+  trimSpaces(doc_, element_);
+  return Step::Return;
+}
+
+// An element that is neither block nor inline: head content, stray list
+// items and table parts, form fields and structure.
+BlockParser::Step BlockParser::handleMisplaced(Node*& token, Node*& pushedBack) {
+  if (hasModel(token, HeadContent)) {
+    moveToHead(doc_, element_, token);
+    return Step::Next;
+  }
+  Node* parent = element_->parent;
+  if (nodeIs(element_, TagId::Form) && nodeIs(parent, TagId::Td) && parent->implicit &&
+      isStartTag(token) && isCell(token)) {
+    // The form made the cell: further cell tags are the form's own cells.
+    if (nodeIs(token, TagId::Th)) {
+      parent->tagDef = lookupTagById(TagId::Th);
+      parent->elementName = copyDocumentString(doc_, "th");
+    }
+    discardToken(doc_, element_, token);
+    return Step::Next;
+  }
+  if (!(model_ & OptionalEndTag) && !element_->implicit) reportMissingEndBefore(token);
+  ungetToken(doc_);
+  const ContentModel tokenModel = modelOf(token);
+  TagId wrapper = TagId::Unknown;
+  if (tokenModel & ListItem) {
+    if (parent && parent->tagDef && parent->tagDef->parse == parseList) {
+      endBefore();
+      return Step::Return;
+    }
+    wrapper = TagId::Ul;
+  } else if (tokenModel & DefListItem) {
+    if (nodeIs(parent, TagId::Dl)) {
+      endBefore();
+      return Step::Return;
+    }
+    wrapper = TagId::Dl;
+  } else if (tokenModel & (TableContent | Row)) {
+    wrapper = TagId::Table;
+  } else {
+    closeObject();
+    trimSpaces(doc_, element_);
+    return Step::Return;
+  }
+  pushedBack = token;
+  token = inferWrapper(doc_, wrapper);
+  return Step::Place;
+}
+
+// Appends a child element and parses it, re-opening pending inline elements
+// before the first inline child.
+void BlockParser::place(Node* token, const Node* pushedBack) {
+  if (hasModel(token, Inline)) {
+    if (checkStack_ && !token->implicit) {
+      checkStack_ = false;
+      if (!(model_ & Mixed) && replayInline(doc_, token) > 0) return;
+    }
+    mode_ = LexerMode::CollapseSpace;
+  } else {
+    checkStack_ = true;
+    mode_ = LexerMode::SkipSpace;
+  }
+  if (nodeIs(token, TagId::Br)) trimSpaces(doc_, element_);
+  appendChild(element_, token);
+  if (token->implicit) reportTagWarning(doc_, element_, token, MessageCode::InsertingTag);
+  parseElement(doc_, token, LexerMode::SkipSpace);
+  if (pushedBack) discardIfUnplaced(doc_, element_, pushedBack);
+}
+
+}  // namespace
+
+void parseBlock(Document* doc, Node* element, LexerMode) {
+  if (modelOf(element) & Empty) return;
+  BlockParser(doc, element).run();
+}
+
+}  // namespace quarv

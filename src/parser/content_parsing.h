@@ -1,0 +1,60 @@
+// Helpers shared by the parse routines of body content: blocks, inline
+// content, lists, preformatted text, tables and form controls. The general
+// parser helpers they build on are in parser_internal.h.
+#pragma once
+
+#include <cstdint>
+
+#include "parser/parser_internal.h"
+
+namespace quarv::parsing {
+
+inline constexpr uint32_t kDiscardedFormTag = 0x1;
+
+inline bool hasModel(const Node* node, ContentModel bits) { return (modelOf(node) & bits) != 0; }
+
+// The token is the end tag of the element's own tag.
+inline bool isEndTagOf(const Node* token, const Node* element) {
+  return isEndTag(token) && token->tagDef && token->tagDef == element->tagDef;
+}
+
+// A proper ancestor of node is an element of that dictionary entry.
+inline bool hasAncestorTag(const Node* node, const TagDef* tag) {
+  if (!tag) return false;
+  for (const Node* ancestor = node->parent; ancestor; ancestor = ancestor->parent)
+    if (ancestor->tagDef == tag) return true;
+  return false;
+}
+
+// A form tag that cannot be placed; from now on discards count as errors.
+inline void discardFormTag(Document* doc, Node* element, Node* token) {
+  doc->formAdvice |= kDiscardedFormTag;
+  discardToken(doc, element, token);
+}
+
+// Closes the inline elements opened inside the current table or object.
+inline void popInlineToBase(Document* doc) {
+  Lexer* lexer = doc->lexer.get();
+  while (lexer->inlineStack.size() > lexer->inlineStackBase) popInline(doc, nullptr);
+}
+
+// Lists and form controls do not re-open inline elements left pending.
+inline void clearInsertPoint(Document* doc) { doc->lexer->insertPoint = SIZE_MAX; }
+
+// Appends the child and parses it, as parseElement does.
+inline void appendAndParse(Document* doc, Node* parent, Node* child, LexerMode mode) {
+  appendChild(parent, child);
+  parseElement(doc, child, mode);
+}
+
+// After an element inferred around a pushed-back token has been parsed: when
+// the token is still waiting, nothing could place it and inferring again
+// would repeat forever, so it is discarded.
+inline void discardIfUnplaced(Document* doc, Node* element, const Node* token) {
+  const Lexer* lexer = doc->lexer.get();
+  if (!lexer->pushed || lexer->token != token || lexer->insertNode || lexer->hasInsertPoint())
+    return;
+  discardToken(doc, element, getToken(doc, LexerMode::SkipSpace));
+}
+
+}  // namespace quarv::parsing

@@ -1,0 +1,294 @@
+// Inline content: emphasis and other phrase elements, paragraphs, headings,
+// definition terms and captions, which hold text and inline elements only.
+// Blocks met inside end them; misnested inline end tags close the innermost
+// inline element; headings cut by a div, center or hr continue after it.
+// Also the empty elements, which read at most one token.
+#include "parser/content_parsing.h"
+
+namespace quarv {
+
+using namespace parsing;
+
+namespace {
+
+constexpr uint32_t kNobrAdvice = 0x4;
+constexpr uint32_t kFontAdvice = 0x8;
+
+// Tags that nest legitimately, so a repeated start tag is not taken for a
+// mistyped end tag.
+bool nestsFreely(const Node* node) {
+  static constexpr TagId kNesting[] = {TagId::A,     TagId::Big,  TagId::Font, TagId::Q,
+                                       TagId::Small, TagId::Span, TagId::Sub,  TagId::Sup};
+  for (TagId id : kNesting)
+    if (nodeIs(node, id)) return true;
+  return false;
+}
+
+// <font><a>..</a></font> becomes <a><font>..</font></a>: the link outside.
+void putAnchorOutside(Node* font) {
+  Node* anchor = font->firstChild;
+  if (!anchor || anchor != font->lastChild || !nodeIs(anchor, TagId::A)) return;
+  anchor->parent = font->parent;
+  anchor->prev = font->prev;
+  anchor->next = font->next;
+  font->firstChild = anchor->firstChild;
+  font->lastChild = anchor->lastChild;
+  font->parent = anchor;
+  font->prev = font->next = nullptr;
+  anchor->firstChild = anchor->lastChild = font;
+  relinkNode(anchor);
+  relinkNode(font);
+}
+
+// A paragraph start tag where paragraphs cannot stand becomes a line break.
+void turnIntoBreak(Document* doc, Node* token) {
+  token->tagDef = lookupTagById(TagId::Br);
+  token->elementName = copyDocumentString(doc, "br");
+}
+
+// A div, center or hr met inside a heading. The heading stops before it and
+// a copy of the heading carries on after it; returns the element that
+// parsing continues in.
+Node* splitHeading(Document* doc, Node* heading, Node* token) {
+  reportTagWarning(doc, heading, token, MessageCode::TagNotAllowedIn);
+  const bool isRule = nodeIs(token, TagId::Hr);
+  if (!heading->firstChild) {
+    if (isRule)
+      insertBefore(heading, token);
+    else
+      insertAsParent(token, heading);
+    return heading;
+  }
+  insertAfter(heading, token);
+  trimSpaces(doc, heading);
+  Node* clone = cloneNode(doc, heading);
+  if (isRule)
+    insertAfter(token, clone);
+  else
+    appendChild(token, clone);
+  return clone;
+}
+
+// An hr inside a definition term goes into a definition of its own.
+Node* splitTerm(Document* doc, Node* term, Node* rule) {
+  reportTagWarning(doc, term, rule, MessageCode::TagNotAllowedIn);
+  Node* definition = inferElement(doc, TagId::Dd);
+  appendChild(definition, rule);
+  if (!term->firstChild) {
+    insertBefore(term, definition);
+    return term;
+  }
+  insertAfter(term, definition);
+  trimSpaces(doc, term);
+  Node* clone = cloneNode(doc, term);
+  insertAfter(definition, clone);
+  return clone;
+}
+
+void setUpInline(Document* doc, Node* element) {
+  const ContentModel model = modelOf(element);
+  if (((model & Block) || nodeIs(element, TagId::Dt)) && !(model & Mixed))
+    replayInline(doc, nullptr);
+  else if (model & Inline)
+    pushInline(doc, element);
+  if (nodeIs(element, TagId::Nobr))
+    doc->layoutAdvice |= kNobrAdvice;
+  else if (nodeIs(element, TagId::Font))
+    doc->layoutAdvice |= kFontAdvice;
+}
+
+}  // namespace
+
+void parseInline(Document* doc, Node* element, LexerMode mode) {
+  const ContentModel model = modelOf(element);
+  if (model & Empty) return;
+  Lexer* lexer = doc->lexer.get();
+  setUpInline(doc, element);
+  if (mode != LexerMode::KeepSpace) mode = LexerMode::CollapseSpace;
+  const bool isInline = (model & Inline) != 0;
+  const bool isHeading = (model & Heading) != 0;
+  auto endElement = [&] {
+    if (mode != LexerMode::KeepSpace) trimSpaces(doc, element);
+  };
+
+  while (Node* token = getToken(doc, mode)) {
+    if (isEndTagOf(token, element)) {
+      if (isInline) popInline(doc, token);
+      freeNode(doc, token);
+      trimSpaces(doc, element);
+      if (nodeIs(element, TagId::Font)) putAnchorOutside(element);
+      element->closed = true;
+      trimSpaces(doc, element);
+      return;
+    }
+    if (isStartTag(token) && token->tagDef == element->tagDef && isInline && !token->implicit &&
+        !element->implicit && !nestsFreely(token) && isInlinePushed(doc, token)) {
+      if (element->firstChild && !token->attributes) {
+        reportNestingProblem(doc, element, token, MessageCode::CoerceToEndTagNesting);
+        token->kind = NodeKind::EndTag;
+        ungetToken(doc);
+        continue;
+      }
+      if (!token->attributes || !element->attributes)
+        reportNestingProblem(doc, element, token, MessageCode::NestedEmphasis);
+    } else if (isStartTag(token) && nodeIs(token, TagId::Q) && isInlinePushed(doc, token)) {
+      reportNestingProblem(doc, element, token, MessageCode::NestedQuotation);
+    }
+
+    if (nodeIsText(token)) {
+      if (token->textStart >= token->textEnd)
+        freeNode(doc, token);
+      else
+        appendChild(element, token);
+      continue;
+    }
+    if (insertMiscNode(element, token)) continue;
+    if (nodeIs(token, TagId::Html)) {
+      if (nodeIsElement(token)) {
+        discardToken(doc, element, token);
+        continue;
+      }
+      ungetToken(doc);
+      endElement();
+      return;
+    }
+    if (isStartTag(token) && nodeIs(token, TagId::P)) {
+      if (mode == LexerMode::KeepSpace || nodeIs(element, TagId::Dt) ||
+          hasAncestor(element, TagId::Dt)) {
+        turnIntoBreak(doc, token);
+        trimSpaces(doc, element);
+        appendChild(element, token);
+        continue;
+      }
+      if (nodeIs(element, TagId::Address)) {
+        constrainVersions(doc, ~kStrictVersions);
+        appendAndParse(doc, element, token, mode);
+        continue;
+      }
+    }
+    if (!token->tagDef || nodeIs(token, TagId::Param)) {
+      discardToken(doc, element, token);
+      continue;
+    }
+    if (isEndTag(token) && nodeIs(token, TagId::Br)) token->kind = NodeKind::StartTag;
+
+    const ContentModel tokenModel = modelOf(token);
+    if (isEndTag(token)) {
+      if (nodeIs(token, TagId::P) && !hasAncestor(element, TagId::P)) {
+        coerceElement(doc, token, TagId::Br, false, false);
+        trimSpaces(doc, element);
+        appendChild(element, token);
+        appendChild(element, inferElement(doc, TagId::Br));
+        continue;
+      }
+      if ((tokenModel & Inline) && !nodeIs(token, TagId::A) && !(tokenModel & ObjectElement) &&
+          isInline) {
+        popInline(doc, element);
+        if (nodeIs(element, TagId::A)) {
+          discardToken(doc, element, token);
+          continue;
+        }
+        reportTagWarning(doc, element, token, MessageCode::NonMatchingEndTag);
+        freeNode(doc, token);
+        endElement();
+        return;
+      }
+      if (lexer->exiled && (tokenModel & TableContent)) {
+        ungetToken(doc);
+        trimSpaces(doc, element);
+        return;
+      }
+    }
+    if (isHeading && nodeIsHeading(token)) {
+      if (token->tagDef == element->tagDef) {
+        reportTagWarning(doc, element, token, MessageCode::NonMatchingEndTag);
+        freeNode(doc, token);
+      } else {
+        reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
+        ungetToken(doc);
+      }
+      endElement();
+      return;
+    }
+    if (nodeIs(token, TagId::A) && !token->implicit &&
+        (nodeIs(element, TagId::A) || hasAncestor(element, TagId::A))) {
+      if (isStartTag(token) && !token->attributes) {
+        reportTagWarning(doc, element, token, MessageCode::CoerceToEndTag);
+        token->kind = NodeKind::EndTag;
+        ungetToken(doc);
+        continue;
+      }
+      ungetToken(doc);
+      reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
+      endElement();
+      return;
+    }
+    const bool cutsHeading = isHeading && (nodeIs(token, TagId::Center) ||
+                                           nodeIs(token, TagId::Div) || nodeIs(token, TagId::Hr));
+    const bool cutsTerm = nodeIs(element, TagId::Dt) && nodeIs(token, TagId::Hr);
+    if (cutsHeading || cutsTerm) {
+      if (!nodeIsElement(token))
+        discardToken(doc, element, token);
+      else
+        element = cutsHeading ? splitHeading(doc, element, token) : splitTerm(doc, element, token);
+      continue;
+    }
+    if (isEndTag(token) && hasAncestorTag(element, token->tagDef)) {
+      if (!(model & OptionalEndTag) && !element->implicit)
+        reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
+      if (isInlineOnTop(doc, element, token)) popInline(doc, element);
+      ungetToken(doc);
+      endElement();
+      return;
+    }
+    // Elements that may act as blocks take any content, but never a second
+    // html, head or body.
+    if ((model & Mixed) && (tokenModel & HtmlStructure) && nodeIsElement(token)) {
+      discardToken(doc, element, token);
+      continue;
+    }
+    if (((tokenModel & Inline) || (model & Mixed)) && nodeIsElement(token)) {
+      if (token->implicit) reportTagWarning(doc, element, token, MessageCode::InsertingTag);
+      if (nodeIs(token, TagId::Br)) trimSpaces(doc, element);
+      appendAndParse(doc, element, token, mode);
+      continue;
+    }
+    if (nodeIsElement(token) && !(tokenModel & Inline)) {
+      if (!(model & OptionalEndTag))
+        reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
+      if ((tokenModel & HeadContent) && !(tokenModel & Block)) {
+        moveToHead(doc, element, token);
+        continue;
+      }
+      const bool isAnchor = nodeIs(element, TagId::A);
+      if (isAnchor && nodeIsHeading(token) && !element->firstChild) {
+        // The open link stays on the inline stack and is re-opened inside
+        // the heading.
+        discardNode(doc, element);
+        ungetToken(doc);
+        return;
+      }
+      if (isAnchor && !nodeIsHeading(token)) popInline(doc, element);
+      ungetToken(doc);
+      endElement();
+      return;
+    }
+    discardToken(doc, element, token);
+  }
+  if (!(model & OptionalEndTag))
+    reportTagWarning(doc, element, element, MessageCode::MissingEndTag);
+}
+
+void parseEmpty(Document* doc, Node* element, LexerMode mode) {
+  if (!doc->lexer->isXhtml) return;
+  Node* token = getToken(doc, mode);
+  if (!token) return;
+  if (isEndTagOf(token, element)) {
+    freeNode(doc, token);
+    return;
+  }
+  reportTagWarning(doc, element, token, MessageCode::ElementNotEmpty);
+  ungetToken(doc);
+}
+
+}  // namespace quarv

@@ -1,0 +1,299 @@
+// Tables, row groups, rows and column groups. Missing rows and cells are
+// inferred; text and elements that cannot stand in a table are moved out in
+// front of it and parsed there; inline elements opened before the table or
+// in one cell are not carried into the cells that follow.
+#include "parser/content_parsing.h"
+
+namespace quarv {
+
+using namespace parsing;
+
+namespace {
+
+// Inserts node in front of the table that holds row (or in front of row's
+// parent when there is no table).
+void moveBeforeTable(Node* row, Node* node) {
+  for (Node* ancestor = row->parent; ancestor; ancestor = ancestor->parent) {
+    if (nodeIs(ancestor, TagId::Table)) {
+      insertBefore(ancestor, node);
+      return;
+    }
+  }
+  insertBefore(row->parent, node);
+}
+
+void fixEmptyRow(Document* doc, Node* row) {
+  if (row->firstChild) return;
+  Node* cell = inferElement(doc, TagId::Td);
+  appendChild(row, cell);
+  reportTagWarning(doc, row, cell, MessageCode::MissingStartTag);
+}
+
+// Content moved out in front of the table is parsed there; a row, cell or
+// row group end tag ends it and hands control back to the table.
+void parseExiled(Document* doc, Node* node) {
+  Lexer* lexer = doc->lexer.get();
+  lexer->exiled = true;
+  if (nodeIsElement(node)) parseElement(doc, node, LexerMode::SkipSpace);
+  lexer->exiled = false;
+}
+
+bool movesOutOfTable(const Node* token) { return nodeIsText(token) || hasModel(token, Block | Inline); }
+
+bool isCellTag(const Node* node) { return nodeIs(node, TagId::Td) || nodeIs(node, TagId::Th); }
+
+// Appends a row inferred around the pushed-back token and parses it.
+void parseInferredRow(Document* doc, Node* parent, Node* token) {
+  ungetToken(doc);
+  Node* row = inferElement(doc, TagId::Tr);
+  reportTagWarning(doc, parent, row, MessageCode::MissingStartTag);
+  appendAndParse(doc, parent, row, LexerMode::SkipSpace);
+  discardIfUnplaced(doc, parent, token);
+}
+
+void parseTableContent(Document* doc, Node* table) {
+  while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
+    if (isEndTagOf(token, table)) {
+      freeNode(doc, token);
+      table->closed = true;
+      return;
+    }
+    if (insertMiscNode(table, token)) continue;
+    if (!token->tagDef && !nodeIsText(token)) {
+      discardToken(doc, table, token);
+      continue;
+    }
+    if (nodeIsText(token) || nodeIsElement(token)) {
+      if (isCellTag(token) || nodeIs(token, TagId::Table)) {
+        parseInferredRow(doc, table, token);
+        continue;
+      }
+      if (movesOutOfTable(token)) {
+        insertBefore(table, token);
+        reportTagWarning(doc, table, token, MessageCode::TagNotAllowedIn);
+        parseExiled(doc, token);
+        continue;
+      }
+      if (hasModel(token, HeadContent)) {
+        moveToHead(doc, table, token);
+        continue;
+      }
+    }
+    if (isEndTag(token)) {
+      if (nodeIs(token, TagId::Form)) {
+        discardFormTag(doc, table, token);
+        continue;
+      }
+      if (hasModel(token, TableContent | Row | Block | Inline)) {
+        discardToken(doc, table, token);
+        continue;
+      }
+      if (hasAncestorTag(table, token->tagDef)) {
+        reportTagWarning(doc, table, token, MessageCode::MissingEndTagBefore);
+        ungetToken(doc);
+        return;
+      }
+    }
+    if (!hasModel(token, TableContent)) {
+      ungetToken(doc);
+      reportTagWarning(doc, table, token, MessageCode::TagNotAllowedIn);
+      return;
+    }
+    if (nodeIsElement(token)) {
+      appendAndParse(doc, table, token, LexerMode::SkipSpace);
+      continue;
+    }
+    discardToken(doc, table, token);
+  }
+  reportTagWarning(doc, table, table, MessageCode::MissingEndTag);
+}
+
+}  // namespace
+
+void parseTable(Document* doc, Node* table, LexerMode) {
+  Lexer* lexer = doc->lexer.get();
+  cancelReplay(doc);
+  const std::size_t savedBase = lexer->inlineStackBase;
+  lexer->inlineStackBase = lexer->inlineStack.size();
+  parseTableContent(doc, table);
+  lexer->inlineStackBase = savedBase;
+}
+
+void parseRowGroup(Document* doc, Node* rowGroup, LexerMode) {
+  while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
+    // A start tag of the same kind opens the next group; "<tbody/>" counts.
+    if (token->tagDef == rowGroup->tagDef && (isEndTag(token) || nodeIsElement(token))) {
+      if (isEndTag(token)) {
+        freeNode(doc, token);
+        rowGroup->closed = true;
+      } else {
+        ungetToken(doc);
+      }
+      return;
+    }
+    if (isEndTag(token) && nodeIs(token, TagId::Table)) {
+      ungetToken(doc);
+      return;
+    }
+    if (insertMiscNode(rowGroup, token)) continue;
+    if (!nodeIsText(token) && !token->tagDef) {
+      discardToken(doc, rowGroup, token);
+      continue;
+    }
+    if (nodeIsText(token) || nodeIsElement(token)) {
+      if (isCellTag(token)) {
+        parseInferredRow(doc, rowGroup, token);
+        continue;
+      }
+      if (movesOutOfTable(token)) {
+        moveBeforeTable(rowGroup, token);
+        reportTagWarning(doc, rowGroup, token, MessageCode::TagNotAllowedIn);
+        parseExiled(doc, token);
+        continue;
+      }
+      if (hasModel(token, HeadContent)) {
+        moveToHead(doc, rowGroup, token);
+        continue;
+      }
+    }
+    if (isEndTag(token)) {
+      if (nodeIs(token, TagId::Form)) {
+        discardFormTag(doc, rowGroup, token);
+        continue;
+      }
+      if (hasModel(token, Block | Inline) || nodeIs(token, TagId::Tr) || isCellTag(token)) {
+        discardToken(doc, rowGroup, token);
+        continue;
+      }
+      if (hasAncestorTag(rowGroup, token->tagDef)) {
+        ungetToken(doc);
+        return;
+      }
+      discardToken(doc, rowGroup, token);
+      continue;
+    }
+    if (hasModel(token, RowGroup)) {
+      ungetToken(doc);
+      return;
+    }
+    if (!nodeIs(token, TagId::Tr)) {
+      parseInferredRow(doc, rowGroup, token);
+      continue;
+    }
+    appendAndParse(doc, rowGroup, token, LexerMode::SkipSpace);
+  }
+}
+
+void parseRow(Document* doc, Node* row, LexerMode) {
+  Lexer* lexer = doc->lexer.get();
+  while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
+    // A start tag of another row ends this one; "<tr/>" counts.
+    if (token->tagDef == row->tagDef && (isEndTag(token) || nodeIsElement(token))) {
+      if (isEndTag(token)) {
+        freeNode(doc, token);
+        row->closed = true;
+      } else {
+        ungetToken(doc);
+      }
+      fixEmptyRow(doc, row);
+      return;
+    }
+    if (isEndTag(token)) {
+      if ((hasModel(token, HtmlStructure | TableContent) || nodeIs(token, TagId::Table)) &&
+          hasAncestorTag(row, token->tagDef)) {
+        ungetToken(doc);
+        return;
+      }
+      if (nodeIs(token, TagId::Form)) {
+        discardFormTag(doc, row, token);
+        continue;
+      }
+      if (hasModel(token, Block | Inline) || isCellTag(token)) {
+        discardToken(doc, row, token);
+        continue;
+      }
+    }
+    if (insertMiscNode(row, token)) continue;
+    if ((!nodeIsText(token) && !token->tagDef) || nodeIs(token, TagId::Table)) {
+      discardToken(doc, row, token);
+      continue;
+    }
+    if (hasModel(token, RowGroup)) {
+      ungetToken(doc);
+      return;
+    }
+    if (isEndTag(token)) {
+      discardToken(doc, row, token);
+      continue;
+    }
+    Node* pushedBack = nullptr;
+    if (isStartTag(token) && nodeIs(token, TagId::Form)) {
+      ungetToken(doc);
+      pushedBack = token;
+      token = inferElement(doc, TagId::Td);
+      reportTagWarning(doc, row, token, MessageCode::MissingStartTag);
+    } else if (movesOutOfTable(token)) {
+      moveBeforeTable(row, token);
+      reportTagWarning(doc, row, token, MessageCode::TagNotAllowedIn);
+      const bool excludeBlocks = lexer->excludeBlocks;
+      lexer->excludeBlocks = false;
+      parseExiled(doc, token);
+      lexer->excludeBlocks = excludeBlocks;
+      continue;
+    } else if (hasModel(token, HeadContent)) {
+      moveToHead(doc, row, token);
+      continue;
+    }
+    if (isCellTag(token)) {
+      const bool excludeBlocks = lexer->excludeBlocks;
+      lexer->excludeBlocks = false;
+      appendAndParse(doc, row, token, LexerMode::SkipSpace);
+      lexer->excludeBlocks = excludeBlocks;
+      popInlineToBase(doc);
+      if (pushedBack) discardIfUnplaced(doc, row, pushedBack);
+      continue;
+    }
+    reportTagWarning(doc, row, token, MessageCode::TagNotAllowedIn);
+    freeNode(doc, token);
+  }
+}
+
+void parseColGroup(Document* doc, Node* colGroup, LexerMode) {
+  while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
+    if (isEndTagOf(token, colGroup)) {
+      freeNode(doc, token);
+      colGroup->closed = true;
+      return;
+    }
+    if (isEndTag(token)) {
+      if (nodeIs(token, TagId::Form)) {
+        discardFormTag(doc, colGroup, token);
+        continue;
+      }
+      if (hasAncestorTag(colGroup, token->tagDef)) {
+        ungetToken(doc);
+        return;
+      }
+    }
+    if (nodeIsText(token)) {
+      ungetToken(doc);
+      return;
+    }
+    if (insertMiscNode(colGroup, token)) continue;
+    if (!token->tagDef) {
+      discardToken(doc, colGroup, token);
+      continue;
+    }
+    if (!nodeIs(token, TagId::Col)) {
+      ungetToken(doc);
+      return;
+    }
+    if (isEndTag(token)) {
+      discardToken(doc, colGroup, token);
+      continue;
+    }
+    appendAndParse(doc, colGroup, token, LexerMode::SkipSpace);
+  }
+}
+
+}  // namespace quarv

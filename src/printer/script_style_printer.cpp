@@ -1,0 +1,85 @@
+// Script and style elements: content copied as it stands, re-indented, and
+// in XHTML output wrapped in a CDATA section hidden behind the language's
+// own comment delimiters.
+#include <string_view>
+
+#include "base/string_helpers.h"
+#include "lexer/node_ops.h"
+#include "printer/html_layout.h"
+#include "printer/line_buffer.h"
+#include "printer/node_printers.h"
+#include "printer/print_settings.h"
+#include "printer/text_source.h"
+
+namespace quarv {
+namespace {
+
+using namespace PrintModeBit;
+
+struct CommentDelimiters {
+  std::string_view type;  // the type attribute's value, compared without regard to case
+  std::string_view start;
+  std::string_view end;
+};
+
+constexpr CommentDelimiters kScriptCommentDelimiters[] = {
+    {"text/javascript", "//", ""},
+    {"text/css", "/*", "*/"},
+    {"text/vbscript", "'", ""},
+};
+
+CommentDelimiters scriptCommentDelimiters(const Node* node) {
+  if (const NodeAttribute* type = findAttribute(node, AttributeId::Type); type && type->value) {
+    for (const CommentDelimiters& delimiters : kScriptCommentDelimiters)
+      if (equalsNoCase(std::string_view(type->value), delimiters.type)) return delimiters;
+  }
+  return {};
+}
+
+void appendHiddenMarker(Document* doc, uint32_t indent, const CommentDelimiters& delimiters,
+                        std::string_view marker) {
+  const uint32_t savedWrap = doc->printer.settings.wrap;
+  setPrintWrap(doc, kWrapOff);
+  appendText(doc, delimiters.start);
+  appendText(doc, marker);
+  appendText(doc, delimiters.end);
+  endLineIfAny(doc, indent);
+  setPrintWrap(doc, savedWrap);
+}
+
+}  // namespace
+
+void printScriptStyle(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
+  PrettyPrinter& printer = doc->printer;
+  const PrintSettings& settings = printer.settings;
+  if (printer.openHeads > 0) endLine(doc, indent);
+  printTag(doc, mode, indent, node);
+  endLine(doc, 0);
+
+  const bool hasContent = node->firstChild != nullptr;
+  const bool wrapsInCData = settings.outputXhtml && hasContent;
+  bool cdataPresent = false;
+  CommentDelimiters delimiters;
+  if (wrapsInCData) {
+    delimiters = scriptCommentDelimiters(node);
+    const Node* first = node->firstChild;
+    cdataPresent =
+        nodeIsText(first) && nodeText(doc, first).find("<![CDATA[") != std::string_view::npos;
+    if (!cdataPresent) appendHiddenMarker(doc, indent, delimiters, "<![CDATA[");
+  }
+
+  int lastBlanks = -1;
+  for (Node* child = node->firstChild; child; child = child->next) {
+    printTree(doc, mode | Preformatted | NoBreak | Literal, indent, child);
+    if (!child->next) lastBlanks = trailingBlanksAfterNewline(doc, child);
+  }
+  if (!hasContent || lastBlanks < 0) endLineIfAny(doc, indent);
+  if (wrapsInCData && !cdataPresent) appendHiddenMarker(doc, indent, delimiters, "]]>");
+
+  if (hasContent) printer.indent[0].spaces = int32_t(indent);
+  printEndTag(doc, node);
+  if (settings.indentMode == AutoBool::No && node->next && !nodeIsInline(node) && !nodeIsText(node))
+    endLine(doc, indent);
+}
+
+}  // namespace quarv

@@ -1,0 +1,80 @@
+// Start and end tags, and where the line may break after a start tag.
+#include "dictionaries/content_model.h"
+#include "lexer/node_ops.h"
+#include "printer/line_buffer.h"
+#include "printer/node_printers.h"
+#include "printer/text_source.h"
+
+namespace quarv {
+namespace {
+
+using namespace PrintModeBit;
+
+// Walking up from an inline node through the parents of which it is the
+// first child, the node where the walk stops: it has a previous sibling, or
+// its parent is not inline. The last answer is remembered, so a deep nest of
+// inline elements costs one step per element instead of a walk to the top.
+const Node* spaceChainTop(PrettyPrinter& printer, const Node* node) {
+  const Node* top = node;
+  while (!top->prev && nodeIsInline(top->parent)) {
+    if (top == printer.spaceChainNode) {
+      top = printer.spaceChainTop;
+      break;
+    }
+    top = top->parent;
+  }
+  printer.spaceChainNode = node;
+  printer.spaceChainTop = top;
+  return top;
+}
+
+bool textEndsWithSpace(const Document* doc, const Node* node) {
+  const std::string_view text = nodeText(doc, node);
+  return !text.empty() && (text.back() == ' ' || text.back() == '\n');
+}
+
+}  // namespace
+
+bool followsSpace(Document* doc, const Node* node) {
+  if (!nodeIsInline(node)) return true;
+  const Node* top = spaceChainTop(doc->printer, node);
+  if (const Node* previous = top->prev) {
+    if (nodeIsText(previous) && previous->textStart < previous->textEnd)
+      return textEndsWithSpace(doc, previous);
+    return nodeIs(previous, TagId::Br);
+  }
+  // The chain reaches a block: a start tag may break there, an empty
+  // element (an image, say) stays glued to what the block begins with.
+  return !nodeIsEmptyElement(node);
+}
+
+void printTag(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
+  PrettyPrinter& printer = doc->printer;
+  const PrintSettings& settings = printer.settings;
+  appendChar(doc, '<');
+  if (node->kind == NodeKind::EndTag) appendChar(doc, '/');
+  appendName(doc, node->elementName, settings.uppercaseTags);
+  printAttributes(doc, indent, node);
+  if ((settings.outputXml || settings.outputXhtml) &&
+      (node->kind == NodeKind::EmptyTag || nodeIsEmptyElement(node)))
+    appendText(doc, " /");
+  appendChar(doc, '>');
+
+  if ((node->kind == NodeKind::EmptyTag && !settings.outputXhtml) || (mode & Preformatted)) return;
+  breakIfOverlong(doc, indent);
+  if (uint64_t(indent) + printer.lineLength < settings.wrap) {
+    if (mode & NoBreak) return;
+    if (nodeIsInline(node) && !nodeIs(node, TagId::Br)) return;
+    if (followsSpace(doc, node)) printer.breakPoint = printer.lineLength;
+  } else if ((mode & NoBreak) || nodeIs(node, TagId::Br) || followsSpace(doc, node)) {
+    endLineIfAny(doc, indent);
+  }
+}
+
+void printEndTag(Document* doc, const Node* node) {
+  appendText(doc, "</");
+  appendName(doc, node->elementName, doc->printer.settings.uppercaseTags);
+  appendChar(doc, '>');
+}
+
+}  // namespace quarv

@@ -1,0 +1,78 @@
+// Text nodes and the bodies of comments, sections and instructions, and the
+// names of elements, attributes and instruction targets.
+#include "lexer/node_ops.h"
+#include "printer/char_output.h"
+#include "printer/line_buffer.h"
+#include "printer/node_printers.h"
+#include "printer/text_source.h"
+
+namespace quarv {
+namespace {
+
+using namespace PrintModeBit;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Skips at most `limit` blanks.
+const char* skipBlanks(const char* p, const char* end, uint32_t limit) {
+  for (uint32_t skipped = 0; p < end && skipped < limit && isBlank(*p); ++skipped) ++p;
+  return p;
+}
+
+// Where the text ends once the blanks after its final newline are dropped;
+// the newline itself stays.
+std::size_t endWithoutTrailingBlanks(std::string_view text) {
+  std::size_t end = text.size();
+  while (end > 0 && isBlank(text[end - 1])) --end;
+  return end > 0 && text[end - 1] == '\n' ? end : text.size();
+}
+
+}  // namespace
+
+void appendName(Document* doc, const char* name, bool upperCase) {
+  const std::string_view text = stringOrEmpty(name);
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end) {
+    uint32_t c = nextCodePoint(p, end);
+    if (upperCase && c >= 'a' && c <= 'z') c -= 'a' - 'A';
+    appendCarried(doc, c);
+  }
+}
+
+void appendUtf8(Document* doc, std::string_view text) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end) appendCarried(doc, nextCodePoint(p, end));
+}
+
+int trailingBlanksAfterNewline(const Document* doc, const Node* node) {
+  if (!nodeIsText(node)) return -1;
+  const std::string_view text = nodeText(doc, node);
+  std::size_t end = text.size();
+  while (end > 0 && isBlank(text[end - 1])) --end;
+  if (end == 0 || text[end - 1] != '\n') return -1;
+  return int(text.size() - end);
+}
+
+void printText(Document* doc, PrintMode mode, uint32_t indent, const Node* node) {
+  const std::string_view text = nodeText(doc, node);
+  // Script and style content and the DOCTYPE's internal subset are
+  // re-indented: their own leading blanks give way to the printer's.
+  const bool reindents = nodeIsText(node) && (mode & (CommentText | Literal));
+  const char* p = text.data();
+  const char* end = p + (reindents ? endWithoutTrailingBlanks(text) : text.size());
+  if (reindents) p = skipBlanks(p, end, indent);
+  while (p < end) {
+    breakIfOverlong(doc, indent);
+    const uint32_t c = nextCodePoint(p, end);
+    if (c == '\n') {
+      endLine(doc, indent);
+      if (reindents) p = skipBlanks(p, end, indent);
+    } else {
+      printChar(doc, c, mode);
+    }
+  }
+}
+
+}  // namespace quarv

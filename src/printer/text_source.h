@@ -1,0 +1,49 @@
+// Reading the UTF-8 text that the printers print, one code point at a time:
+// node text in the lexer's buffer, names and attribute values.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+#include "charsets/utf8.h"
+#include "document/document.h"
+
+namespace quarv {
+
+// Decodes the code point at p and moves p past it, never beyond end.
+inline uint32_t nextCodePoint(const char*& p, const char* end) {
+  const auto lead = static_cast<unsigned char>(*p);
+  if (lead < 0x80) {
+    ++p;
+    return lead;
+  }
+  uint32_t c;
+  const uint32_t extra = getUtf8(p, &c);
+  p += 1 + extra;
+  if (p > end) p = end;
+  return c;
+}
+
+// The node's text in the lexer's buffer; empty without a lexer.
+inline std::string_view nodeText(const Document* doc, const Node* node) {
+  if (!doc->lexer || !node) return {};
+  const std::string& buffer = doc->lexer->buffer;
+  const std::size_t end = std::min<std::size_t>(node->textEnd, buffer.size());
+  const std::size_t start = std::min<std::size_t>(node->textStart, end);
+  return std::string_view(buffer.data() + start, end - start);
+}
+
+inline std::string_view stringOrEmpty(const char* text) {
+  return text ? std::string_view(text) : std::string_view();
+}
+
+// Length in code points, the unit the line counts in.
+inline uint32_t codePointLength(std::string_view text) {
+  uint32_t length = 0;
+  for (unsigned char byte : text)
+    if ((byte & 0xC0) != 0x80) ++length;
+  return length;
+}
+
+}  // namespace quarv

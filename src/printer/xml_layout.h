@@ -1,0 +1,17 @@
+// The layout of XML output: element content indented unless it is mixed
+// with text or keeps its white space, which then comes out exactly as read.
+#pragma once
+
+#include <cstdint>
+
+#include "printer/print_mode.h"
+
+namespace quarv {
+
+struct Document;
+struct Node;
+
+// Prints the node and its subtree.
+void printXmlTree(Document* doc, PrintMode mode, uint32_t indent, Node* node);
+
+}  // namespace quarv

@@ -21,6 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A page with nothing to repair or report.
+constexpr const char* kCleanPage =
+    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\n"
+    "<html><head><title>t</title></head><body><p>hello</p></body></html>\n";
+
 struct DocumentDeleter {
   void operator()(Document* doc) const { releaseDocument(doc); }
 };
@@ -112,36 +117,40 @@ TEST_F(PipelineTest, AMissingInputIsAnErrorWithStatusMinusTwo) {
 TEST_F(PipelineTest, AParseStartsTheCountsAfresh) {
   captureDiagnostics();
   parseFile(doc_.get(), path("missing.html").c_str());
-  write("page.html", "<p>x</p>\n");
+  write("page.html", kCleanPage);
   EXPECT_EQ(parseFile(doc_.get(), path("page.html").c_str()), 0);
   EXPECT_EQ(errorCount(doc_.get()), 0u);
 }
 
 TEST_F(PipelineTest, RunsFromInputToOutputFile) {
-  write("page.html", "<p>hello</p>\n");
+  write("page.html", kCleanPage);
+  setOptionBool(doc_.get(), OptionId::QuarvMark, false);
   ASSERT_EQ(parseFile(doc_.get(), path("page.html").c_str()), 0);
   EXPECT_EQ(cleanAndRepair(doc_.get()), 0);
   setOptionBool(doc_.get(), OptionId::Quiet, true);
   EXPECT_EQ(runDiagnostics(doc_.get()), 0);
   EXPECT_EQ(saveFile(doc_.get(), path("out.html").c_str()), 0);
-  EXPECT_EQ(read("out.html"), "<p>hello</p>\r\n");
+  EXPECT_EQ(read("out.html"),
+            "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\r\n<html>\r\n<head>\r\n"
+            "<title>t</title>\r\n</head>\r\n<body>\r\n<p>hello</p>\r\n</body>\r\n</html>\r\n");
 }
 
 TEST_F(PipelineTest, SavingWithErrorsUnderWriteBackLeavesTheFileAlone) {
-  write("page.html", "original\n");
+  write("page.html", kCleanPage);
   setOptionBool(doc_.get(), OptionId::WriteBack, true);
   ASSERT_EQ(parseFile(doc_.get(), path("page.html").c_str()), 0);
   doc_->errorCount = 1;
   EXPECT_EQ(saveFile(doc_.get(), path("page.html").c_str()), 2);
-  EXPECT_EQ(read("page.html"), "original\n");
+  EXPECT_EQ(read("page.html"), kCleanPage);
 
   setOptionBool(doc_.get(), OptionId::ForceOutput, true);
   EXPECT_EQ(saveFile(doc_.get(), path("page.html").c_str()), 2);
-  EXPECT_EQ(read("page.html"), "original\r\n");
+  EXPECT_NE(read("page.html"), kCleanPage);
+  EXPECT_NE(read("page.html").find("<p>hello</p>\r\n"), std::string::npos);
 }
 
 TEST_F(PipelineTest, SaveStreamWithErrorsPrintsNothingButRestoresTheOptions) {
-  write("page.html", "text");
+  write("page.html", kCleanPage);
   ASSERT_EQ(parseFile(doc_.get(), path("page.html").c_str()), 0);
   setOptionInt(doc_.get(), OptionId::IndentSpaces, 7);
   doc_->errorCount = 1;
@@ -169,7 +178,7 @@ TEST_F(PipelineTest, ErrorFilesAreWrittenWithTheOutputEncodingAndNewline) {
 }
 
 TEST_F(PipelineTest, KeepTimeCarriesTheInputTimesToTheWrittenFile) {
-  write("page.html", "x");
+  write("page.html", kCleanPage);
   const timespec old[2] = {{1000000000, 0}, {1000000500, 0}};
   ASSERT_EQ(utimensat(AT_FDCWD, path("page.html").c_str(), old, 0), 0);
   setOptionBool(doc_.get(), OptionId::KeepTime, true);

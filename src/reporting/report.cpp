@@ -24,8 +24,14 @@ void writeText(OutputStream* out, const char* text) {
                        encoding == Encoding::Utf16be || encoding == Encoding::Utf16;
   for (const char* p = text; *p;) {
     const auto byte = static_cast<unsigned char>(*p);
-    if (byte < 0x80 || !unicode) {
+    if (byte < 0x80) {
       putChar(byte, out);
+      ++p;
+      continue;
+    }
+    if (!unicode) {
+      // Past any code page, so that no byte of a UTF-8 sequence is remapped.
+      out->sink.putByte(byte);
       ++p;
       continue;
     }

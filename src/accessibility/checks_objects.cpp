@@ -1,0 +1,123 @@
+// Applets, objects, embedded media and scripts: the fixed reminders each
+// programmatic element gets, their alternate content, media sources and the
+// noscript section after a script.
+#include "accessibility/access_checks.h"
+#include "accessibility/access_helpers.h"
+#include "base/string_helpers.h"
+#include "document/document.h"
+#include "lexer/node_ops.h"
+
+namespace quarv {
+namespace {
+
+constexpr ElementCode kTextEquivalentCodes[] = {
+    {TagId::Script, AccessCode::TextEquivalentsScript},
+    {TagId::Object, AccessCode::TextEquivalentsObject},
+    {TagId::Applet, AccessCode::TextEquivalentsApplet},
+};
+
+constexpr ElementCode kProgrammaticTestingCodes[] = {
+    {TagId::Script, AccessCode::ProgrammaticTestingScript},
+    {TagId::Object, AccessCode::ProgrammaticTestingObject},
+    {TagId::Embed, AccessCode::ProgrammaticTestingEmbed},
+    {TagId::Applet, AccessCode::ProgrammaticTestingApplet},
+};
+
+constexpr ElementCode kEnsureAccessibleCodes[] = {
+    {TagId::Script, AccessCode::EnsureAccessibleScript},
+    {TagId::Object, AccessCode::EnsureAccessibleObject},
+    {TagId::Embed, AccessCode::EnsureAccessibleEmbed},
+    {TagId::Applet, AccessCode::EnsureAccessibleApplet},
+};
+
+constexpr ElementCode kFlickerCodes[] = {
+    {TagId::Script, AccessCode::FlickerScript},
+    {TagId::Object, AccessCode::FlickerObject},
+    {TagId::Embed, AccessCode::FlickerEmbed},
+    {TagId::Applet, AccessCode::FlickerApplet},
+};
+
+void reportElementCode(Document* doc, Node* element, std::span<const ElementCode> rows) {
+  if (!atPriorityOneToThree(doc)) return;
+  if (const ElementCode* row = findElementCode(element, rows))
+    reportAccess(doc, element, row->code);
+}
+
+// An image whose source may be animated.
+bool hasGifSource(const Node* img) {
+  for (const NodeAttribute* attribute = img->attributes; attribute; attribute = attribute->next) {
+    if (!attributeIs(attribute, AttributeId::Src) || !hasValue(attribute)) continue;
+    char buffer[kExtensionSize];
+    if (compareStringsNoCase(fileExtension(attribute->value, buffer), ".gif") == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void accessTextEquivalents(Document* doc, Node* element) {
+  reportElementCode(doc, element, kTextEquivalentCodes);
+}
+
+void accessProgrammaticTesting(Document* doc, Node* element) {
+  reportElementCode(doc, element, kProgrammaticTestingCodes);
+}
+
+void accessEnsureAccessible(Document* doc, Node* element) {
+  reportElementCode(doc, element, kEnsureAccessibleCodes);
+}
+
+void accessFlicker(Document* doc, Node* element) {
+  if (!atPriorityOneToThree(doc)) return;
+  if (nodeIs(element, TagId::Img)) {
+    if (hasGifSource(element)) reportAccess(doc, element, AccessCode::FlickerAnimatedGif);
+    return;
+  }
+  reportElementCode(doc, element, kFlickerCodes);
+}
+
+void accessAppletContent(Document* doc, Node* applet) {
+  if (!atPriorityOneToThree(doc)) return;
+  for (const NodeAttribute* attribute = applet->attributes; attribute; attribute = attribute->next)
+    if (attributeIs(attribute, AttributeId::Alt) && attribute->value) return;
+
+  // The alternate content is the text at the start of the applet's content,
+  // one level down when its first child is an element.
+  const Node* first = applet->firstChild;
+  const Node* tested = nullptr;
+  if (first && isNonElement(first->firstChild))
+    tested = first->firstChild;
+  else if (isNonElement(first))
+    tested = first;
+  if (!tested || isBlank(leadingText(doc, tested)))
+    reportAccess(doc, applet, AccessCode::AppletMissingAlternate);
+}
+
+void accessObjectContent(Document* doc, Node* object) {
+  if (!atPriorityOneToThree(doc)) return;
+  const Node* child = object->firstChild;
+  if (child && !isTextNode(child) && findAttribute(child, AttributeId::Alt)) return;
+  const Node* tested = nullptr;
+  if (isTextNode(child))
+    tested = child;
+  else if (child && isTextNode(child->firstChild))
+    tested = child->firstChild;
+  if (!tested || isBlank(leadingText(doc, tested)))
+    reportAccess(doc, object, AccessCode::ObjectMissingAlternate);
+}
+
+void accessMultimediaSource(Document* doc, Node* embed) {
+  if (!atPriorityOneToThree(doc)) return;
+  for (const NodeAttribute* attribute = embed->attributes; attribute; attribute = attribute->next)
+    if (attributeIs(attribute, AttributeId::Src) && hasValue(attribute) &&
+        hasMultimediaExtension(attribute->value))
+      reportAccess(doc, embed, AccessCode::MultimediaRequiresText);
+}
+
+void accessNoscript(Document* doc, Node* script) {
+  if (!atPriorityOneToThree(doc)) return;
+  if (!nodeIs(script->next, TagId::Noscript))
+    reportAccess(doc, script, AccessCode::ScriptMissingNoscript);
+}
+
+}  // namespace quarv

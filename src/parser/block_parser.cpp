@@ -19,7 +19,9 @@ bool textMakesTransitional(const Node* element) {
   return false;
 }
 
-bool isCell(const Node* node) { return nodeIs(node, TagId::Td) || nodeIs(node, TagId::Th); }
+bool isCell(const Node* node) {
+  return nodeIs(node, TagId::Td) || nodeIs(node, TagId::Th);
+}
 
 // Content that a list item drops and keeps reading after.
 bool isLostInListItem(const Node* token) {
@@ -51,10 +53,10 @@ class BlockParser {
  private:
   enum class Step { Next, Place, Return };
 
-  Step handleNonInline(Node*& token, Node*& pushedBack);
-  Step handleCellContent(Node*& token, Node*& pushedBack);
-  Step handleMisplaced(Node*& token, Node*& pushedBack);
-  void place(Node* token, const Node* pushedBack);
+  Step handleNonInline(Node*& token, PushedBack& pushedBack);
+  Step handleCellContent(Node*& token, PushedBack& pushedBack);
+  Step handleMisplaced(Node*& token, PushedBack& pushedBack);
+  void place(Node* token, const PushedBack& pushedBack);
 
   void restoreBase() {
     if (isObject_) lexer_->inlineStackBase = savedBase_;
@@ -131,8 +133,9 @@ void BlockParser::run() {
         endWithReport();
         return;
       } else if (lexer_->exiled && hasModel(token, TableContent)) {
+        // Back to the table, whose end restores the inline base.
         ungetToken(doc_);
-        endBefore();
+        trimSpaces(doc_, element_);
         return;
       }
     }
@@ -161,7 +164,7 @@ void BlockParser::run() {
       continue;
     }
 
-    Node* pushedBack = nullptr;  // the token behind an inferred wrapper
+    PushedBack pushedBack;  // the token behind an inferred wrapper
     if (!hasModel(token, Inline)) {
       const Step step = handleNonInline(token, pushedBack);
       if (step == Step::Next) continue;
@@ -180,7 +183,7 @@ void BlockParser::run() {
 // A start, empty or end tag that is not inline. Either it is dealt with
 // here, or the block ends, or token (possibly replaced by an inferred
 // wrapper) is to be placed as a child.
-BlockParser::Step BlockParser::handleNonInline(Node*& token, Node*& pushedBack) {
+BlockParser::Step BlockParser::handleNonInline(Node*& token, PushedBack& pushedBack) {
   if (!nodeIsElement(token)) {
     if (nodeIs(token, TagId::Form))
       discardFormTag(doc_, element_, token);
@@ -205,14 +208,13 @@ BlockParser::Step BlockParser::handleNonInline(Node*& token, Node*& pushedBack) 
 
 // Inside a table cell: list items get their list, other table parts end
 // the cell so that the row can take them.
-BlockParser::Step BlockParser::handleCellContent(Node*& token, Node*& pushedBack) {
+BlockParser::Step BlockParser::handleCellContent(Node*& token, PushedBack& pushedBack) {
   if (hasModel(token, HeadContent)) {
     moveToHead(doc_, element_, token);
     return Step::Next;
   }
   if (hasModel(token, ListItem | DefListItem)) {
-    ungetToken(doc_);
-    pushedBack = token;
+    pushedBack = pushBackForWrapper(doc_, token);
     token = inferWrapper(doc_, hasModel(token, ListItem) ? TagId::Ul : TagId::Dl);
     lexer_->excludeBlocks = true;
   }
@@ -224,7 +226,7 @@ BlockParser::Step BlockParser::handleCellContent(Node*& token, Node*& pushedBack
 
 // An element that is neither block nor inline: head content, stray list
 // items and table parts, form fields and structure.
-BlockParser::Step BlockParser::handleMisplaced(Node*& token, Node*& pushedBack) {
+BlockParser::Step BlockParser::handleMisplaced(Node*& token, PushedBack& pushedBack) {
   if (hasModel(token, HeadContent)) {
     moveToHead(doc_, element_, token);
     return Step::Next;
@@ -241,7 +243,7 @@ BlockParser::Step BlockParser::handleMisplaced(Node*& token, Node*& pushedBack) 
     return Step::Next;
   }
   if (!(model_ & OptionalEndTag) && !element_->implicit) reportMissingEndBefore(token);
-  ungetToken(doc_);
+  const PushedBack pending = pushBackForWrapper(doc_, token);
   const ContentModel tokenModel = modelOf(token);
   TagId wrapper = TagId::Unknown;
   if (tokenModel & ListItem) {
@@ -263,14 +265,14 @@ BlockParser::Step BlockParser::handleMisplaced(Node*& token, Node*& pushedBack) 
     trimSpaces(doc_, element_);
     return Step::Return;
   }
-  pushedBack = token;
+  pushedBack = pending;
   token = inferWrapper(doc_, wrapper);
   return Step::Place;
 }
 
 // Appends a child element and parses it, re-opening pending inline elements
 // before the first inline child.
-void BlockParser::place(Node* token, const Node* pushedBack) {
+void BlockParser::place(Node* token, const PushedBack& pushedBack) {
   if (hasModel(token, Inline)) {
     if (checkStack_ && !token->implicit) {
       checkStack_ = false;
@@ -285,7 +287,7 @@ void BlockParser::place(Node* token, const Node* pushedBack) {
   appendChild(element_, token);
   if (token->implicit) reportTagWarning(doc_, element_, token, MessageCode::InsertingTag);
   parseElement(doc_, token, LexerMode::SkipSpace);
-  if (pushedBack) discardIfUnplaced(doc_, element_, pushedBack);
+  discardIfUnplaced(doc_, element_, pushedBack);
 }
 
 }  // namespace

@@ -5,13 +5,16 @@
 
 #include <cstdint>
 
+#include "charsets/input_stream.h"
 #include "parser/parser_internal.h"
 
 namespace quarv::parsing {
 
 inline constexpr uint32_t kDiscardedFormTag = 0x1;
 
-inline bool hasModel(const Node* node, ContentModel bits) { return (modelOf(node) & bits) != 0; }
+inline bool hasModel(const Node* node, ContentModel bits) {
+  return (modelOf(node) & bits) != 0;
+}
 
 // The token is the end tag of the element's own tag.
 inline bool isEndTagOf(const Node* token, const Node* element) {
@@ -39,7 +42,9 @@ inline void popInlineToBase(Document* doc) {
 }
 
 // Lists and form controls do not re-open inline elements left pending.
-inline void clearInsertPoint(Document* doc) { doc->lexer->insertPoint = SIZE_MAX; }
+inline void clearInsertPoint(Document* doc) {
+  doc->lexer->insertPoint = SIZE_MAX;
+}
 
 // Appends the child and parses it, as parseElement does.
 inline void appendAndParse(Document* doc, Node* parent, Node* child, LexerMode mode) {
@@ -47,13 +52,34 @@ inline void appendAndParse(Document* doc, Node* parent, Node* child, LexerMode m
   parseElement(doc, child, mode);
 }
 
-// After an element inferred around a pushed-back token has been parsed: when
-// the token is still waiting, nothing could place it and inferring again
-// would repeat forever, so it is discarded.
-inline void discardIfUnplaced(Document* doc, Node* element, const Node* token) {
+// A token given back to the lexer for an element inferred around it, and
+// where the input stood at that moment.
+struct PushedBack {
+  const Node* token = nullptr;
+  NodeKind kind = NodeKind::Root;
+  const TagDef* tagDef = nullptr;
+  uint32_t line = 0;
+  uint32_t column = 0;
+};
+
+inline PushedBack pushBackForWrapper(Document* doc, const Node* token) {
+  ungetToken(doc);
+  const InputStream* in = doc->input;
+  return {token, token->kind, token->tagDef, in ? in->line : 0, in ? in->column : 0};
+}
+
+// After the inferred element has been parsed: when the same token still
+// waits unchanged and no input has been read since, nothing could place it,
+// and inferring again would repeat forever; it is discarded instead.
+inline void discardIfUnplaced(Document* doc, Node* element, const PushedBack& pending) {
   const Lexer* lexer = doc->lexer.get();
-  if (!lexer->pushed || lexer->token != token || lexer->insertNode || lexer->hasInsertPoint())
+  const InputStream* in = doc->input;
+  const Node* token = lexer->token;
+  if (!pending.token || !lexer->pushed || token != pending.token || lexer->insertNode ||
+      lexer->hasInsertPoint())
     return;
+  if (token->kind != pending.kind || token->tagDef != pending.tagDef) return;
+  if (in && (in->line != pending.line || in->column != pending.column)) return;
   discardToken(doc, element, getToken(doc, LexerMode::SkipSpace));
 }
 

@@ -53,8 +53,7 @@ void parseOptGroup(Document* doc, Node* optGroup, LexerMode) {
       return;
     }
     if (insertMiscNode(optGroup, token)) continue;
-    if (isStartTag(token) &&
-        (nodeIs(token, TagId::Option) || nodeIs(token, TagId::Optgroup))) {
+    if (isStartTag(token) && (nodeIs(token, TagId::Option) || nodeIs(token, TagId::Optgroup))) {
       if (nodeIs(token, TagId::Optgroup))
         reportTagWarning(doc, optGroup, token, MessageCode::CantBeNested);
       appendAndParse(doc, optGroup, token, LexerMode::CollapseSpace);

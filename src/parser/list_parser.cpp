@@ -84,19 +84,24 @@ void parseList(Document* doc, Node* list, LexerMode) {
       if (endsListAt(doc, list, token, true)) return;
       continue;
     }
-    Node* pushedBack = nullptr;
-    if (!nodeIs(token, TagId::Li)) {
+    if (nodeIs(token, TagId::Body) && hasAncestor(list, TagId::Head)) {
+      // A list in an object in the head: no item could take the body.
+      reportTagWarning(doc, list, token, MessageCode::MissingEndTagBefore);
       ungetToken(doc);
+      return;
+    }
+    PushedBack pushedBack;
+    if (!nodeIs(token, TagId::Li)) {
+      pushedBack = pushBackForWrapper(doc, token);
       if (nodeIsElement(token) && hasModel(token, Block) && lexer->excludeBlocks) {
         reportTagWarning(doc, list, token, MessageCode::MissingEndTagBefore);
         return;
       }
-      pushedBack = token;
       token = inferItem(doc, list, TagId::Li);
       addStyleProperty(doc, token, "list-style: none");
     }
     appendAndParse(doc, list, token, LexerMode::SkipSpace);
-    if (pushedBack) discardIfUnplaced(doc, list, pushedBack);
+    discardIfUnplaced(doc, list, pushedBack);
   }
   reportTagWarning(doc, list, list, MessageCode::MissingEndTag);
 }
@@ -112,10 +117,9 @@ void parseDefList(Document* doc, Node* list, LexerMode mode) {
       return;
     }
     if (insertMiscNode(list, token)) continue;
-    Node* pushedBack = nullptr;
+    PushedBack pushedBack;
     if (nodeIsText(token)) {
-      ungetToken(doc);
-      pushedBack = token;
+      pushedBack = pushBackForWrapper(doc, token);
       token = inferItem(doc, list, TagId::Dt);
     } else {
       if (!token->tagDef) {
@@ -131,18 +135,17 @@ void parseDefList(Document* doc, Node* list, LexerMode mode) {
         continue;
       }
       if (!nodeIs(token, TagId::Dt) && !nodeIs(token, TagId::Dd)) {
-        ungetToken(doc);
+        pushedBack = pushBackForWrapper(doc, token);
         if (!hasModel(token, Block | Inline)) {
           reportTagWarning(doc, list, token, MessageCode::TagNotAllowedIn);
           return;
         }
         if (hasModel(token, Block) && lexer->excludeBlocks) return;
-        pushedBack = token;
         token = inferItem(doc, list, TagId::Dd);
       }
     }
     appendAndParse(doc, list, token, LexerMode::SkipSpace);
-    if (pushedBack) discardIfUnplaced(doc, list, pushedBack);
+    discardIfUnplaced(doc, list, pushedBack);
   }
   reportTagWarning(doc, list, list, MessageCode::MissingEndTag);
 }

@@ -62,7 +62,14 @@ void parsePre(Document* doc, Node* pre, LexerMode) {
     }
     if (insertMiscNode(pre, token)) continue;
     // Unknown elements and a second html, head or body have no place in
-    // the tree, inside a pre or after it.
+    // the tree, inside a pre or after it; but a pre in an object in the
+    // head ends where the body begins.
+    if (nodeIs(token, TagId::Body) && hasAncestor(pre, TagId::Head)) {
+      reportTagWarning(doc, pre, token, MessageCode::MissingEndTagBefore);
+      ungetToken(doc);
+      trimSpaces(doc, pre);
+      return;
+    }
     if (!token->tagDef || (nodeIsElement(token) && hasModel(token, HtmlStructure))) {
       discardToken(doc, pre, token);
       continue;

@@ -38,17 +38,21 @@ void parseExiled(Document* doc, Node* node) {
   lexer->exiled = false;
 }
 
-bool movesOutOfTable(const Node* token) { return nodeIsText(token) || hasModel(token, Block | Inline); }
+bool movesOutOfTable(const Node* token) {
+  return nodeIsText(token) || hasModel(token, Block | Inline);
+}
 
-bool isCellTag(const Node* node) { return nodeIs(node, TagId::Td) || nodeIs(node, TagId::Th); }
+bool isCellTag(const Node* node) {
+  return nodeIs(node, TagId::Td) || nodeIs(node, TagId::Th);
+}
 
 // Appends a row inferred around the pushed-back token and parses it.
 void parseInferredRow(Document* doc, Node* parent, Node* token) {
-  ungetToken(doc);
+  const PushedBack pending = pushBackForWrapper(doc, token);
   Node* row = inferElement(doc, TagId::Tr);
   reportTagWarning(doc, parent, row, MessageCode::MissingStartTag);
   appendAndParse(doc, parent, row, LexerMode::SkipSpace);
-  discardIfUnplaced(doc, parent, token);
+  discardIfUnplaced(doc, parent, pending);
 }
 
 void parseTableContent(Document* doc, Node* table) {
@@ -226,10 +230,9 @@ void parseRow(Document* doc, Node* row, LexerMode) {
       discardToken(doc, row, token);
       continue;
     }
-    Node* pushedBack = nullptr;
+    PushedBack pushedBack;
     if (isStartTag(token) && nodeIs(token, TagId::Form)) {
-      ungetToken(doc);
-      pushedBack = token;
+      pushedBack = pushBackForWrapper(doc, token);
       token = inferElement(doc, TagId::Td);
       reportTagWarning(doc, row, token, MessageCode::MissingStartTag);
     } else if (movesOutOfTable(token)) {
@@ -250,7 +253,7 @@ void parseRow(Document* doc, Node* row, LexerMode) {
       appendAndParse(doc, row, token, LexerMode::SkipSpace);
       lexer->excludeBlocks = excludeBlocks;
       popInlineToBase(doc);
-      if (pushedBack) discardIfUnplaced(doc, row, pushedBack);
+      discardIfUnplaced(doc, row, pushedBack);
       continue;
     }
     reportTagWarning(doc, row, token, MessageCode::TagNotAllowedIn);

@@ -1,0 +1,93 @@
+#include "content_parser_support.h"
+
+#include <gtest/gtest.h>
+
+#include "document/document.h"
+#include "lexer/node_ops.h"
+
+namespace quarv::test {
+namespace {
+
+std::string_view textOf(const Document* doc, const Node* node) {
+  if (node->textEnd <= node->textStart) return {};
+  return std::string_view(doc->lexer->buffer)
+      .substr(node->textStart, node->textEnd - node->textStart);
+}
+
+void appendAttributes(const Node* node, std::string& out) {
+  out += '[';
+  for (const NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next) {
+    if (attribute != node->attributes) out += ' ';
+    out += attribute->name ? attribute->name : "?";
+    if (attribute->value) {
+      out += "=\"";
+      out += attribute->value;
+      out += '"';
+    }
+  }
+  out += ']';
+}
+
+void appendNode(const Document* doc, const Node* node, std::string& out) {
+  if (node->kind == NodeKind::Text) {
+    out += '"';
+    out += textOf(doc, node);
+    out += '"';
+    return;
+  }
+  if (node->kind == NodeKind::Comment) {
+    out += "<!--";
+    out += textOf(doc, node);
+    out += "-->";
+    return;
+  }
+  out += node->elementName ? node->elementName : "?";
+  if (node->attributes) appendAttributes(node, out);
+  if (node->firstChild) {
+    out += '(';
+    out += compactTree(doc, node->firstChild);
+    out += ')';
+  }
+}
+
+// The attribute checks run over the finished tree are tested on their own.
+bool isAttributeCheck(const std::string& report) {
+  return report.find(" lacks \"") != std::string::npos;
+}
+
+}  // namespace
+
+std::string compactTree(const Document* doc, const Node* node) {
+  std::string out;
+  for (; node; node = node->next) {
+    if (!out.empty()) out += ' ';
+    appendNode(doc, node, out);
+  }
+  return out;
+}
+
+ParsedContent parseContent(std::string_view content, std::initializer_list<OptionSetting> options,
+                           std::string_view prologue) {
+  DocumentRun run(options);
+  std::string text(prologue);
+  text += content;
+  run.parse(text);
+  ParsedContent parsed;
+  const Document* doc = run.doc();
+  if (const Node* body = findBody(&doc->root)) parsed.body = compactTree(doc, body->firstChild);
+  if (const Node* head = findHead(&doc->root)) parsed.head = compactTree(doc, head->firstChild);
+  for (const std::string& report : run.reports())
+    if (!isAttributeCheck(report)) parsed.reports.push_back(report);
+  return parsed;
+}
+
+void expectContentCases(const std::vector<ContentCase>& cases,
+                        std::initializer_list<OptionSetting> options, std::string_view prologue) {
+  for (const ContentCase& c : cases) {
+    const ParsedContent parsed = parseContent(c.content, options, prologue);
+    EXPECT_EQ(parsed.body, c.body) << "input: " << c.content;
+    EXPECT_EQ(parsed.reports, c.reports) << "input: " << c.content;
+  }
+}
+
+}  // namespace quarv::test

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace quarv {
@@ -20,6 +21,20 @@ struct InlineEntry {
   const TagDef* tagDef = nullptr;
   char* elementName = nullptr;
   NodeAttribute* attributes = nullptr;  // a copy of the element's attributes
+};
+
+// The style rules the cleaner generates, each a class for one element name
+// and one declaration text. They belong to the parse they were made for.
+struct StyleRule {
+  std::string elementName;
+  std::string className;
+  std::string declarations;
+};
+
+struct StyleRules {
+  std::vector<StyleRule> rules;  // oldest first
+  // Position in rules of each element name and declarations, joined by a NUL.
+  std::unordered_map<std::string, std::size_t> index;
 };
 
 // How getToken treats text: the parser picks a mode for each element.
@@ -75,12 +90,12 @@ struct Lexer {
   std::size_t insertPoint = SIZE_MAX;  // index into inlineStack of the next element to re-open
   std::vector<InlineEntry> inlineStack;
   std::size_t inlineStackBase = 0;
+  StyleRules styleRules;  // made by the cleaner
 
   // State of constructs read over several characters.
   uint32_t badCommentHyphens = 0;  // "--" pairs inside the comment being read
   NodeAttribute* xmlDeclAttributes = nullptr;  // XML declaration being read
 
-  std::u32string plainText;  // the decoded input, until the tree printers land
 
   uint32_t bufferSize() const { return uint32_t(buffer.size()); }
   bool hasInsertPoint() const { return insertPoint != SIZE_MAX; }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dictionaries/attribute_checks.h"
+#include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/content_model.h"
 #include "lexer/node_ops.h"
 #include "parser/parser.h"
@@ -21,8 +22,6 @@ using namespace PrintModeBit;
 bool isEventHandler(const AttributeDef* def) {
   return def && def->checker == &checkScriptAttribute;
 }
-
-bool isBooleanAttribute(const AttributeDef* def) { return def && def->checker == &checkBool; }
 
 bool isWrappable(const PrintSettings& settings, const AttributeDef* def) {
   if (settings.outputXml || settings.outputXhtml || !def) return false;
@@ -142,9 +141,9 @@ void printAttribute(Document* doc, uint32_t indent, Node* node, NodeAttribute* a
     printAttrValue(doc, indent, attribute->value, delimiter, wrappable, script);
   } else if (settings.outputXml) {
     // XML has no attributes without values: a boolean one takes its name.
-    const char* value = isBooleanAttribute(def) ? attribute->name : "";
+    const char* value = isBoolAttribute(attribute) ? attribute->name : "";
     printAttrValue(doc, indent, value, delimiter, false, script);
-  } else if (isBooleanAttribute(def) || nodeHasModel(node, UserDefined) || !node->tagDef) {
+  } else if (isBoolAttribute(attribute) || nodeHasModel(node, UserDefined) || !node->tagDef) {
     markBreak(doc, indent);
   } else {
     printAttrValue(doc, indent, "", delimiter, wrappable, script);

@@ -1,6 +1,5 @@
 #include "printer/char_output.h"
 
-#include <array>
 #include <cstdio>
 
 #include "charsets/encoding.h"
@@ -13,14 +12,6 @@ namespace quarv {
 namespace {
 
 using namespace PrintModeBit;
-
-// Printable ASCII that every encoding writes as itself and no rule escapes.
-constexpr std::array<bool, 128> kPlainAscii = [] {
-  std::array<bool, 128> plain{};
-  for (uint32_t c = 0x21; c < 0x7F; ++c) plain[c] = true;
-  for (char c : {'<', '>', '&', '"', '\''}) plain[uint32_t(c)] = false;
-  return plain;
-}();
 
 void appendNumericReference(Document* doc, uint32_t c) {
   char text[128];
@@ -125,7 +116,7 @@ void appendCarried(Document* doc, uint32_t c) {
 }
 
 void printChar(Document* doc, uint32_t c, PrintMode mode) {
-  if (c < 0x80 && kPlainAscii[c]) {
+  if (isPlainAscii(c)) {
     appendChar(doc, c);
     return;
   }

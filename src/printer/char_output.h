@@ -3,6 +3,7 @@
 // break points that spaces and punctuation give the line.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "printer/print_mode.h"
@@ -10,6 +11,20 @@
 namespace quarv {
 
 struct Document;
+
+// Printable ASCII that every encoding writes as itself, that no rule
+// escapes and that offers no break point: text made of it can be appended
+// as a run.
+inline constexpr std::array<bool, 128> kPlainAscii = [] {
+  std::array<bool, 128> plain{};
+  for (uint32_t c = 0x21; c < 0x7F; ++c) plain[c] = true;
+  for (char c : {'<', '>', '&', '"', '\''}) plain[uint32_t(c)] = false;
+  return plain;
+}();
+
+inline bool isPlainAscii(uint32_t c) {
+  return c < 0x80 && kPlainAscii[c];
+}
 
 // Appends the output form of c to the line.
 void printChar(Document* doc, uint32_t c, PrintMode mode);

@@ -104,7 +104,8 @@ void flushLine(Document* doc) {
 }  // namespace
 
 void growLine(PrettyPrinter& printer, uint32_t index) {
-  std::size_t capacity = printer.lineChars.empty() ? kInitialLineCapacity : printer.lineChars.size();
+  std::size_t capacity =
+      printer.lineChars.empty() ? kInitialLineCapacity : printer.lineChars.size();
   while (capacity <= index) capacity *= 2;
   printer.lineChars.resize(capacity, 0);
 }
@@ -156,7 +157,9 @@ void breakLine(Document* doc) {
   writeBrokenLine(doc, false);
 }
 
-void breakValueLine(Document* doc) { writeBrokenLine(doc, true); }
+void breakValueLine(Document* doc) {
+  writeBrokenLine(doc, true);
+}
 
 void endLine(Document* doc, uint32_t indent) {
   if (doc->printer.lineLength > 0) flushLine(doc);

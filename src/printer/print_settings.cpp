@@ -7,11 +7,15 @@
 namespace quarv {
 namespace {
 
-bool isOn(const Document* doc, OptionId id) { return getOptionBool(doc, id); }
+bool isOn(const Document* doc, OptionId id) {
+  return getOptionBool(doc, id);
+}
 
 // Entity names are written only for the version the document is headed for;
 // without a parse there is no version to ask about.
-VersionMask entityVersionsOf(const Document* doc) { return doc->lexer ? bestVersion(doc) : 0; }
+VersionMask entityVersionsOf(const Document* doc) {
+  return doc->lexer ? bestVersion(doc) : 0;
+}
 
 }  // namespace
 

@@ -27,9 +27,13 @@ void beginWalk(Document* doc, const Node* start) {
 
 }  // namespace
 
-void initPrinter(Document* doc) { doc->printer = PrettyPrinter{}; }
+void initPrinter(Document* doc) {
+  doc->printer = PrettyPrinter{};
+}
 
-void freePrinter(Document* doc) { doc->printer = PrettyPrinter{}; }
+void freePrinter(Document* doc) {
+  doc->printer = PrettyPrinter{};
+}
 
 void printTree(Document* doc, Node* node) {
   if (!doc || !node) return;

@@ -65,7 +65,7 @@ struct PrettyPrinter {
 
   // State of one walk over the tree, so that questions about ancestors cost
   // no walk up the tree per node.
-  uint32_t openHeads = 0;               // head elements around the node being printed
+  uint32_t openHeads = 0;                // head elements around the node being printed
   const Node* spaceChainNode = nullptr;  // last node followsSpace answered for ...
   const Node* spaceChainTop = nullptr;   // ... and the top of its chain of first children
   const Node* blockScanNode = nullptr;   // last element searched for a block child ...

@@ -1,5 +1,7 @@
 // Text nodes and the bodies of comments, sections and instructions, and the
 // names of elements, attributes and instruction targets.
+#include <algorithm>
+
 #include "lexer/node_ops.h"
 #include "printer/char_output.h"
 #include "printer/line_buffer.h"
@@ -11,7 +13,9 @@ namespace {
 
 using namespace PrintModeBit;
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
 
 // Skips at most `limit` blanks.
 const char* skipBlanks(const char* p, const char* end, uint32_t limit) {
@@ -63,8 +67,25 @@ void printText(Document* doc, PrintMode mode, uint32_t indent, const Node* node)
   const char* p = text.data();
   const char* end = p + (reindents ? endWithoutTrailingBlanks(text) : text.size());
   if (reindents) p = skipBlanks(p, end, indent);
+  PrettyPrinter& printer = doc->printer;
   while (p < end) {
     breakIfOverlong(doc, indent);
+    if (isPlainAscii(static_cast<unsigned char>(*p))) {
+      // A run of plain characters sets no break point, so the checks before
+      // each of them can only break where the line reaches the width: as
+      // many as still fit go at once, and all of them when the line is full
+      // and has nowhere to break.
+      const char* run = p;
+      while (run < end && isPlainAscii(static_cast<unsigned char>(*run))) ++run;
+      std::size_t count = std::size_t(run - p);
+      if (!lineIsFull(printer)) {
+        const uint64_t used = printer.lineLength + uint64_t(std::max(printer.indent[0].spaces, 0));
+        count = std::min<uint64_t>(count, printer.settings.wrap - used);
+      }
+      appendText(doc, std::string_view(p, count));
+      p += count;
+      continue;
+    }
     const uint32_t c = nextCodePoint(p, end);
     if (c == '\n') {
       endLine(doc, indent);

@@ -88,9 +88,9 @@ void printXmlElement(Document* doc, PrintMode mode, uint32_t indent, Node* node)
     return;
   }
   if (preservesWhitespace(doc, node)) {
-    // The start tag begins a line at column 0.
+    // The start tag begins a line at column 0, whatever the depth.
     endLineIfAny(doc, 0);
-    if (printer.lineLength == 0) printer.indent[0].spaces = 0;
+    printer.indent[0].spaces = 0;
     printPreserved(doc, node);
     return;
   }

@@ -1,0 +1,86 @@
+// The charset named by a Content-Type meta element is brought into line
+// with the output encoding.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/string_helpers.h"
+#include "charsets/encoding.h"
+#include "charsets/encoding_names.h"
+#include "cleaner/cleaner.h"
+#include "cleaner/node_edits.h"
+#include "document/document.h"
+#include "lexer/node_ops.h"
+
+namespace quarv {
+namespace {
+
+bool isWhite(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+// The items between semicolons, each without its leading white space; an
+// empty remainder after the last semicolon is no item.
+std::vector<std::string_view> splitItems(std::string_view text) {
+  std::vector<std::string_view> items;
+  std::size_t at = 0;
+  for (;;) {
+    while (at < text.size() && isWhite(text[at])) ++at;
+    const std::size_t semicolon = text.find(';', at);
+    if (semicolon == std::string_view::npos) {
+      if (at < text.size()) items.push_back(text.substr(at));
+      return items;
+    }
+    items.push_back(text.substr(at, semicolon - at));
+    at = semicolon + 1;
+  }
+}
+
+// The content value with its first charset item naming the charset, or an
+// empty string when it has no charset item.
+std::string withCharset(std::string_view content, const char* charset) {
+  std::vector<std::string_view> items = splitItems(content);
+  const std::string replacement = std::string("charset=") + charset;
+  bool replaced = false;
+  for (std::string_view& item : items) {
+    if (item.size() >= 7 && equalsNoCase(item.substr(0, 7), "charset")) {
+      item = replacement;
+      replaced = true;
+      break;
+    }
+  }
+  if (!replaced) return {};
+  std::string joined;
+  for (std::string_view item : items) {
+    if (!joined.empty()) joined += "; ";
+    joined += item;
+  }
+  return joined;
+}
+
+bool hasCharsetName(uint32_t encoding) {
+  return encoding != uint32_t(Encoding::Raw) && encoding != uint32_t(Encoding::Iso2022) &&
+         encoding < uint32_t(Encoding::Count);
+}
+
+}  // namespace
+
+void fixCharsetMeta(Document* doc) {
+  if (!doc) return;
+  const uint32_t encoding = getOptionInt(doc, OptionId::OutputEncoding);
+  if (!hasCharsetName(encoding)) return;
+  const char* charset = charsetName(int(encoding));
+  Node* head = findHead(&doc->root);
+  if (!head) return;
+  for (Node* meta = head->firstChild; meta; meta = meta->next) {
+    if (!nodeIs(meta, TagId::Meta)) continue;
+    const char* httpEquiv = attributeValue(meta, AttributeId::HttpEquiv);
+    NodeAttribute* content = findAttribute(meta, AttributeId::Content);
+    if (!httpEquiv || !content || !content->value) continue;
+    if (compareStringsNoCase(httpEquiv, "Content-Type") != 0) continue;
+    const std::string fixed = withCharset(content->value, charset);
+    if (!fixed.empty()) content->value = copyDocumentString(doc, fixed.c_str());
+  }
+}
+
+}  // namespace quarv

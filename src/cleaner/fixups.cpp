@@ -1,0 +1,123 @@
+// Document-wide fix-ups after the DOCTYPE is settled: name and id on
+// anchor-like elements, the XHTML namespace on html, and lang with
+// xml:lang. What a version allows is read from the element's attribute list.
+#include "base/ascii.h"
+#include "base/string_helpers.h"
+#include "cleaner/cleaner.h"
+#include "cleaner/node_edits.h"
+#include "dictionaries/attribute_dictionary.h"
+#include "document/document.h"
+#include "lexer/node_ops.h"
+#include "reporting/messages.h"
+
+namespace quarv {
+namespace {
+
+constexpr const char* kXhtmlNamespace = "http://www.w3.org/1999/xhtml";
+
+bool isAnchorLike(const Node* node) {
+  for (TagId id :
+       {TagId::A, TagId::Applet, TagId::Form, TagId::Frame, TagId::Iframe, TagId::Img, TagId::Map})
+    if (nodeIs(node, id)) return true;
+  return false;
+}
+
+bool allowedInChosenVersion(const Document* doc, const Node* element, AttributeId id) {
+  return (attributeVersionsById(element, id) & doc->lexer->apparentVersion) != 0;
+}
+
+// An ASCII letter, then letters, digits and the characters of "-.:_".
+bool isValidNameToken(const char* text) {
+  if (!text || !isAsciiLetter(static_cast<unsigned char>(text[0]))) return false;
+  for (const char* at = text + 1; *at; ++at) {
+    const auto c = static_cast<unsigned char>(*at);
+    if (!isAsciiLetter(c) && !(c >= '0' && c <= '9') && c != '-' && c != '.' && c != ':' &&
+        c != '_')
+      return false;
+  }
+  return true;
+}
+
+bool sameValues(const char* a, const char* b) {
+  return a && b && compareStrings(a, b) == 0;
+}
+
+void fixAnchor(Document* doc, Node* node, bool wantName, bool wantId) {
+  NodeAttribute* name = findAttribute(node, AttributeId::Name);
+  NodeAttribute* id = findAttribute(node, AttributeId::Id);
+  if (id && !name) {
+    // A valueless id has nothing to copy.
+    if (wantName && id->value && allowedInChosenVersion(doc, node, AttributeId::Name))
+      setAttribute(doc, node, "name", id->value);
+    if (!wantId) removeAttribute(doc, node, id);
+  } else if (id && name) {
+    if (!sameValues(id->value, name->value) && (id->value || name->value))
+      reportAttributeProblem(doc, node, name, MessageCode::IdNameMismatch);
+    if (!wantId) removeAttribute(doc, node, id);
+  } else if (name) {
+    if (wantId && allowedInChosenVersion(doc, node, AttributeId::Id)) {
+      if (isValidNameToken(name->value))
+        setAttribute(doc, node, "id", name->value);
+      else
+        reportAttributeProblem(doc, node, name, MessageCode::CannotCopyNameToId);
+    }
+    if (!wantName) removeAttribute(doc, node, name);
+  }
+  if (!findAttribute(node, AttributeId::Name) && !findAttribute(node, AttributeId::Id))
+    removeAnchor(doc, node);
+}
+
+void fixAnchorsFrom(Document* doc, Node* node, bool wantName, bool wantId) {
+  for (; node; node = node->next) {
+    if (isAnchorLike(node)) fixAnchor(doc, node, wantName, wantId);
+    if (node->firstChild) fixAnchorsFrom(doc, node->firstChild, wantName, wantId);
+  }
+}
+
+void fixElementLanguage(Document* doc, Node* node, bool wantXmlLang, bool wantLang) {
+  NodeAttribute* lang = findAttribute(node, AttributeId::Lang);
+  NodeAttribute* xmlLang = findAttribute(node, AttributeId::XmlLang);
+  // A valueless attribute has nothing to copy.
+  if (lang) {
+    if (!xmlLang && wantXmlLang && lang->value &&
+        allowedInChosenVersion(doc, node, AttributeId::XmlLang))
+      xmlLang = setAttribute(doc, node, "xml:lang", lang->value);
+    if (!wantLang) removeAttribute(doc, node, lang);
+  } else if (xmlLang && wantLang && xmlLang->value &&
+             allowedInChosenVersion(doc, node, AttributeId::Lang)) {
+    setAttribute(doc, node, "lang", xmlLang->value);
+  }
+  if (xmlLang && !wantXmlLang) removeAttribute(doc, node, xmlLang);
+}
+
+void fixLanguageFrom(Document* doc, Node* node, bool wantXmlLang, bool wantLang) {
+  for (; node; node = node->next) {
+    if (nodeIsElement(node)) fixElementLanguage(doc, node, wantXmlLang, wantLang);
+    if (node->firstChild) fixLanguageFrom(doc, node->firstChild, wantXmlLang, wantLang);
+  }
+}
+
+}  // namespace
+
+void fixAnchors(Document* doc, bool wantName, bool wantId) {
+  if (doc && doc->lexer) fixAnchorsFrom(doc, doc->root.firstChild, wantName, wantId);
+}
+
+void fixXmlns(Document* doc, bool wantNamespace) {
+  if (!doc) return;
+  Node* html = findHtml(&doc->root);
+  if (!html) return;
+  NodeAttribute* xmlns = findAttribute(html, AttributeId::Xmlns);
+  if (!wantNamespace) {
+    if (xmlns) removeAttribute(doc, html, xmlns);
+    return;
+  }
+  if (xmlns && xmlns->value && compareStringsNoCase(xmlns->value, kXhtmlNamespace) == 0) return;
+  setAttribute(doc, html, "xmlns", kXhtmlNamespace);
+}
+
+void fixLanguage(Document* doc, bool wantXmlLang, bool wantLang) {
+  if (doc && doc->lexer) fixLanguageFrom(doc, doc->root.firstChild, wantXmlLang, wantLang);
+}
+
+}  // namespace quarv

@@ -1,0 +1,123 @@
+// The style element that publishes the generated rules and the body's
+// colour attributes, appended to the head.
+#include <string>
+
+#include "cleaner/node_edits.h"
+#include "cleaner/style_rules.h"
+#include "document/document.h"
+#include "lexer/node_ops.h"
+#include "parser/tree_ops.h"
+
+namespace quarv {
+namespace {
+
+// Layout advice: the body's colours had to become a style rule of their own.
+constexpr uint32_t kBodyColoursAdvice = 0x10;
+
+struct BodyDeclaration {
+  AttributeId attribute;
+  const char* before;
+  const char* after;
+};
+
+constexpr BodyDeclaration kBodyDeclarations[] = {
+    {AttributeId::Background, "  background-image: url(", ");\n"},
+    {AttributeId::Bgcolor, "  background-color: ", ";\n"},
+    {AttributeId::Text, "  color: ", ";\n"},
+};
+
+struct LinkRule {
+  AttributeId attribute;
+  const char* selector;
+};
+
+constexpr LinkRule kLinkRules[] = {
+    {AttributeId::Link, " :link"},
+    {AttributeId::Vlink, " :visited"},
+    {AttributeId::Alink, " :active"},
+};
+
+bool hasBodyColours(const Node* body) {
+  for (const BodyDeclaration& entry : kBodyDeclarations)
+    if (findAttribute(body, entry.attribute)) return true;
+  for (const LinkRule& entry : kLinkRules)
+    if (findAttribute(body, entry.attribute)) return true;
+  return false;
+}
+
+// The body rule; the attributes it takes are removed from the body. One
+// without a value gives no declaration.
+void writeBodyRule(Document* doc, Node* body, std::string& text) {
+  std::string declarations;
+  for (const BodyDeclaration& entry : kBodyDeclarations) {
+    NodeAttribute* attribute = findAttribute(body, entry.attribute);
+    if (!attribute) continue;
+    if (attribute->value) {
+      declarations += entry.before;
+      declarations += attribute->value;
+      declarations += entry.after;
+    }
+    removeAttribute(doc, body, attribute);
+  }
+  if (declarations.empty()) return;
+  text += " body {\n";
+  text += declarations;
+  text += " }\n";
+}
+
+void writeLinkRules(Document* doc, Node* body, std::string& text) {
+  for (const LinkRule& entry : kLinkRules) {
+    NodeAttribute* attribute = findAttribute(body, entry.attribute);
+    if (!attribute) continue;
+    if (attribute->value) {
+      text += entry.selector;
+      text += " { color: ";
+      text += attribute->value;
+      text += " }\n";
+    }
+    removeAttribute(doc, body, attribute);
+  }
+}
+
+void writeGeneratedRules(const Lexer* lexer, std::string& text) {
+  const auto& rules = lexer->styleRules.rules;
+  for (auto rule = rules.rbegin(); rule != rules.rend(); ++rule) {
+    text += ' ';
+    text += rule->elementName;
+    text += '.';
+    text += rule->className;
+    text += " {";
+    text += rule->declarations;
+    text += "}\n";
+  }
+}
+
+}  // namespace
+
+void createStyleElement(Document* doc) {
+  Lexer* lexer = doc->lexer.get();
+  Node* body = findBody(&doc->root);
+  const bool bodyColours = body && hasBodyColours(body);
+  if (lexer->styleRules.rules.empty()) {
+    if (!bodyColours) return;
+    doc->layoutAdvice |= kBodyColoursAdvice;
+  }
+  // Without a head there is nowhere to publish the rules; the body keeps
+  // its attributes then.
+  Node* head = findHead(&doc->root);
+  if (!head) return;
+
+  std::string text;
+  if (body) {
+    writeBodyRule(doc, body, text);
+    writeLinkRules(doc, body, text);
+  }
+  writeGeneratedRules(lexer, text);
+
+  Node* style = newElement(doc, TagId::Style);
+  addAttribute(doc, style, "type", "text/css");
+  appendChild(style, newLiteralTextNode(lexer, text.c_str()));
+  appendChild(head, style);
+}
+
+}  // namespace quarv

@@ -1,0 +1,73 @@
+#include "cleaner_fixture.h"
+
+#include <cstring>
+
+#include "dictionaries/tag_dictionary.h"
+#include "document/document.h"
+#include "lexer/node_dump.h"
+#include "lexer/node_ops.h"
+
+namespace quarv::test {
+namespace {
+
+constexpr const char* kImplicitMark = "_implicit";
+
+void giveHtmlEntries(Document* doc, Node* node) {
+  for (; node; node = node->next) {
+    if (nodeIsElement(node)) {
+      node->tagDef = lookupTag(doc, node->elementName);
+      if (NodeAttribute* mark = findAttributeByName(node, kImplicitMark)) {
+        removeAttribute(doc, node, mark);
+        node->implicit = true;
+      }
+    }
+    if (node->firstChild) giveHtmlEntries(doc, node->firstChild);
+  }
+}
+
+Node* findElement(Node* node, TagId id) {
+  for (; node; node = node->next) {
+    if (nodeIs(node, id)) return node;
+    if (Node* found = findElement(node->firstChild, id)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+CleanerRun::CleanerRun(std::initializer_list<OptionSetting> options)
+    : run_(options), options_(options) {}
+
+void CleanerRun::build(std::string_view markup) {
+  setOptionByName(doc(), "input-xml", "yes");
+  run_.parse(markup);
+  setOptionByName(doc(), "input-xml", "no");
+  setOptionByName(doc(), "output-xml", "no");
+  for (const OptionSetting& option : options_) setOptionByName(doc(), option.name, option.value);
+  giveHtmlEntries(doc(), doc()->root.firstChild);
+  reportsBefore_ = run_.reports().size();
+}
+
+Node* CleanerRun::find(TagId id) const {
+  return findElement(doc()->root.firstChild, id);
+}
+
+std::string CleanerRun::tree(const Node* node) const {
+  if (!node) node = &doc()->root;
+  std::string out;
+  for (const Node* child = node->firstChild; child; child = child->next)
+    out += dumpTree(doc(), child);
+  return out;
+}
+
+std::string CleanerRun::body() const {
+  const Node* body = findBody(&doc()->root);
+  return body ? tree(body) : std::string();
+}
+
+std::vector<std::string> CleanerRun::reports() const {
+  const std::vector<std::string>& all = run_.reports();
+  return {all.begin() + long(reportsBefore_), all.end()};
+}
+
+}  // namespace quarv::test

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "print_fixture.h"
+#include "printer/char_output.h"
+#include "printer/line_buffer.h"
+
+namespace quarv::test {
+namespace {
+
+// Text as printText hands it over: a break check before every character.
+void printPlain(Document* doc, std::string_view text) {
+  for (char c : text) {
+    breakIfOverlong(doc, 0);
+    printChar(doc, uint32_t(static_cast<unsigned char>(c)), 0);
+  }
+}
+
+TEST(PrintLineBuffer, EndLineOnAnEmptyLineWritesANewlineAndEndLineIfAnyNothing) {
+  PrintFixture fixture;
+  Document* doc = fixture.doc();
+  EXPECT_EQ(fixture.capture([doc] { endLineIfAny(doc, 0); }), "");
+  EXPECT_EQ(fixture.capture([doc] { endLine(doc, 0); }), "\n");
+}
+
+TEST(PrintLineBuffer, BreaksAtTheLastSpaceAndDropsTheSpacesAfterIt) {
+  PrintFixture fixture({{"wrap", "20"}});
+  Document* doc = fixture.doc();
+  const std::string out = fixture.capture([doc] {
+    printPlain(doc, "aaaa bbbb cccc dddd eeee");
+    endLine(doc, 0);
+  });
+  EXPECT_EQ(out, "aaaa bbbb cccc dddd\neeee\n");
+}
+
+TEST(PrintLineBuffer, IndentationCountsTowardsTheWidthAndIndentsTheContinuation) {
+  PrintFixture fixture({{"wrap", "20"}});
+  Document* doc = fixture.doc();
+  const std::string out = fixture.capture([doc] {
+    endLine(doc, 4);
+    printPlain(doc, "aaaa bbbb cccc dddd eeee");
+    endLine(doc, 0);
+  });
+  EXPECT_EQ(out, "\n    aaaa bbbb cccc\n    dddd eeee\n");
+}
+
+TEST(PrintLineBuffer, ALineMarkedWhenFullContinuesAtTheIndentationGivenThen) {
+  PrintFixture fixture({{"wrap", "20"}});
+  Document* doc = fixture.doc();
+  const std::string out = fixture.capture([doc] {
+    endLine(doc, 0);
+    appendText(doc, "aaaa");
+    EXPECT_TRUE(markBreak(doc, 6));
+    appendText(doc, " bbbbbbbbbbbbbbbbbb");
+    EXPECT_FALSE(markBreak(doc, 6));
+    appendText(doc, "cc");
+    breakIfOverlong(doc, 0);
+    endLine(doc, 0);
+  });
+  EXPECT_EQ(out, "\naaaa\n      bbbbbbbbbbbbbbbbbbcc\n");
+}
+
+TEST(PrintLineBuffer, AWordLongerThanTheWidthBreaksOnlyAtSpaces) {
+  PrintFixture fixture({{"wrap", "10"}});
+  fixture.text(fixture.root(), "ab cdefghijklmnop qr");
+  EXPECT_EQ(fixture.print(), "ab\ncdefghijklmnop\nqr\n");
+}
+
+TEST(PrintLineBuffer, AWordWithoutBreakPointIsWrittenWhole) {
+  PrintFixture fixture;
+  Document* doc = fixture.doc();
+  const std::string word(100, 'x');
+  const std::string out = fixture.capture([doc, &word] {
+    printPlain(doc, word);
+    endLine(doc, 0);
+  });
+  EXPECT_EQ(out, word + "\n");
+}
+
+TEST(PrintLineBuffer, WrapZeroNeverBreaks) {
+  PrintFixture fixture({{"wrap", "0"}});
+  Document* doc = fixture.doc();
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "word ";
+  text += "end";
+  const std::string out = fixture.capture([doc, &text] {
+    printPlain(doc, text);
+    endLine(doc, 0);
+  });
+  EXPECT_EQ(out, text + "\n");
+}
+
+TEST(PrintLineBuffer, ALineLongerThanEveryEarlierOneGrowsTheBuffer) {
+  PrintFixture fixture({{"wrap", "0"}});
+  Document* doc = fixture.doc();
+  std::string expected;
+  for (int i = 0; i < 5000; ++i) expected += char('a' + i % 26);
+  const std::string out = fixture.capture([doc, &expected] {
+    appendText(doc, "short");
+    endLine(doc, 0);
+    printPlain(doc, expected);
+    endLine(doc, 0);
+  });
+  EXPECT_EQ(out, "short\n" + expected + "\n");
+}
+
+}  // namespace
+}  // namespace quarv::test

@@ -59,6 +59,10 @@ struct Document {
   uint32_t encodingAdvice = 0;
   uint32_t formAdvice = 0;
 
+  // Elements parsed as preformatted (pre and its kin) made for the current
+  // tree; while there are none, no node can be inside one, and deep trees
+  // need no walk up to find out.
+  uint32_t preElements = 0;
   uint32_t classCounter = 0;  // never reset: generated class names count across inputs
   bool inputHadBom = false;
   FileTimes fileTimes;

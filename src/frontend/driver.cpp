@@ -261,6 +261,10 @@ int Driver::finish() {
 
 int runCommandLine(int argc, char** argv) {
   installOutOfMemoryHandler();
+  // Diagnostics are written a character at a time; unbuffered, each would
+  // be a system call.
+  static char errorBuffer[BUFSIZ];
+  std::setvbuf(stderr, errorBuffer, _IOLBF, sizeof errorBuffer);
   if (argc < 1 || !argv) return 0;
   return runWithLargeStack([&] { return Driver(argc, argv).run(); });
 }

@@ -8,6 +8,7 @@
 #include "dictionaries/tag_dictionary.h"
 #include "dictionaries/tag_table.h"
 #include "document/document.h"
+#include "parser/parse_routines.h"
 
 namespace quarv {
 namespace {
@@ -15,6 +16,10 @@ namespace {
 NodeArena& arenaOf(Document* doc) { return doc->nodes; }
 
 // A zero-filled node at the lexer's token position.
+void notePreElement(Document* doc, const Node* node) {
+  if (node->tagDef && node->tagDef->parse == parsePre) ++doc->preElements;
+}
+
 Node* positionedNode(Document* doc) {
   Node* node = arenaOf(doc).newNode();
   if (const Lexer* lexer = doc->lexer.get()) {
@@ -82,6 +87,7 @@ Node* newTagToken(Document* doc, NodeKind kind) {
     node->elementName = arenaOf(doc).copyString(name);
   }
   assignTagDef(doc, node);
+  notePreElement(doc, node);
   return node;
 }
 
@@ -107,6 +113,7 @@ Node* inferElement(Document* doc, TagId id) {
   node->implicit = true;
   node->tagDef = lookupTagById(id);
   if (node->tagDef) node->elementName = arenaOf(doc).copyString(node->tagDef->name);
+  notePreElement(doc, node);
   node->textStart = doc->lexer->textStart;
   node->textEnd = doc->lexer->textEnd;
   return node;
@@ -123,6 +130,7 @@ Node* cloneNode(Document* doc, const Node* source) {
     node->tagDef = source->tagDef;
     node->elementName = copyDocumentString(doc, source->elementName);
     node->attributes = duplicateAttributes(doc, source->attributes);
+    notePreElement(doc, node);
   }
   return node;
 }

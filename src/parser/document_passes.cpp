@@ -14,15 +14,15 @@ namespace {
 bool isInlineNode(const Node* node) { return nodeIsInline(node); }
 
 // Texts whose white space is not to be touched.
-bool whiteSpaceIsFixed(const Node* text) {
+bool whiteSpaceIsFixed(const Document* doc, const Node* text) {
   const Node* parent = text->parent;
   if (parent && parent->kind == NodeKind::DocTypeDecl) return true;
-  if (isInsidePre(text)) return true;
+  if (doc->preElements && isInsidePre(text)) return true;
   return parent && parent->tagDef && parent->tagDef->parse == parseScript;
 }
 
-bool mayTrimLeading(const Node* text) {
-  if (whiteSpaceIsFixed(text)) return false;
+bool mayTrimLeading(const Document* doc, const Node* text) {
+  if (whiteSpaceIsFixed(doc, text)) return false;
   const Node* previous = text->prev;
   const Node* parent = text->parent;
   if (nodeIs(previous, TagId::Br)) return true;
@@ -35,7 +35,7 @@ bool mayTrimLeading(const Node* text) {
 }
 
 bool mayTrimTrailing(const Document* doc, const Node* text) {
-  if (whiteSpaceIsFixed(text)) return false;
+  if (whiteSpaceIsFixed(doc, text)) return false;
   const Node* next = text->next;
   const Node* parent = text->parent;
   if (!next) {
@@ -104,7 +104,7 @@ void trimBoundaryWhitespace(Document* doc, Node* node) {
   while (node) {
     Node* next = node->next;
     if (nodeIsText(node)) {
-      if (mayTrimLeading(node))
+      if (mayTrimLeading(doc, node))
         while (node->textStart < node->textEnd && isWhiteByte(buffer[node->textStart]))
           ++node->textStart;
       if (mayTrimTrailing(doc, node))

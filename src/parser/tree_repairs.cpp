@@ -71,10 +71,11 @@ void coerceElement(Document* doc, Node* node, TagId id, bool obsolete, bool unex
   node->kind = NodeKind::StartTag;
   node->implicit = true;
   node->elementName = copyDocumentString(doc, tag ? tag->name : nullptr);
+  if (tag && tag->parse == parsePre) ++doc->preElements;
 }
 
 void trimSpaces(Document* doc, Node* element) {
-  if (nodeIs(element, TagId::Pre) || isInsidePre(element)) return;
+  if (nodeIs(element, TagId::Pre) || (doc->preElements && isInsidePre(element))) return;
   if (nodeIsText(element->firstChild)) trimInitialSpace(doc, element, element->firstChild);
   if (nodeIsText(element->lastChild)) trimTrailingSpace(doc, element, element->lastChild);
 }

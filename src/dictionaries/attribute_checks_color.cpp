@@ -20,7 +20,9 @@ void checkColor(Document* doc, Node* element, NodeAttribute* attribute) {
   bool hex = value.starts_with('#') && isHexColor(value.substr(1));
   if (!hex && isHexColor(value)) {
     reportAttributeProblem(doc, element, attribute, MessageCode::BadAttributeValueReplaced);
-    replaceValue(doc, attribute, "#" + std::string(value));
+    std::string withHash(1, '#');
+    withHash.append(value);
+    replaceValue(doc, attribute, withHash);
     hex = true;
   }
   if (hex) {

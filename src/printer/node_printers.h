@@ -42,6 +42,8 @@ bool followsSpace(Document* doc, const Node* node);
 
 void printComment(Document* doc, uint32_t indent, const Node* node);
 void printDocType(Document* doc, uint32_t indent, const Node* node);
+// Declarations, instructions and sections, which both layouts print alike.
+void printDeclarationOrSection(Document* doc, uint32_t indent, Node* node);
 void printProcessingInstruction(Document* doc, uint32_t indent, const Node* node);
 void printXmlDeclaration(Document* doc, uint32_t indent, Node* node);
 void printAspSection(Document* doc, uint32_t indent, const Node* node);

@@ -123,28 +123,14 @@ void printXmlTree(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
         printXmlTree(doc, mode, indent, child);
       return;
     case NodeKind::DocTypeDecl:
-      printDocType(doc, indent, node);
-      return;
     case NodeKind::ProcessingInstruction:
-      printProcessingInstruction(doc, indent, node);
-      return;
     case NodeKind::XmlDeclaration:
-      printXmlDeclaration(doc, indent, node);
-      return;
     case NodeKind::CDataSection:
-      printCDataSection(doc, indent, node);
-      return;
     case NodeKind::MarkedSection:
-      printMarkedSection(doc, indent, node);
-      return;
     case NodeKind::AspSection:
-      printAspSection(doc, indent, node);
-      return;
     case NodeKind::JsteSection:
-      printJsteSection(doc, indent, node);
-      return;
     case NodeKind::PhpSection:
-      printPhpSection(doc, indent, node);
+      printDeclarationOrSection(doc, indent, node);
       return;
     case NodeKind::StartTag:
     case NodeKind::EndTag:

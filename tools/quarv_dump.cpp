@@ -34,8 +34,7 @@ int dumpTokens(quarv::Document* doc, const char* path) {
   doc->input = in;
   doc->lexer = quarv::createLexer(doc);
   while (quarv::Node* token = quarv::getToken(doc, quarv::LexerMode::CollapseSpace)) {
-    std::printf("%u:%u %s\n", token->line, token->column,
-                quarv::describeToken(doc, token).c_str());
+    std::printf("%u:%u %s\n", token->line, token->column, quarv::describeToken(doc, token).c_str());
   }
   doc->input = nullptr;
   quarv::closeInputStream(in);

@@ -98,6 +98,8 @@ int loadConfigFile(Document* doc, const char* path, const char* encodingName) {
 
 // Files are read raw: their bytes reach the option values unchanged, as on
 // the command line, instead of being taken for one single-byte encoding.
-int loadConfig(Document* doc, const char* path) { return loadConfigFile(doc, path, "raw"); }
+int loadConfig(Document* doc, const char* path) {
+  return loadConfigFile(doc, path, "raw");
+}
 
 }  // namespace quarv

@@ -13,11 +13,17 @@ void beginReading(Document* doc, InputStream* stream) {
   reader.c = stream ? readChar(stream) : -1;
 }
 
-void endReading(Document* doc) { doc->config.reader = ConfigReader{}; }
+void endReading(Document* doc) {
+  doc->config.reader = ConfigReader{};
+}
 
-int32_t currentChar(const Document* doc) { return doc->config.reader.c; }
+int32_t currentChar(const Document* doc) {
+  return doc->config.reader.c;
+}
 
-InputStream* readerStream(const Document* doc) { return doc->config.reader.stream; }
+InputStream* readerStream(const Document* doc) {
+  return doc->config.reader.stream;
+}
 
 void advance(Document* doc) {
   ConfigReader& reader = doc->config.reader;
@@ -25,9 +31,13 @@ void advance(Document* doc) {
   reader.c = reader.stream ? readChar(reader.stream) : -1;
 }
 
-bool isWhiteChar(int32_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
+bool isWhiteChar(int32_t c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
 
-bool isLineEnd(int32_t c) { return c == '\r' || c == '\n' || c == '\f'; }
+bool isLineEnd(int32_t c) {
+  return c == '\r' || c == '\n' || c == '\f';
+}
 
 void skipBlanks(Document* doc) {
   while (isWhiteChar(currentChar(doc)) && !isLineEnd(currentChar(doc))) advance(doc);

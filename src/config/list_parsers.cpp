@@ -19,11 +19,16 @@ constexpr std::size_t kTagNameLimit = 1022;
 // The kind of tag each list declares; 0 for any other option.
 uint32_t declaredKindOf(OptionId id) {
   switch (id) {
-    case OptionId::NewInlineTags: return DeclaredInline;
-    case OptionId::NewBlocklevelTags: return DeclaredBlock;
-    case OptionId::NewEmptyTags: return DeclaredEmpty;
-    case OptionId::NewPreTags: return DeclaredPre;
-    default: return 0;
+    case OptionId::NewInlineTags:
+      return DeclaredInline;
+    case OptionId::NewBlocklevelTags:
+      return DeclaredBlock;
+    case OptionId::NewEmptyTags:
+      return DeclaredEmpty;
+    case OptionId::NewPreTags:
+      return DeclaredPre;
+    default:
+      return 0;
   }
 }
 

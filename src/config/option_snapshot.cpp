@@ -9,7 +9,9 @@ namespace {
 
 constexpr uint32_t kNoWrap = 2147483647;
 
-bool isOn(const Document* doc, OptionId id) { return getOptionBool(doc, id); }
+bool isOn(const Document* doc, OptionId id) {
+  return getOptionBool(doc, id);
+}
 
 bool isUtf16(uint32_t encoding) {
   return encoding == uint32_t(Encoding::Utf16le) || encoding == uint32_t(Encoding::Utf16be) ||

@@ -22,7 +22,9 @@ uint32_t getOptionInt(const Document* doc, OptionId id) {
   return value ? value->number : 0;
 }
 
-bool getOptionBool(const Document* doc, OptionId id) { return getOptionInt(doc, id) != 0; }
+bool getOptionBool(const Document* doc, OptionId id) {
+  return getOptionInt(doc, id) != 0;
+}
 
 const char* getOptionString(const Document* doc, OptionId id) {
   const OptionCell* value = cell(doc, id);
@@ -50,7 +52,9 @@ bool setOptionInt(Document* doc, OptionId id, uint32_t value) {
   return true;
 }
 
-bool setOptionBool(Document* doc, OptionId id, bool value) { return setOptionInt(doc, id, value); }
+bool setOptionBool(Document* doc, OptionId id, bool value) {
+  return setOptionInt(doc, id, value);
+}
 
 bool setOptionString(Document* doc, OptionId id, const char* text) {
   OptionCell* target = cell(doc, id);

@@ -4,17 +4,17 @@
 #include <iterator>
 #include <string_view>
 
-#include "base/string_helpers.h"
 #include "base/fatal.h"
+#include "base/string_helpers.h"
 #include "config/value_parsers.h"
 
 namespace quarv {
 
 const char* const kBoolPicks[] = {"no", "yes", nullptr};
 const char* const kAutoBoolPicks[] = {"no", "yes", "auto", nullptr};
-const char* const kEncodingPicks[] = {"raw",     "ascii",  "latin0",  "latin1", "utf8",
-                                      "iso2022", "mac",    "win1252", "ibm858", "utf16le",
-                                      "utf16be", "utf16",  "big5",    "shiftjis", nullptr};
+const char* const kEncodingPicks[] = {"raw",     "ascii", "latin0",  "latin1",   "utf8",
+                                      "iso2022", "mac",   "win1252", "ibm858",   "utf16le",
+                                      "utf16be", "utf16", "big5",    "shiftjis", nullptr};
 const char* const kNewlinePicks[] = {"LF", "CRLF", "CR", nullptr};
 const char* const kDoctypePicks[] = {"omit", "auto", "strict", "transitional", "user", nullptr};
 const char* const kRepeatedAttributesPicks[] = {"keep-first", "keep-last", nullptr};
@@ -125,11 +125,17 @@ constexpr uint32_t kMaxPicksVisited = 15;
 
 }  // namespace
 
-const OptionDef* optionTable() { return kOptions; }
+const OptionDef* optionTable() {
+  return kOptions;
+}
 
-const OptionDef* optionById(uint32_t id) { return id < kOptionCount ? &kOptions[id] : nullptr; }
+const OptionDef* optionById(uint32_t id) {
+  return id < kOptionCount ? &kOptions[id] : nullptr;
+}
 
-const OptionDef* optionById(OptionId id) { return optionById(uint32_t(id)); }
+const OptionDef* optionById(OptionId id) {
+  return optionById(uint32_t(id));
+}
 
 const OptionDef* optionByName(const char* name) {
   if (!name) return nullptr;
@@ -138,7 +144,9 @@ const OptionDef* optionByName(const char* name) {
   return nullptr;
 }
 
-OptionIterator firstOption() { return 1; }
+OptionIterator firstOption() {
+  return 1;
+}
 
 const OptionDef* nextOption(OptionIterator* iterator) {
   if (!iterator || *iterator == 0 || *iterator >= kOptionCount) return nullptr;
@@ -147,15 +155,25 @@ const OptionDef* nextOption(OptionIterator* iterator) {
   return option;
 }
 
-uint32_t optionId(const OptionDef* option) { return option ? uint32_t(option->id) : kOptionCount; }
+uint32_t optionId(const OptionDef* option) {
+  return option ? uint32_t(option->id) : kOptionCount;
+}
 
-const char* optionName(const OptionDef* option) { return option ? option->name : nullptr; }
+const char* optionName(const OptionDef* option) {
+  return option ? option->name : nullptr;
+}
 
-int optionType(const OptionDef* option) { return option ? int(option->type) : -1; }
+int optionType(const OptionDef* option) {
+  return option ? int(option->type) : -1;
+}
 
-int optionCategory(const OptionDef* option) { return option ? int(option->category) : -1; }
+int optionCategory(const OptionDef* option) {
+  return option ? int(option->category) : -1;
+}
 
-bool optionIsReadOnly(const OptionDef* option) { return !option || !option->parser; }
+bool optionIsReadOnly(const OptionDef* option) {
+  return !option || !option->parser;
+}
 
 const char* categoryName(uint32_t category) {
   static const char* const kNames[] = {"markup", "diagnostics", "print", "encoding", "misc"};

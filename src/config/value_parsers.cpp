@@ -32,13 +32,27 @@ bool parseFlag(Document* doc, const OptionDef* option, bool allowAuto) {
   skipBlanks(doc);
   uint32_t value;
   switch (currentChar(doc)) {
-    case 't': case 'T': case 'y': case 'Y': case '1': value = 1; break;
-    case 'f': case 'F': case 'n': case 'N': case '0': value = 0; break;
-    case 'a': case 'A':
+    case 't':
+    case 'T':
+    case 'y':
+    case 'Y':
+    case '1':
+      value = 1;
+      break;
+    case 'f':
+    case 'F':
+    case 'n':
+    case 'N':
+    case '0':
+      value = 0;
+      break;
+    case 'a':
+    case 'A':
       if (!allowAuto) return reject(doc, option);
       value = AutoBool::Auto;
       break;
-    default: return reject(doc, option);
+    default:
+      return reject(doc, option);
   }
   advance(doc);
   setOptionInt(doc, option->id, value);
@@ -148,12 +162,17 @@ bool setEncodings(Document* doc, uint32_t code) {
   uint32_t input = code;
   uint32_t output = code;
   switch (Encoding(code)) {
-    case Encoding::Ascii: input = uint32_t(Encoding::Latin1); [[fallthrough]];
+    case Encoding::Ascii:
+      input = uint32_t(Encoding::Latin1);
+      [[fallthrough]];
     case Encoding::Latin0:
     case Encoding::Mac:
     case Encoding::Win1252:
-    case Encoding::Ibm858: output = uint32_t(Encoding::Ascii); break;
-    default: break;
+    case Encoding::Ibm858:
+      output = uint32_t(Encoding::Ascii);
+      break;
+    default:
+      break;
   }
   setOptionInt(doc, OptionId::CharEncoding, code);
   setOptionInt(doc, OptionId::InputEncoding, input);

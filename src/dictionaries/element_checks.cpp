@@ -31,7 +31,9 @@ void checkAll(Document* doc, Node* node) {
   }
 }
 
-bool has(const Node* node, AttributeId id) { return findAttribute(node, id) != nullptr; }
+bool has(const Node* node, AttributeId id) {
+  return findAttribute(node, id) != nullptr;
+}
 
 bool accessibilityOff(const Document* doc) {
   return getOptionInt(doc, OptionId::AccessibilityCheck) == 0;
@@ -51,7 +53,9 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-void checkGenericElement(Document* doc, Node* node) { checkAll(doc, node); }
+void checkGenericElement(Document* doc, Node* node) {
+  checkAll(doc, node);
+}
 
 void checkAttributes(Document* doc, Node* node) {
   std::vector<Node*> pending;
@@ -71,7 +75,9 @@ void checkAttributes(Document* doc, Node* node) {
   }
 }
 
-void checkHtml(Document* doc, Node* node) { checkAll(doc, node); }
+void checkHtml(Document* doc, Node* node) {
+  checkAll(doc, node);
+}
 
 void checkImg(Document* doc, Node* node) {
   const bool hasAlt = has(node, AttributeId::Alt);
@@ -137,7 +143,8 @@ void checkScript(Document* doc, Node* node) {
   if (has(node, AttributeId::Type)) return;
   const NodeAttribute* language = findAttribute(node, AttributeId::Language);
   std::string_view prefix;
-  if (language && language->value) prefix = std::string_view(language->value).substr(0, kLanguagePrefix);
+  if (language && language->value)
+    prefix = std::string_view(language->value).substr(0, kLanguagePrefix);
   NodeAttribute* type = nullptr;
   if (!language || startsWithNoCase(prefix, "javascript") || startsWithNoCase(prefix, "jscript"))
     type = addAttribute(doc, node, "type", "text/javascript");

@@ -6,13 +6,15 @@
 #include "document/stages.h"
 #include "lexer/doctype.h"
 #include "lexer/node_ops.h"
-#include "parser/tree_ops.h"
 #include "parser/parser.h"
+#include "parser/tree_ops.h"
 
 namespace quarv {
 namespace {
 
-bool isOn(const Document* doc, OptionId id) { return getOptionBool(doc, id); }
+bool isOn(const Document* doc, OptionId id) {
+  return getOptionBool(doc, id);
+}
 
 void runCleaningPasses(Document* doc) {
   fixNestedEmphasis(doc);

@@ -58,6 +58,8 @@ void setReportFilter(Document* doc, ReportFilter filter) {
   if (doc) doc->reportFilter = filter;
 }
 
-const char* releaseDate() { return "14 February 2006"; }
+const char* releaseDate() {
+  return "14 February 2006";
+}
 
 }  // namespace quarv

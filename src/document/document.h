@@ -14,8 +14,8 @@
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_dictionary.h"
 #include "lexer/lexer.h"
-#include "lexer/node_arena.h"
 #include "lexer/node.h"
+#include "lexer/node_arena.h"
 #include "printer/printer.h"
 #include "quarv/quarv.h"
 

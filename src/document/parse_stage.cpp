@@ -26,8 +26,7 @@ void clearPreviousDocument(Document* doc) {
 
 // Runs a parse over a stream made for the occasion and releases it.
 int parseOver(Document* doc, std::FILE* file) {
-  InputStream* in =
-      newFileInputStream(doc, file, int(getOptionInt(doc, OptionId::InputEncoding)));
+  InputStream* in = newFileInputStream(doc, file, int(getOptionInt(doc, OptionId::InputEncoding)));
   const int status = parseStream(doc, in);
   closeInputStream(in);
   return status;

@@ -13,7 +13,9 @@
 namespace quarv {
 namespace {
 
-bool isOn(const Document* doc, OptionId id) { return getOptionBool(doc, id); }
+bool isOn(const Document* doc, OptionId id) {
+  return getOptionBool(doc, id);
+}
 
 void runOutputPasses(Document* doc) {
   if (isOn(doc, OptionId::EscapeCdata)) cdataToText(doc);

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "base/string_helpers.h"
 #include "base/large_stack.h"
-#include "base/release.h"
 #include "base/memory.h"
+#include "base/release.h"
+#include "base/string_helpers.h"
 #include "config/value_parsers.h"
 #include "document/document.h"
 #include "frontend/help.h"
@@ -19,7 +19,6 @@
 
 namespace quarv {
 namespace {
-
 
 bool isAnyOf(std::string_view word, std::initializer_list<std::string_view> words) {
   for (std::string_view candidate : words)
@@ -123,8 +122,7 @@ Driver::Handled Driver::handleOption(const char* argument, const char* value) {
   } else if (equalsNoCase(word, "bare")) {
     setOptionBool(doc_, OptionId::Bare, true);
   } else if (isAnyOf(word, {"raw", "ascii", "latin0", "latin1", "utf8", "iso2022", "utf16le",
-                            "utf16be", "utf16", "shiftjis", "big5", "mac", "win1252",
-                            "ibm858"})) {
+                            "utf16be", "utf16", "shiftjis", "big5", "mac", "win1252", "ibm858"})) {
     setCharEncoding(doc_, std::string(word).c_str());
   } else if (equalsNoCase(word, "numeric")) {
     setOptionBool(doc_, OptionId::NumericEntities, true);
@@ -195,17 +193,32 @@ Driver::Handled Driver::handleNumberOption(OptionId id, const char* value) {
 void Driver::handleLetters(std::string_view letters) {
   for (char letter : letters) {
     switch (letter) {
-      case 'b': setOptionBool(doc_, OptionId::Bare, true); break;
-      case 'c': setOptionBool(doc_, OptionId::Clean, true); break;
-      case 'e': setOptionBool(doc_, OptionId::Markup, false); break;
+      case 'b':
+        setOptionBool(doc_, OptionId::Bare, true);
+        break;
+      case 'c':
+        setOptionBool(doc_, OptionId::Clean, true);
+        break;
+      case 'e':
+        setOptionBool(doc_, OptionId::Markup, false);
+        break;
       case 'i':
         setOptionInt(doc_, OptionId::Indent, AutoBool::Auto);
-        if (getOptionInt(doc_, OptionId::IndentSpaces) == 0) resetOption(doc_, OptionId::IndentSpaces);
+        if (getOptionInt(doc_, OptionId::IndentSpaces) == 0)
+          resetOption(doc_, OptionId::IndentSpaces);
         break;
-      case 'm': setOptionBool(doc_, OptionId::WriteBack, true); break;
-      case 'n': setOptionBool(doc_, OptionId::NumericEntities, true); break;
-      case 'q': setOptionBool(doc_, OptionId::Quiet, true); break;
-      case 'u': setOptionBool(doc_, OptionId::UppercaseTags, true); break;
+      case 'm':
+        setOptionBool(doc_, OptionId::WriteBack, true);
+        break;
+      case 'n':
+        setOptionBool(doc_, OptionId::NumericEntities, true);
+        break;
+      case 'q':
+        setOptionBool(doc_, OptionId::Quiet, true);
+        break;
+      case 'u':
+        setOptionBool(doc_, OptionId::UppercaseTags, true);
+        break;
       default:
         std::fprintf(errorStream_, "HTML Quarv: unknown option: %c\n", letter);
         break;
@@ -218,8 +231,7 @@ void Driver::processInput(const char* path) {
   const bool parsed = status >= 0;
   if (status >= 0) status = cleanAndRepair(doc_);
   if (status >= 0) status = runDiagnostics(doc_);
-  const bool save = status >= 0 &&
-                    (status <= 1 || getOptionBool(doc_, OptionId::ForceOutput)) &&
+  const bool save = status >= 0 && (status <= 1 || getOptionBool(doc_, OptionId::ForceOutput)) &&
                     getOptionBool(doc_, OptionId::Markup);
   if (save) {
     const char* outputFile = getOptionString(doc_, OptionId::OutputFile);

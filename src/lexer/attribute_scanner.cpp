@@ -31,7 +31,9 @@ void reportOnTag(Document* doc, MessageCode code, const char* name = nullptr,
   reportAttributeProblem(doc, lexerOf(doc)->token, name || value ? &attribute : nullptr, code);
 }
 
-bool isQuote(int32_t c) { return c == '"' || c == '\''; }
+bool isQuote(int32_t c) {
+  return c == '"' || c == '\'';
+}
 
 // A server-side block standing where an attribute was expected: "<%...%>"
 // or "<?...?>". Its text stays in the lexer's buffer.

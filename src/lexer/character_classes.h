@@ -37,15 +37,33 @@ inline constexpr std::array<uint8_t, 128> kCharClasses = detail::makeCharClasses
 constexpr bool hasCharClass(int32_t c, uint8_t bits) {
   return c >= 0 && c < 128 && (kCharClasses[std::size_t(c)] & bits) != 0;
 }
-constexpr bool isDigitChar(int32_t c) { return hasCharClass(c, CharClass::Digit); }
-constexpr bool isLetterChar(int32_t c) { return hasCharClass(c, CharClass::Letter); }
-constexpr bool isNameChar(int32_t c) { return hasCharClass(c, CharClass::NameChar); }
-constexpr bool isWhite(int32_t c) { return hasCharClass(c, CharClass::White); }
-constexpr bool isNewline(int32_t c) { return hasCharClass(c, CharClass::Newline); }
-constexpr bool isUpperChar(int32_t c) { return hasCharClass(c, CharClass::Upper); }
-constexpr bool isLowerChar(int32_t c) { return hasCharClass(c, CharClass::Lower); }
-constexpr int32_t foldToLower(int32_t c) { return isUpperChar(c) ? c + ('a' - 'A') : c; }
-constexpr int32_t foldToUpper(int32_t c) { return isLowerChar(c) ? c - ('a' - 'A') : c; }
+constexpr bool isDigitChar(int32_t c) {
+  return hasCharClass(c, CharClass::Digit);
+}
+constexpr bool isLetterChar(int32_t c) {
+  return hasCharClass(c, CharClass::Letter);
+}
+constexpr bool isNameChar(int32_t c) {
+  return hasCharClass(c, CharClass::NameChar);
+}
+constexpr bool isWhite(int32_t c) {
+  return hasCharClass(c, CharClass::White);
+}
+constexpr bool isNewline(int32_t c) {
+  return hasCharClass(c, CharClass::Newline);
+}
+constexpr bool isUpperChar(int32_t c) {
+  return hasCharClass(c, CharClass::Upper);
+}
+constexpr bool isLowerChar(int32_t c) {
+  return hasCharClass(c, CharClass::Lower);
+}
+constexpr int32_t foldToLower(int32_t c) {
+  return isUpperChar(c) ? c + ('a' - 'A') : c;
+}
+constexpr int32_t foldToUpper(int32_t c) {
+  return isLowerChar(c) ? c - ('a' - 'A') : c;
+}
 
 // The table is built at compile time; kept for the start-up sequence.
 void initCharacterClasses();

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "base/release.h"
 #include "base/string_helpers.h"
 #include "charsets/encoding_names.h"
 #include "document/document.h"
 #include "lexer/doctype_table.h"
 #include "lexer/node_ops.h"
 #include "parser/tree_ops.h"
-#include "base/release.h"
 #include "reporting/report.h"
 
 namespace quarv {
@@ -62,7 +62,9 @@ const char* docTypePublicId(const Node* doctype) {
   return identifier ? identifier->value : nullptr;
 }
 
-bool isXhtml(const Document* doc) { return doc->lexer && doc->lexer->isXhtml; }
+bool isXhtml(const Document* doc) {
+  return doc->lexer && doc->lexer->isXhtml;
+}
 
 VersionMask findGivenVersion(Document* doc, Node* doctype) {
   NodeAttribute* identifier = findAttributeByName(doctype, "PUBLIC");
@@ -78,12 +80,11 @@ VersionMask findGivenVersion(Document* doc, Node* doctype) {
 }
 
 VersionMask bestVersion(const Document* doc) {
-  const bool toXhtml =
-      (getOptionBool(doc, OptionId::OutputXml) || isXhtml(doc)) &&
-      !getOptionBool(doc, OptionId::OutputHtml);
+  const bool toXhtml = (getOptionBool(doc, OptionId::OutputXml) || isXhtml(doc)) &&
+                       !getOptionBool(doc, OptionId::OutputHtml);
   const DoctypeMode mode = modeOf(doc);
-  const bool html4Wanted = mode == Strict || mode == Transitional ||
-                           (doc->lexer->givenVersion & kHtml4AndLater);
+  const bool html4Wanted =
+      mode == Strict || mode == Transitional || (doc->lexer->givenVersion & kHtml4AndLater);
   VersionMask allowed = ~VersionMask(0);
   if (toXhtml) allowed &= XhtmlVersions;
   if (html4Wanted) allowed &= kHtml4AndLater;

@@ -44,8 +44,8 @@ bool readDeclaration(Document* doc, Node* node) {
       case DeclState::RootName:
         if (isWhite(c) || c == '>' || c == '[') {
           const uint32_t end = lexer->bufferSize() - 1;
-          const std::string name(std::string_view(lexer->buffer).substr(reader.itemStart,
-                                                                         end - reader.itemStart));
+          const std::string name(
+              std::string_view(lexer->buffer).substr(reader.itemStart, end - reader.itemStart));
           node->elementName = copyDocumentString(doc, name.c_str());
           if (c == '>' || c == '[') {
             removeBytes(lexer, 1);

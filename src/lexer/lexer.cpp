@@ -26,7 +26,9 @@ void freeLexer(Document* doc) {
   doc->lexer.reset();
 }
 
-void appendLexerByte(Lexer* lexer, uint8_t byte) { lexer->buffer.push_back(char(byte)); }
+void appendLexerByte(Lexer* lexer, uint8_t byte) {
+  lexer->buffer.push_back(char(byte));
+}
 
 void appendLexerChar(Lexer* lexer, uint32_t c) {
   if (c < 0x80) {

@@ -66,7 +66,7 @@ enum class LexerState : uint32_t {
 using VersionMask = uint32_t;
 
 struct Lexer {
-  uint32_t line = 1;   // position of the first character of the token being read
+  uint32_t line = 1;  // position of the first character of the token being read
   int32_t column = 1;
   bool wasWhite = false;     // the last character appended to the text was white space
   bool pushed = false;       // the last token was given back with ungetToken
@@ -93,9 +93,8 @@ struct Lexer {
   StyleRules styleRules;  // made by the cleaner
 
   // State of constructs read over several characters.
-  uint32_t badCommentHyphens = 0;  // "--" pairs inside the comment being read
+  uint32_t badCommentHyphens = 0;              // "--" pairs inside the comment being read
   NodeAttribute* xmlDeclAttributes = nullptr;  // XML declaration being read
-
 
   uint32_t bufferSize() const { return uint32_t(buffer.size()); }
   bool hasInsertPoint() const { return insertPoint != SIZE_MAX; }

@@ -34,8 +34,8 @@ struct Node;
 struct NodeAttribute {
   NodeAttribute* next = nullptr;
   const AttributeDef* attrDef = nullptr;  // null for names the dictionary lacks
-  Node* asp = nullptr;  // a "<% %>" block that stood where an attribute was expected
-  Node* php = nullptr;  // likewise a "<? ?>" block
+  Node* asp = nullptr;      // a "<% %>" block that stood where an attribute was expected
+  Node* php = nullptr;      // likewise a "<? ?>" block
   int32_t delimiter = '"';  // quote to write the value with
   char* name = nullptr;
   char* value = nullptr;  // null: written without "=" and value

@@ -12,12 +12,23 @@ void appendQuoted(std::string& out, std::string_view text) {
   out += '"';
   for (char c : text) {
     switch (c) {
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      default: out += c;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      default:
+        out += c;
     }
   }
   out += '"';
@@ -31,8 +42,8 @@ std::string_view textOf(const Document* doc, const Node* node) {
 }
 
 const char* kindName(NodeKind kind) {
-  static const char* const kNames[] = {"root",  "doctype", "comment", "pi",      "text",
-                                       "start", "end",     "empty",   "cdata",   "section",
+  static const char* const kNames[] = {"root",  "doctype", "comment", "pi",     "text",
+                                       "start", "end",     "empty",   "cdata",  "section",
                                        "asp",   "jste",    "php",     "xmldecl"};
   const auto index = std::size_t(kind);
   return index < std::size(kNames) ? kNames[index] : "?";

@@ -1,8 +1,8 @@
 #include "lexer/node_ops.h"
 
 #include <cstring>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_dictionary.h"
@@ -13,7 +13,9 @@
 namespace quarv {
 namespace {
 
-NodeArena& arenaOf(Document* doc) { return doc->nodes; }
+NodeArena& arenaOf(Document* doc) {
+  return doc->nodes;
+}
 
 // A zero-filled node at the lexer's token position.
 void notePreElement(Document* doc, const Node* node) {
@@ -37,13 +39,15 @@ Node* textNodeOver(Lexer* lexer, uint32_t start, uint32_t end) {
 }
 
 bool bearsAnchors(const Node* node) {
-  for (TagId id : {TagId::A, TagId::Applet, TagId::Form, TagId::Frame, TagId::Iframe, TagId::Img,
-                   TagId::Map})
+  for (TagId id :
+       {TagId::A, TagId::Applet, TagId::Form, TagId::Frame, TagId::Iframe, TagId::Img, TagId::Map})
     if (nodeIs(node, id)) return true;
   return false;
 }
 
-bool hasModelBit(const TagDef* tag, ContentModel bits) { return tag && (tag->model & bits); }
+bool hasModelBit(const TagDef* tag, ContentModel bits) {
+  return tag && (tag->model & bits);
+}
 
 Node* firstChildIs(const Node* parent, TagId id) {
   if (!parent) return nullptr;
@@ -135,7 +139,9 @@ Node* cloneNode(Document* doc, const Node* source) {
   return node;
 }
 
-NodeAttribute* newAttribute(Document* doc) { return arenaOf(doc).newAttribute(); }
+NodeAttribute* newAttribute(Document* doc) {
+  return arenaOf(doc).newAttribute();
+}
 
 NodeAttribute* makeAttribute(Document* doc, const char* name, const char* value,
                              int32_t delimiter) {
@@ -241,7 +247,7 @@ void freeNode(Document* doc, Node* node) {
   while (!pending.empty()) {
     Node* current = pending.back();
     pending.pop_back();
-    for (; current; ) {
+    for (; current;) {
       Node* next = current->next;
       if (current->kind == NodeKind::Root) {
         freeNode(doc, current);
@@ -255,19 +261,29 @@ void freeNode(Document* doc, Node* node) {
   }
 }
 
-bool nodeIsText(const Node* node) { return node && node->kind == NodeKind::Text; }
+bool nodeIsText(const Node* node) {
+  return node && node->kind == NodeKind::Text;
+}
 
 bool nodeIsElement(const Node* node) {
   return node && (node->kind == NodeKind::StartTag || node->kind == NodeKind::EmptyTag);
 }
 
-bool nodeHasModel(const Node* node, uint32_t bits) { return node && hasModelBit(node->tagDef, bits); }
+bool nodeHasModel(const Node* node, uint32_t bits) {
+  return node && hasModelBit(node->tagDef, bits);
+}
 
-bool nodeIsInline(const Node* node) { return nodeHasModel(node, Inline); }
+bool nodeIsInline(const Node* node) {
+  return nodeHasModel(node, Inline);
+}
 
-bool nodeIsEmptyElement(const Node* node) { return nodeHasModel(node, Empty); }
+bool nodeIsEmptyElement(const Node* node) {
+  return nodeHasModel(node, Empty);
+}
 
-bool nodeIs(const Node* node, TagId id) { return node && node->tagDef && node->tagDef->id == id; }
+bool nodeIs(const Node* node, TagId id) {
+  return node && node->tagDef && node->tagDef->id == id;
+}
 
 int headingLevel(const Node* node) {
   static constexpr TagId kHeadings[] = {TagId::H1, TagId::H2, TagId::H3,
@@ -277,7 +293,9 @@ int headingLevel(const Node* node) {
   return 0;
 }
 
-bool nodeIsHeading(const Node* node) { return headingLevel(node) != 0; }
+bool nodeIsHeading(const Node* node) {
+  return headingLevel(node) != 0;
+}
 
 bool nodeIsContainerStartTag(const Node* node) {
   return node && node->kind == NodeKind::StartTag && !hasModelBit(node->tagDef, Empty);
@@ -304,11 +322,17 @@ Node* findXmlDecl(const Node* root) {
   return nullptr;
 }
 
-Node* findHtml(const Node* root) { return firstChildIs(root, TagId::Html); }
+Node* findHtml(const Node* root) {
+  return firstChildIs(root, TagId::Html);
+}
 
-Node* findHead(const Node* root) { return firstChildIs(findHtml(root), TagId::Head); }
+Node* findHead(const Node* root) {
+  return firstChildIs(findHtml(root), TagId::Head);
+}
 
-Node* findTitle(const Node* root) { return firstChildIs(findHead(root), TagId::Title); }
+Node* findTitle(const Node* root) {
+  return firstChildIs(findHead(root), TagId::Title);
+}
 
 Node* findBody(const Node* root) {
   const Node* html = findHtml(root);

@@ -30,7 +30,8 @@ bool isJavaScript(const Node* container) {
 
 // Does the name begin with the container's name, ignoring case?
 bool beginsWithName(std::string_view name, std::string_view container) {
-  return name.size() >= container.size() && equalsNoCase(name.substr(0, container.size()), container);
+  return name.size() >= container.size() &&
+         equalsNoCase(name.substr(0, container.size()), container);
 }
 
 enum class RawState { Data, StartTagName, EndTagName };
@@ -112,7 +113,8 @@ bool RawReader::handleLessThan() {
 void RawReader::giveBackEndTag(int32_t c, uint32_t tagStart) {
   ungetChar(c, in_);
   const std::string name = lexer_->buffer.substr(nameStart_, lexer_->bufferSize() - 1 - nameStart_);
-  for (auto it = name.rbegin(); it != name.rend(); ++it) ungetChar(static_cast<unsigned char>(*it), in_);
+  for (auto it = name.rbegin(); it != name.rend(); ++it)
+    ungetChar(static_cast<unsigned char>(*it), in_);
   ungetChar('/', in_);
   ungetChar('<', in_);
   lexer_->buffer.resize(tagStart);
@@ -137,7 +139,8 @@ bool RawReader::endTagName(int32_t c) {
     lexer_->line = in_->line;
     lexer_->column = int32_t(in_->column) - int32_t(kEndTagPositionSetBack);
     reportTagWarning(doc_, nullptr, nullptr, MessageCode::SlashLetterInRawContent);
-    if (isJavaScript(container_)) lexer_->buffer.insert(lexer_->buffer.begin() + tagStart_ + 1, '\\');
+    if (isJavaScript(container_))
+      lexer_->buffer.insert(lexer_->buffer.begin() + tagStart_ + 1, '\\');
   }
   return false;
 }

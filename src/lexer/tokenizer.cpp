@@ -131,16 +131,23 @@ TagOpenResult handleTagOpen(Document* doc, int32_t c, LexerMode mode, LexerMode 
       lexer->state = LexerState::InText;
       return {};
     }
-    case '?': lexer->state = LexerState::InProcInstr; return {pendingText(lexer, 2)};
-    case '%': lexer->state = LexerState::InAsp; return {pendingText(lexer, 2)};
-    case '#': lexer->state = LexerState::InJste; return {pendingText(lexer, 2)};
+    case '?':
+      lexer->state = LexerState::InProcInstr;
+      return {pendingText(lexer, 2)};
+    case '%':
+      lexer->state = LexerState::InAsp;
+      return {pendingText(lexer, 2)};
+    case '#':
+      lexer->state = LexerState::InJste;
+      return {pendingText(lexer, 2)};
     case '&':
       ungetChar(c, in);
       removeBytes(lexer, 1);
       lexer->wasWhite = false;
       lexer->state = LexerState::InText;
       return {};
-    default: break;
+    default:
+      break;
   }
   if (isLetterChar(c)) {
     ungetChar(c, in);
@@ -243,14 +250,18 @@ TagResult readStartTag(Document* doc, LexerMode mode) {
 Node* atEndOfInput(Document* doc) {
   Lexer* lexer = lexerOf(doc);
   switch (lexer->state) {
-    case LexerState::TagOpen: lexer->state = LexerState::InText; [[fallthrough]];
+    case LexerState::TagOpen:
+      lexer->state = LexerState::InText;
+      [[fallthrough]];
     case LexerState::InText:
       if (lexer->textStart >= lexer->bufferSize()) return nullptr;
       lexer->textEnd = lexer->bufferSize();
       if (lexer->buffer.back() == ' ') --lexer->textEnd;
       return newTokenTextNode(lexer);
-    case LexerState::InComment: return endCommentAtEndOfInput(doc);
-    default: return nullptr;
+    case LexerState::InComment:
+      return endCommentAtEndOfInput(doc);
+    default:
+      return nullptr;
   }
 }
 
@@ -319,7 +330,9 @@ Node* getToken(Document* doc, LexerMode mode) {
     Node* token = nullptr;
     bool atEnd = false;
     switch (lexer->state) {
-      case LexerState::InText: handleText(doc, c, mode); break;
+      case LexerState::InText:
+        handleText(doc, c, mode);
+        break;
       case LexerState::TagOpen: {
         const TagOpenResult result = handleTagOpen(doc, c, mode, requested);
         token = result.token;
@@ -338,11 +351,21 @@ Node* getToken(Document* doc, LexerMode mode) {
         atEnd = result.atEnd;
         break;
       }
-      case LexerState::InComment: token = readComment(doc, c, &atEnd); break;
-      case LexerState::InDocType: token = readDocType(doc, c); break;
-      case LexerState::InProcInstr: token = readProcessingInstruction(doc, c, &atEnd); break;
-      case LexerState::InXmlDecl: token = readXmlDeclaration(doc, c); break;
-      default: token = readSection(doc, c, &atEnd); break;
+      case LexerState::InComment:
+        token = readComment(doc, c, &atEnd);
+        break;
+      case LexerState::InDocType:
+        token = readDocType(doc, c);
+        break;
+      case LexerState::InProcInstr:
+        token = readProcessingInstruction(doc, c, &atEnd);
+        break;
+      case LexerState::InXmlDecl:
+        token = readXmlDeclaration(doc, c);
+        break;
+      default:
+        token = readSection(doc, c, &atEnd);
+        break;
     }
     if (token) return finish(lexer, token);
     if (atEnd) break;

@@ -9,8 +9,12 @@
 
 namespace quarv::tokenizer {
 
-inline Lexer* lexerOf(Document* doc) { return doc->lexer.get(); }
-inline InputStream* inputOf(Document* doc) { return doc->input; }
+inline Lexer* lexerOf(Document* doc) {
+  return doc->lexer.get();
+}
+inline InputStream* inputOf(Document* doc) {
+  return doc->input;
+}
 
 // Drops the last count bytes of the buffer.
 inline void removeBytes(Lexer* lexer, uint32_t count) {
@@ -32,7 +36,9 @@ inline void moveTokenPosition(Document* doc) {
   doc->lexer->column = int32_t(doc->input->column);
 }
 
-inline bool isXmlInput(const Document* doc) { return getOptionBool(doc, OptionId::InputXml); }
+inline bool isXmlInput(const Document* doc) {
+  return getOptionBool(doc, OptionId::InputXml);
+}
 
 // The markup states. Each is given the character just appended and returns a
 // token when one is complete, null to go on reading.

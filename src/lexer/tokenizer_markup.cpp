@@ -77,8 +77,7 @@ Node* readComment(Document* doc, int32_t c, bool* atEnd) {
       lexer->line = in->line;
       lexer->column = int32_t(in->column) - int32_t(kCommentPositionSetBack);
     }
-    if (getOptionBool(doc, OptionId::FixBadComments))
-      lexer->buffer[lexer->buffer.size() - 2] = '=';
+    if (getOptionBool(doc, OptionId::FixBadComments)) lexer->buffer[lexer->buffer.size() - 2] = '=';
     if (e == '-') {
       appendLexerByte(lexer, '-');
       continue;
@@ -216,7 +215,8 @@ Node* readSection(Document* doc, int32_t c, bool* atEnd) {
       return endsWithPair(lexer, '#') ? closeSection(doc, NodeKind::JsteSection, 2) : nullptr;
     case LexerState::InPhp:
       return endsWithPair(lexer, '?') ? closeSection(doc, NodeKind::PhpSection, 2) : nullptr;
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 

@@ -184,8 +184,8 @@ void parseBody(Document* doc, Node* body, LexerMode) {
           mode = LexerMode::SkipSpace;
           checkStack = true;
         } else if (elementModel & Inline) {
-          constrainVersions(doc, nodeIs(token, TagId::Img) ? ~kStrictVersions
-                                                           : ~(Html20 | kStrictVersions));
+          constrainVersions(
+              doc, nodeIs(token, TagId::Img) ? ~kStrictVersions : ~(Html20 | kStrictVersions));
           if (checkStack && !token->implicit) {
             checkStack = false;
             if (replayInline(doc, token) > 0) continue;

@@ -88,8 +88,12 @@ void parseDocument(Document* doc) {
   if (getOptionBool(doc, OptionId::EncloseBlockText)) encloseBlockText(doc, root->firstChild);
 }
 
-bool checkTreeIntegrity(const Document* doc) { return checkTreeIntegrity(&doc->root); }
+bool checkTreeIntegrity(const Document* doc) {
+  return checkTreeIntegrity(&doc->root);
+}
 
-void dropEmptyElements(Document* doc) { quarv::dropEmptyElements(doc, doc->root.firstChild); }
+void dropEmptyElements(Document* doc) {
+  quarv::dropEmptyElements(doc, doc->root.firstChild);
+}
 
 }  // namespace quarv

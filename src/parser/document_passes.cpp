@@ -11,7 +11,9 @@ using namespace parsing;
 
 namespace {
 
-bool isInlineNode(const Node* node) { return nodeIsInline(node); }
+bool isInlineNode(const Node* node) {
+  return nodeIsInline(node);
+}
 
 // Texts whose white space is not to be touched.
 bool whiteSpaceIsFixed(const Document* doc, const Node* text) {
@@ -28,8 +30,7 @@ bool mayTrimLeading(const Document* doc, const Node* text) {
   if (nodeIs(previous, TagId::Br)) return true;
   if (!previous && !isInlineNode(parent)) return true;
   if (previous && nodeIsElement(previous) && !isInlineNode(previous)) return true;
-  if (!previous && isInlineNode(parent) && parent && !parent->prev &&
-      !isInlineNode(parent->parent))
+  if (!previous && isInlineNode(parent) && parent && !parent->prev && !isInlineNode(parent->parent))
     return true;
   return false;
 }
@@ -50,7 +51,9 @@ bool mayTrimTrailing(const Document* doc, const Node* text) {
   return false;
 }
 
-bool isWhiteByte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
+bool isWhiteByte(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
 
 // A text that is neither empty nor a single space, or an inline element that
 // is not a block too, starts a run of content to wrap in a paragraph.

@@ -15,15 +15,18 @@
 namespace quarv::parsing {
 
 inline constexpr VersionMask kFramesetVersions = Html40Frameset | Html401Frameset | Xhtml10Frameset;
-inline constexpr VersionMask kStrictVersions =
-    Html40Strict | Html401Strict | Xhtml10Strict;
+inline constexpr VersionMask kStrictVersions = Html40Strict | Html401Strict | Xhtml10Strict;
 
 inline ContentModel modelOf(const Node* node) {
   return node && node->tagDef ? node->tagDef->model : 0;
 }
 
-inline bool isStartTag(const Node* node) { return node && node->kind == NodeKind::StartTag; }
-inline bool isEndTag(const Node* node) { return node && node->kind == NodeKind::EndTag; }
+inline bool isStartTag(const Node* node) {
+  return node && node->kind == NodeKind::StartTag;
+}
+inline bool isEndTag(const Node* node) {
+  return node && node->kind == NodeKind::EndTag;
+}
 
 // Reports the token as unexpected and frees it.
 inline void discardToken(Document* doc, Node* element, Node* token) {

@@ -36,7 +36,8 @@ void parseDeclarations(std::vector<StyleProperty>& list, std::string_view text) 
     while (valueStart < text.size() && text[valueStart] == ' ') ++valueStart;
     std::size_t semicolon = text.find(';', valueStart);
     if (semicolon == std::string_view::npos) semicolon = text.size();
-    insertProperty(list, std::move(name), std::string(text.substr(valueStart, semicolon - valueStart)));
+    insertProperty(list, std::move(name),
+                   std::string(text.substr(valueStart, semicolon - valueStart)));
     at = semicolon + 1;
   }
 }

@@ -11,7 +11,9 @@
 namespace quarv {
 namespace {
 
-ContentModel modelOf(const Node* node) { return node && node->tagDef ? node->tagDef->model : 0; }
+ContentModel modelOf(const Node* node) {
+  return node && node->tagDef ? node->tagDef->model : 0;
+}
 
 bool movesSpaceOutward(const Node* element) {
   const ContentModel model = modelOf(element);
@@ -119,18 +121,24 @@ bool insertMiscNode(Node* element, Node* node) {
     case NodeKind::MarkedSection:
     case NodeKind::AspSection:
     case NodeKind::JsteSection:
-    case NodeKind::PhpSection: appendChild(element, node); return true;
-    case NodeKind::XmlDeclaration: prependChild(rootOf(element), node); return true;
+    case NodeKind::PhpSection:
+      appendChild(element, node);
+      return true;
+    case NodeKind::XmlDeclaration:
+      prependChild(rootOf(element), node);
+      return true;
     case NodeKind::StartTag:
     case NodeKind::EmptyTag: {
       const TagDef* tag = node->tagDef;
-      if (tag && (tag->model & Empty) && tag->id == TagId::Unknown && (tag->versions & Proprietary)) {
+      if (tag && (tag->model & Empty) && tag->id == TagId::Unknown &&
+          (tag->versions & Proprietary)) {
         appendChild(element, node);
         return true;
       }
       return false;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -146,15 +146,32 @@ void printCDataSection(Document* doc, uint32_t indent, const Node* node) {
 
 void printDeclarationOrSection(Document* doc, uint32_t indent, Node* node) {
   switch (node->kind) {
-    case NodeKind::DocTypeDecl: printDocType(doc, indent, node); return;
-    case NodeKind::ProcessingInstruction: printProcessingInstruction(doc, indent, node); return;
-    case NodeKind::XmlDeclaration: printXmlDeclaration(doc, indent, node); return;
-    case NodeKind::CDataSection: printCDataSection(doc, indent, node); return;
-    case NodeKind::MarkedSection: printMarkedSection(doc, indent, node); return;
-    case NodeKind::AspSection: printAspSection(doc, indent, node); return;
-    case NodeKind::JsteSection: printJsteSection(doc, indent, node); return;
-    case NodeKind::PhpSection: printPhpSection(doc, indent, node); return;
-    default: return;
+    case NodeKind::DocTypeDecl:
+      printDocType(doc, indent, node);
+      return;
+    case NodeKind::ProcessingInstruction:
+      printProcessingInstruction(doc, indent, node);
+      return;
+    case NodeKind::XmlDeclaration:
+      printXmlDeclaration(doc, indent, node);
+      return;
+    case NodeKind::CDataSection:
+      printCDataSection(doc, indent, node);
+      return;
+    case NodeKind::MarkedSection:
+      printMarkedSection(doc, indent, node);
+      return;
+    case NodeKind::AspSection:
+      printAspSection(doc, indent, node);
+      return;
+    case NodeKind::JsteSection:
+      printJsteSection(doc, indent, node);
+      return;
+    case NodeKind::PhpSection:
+      printPhpSection(doc, indent, node);
+      return;
+    default:
+      return;
   }
 }
 

@@ -22,7 +22,9 @@ constexpr const char* kMembership = "https://www.w3.org/Consortium/membership";
 constexpr uint32_t kFramesAdvice = 0x10;
 constexpr uint32_t kNoframesAdvice = 0x20;
 
-void write(Document* doc, const char* text) { writeGeneralText(doc, "%s", text); }
+void write(Document* doc, const char* text) {
+  writeGeneralText(doc, "%s", text);
+}
 
 void writeAll(Document* doc, std::initializer_list<const char*> texts) {
   for (const char* text : texts) write(doc, text);
@@ -30,11 +32,16 @@ void writeAll(Document* doc, std::initializer_list<const char*> texts) {
 
 const char* encodingWord(const Document* doc) {
   switch (Encoding(getOptionInt(doc, OptionId::CharEncoding))) {
-    case Encoding::Win1252: return "Windows-1252";
-    case Encoding::Mac: return "MacRoman";
-    case Encoding::Ibm858: return "ibm858";
-    case Encoding::Latin0: return "latin0";
-    default: return "specified";
+    case Encoding::Win1252:
+      return "Windows-1252";
+    case Encoding::Mac:
+      return "MacRoman";
+    case Encoding::Ibm858:
+      return "ibm858";
+    case Encoding::Latin0:
+      return "latin0";
+    default:
+      return "specified";
   }
 }
 
@@ -43,8 +50,7 @@ void encodingAdvice(Document* doc) {
   if (bits & VendorCharacterDiscarded) {
     writeAll(doc, {"It is unlikely that vendor-specific, system-dependent encodings\n",
                    "work widely enough on the World Wide Web; you should avoid using the \n",
-                   encodingWord(doc),
-                   " character encoding, instead you are recommended to\n",
+                   encodingWord(doc), " character encoding, instead you are recommended to\n",
                    "use named entities, e.g. &trade;.\n\n"});
   }
   if (bits & (Character128To159 | InvalidNumericReference)) {
@@ -56,14 +62,15 @@ void encodingAdvice(Document* doc) {
               " encoding and replaced that reference with the Unicode equivalent.\n\n"});
   }
   if (bits & InvalidUtf8) {
-    writeAll(doc, {"Character codes for UTF-8 must be in the range: U+0000 to U+10FFFF.\n",
-                   "The definition of UTF-8 in Annex D of ISO/IEC 10646-1:2000 also\n",
-                   "allows for the use of five- and six-byte sequences to encode\n",
-                   "characters that are outside the range of the Unicode character set;\n",
-                   "those five- and six-byte sequences are illegal for the use of\n",
-                   "UTF-8 as a transformation of Unicode characters. ISO/IEC 10646\n",
-                   "does not allow mapping of unpaired surrogates, nor U+FFFE and U+FFFF\n",
-                   "(but it does allow other noncharacters). For more information please refer to\n"});
+    writeAll(doc,
+             {"Character codes for UTF-8 must be in the range: U+0000 to U+10FFFF.\n",
+              "The definition of UTF-8 in Annex D of ISO/IEC 10646-1:2000 also\n",
+              "allows for the use of five- and six-byte sequences to encode\n",
+              "characters that are outside the range of the Unicode character set;\n",
+              "those five- and six-byte sequences are illegal for the use of\n",
+              "UTF-8 as a transformation of Unicode characters. ISO/IEC 10646\n",
+              "does not allow mapping of unpaired surrogates, nor U+FFFE and U+FFFF\n",
+              "(but it does allow other noncharacters). For more information please refer to\n"});
     writeGeneralText(doc, "%s\n\n", kUnicodeReferences);
   }
   if (bits & InvalidUtf16) {

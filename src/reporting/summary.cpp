@@ -20,7 +20,8 @@ void reportSummary(Document* doc) {
     return;
   }
   writeGeneralText(doc, "%u %s, %u %s were found!", warnings,
-                   plural(warnings, "warning", "warnings"), errors, plural(errors, "error", "errors"));
+                   plural(warnings, "warning", "warnings"), errors,
+                   plural(errors, "error", "errors"));
   const bool someHidden = errors > getOptionInt(doc, OptionId::ShowErrors) ||
                           !getOptionBool(doc, OptionId::ShowWarnings);
   writeGeneralText(doc, someHidden ? " Not all warnings/errors were shown.\n\n" : "\n\n");

@@ -16,9 +16,9 @@
 //                 (access and modification time) after it
 //
 // Usage: cli_runner QUARV CASE_FOLDER WORK_ROOT
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -61,8 +61,7 @@ std::vector<std::string> splitLines(const std::string& text, bool dropCarriageRe
 }
 
 std::string substitute(std::string text, const std::string& work) {
-  for (std::size_t at; (at = text.find("{work}")) != std::string::npos;)
-    text.replace(at, 6, work);
+  for (std::size_t at; (at = text.find("{work}")) != std::string::npos;) text.replace(at, 6, work);
   return text;
 }
 
@@ -102,8 +101,8 @@ void compareStream(Checker& check, const fs::path& caseDir, const std::string& n
     for (const std::string& line : lines) {
       while (at < got.size() && got[at] != line) ++at;
       if (at == got.size()) {
-        check.fail(name + " lacks the line (in order): " + line + "\n--- actual " + name +
-                   ":\n" + visible(actual));
+        check.fail(name + " lacks the line (in order): " + line + "\n--- actual " + name + ":\n" +
+                   visible(actual));
         return;
       }
       ++at;
@@ -122,9 +121,8 @@ bool setTimes(const fs::path& file, long seconds) {
 }
 
 int runProgram(const std::string& program, const std::vector<std::string>& args,
-               const std::vector<std::string>& env, const fs::path& work,
-               const fs::path& stdinFile, const fs::path& stdoutFile,
-               const fs::path& stderrFile) {
+               const std::vector<std::string>& env, const fs::path& work, const fs::path& stdinFile,
+               const fs::path& stdoutFile, const fs::path& stderrFile) {
   const pid_t child = fork();
   if (child < 0) return -1;
   if (child == 0) {
@@ -172,8 +170,7 @@ int main(int argc, char** argv) {
   fs::remove_all(scratch, ignored);
   fs::create_directories(work);
   fs::create_directories(scratch);
-  if (fs::exists(caseDir / "files"))
-    fs::copy(caseDir / "files", work, fs::copy_options::recursive);
+  if (fs::exists(caseDir / "files")) fs::copy(caseDir / "files", work, fs::copy_options::recursive);
 
   Checker check;
   std::vector<std::string> args, env;
@@ -199,8 +196,8 @@ int main(int argc, char** argv) {
 
   const fs::path stdinFile =
       fs::exists(caseDir / "stdin") ? caseDir / "stdin" : fs::path("/dev/null");
-  const int status = runProgram(program, args, env, work, stdinFile, scratch / "stdout",
-                                scratch / "stderr");
+  const int status =
+      runProgram(program, args, env, work, stdinFile, scratch / "stdout", scratch / "stderr");
 
   const std::string expectedStatus = readFile(caseDir / "status").value_or("missing");
   if (std::to_string(status) + "\n" != expectedStatus && std::to_string(status) != expectedStatus)

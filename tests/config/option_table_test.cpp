@@ -43,8 +43,8 @@ TEST(OptionTable, IdsNamesAndDefaultsMatchTheTable) {
        false},
       {OptionId::Indent, "indent", OptionCategory::Print, OptionType::Integer, 0, kAutoBoolPicks,
        false},
-      {OptionId::QuarvMark, "quarv-mark", OptionCategory::Misc, OptionType::Boolean, 1,
-       kBoolPicks, false},
+      {OptionId::QuarvMark, "quarv-mark", OptionCategory::Misc, OptionType::Boolean, 1, kBoolPicks,
+       false},
       {OptionId::ShowErrors, "show-errors", OptionCategory::Diagnostics, OptionType::Integer, 6,
        nullptr, false},
       {OptionId::OutputBom, "output-bom", OptionCategory::Encoding, OptionType::Integer, 2,
@@ -130,8 +130,8 @@ TEST(OptionTable, PickListsListTheirTextsInValueOrder) {
             (List{"0 (Quarv Classic)", "1 (Priority 1 Checks)", "2 (Priority 2 Checks)",
                   "3 (Priority 3 Checks)"}));
   EXPECT_EQ(picksOf(OptionId::CharEncoding),
-            (List{"raw", "ascii", "latin0", "latin1", "utf8", "iso2022", "mac", "win1252",
-                  "ibm858", "utf16le", "utf16be", "utf16", "big5", "shiftjis"}));
+            (List{"raw", "ascii", "latin0", "latin1", "utf8", "iso2022", "mac", "win1252", "ibm858",
+                  "utf16le", "utf16be", "utf16", "big5", "shiftjis"}));
   EXPECT_TRUE(picksOf(OptionId::Wrap).empty());
 }
 

@@ -21,8 +21,8 @@ struct Case {
   OptionId id;
   const char* text;
   bool accepted;
-  uint32_t number;       // expected value of a numeric option when accepted
-  const char* stored;    // expected string of a String option, or null
+  uint32_t number;     // expected value of a numeric option when accepted
+  const char* stored;  // expected string of a String option, or null
 };
 
 // Values read by each parser: accepted forms, limits and rejections.
@@ -81,7 +81,9 @@ TEST(ValueParsers, AcceptRejectAndStoreAsTheirSyntaxSays) {
     const uint32_t before = getOptionInt(doc.get(), c.id);
     SCOPED_TRACE(std::string(option->name) + " = [" + c.text + "]");
     EXPECT_EQ(setOptionValue(doc.get(), c.id, c.text), c.accepted);
-    EXPECT_EQ(doc->configErrorCount, c.accepted ? 0u : c.id == OptionId::NewBlocklevelTags ? 0u : 1u);
+    EXPECT_EQ(doc->configErrorCount, c.accepted                            ? 0u
+                                     : c.id == OptionId::NewBlocklevelTags ? 0u
+                                                                           : 1u);
     if (option->type == OptionType::String) {
       const char* stored = getOptionString(doc.get(), c.id);
       if (c.stored) {
@@ -101,10 +103,9 @@ TEST(ValueParsers, CharEncodingSetsTheInputAndOutputEncodings) {
     const char* name;
     uint32_t input, output;
   };
-  const Expect expects[] = {{"ascii", 3, 1},    {"latin0", 2, 1}, {"mac", 6, 1},
-                            {"win1252", 7, 1},  {"ibm858", 8, 1}, {"utf8", 4, 4},
-                            {"latin1", 3, 3},   {"raw", 0, 0},    {"utf16le", 9, 9},
-                            {"shiftjis", 13, 13}};
+  const Expect expects[] = {
+      {"ascii", 3, 1}, {"latin0", 2, 1}, {"mac", 6, 1}, {"win1252", 7, 1}, {"ibm858", 8, 1},
+      {"utf8", 4, 4},  {"latin1", 3, 3}, {"raw", 0, 0}, {"utf16le", 9, 9}, {"shiftjis", 13, 13}};
   for (const Expect& e : expects) {
     DocumentPtr doc(createDocument());
     EXPECT_TRUE(setOptionValue(doc.get(), OptionId::CharEncoding, e.name)) << e.name;

@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kDepth = 200000;
 
-bool countOnly(Document*, MessageLevel, uint32_t, uint32_t, const char*) { return false; }
+bool countOnly(Document*, MessageLevel, uint32_t, uint32_t, const char*) {
+  return false;
+}
 
 std::string nested(const std::string& open, const std::string& text) {
   std::string input;
@@ -42,7 +44,8 @@ int processDeeply(const std::string& input) {
 }
 
 TEST(DeepNesting, HundredsOfThousandsOfLevelsParseCleanAndPrint) {
-  for (const char* open : {"<div>", "<blockquote>", "<b>", "<foo>", "<ul><li>", "<table><tr><td>"}) {
+  for (const char* open :
+       {"<div>", "<blockquote>", "<b>", "<foo>", "<ul><li>", "<table><tr><td>"}) {
     SCOPED_TRACE(open);
     EXPECT_GE(processDeeply(nested(open, "deep")), 0);
   }

@@ -35,9 +35,9 @@ using DocumentPtr = std::unique_ptr<Document, DocumentDeleter>;
 class PipelineTest : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("quarv-pipeline-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        fs::temp_directory_path() / ("quarv-pipeline-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(folder_);
     doc_.reset(createDocument());
   }
@@ -58,7 +58,9 @@ class PipelineTest : public testing::Test {
   }
 
   // Diagnostics go to a file so that tests can read them.
-  void captureDiagnostics() { ASSERT_NE(setErrorFile(doc_.get(), path("errors.txt").c_str()), nullptr); }
+  void captureDiagnostics() {
+    ASSERT_NE(setErrorFile(doc_.get(), path("errors.txt").c_str()), nullptr);
+  }
 
   std::string diagnostics() {
     std::fflush(doc_->errorOutput->sink.sinkData);

@@ -53,8 +53,9 @@ TEST(DocTypeFix, StrictModeReplacesTheDeclarationAndKeepsSystemOnlyIfThereWasOne
   withSystem.parse(
       "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"x.dtd\"><title>x</title>");
   withSystem.clean();
-  EXPECT_EQ(doctypeLine(withSystem),
-            R"(doctype(html PUBLIC="-//W3C//DTD HTML 4.01//EN" SYSTEM="http://www.w3.org/TR/html4/strict.dtd"))");
+  EXPECT_EQ(
+      doctypeLine(withSystem),
+      R"(doctype(html PUBLIC="-//W3C//DTD HTML 4.01//EN" SYSTEM="http://www.w3.org/TR/html4/strict.dtd"))");
 }
 
 TEST(DocTypeFix, AnUnknownPublicIdentifierLosesItsValueAndIsRewritten) {
@@ -62,8 +63,9 @@ TEST(DocTypeFix, AnUnknownPublicIdentifierLosesItsValueAndIsRewritten) {
   run.parse("<!DOCTYPE HTML PUBLIC \"-//FOO//DTD X//EN\"><title>x</title>text");
   EXPECT_EQ(run.doc()->lexer->givenVersion, 0u);
   run.clean();
-  EXPECT_EQ(doctypeLine(run),
-            R"(doctype(html PUBLIC="-//W3C//DTD HTML 3.2//EN" "HTML PUBLIC \"-//FOO//DTD X//EN\""))");
+  EXPECT_EQ(
+      doctypeLine(run),
+      R"(doctype(html PUBLIC="-//W3C//DTD HTML 3.2//EN" "HTML PUBLIC \"-//FOO//DTD X//EN\""))");
 }
 
 TEST(DocTypeFix, AGivenVersionTheContentStillFitsIsKept) {
@@ -87,8 +89,9 @@ TEST(DocTypeFix, XhtmlOneOneSurvivesAutoModeWithItsSystemIdentifier) {
   run.parse("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\"><title>x</title>");
   EXPECT_TRUE(getOptionBool(run.doc(), OptionId::OutputXhtml));
   run.clean();
-  EXPECT_EQ(doctypeLine(run),
-            R"(doctype(html PUBLIC="-//W3C//DTD XHTML 1.1//EN" SYSTEM="http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd" "html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\""))");
+  EXPECT_EQ(
+      doctypeLine(run),
+      R"(doctype(html PUBLIC="-//W3C//DTD XHTML 1.1//EN" SYSTEM="http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd" "html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\""))");
   EXPECT_EQ(run.doc()->lexer->apparentVersion, Xhtml11);
 }
 
@@ -96,8 +99,9 @@ TEST(DocTypeFix, XhtmlOutputOfHtmlContentIsXhtmlStrictWhenTheContentAllows) {
   DocumentRun run({{"quarv-mark", "no"}, {"output-xhtml", "yes"}});
   run.parse("<title>x</title>");
   run.clean();
-  EXPECT_EQ(doctypeLine(run),
-            R"(doctype(html PUBLIC="-//W3C//DTD XHTML 1.0 Strict//EN" SYSTEM="http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd"))");
+  EXPECT_EQ(
+      doctypeLine(run),
+      R"(doctype(html PUBLIC="-//W3C//DTD XHTML 1.0 Strict//EN" SYSTEM="http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd"))");
 }
 
 TEST(XmlDeclarationFix, AddsVersionAndTheEncodingWhenItIsNotUtf8) {

@@ -12,10 +12,12 @@ namespace {
 // and mixed with the others.
 std::string randomMarkup(std::mt19937& random, std::size_t length) {
   static const std::string pieces[] = {
-      "<",  ">",  "/",  "!",  "-",  "--", "<!--", "-->", "<?", "?>", "<%", "%>", "<#", "#>",
-      "<![CDATA[", "]]>", "<!DOCTYPE ", "PUBLIC", "\"", "'", "=", "&", "&#", "&#x", ";",
-      "amp", "nbsp", "p", "b", "script", "table", " ", "\n", "\t", "\r", "a", "\xC3\xA9",
-      "\xFF", "\x80", std::string(1, '\0'), "xml ", "php", "[", "]"};
+      "<",          ">",      "/",    "!",  "-",        "--",     "<!--",      "-->",
+      "<?",         "?>",     "<%",   "%>", "<#",       "#>",     "<![CDATA[", "]]>",
+      "<!DOCTYPE ", "PUBLIC", "\"",   "'",  "=",        "&",      "&#",        "&#x",
+      ";",          "amp",    "nbsp", "p",  "b",        "script", "table",     " ",
+      "\n",         "\t",     "\r",   "a",  "\xC3\xA9", "\xFF",   "\x80",      std::string(1, '\0'),
+      "xml ",       "php",    "[",    "]"};
   std::string text;
   while (text.size() < length) text += pieces[random() % std::size(pieces)];
   return text;
@@ -23,8 +25,8 @@ std::string randomMarkup(std::mt19937& random, std::size_t length) {
 
 TEST(TokenizerFuzz, RandomMarkupAlwaysTokenizesToTheEnd) {
   std::mt19937 random(20261222);
-  const LexerMode modes[] = {LexerMode::SkipSpace, LexerMode::CollapseSpace,
-                             LexerMode::KeepSpace, LexerMode::TextOnly};
+  const LexerMode modes[] = {LexerMode::SkipSpace, LexerMode::CollapseSpace, LexerMode::KeepSpace,
+                             LexerMode::TextOnly};
   for (int round = 0; round < 400; ++round) {
     const std::string input = randomMarkup(random, 1 + random() % 300);
     for (LexerMode mode : modes) {

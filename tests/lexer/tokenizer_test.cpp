@@ -40,8 +40,17 @@ TEST(Tokenizer, TextFollowsItsWhiteSpaceMode) {
       {"a\tb\n\nc", kCollapse, R"(text("a b c"))", {}},
       {"a  \n", kKeep, R"(text("a  \n"))", {}},
       {"end ", kKeep, R"(text("end"))", {}},
-      {"a\xC2\xA0" "b", kKeep, R"(text("a b"))", {}},
-      {"a\xC2\xA0" "b", kCollapse, "text(\"a\xC2\xA0" "b\")", {}},
+      {"a\xC2\xA0"
+       "b",
+       kKeep,
+       R"(text("a b"))",
+       {}},
+      {"a\xC2\xA0"
+       "b",
+       kCollapse,
+       "text(\"a\xC2\xA0"
+       "b\")",
+       {}},
   });
 }
 
@@ -78,18 +87,28 @@ TEST(Tokenizer, TextOnlyModeRecognisesEndTagsAlone) {
 
 TEST(Tokenizer, CommentsRepairAdjacentHyphens) {
   expectCases({
-      {"<!-- a--b -->", kCollapse, R"(comment(" a==b "))",
+      {"<!-- a--b -->",
+       kCollapse,
+       R"(comment(" a==b "))",
        {"1:7 Warning: adjacent hyphens within comment"}},
-      {"<!-- a---b -->", kCollapse, R"(comment(" a===b "))",
+      {"<!-- a---b -->",
+       kCollapse,
+       R"(comment(" a===b "))",
        {"1:7 Warning: adjacent hyphens within comment"}},
       {"<!-- x -->\ny", kCollapse, R"(comment(" x ")+nl text("y"))", {}},
       {"<!-x>y", kCollapse, R"(text("y"))", {"1:1 Warning: adjacent hyphens within comment"}},
-      {"<!-- open", kCollapse, R"(comment(" open"))",
+      {"<!-- open",
+       kCollapse,
+       R"(comment(" open"))",
        {"1:1 Warning: adjacent hyphens within comment"}},
   });
-  expectCases({{"<!-- a--b -->", kCollapse, R"(comment(" a-=b "))",
+  expectCases({{"<!-- a--b -->",
+                kCollapse,
+                R"(comment(" a-=b "))",
                 {"1:7 Warning: adjacent hyphens within comment"}},
-               {"<!-- a---b -->", kCollapse, R"(comment(" a--=b "))",
+               {"<!-- a---b -->",
+                kCollapse,
+                R"(comment(" a--=b "))",
                 {"1:7 Warning: adjacent hyphens within comment"}}},
               {{"fix-bad-comments", "no"}});
 }
@@ -104,29 +123,40 @@ TEST(Tokenizer, DeclarationsInstructionsAndSections) {
       {"<% a %b %>", kCollapse, R"(asp(" a %b "))", {}},
       {"<# j #>", kCollapse, R"(jste(" j "))", {}},
       {"<!>text", kCollapse, R"(text("text"))", {}},
-      {"<?xml version=\"1.0\" Encoding='UTF-8'?>", kCollapse,
-       R"(xmldecl(version="1.0" encoding='"utf-8"))", {}},
+      {"<?xml version=\"1.0\" Encoding='UTF-8'?>",
+       kCollapse,
+       R"(xmldecl(version="1.0" encoding='"utf-8"))",
+       {}},
   });
 }
 
 TEST(Tokenizer, DoctypeDeclarations) {
   expectCases({
-      {"<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01//EN\"\n  \"http://www.w3.org/TR/html4/strict.dtd\">",
+      {"<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01//EN\"\n  "
+       "\"http://www.w3.org/TR/html4/strict.dtd\">",
        kCollapse,
        R"(doctype(html PUBLIC="-//W3C//DTD HTML 4.01//EN" SYSTEM="http://www.w3.org/TR/html4/strict.dtd" "html PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\""))",
        {}},
-      {"<!doctype html system 'a.dtd'>", kCollapse,
-       R"(doctype(html SYSTEM='"a.dtd" "html system 'a.dtd'"))", {}},
-      {"<!DOCTYPE>rest", kCollapse, R"(text("rest"))",
+      {"<!doctype html system 'a.dtd'>",
+       kCollapse,
+       R"(doctype(html SYSTEM='"a.dtd" "html system 'a.dtd'"))",
+       {}},
+      {"<!DOCTYPE>rest",
+       kCollapse,
+       R"(text("rest"))",
        {"1:1 Warning: discarding malformed <!DOCTYPE>"}},
   });
 }
 
 TEST(Tokenizer, TheEndOfInputInsideAConstruct) {
   expectCases({
-      {"<p class=", kCollapse, "start(p class)",
+      {"<p class=",
+       kCollapse,
+       "start(p class)",
        {"1:10 Warning: <p> end of file while parsing attributes"}},
-      {"<p title=\"abc", kCollapse, R"(start(p title="abc"))",
+      {"<p title=\"abc",
+       kCollapse,
+       R"(start(p title="abc"))",
        {"1:14 Warning: <p> end of file while parsing attributes"}},
       {"<?pi x", kCollapse, "", {}},
       {"<![CDATA[x", kCollapse, "", {}},

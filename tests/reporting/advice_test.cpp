@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 class AdviceTest : public testing::Test {
  protected:
   void SetUp() override {
-    path_ = fs::temp_directory_path() /
-            ("quarv-advice-" + std::to_string(::getpid()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
+    path_ =
+        fs::temp_directory_path() / ("quarv-advice-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     doc_.reset(createDocument());
     setOptionInt(doc_.get(), OptionId::Newline, 0);
     ASSERT_NE(setErrorFile(doc_.get(), path_.c_str()), nullptr);
@@ -81,8 +81,9 @@ TEST_F(AdviceTest, ParagraphsFollowTheAdviceBits) {
   doc_->layoutAdvice = 0x8;
   generalAdvice(doc_.get());
   const std::string text = written();
-  EXPECT_NE(text.find("refer to a character with the same byte value in the \nWindows-1252 encoding"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find("refer to a character with the same byte value in the \nWindows-1252 encoding"),
+      std::string::npos);
   EXPECT_NE(text.find("compared with using <FONT> elements.\n\n"), std::string::npos);
   EXPECT_EQ(text.find("vendor-specific"), std::string::npos);
   EXPECT_EQ(text.find("<form>"), std::string::npos);

@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 // A message naming "café" (UTF-8 inside the program) written to an error file
 // in the given output encoding.
 std::string writtenIn(Encoding encoding) {
-  const fs::path path = fs::temp_directory_path() /
-                        ("quarv-message-encoding-" + std::to_string(::getpid()) + ".txt");
+  const fs::path path =
+      fs::temp_directory_path() / ("quarv-message-encoding-" + std::to_string(::getpid()) + ".txt");
   {
     test::DocumentPtr doc(createDocument());
     setOptionInt(doc.get(), OptionId::OutputEncoding, uint32_t(encoding));

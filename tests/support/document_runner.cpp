@@ -24,10 +24,13 @@ bool record(Document*, MessageLevel level, uint32_t line, uint32_t column, const
 DocumentRun::DocumentRun(std::initializer_list<OptionSetting> options) : doc_(createDocument()) {
   gReports = &reports_;
   setReportFilter(doc_.get(), record);
-  for (const OptionSetting& option : options) setOptionByName(doc_.get(), option.name, option.value);
+  for (const OptionSetting& option : options)
+    setOptionByName(doc_.get(), option.name, option.value);
 }
 
-DocumentRun::~DocumentRun() { gReports = nullptr; }
+DocumentRun::~DocumentRun() {
+  gReports = nullptr;
+}
 
 int DocumentRun::parse(std::string_view text) {
   gReports = &reports_;
@@ -44,6 +47,8 @@ int DocumentRun::clean() {
   return cleanAndRepair(doc_.get());
 }
 
-std::string DocumentRun::tree() const { return dumpTree(doc_.get(), &doc_->root); }
+std::string DocumentRun::tree() const {
+  return dumpTree(doc_.get(), &doc_->root);
+}
 
 }  // namespace quarv::test

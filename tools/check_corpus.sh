@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# check_corpus.sh QUARV DIR...: runs quarv over every file below the folders
+# and reports crashes, hangs and sanitizer failures (any exit status above 2),
+# and the files whose cleaned output changes when it is cleaned again.
+# For example: tools/check_corpus.sh build-test/quarv ../shared/corpus/broken
+set -u
+quarv=${1:?usage: check_corpus.sh QUARV DIR...}
+shift
+export ASAN_OPTIONS=exitcode=99 UBSAN_OPTIONS=halt_on_error=1:exitcode=99
+options=(-q --show-warnings no --show-errors 0 --force-output yes --newline LF)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+files=0 failures=0 changing=0
+while IFS= read -r -d '' file; do
+  files=$((files + 1))
+  timeout 30 "$quarv" "${options[@]}" "$file" > "$work/once.html" 2> /dev/null
+  status=$?
+  if [ "$status" -gt 2 ]; then
+    echo "status $status: $file"
+    failures=$((failures + 1))
+    continue
+  fi
+  timeout 30 "$quarv" "${options[@]}" "$work/once.html" > "$work/twice.html" 2> /dev/null
+  cmp -s "$work/once.html" "$work/twice.html" || changing=$((changing + 1))
+done < <(find "$@" -type f -print0)
+echo "$files files, $failures failed, $changing change when cleaned again"
+[ "$failures" -eq 0 ]

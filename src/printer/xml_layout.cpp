@@ -82,8 +82,12 @@ void printPreserved(Document* doc, Node* node) {
 
 void printXmlElement(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
   PrettyPrinter& printer = doc->printer;
+  // Inside mixed content a line break would add a newline to the parent's
+  // character data; such children stay on the line, broken only by wrapping.
+  const bool inMixedContent =
+      node->parent && node->parent->kind != NodeKind::Root && hasTextChild(node->parent);
   if (printsAsEmpty(doc, node)) {
-    endLineIfAny(doc, indent);
+    if (!inMixedContent) endLineIfAny(doc, indent);
     printTag(doc, mode, indent, node);
     return;
   }
@@ -95,7 +99,7 @@ void printXmlElement(Document* doc, PrintMode mode, uint32_t indent, Node* node)
     return;
   }
   const bool mixed = hasTextChild(node);
-  endLineIfAny(doc, indent);
+  if (!inMixedContent) endLineIfAny(doc, indent);
   const uint32_t contentIndent = mixed ? indent : indent + printer.settings.indentSpaces;
   const bool ownLines = !mixed && node->firstChild;
   printTag(doc, mode, indent, node);

@@ -20,13 +20,14 @@ TEST(PrintXml, ElementContentIndentedOneLevelPerElement) {
 }
 
 TEST(PrintXml, MixedContentStaysAtTheElementsIndentation) {
-  // Child elements of mixed content still begin lines of their own.
+  // Child elements of mixed content stay on the line: a line break there
+  // would add a newline to the character data.
   PrintFixture fixture({{"input-xml", "yes"}, {"indent", "yes"}});
   Node* p = fixture.named(fixture.root(), "p");
   fixture.text(p, "Hello ");
   fixture.text(fixture.named(p, "b"), "world");
   fixture.text(p, " again");
-  EXPECT_EQ(fixture.printXml(), "<p>Hello \n<b>world</b> again</p>\n");
+  EXPECT_EQ(fixture.printXml(), "<p>Hello <b>world</b> again</p>\n");
 }
 
 TEST(PrintXml, CommentsStartOnANewLine) {

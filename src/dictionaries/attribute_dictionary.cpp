@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "base/ascii.h"
 #include "dictionaries/attribute_lists.h"
@@ -15,11 +16,27 @@ namespace quarv {
 
 namespace {
 
+// The table's names in byte order, so that a name the table lacks (every
+// attribute of a made-up element, say) costs a binary search, not a scan.
+// Names are unique, so the entry found is the one a scan would find.
+const std::vector<const AttributeDef*>& sortedByName() {
+  static const std::vector<const AttributeDef*> sorted = [] {
+    std::vector<const AttributeDef*> entries;
+    for (const AttributeDef& def : attributeTable()) entries.push_back(&def);
+    std::ranges::sort(entries, [](const AttributeDef* a, const AttributeDef* b) {
+      return std::strcmp(a->name, b->name) < 0;
+    });
+    return entries;
+  }();
+  return sorted;
+}
+
 const AttributeDef* scanTable(const char* name) {
-  for (const AttributeDef& def : attributeTable()) {
-    if (std::strcmp(def.name, name) == 0) return &def;
-  }
-  return nullptr;
+  const auto& sorted = sortedByName();
+  const auto found = std::ranges::lower_bound(
+      sorted, name, [](const char* a, const char* b) { return std::strcmp(a, b) < 0; },
+      &AttributeDef::name);
+  return found != sorted.end() && std::strcmp((*found)->name, name) == 0 ? *found : nullptr;
 }
 
 std::string lowerCaseCopy(const char* text) {

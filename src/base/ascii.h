@@ -13,6 +13,9 @@ constexpr bool isAsciiLower(int c) {
 constexpr bool isAsciiLetter(int c) {
   return isAsciiUpper(c) || isAsciiLower(c);
 }
+constexpr bool isAsciiHexDigit(int c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 // Every other value, negative or above 127 included, is returned unchanged.
 constexpr int toLowerAscii(int c) {

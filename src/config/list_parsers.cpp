@@ -16,22 +16,6 @@ namespace {
 constexpr std::size_t kCssPrefixLimit = 254;
 constexpr std::size_t kTagNameLimit = 1022;
 
-// The kind of tag each list declares; 0 for any other option.
-uint32_t declaredKindOf(OptionId id) {
-  switch (id) {
-    case OptionId::NewInlineTags:
-      return DeclaredInline;
-    case OptionId::NewBlocklevelTags:
-      return DeclaredBlock;
-    case OptionId::NewEmptyTags:
-      return DeclaredEmpty;
-    case OptionId::NewPreTags:
-      return DeclaredPre;
-    default:
-      return 0;
-  }
-}
-
 // At a line end: reading goes on when the next line begins with white space
 // (a continuation line). Otherwise the line end is given back to the stream so
 // that the configuration file reader sees a normal end of line.
@@ -60,7 +44,7 @@ bool parseCssPrefixOption(Document* doc, const OptionDef* option) {
 }
 
 bool parseTagNamesOption(Document* doc, const OptionDef* option) {
-  const uint32_t kind = declaredKindOf(option->id);
+  const uint32_t kind = declaredTagKindOf(option->id);
   if (kind == 0) {
     reportUnknownOption(doc, option->name);
     return false;

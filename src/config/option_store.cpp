@@ -87,6 +87,21 @@ bool resetAllOptions(Document* doc) {
   return true;
 }
 
+uint32_t declaredTagKindOf(OptionId id) {
+  switch (id) {
+    case OptionId::NewInlineTags:
+      return DeclaredInline;
+    case OptionId::NewBlocklevelTags:
+      return DeclaredBlock;
+    case OptionId::NewEmptyTags:
+      return DeclaredEmpty;
+    case OptionId::NewPreTags:
+      return DeclaredPre;
+    default:
+      return 0;
+  }
+}
+
 void initOptionStore(Document* doc) {
   doc->config = OptionStore{};
   resetAllOptions(doc);

@@ -36,6 +36,9 @@ enum DeclaredTagKind : uint32_t {
   DeclaredPre = 8,
 };
 
+// The declared-tag kind whose names a tag-list option holds, or 0.
+uint32_t declaredTagKindOf(OptionId id);
+
 struct OptionStore {
   std::array<OptionCell, kOptionCount + 1> values;  // one spare cell after the last
   std::array<OptionCell, kOptionCount + 1> snapshot;

@@ -1,5 +1,7 @@
 #include "dictionaries/attribute_colors.h"
 
+#include "base/ascii.h"
+
 #include "base/string_helpers.h"
 
 namespace quarv {
@@ -17,10 +19,6 @@ constexpr ColorName kColors[] = {
     {"maroon", "#800000"}, {"navy", "#000080"},  {"red", "#FF0000"},     {"blue", "#0000FF"},
     {"purple", "#800080"}, {"teal", "#008080"},  {"fuchsia", "#FF00FF"}, {"aqua", "#00FFFF"},
 };
-
-constexpr bool isHexDigit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 
 }  // namespace
 
@@ -43,7 +41,7 @@ const char* colorHexToName(const char* hex) {
 bool isHexColor(std::string_view text) {
   if (text.size() != 6) return false;
   for (char c : text) {
-    if (!isHexDigit(c)) return false;
+    if (!isAsciiHexDigit(c)) return false;
   }
   return true;
 }

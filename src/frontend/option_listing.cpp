@@ -123,19 +123,4 @@ std::vector<const OptionDef*> optionsByName(bool withReadOnly) {
   return options;
 }
 
-uint32_t declaredTagKindOf(OptionId id) {
-  switch (id) {
-    case OptionId::NewInlineTags:
-      return DeclaredInline;
-    case OptionId::NewBlocklevelTags:
-      return DeclaredBlock;
-    case OptionId::NewEmptyTags:
-      return DeclaredEmpty;
-    case OptionId::NewPreTags:
-      return DeclaredPre;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace quarv

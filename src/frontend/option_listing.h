@@ -35,7 +35,4 @@ std::string allowedValues(const OptionDef* option, const OptionListing& listing)
 // ones only when asked for.
 std::vector<const OptionDef*> optionsByName(bool withReadOnly);
 
-// The declared-tag kind whose names a tag-list option holds, or 0.
-uint32_t declaredTagKindOf(OptionId id);
-
 }  // namespace quarv

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/ascii.h"
 #include "charsets/code_pages.h"
 #include "charsets/encoding_names.h"
 #include "dictionaries/entity_table.h"
@@ -20,17 +21,13 @@ constexpr VersionMask kXmlOnly = 0x10000;
 constexpr VersionMask kProprietary = 0xe000;
 constexpr uint64_t kLargestNumber = 0x7FFFFFFF;
 
-bool isHexDigit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 uint32_t numberOf(std::string_view digits, int base) {
   uint64_t number = 0;
   for (char c : digits) {
     int digit;
     if (c >= '0' && c <= '9')
       digit = c - '0';
-    else if (base == 16 && isHexDigit(c))
+    else if (base == 16 && isAsciiHexDigit(c))
       digit = (c | 0x20) - 'a' + 10;
     else
       break;

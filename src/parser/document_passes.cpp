@@ -51,10 +51,6 @@ bool mayTrimTrailing(const Document* doc, const Node* text) {
   return false;
 }
 
-bool isWhiteByte(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
-}
-
 // A text that is neither empty nor a single space, or an inline element that
 // is not a block too, starts a run of content to wrap in a paragraph.
 bool startsRun(const Document* doc, const Node* node) {
@@ -108,10 +104,12 @@ void trimBoundaryWhitespace(Document* doc, Node* node) {
     Node* next = node->next;
     if (nodeIsText(node)) {
       if (mayTrimLeading(doc, node))
-        while (node->textStart < node->textEnd && isWhiteByte(buffer[node->textStart]))
+        while (node->textStart < node->textEnd &&
+               isWhite(static_cast<unsigned char>(buffer[node->textStart])))
           ++node->textStart;
       if (mayTrimTrailing(doc, node))
-        while (node->textEnd > node->textStart && isWhiteByte(buffer[node->textEnd - 1]))
+        while (node->textEnd > node->textStart &&
+               isWhite(static_cast<unsigned char>(buffer[node->textEnd - 1])))
           --node->textEnd;
       if (node->textStart >= node->textEnd) discardNode(doc, node);
     } else if (node->firstChild) {

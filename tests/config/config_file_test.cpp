@@ -11,16 +11,14 @@
 
 #include "config/option_store.h"
 #include "document/document.h"
+#include "support/document_runner.h"
 
 namespace quarv {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct DocumentDeleter {
-  void operator()(Document* doc) const { releaseDocument(doc); }
-};
-using DocumentPtr = std::unique_ptr<Document, DocumentDeleter>;
+using test::DocumentPtr;
 
 class ConfigFileTest : public testing::Test {
  protected:

@@ -7,14 +7,12 @@
 #include "config/option_snapshot.h"
 #include "config/value_parsers.h"
 #include "document/document.h"
+#include "support/document_runner.h"
 
 namespace quarv {
 namespace {
 
-struct DocumentDeleter {
-  void operator()(Document* doc) const { releaseDocument(doc); }
-};
-using DocumentPtr = std::unique_ptr<Document, DocumentDeleter>;
+using test::DocumentPtr;
 
 TEST(OptionStore, ANewDocumentHoldsEveryDefault) {
   DocumentPtr doc(createDocument());

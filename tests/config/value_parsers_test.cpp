@@ -8,14 +8,12 @@
 
 #include "config/option_store.h"
 #include "document/document.h"
+#include "support/document_runner.h"
 
 namespace quarv {
 namespace {
 
-struct DocumentDeleter {
-  void operator()(Document* doc) const { releaseDocument(doc); }
-};
-using DocumentPtr = std::unique_ptr<Document, DocumentDeleter>;
+using test::DocumentPtr;
 
 struct Case {
   OptionId id;

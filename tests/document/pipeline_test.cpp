@@ -15,6 +15,7 @@
 #include "document/document.h"
 #include "quarv/quarv.h"
 #include "reporting/report.h"
+#include "support/document_runner.h"
 
 namespace quarv {
 namespace {
@@ -26,10 +27,7 @@ constexpr const char* kCleanPage =
     "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\n"
     "<html><head><title>t</title></head><body><p>hello</p></body></html>\n";
 
-struct DocumentDeleter {
-  void operator()(Document* doc) const { releaseDocument(doc); }
-};
-using DocumentPtr = std::unique_ptr<Document, DocumentDeleter>;
+using test::DocumentPtr;
 
 // A folder of its own for each test, removed afterwards.
 class PipelineTest : public testing::Test {

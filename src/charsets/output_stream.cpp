@@ -165,7 +165,7 @@ OutputStream* newOutputStream(std::FILE* file, int encoding, int newline) {
 }
 
 OutputStream* standardErrorStream() {
-  static OutputStream stream{int(Encoding::Ascii), 0, int(Newline::Crlf), false, {stderr}};
+  static OutputStream stream{int(Encoding::Ascii), 0, int(Newline::Lf), false, {stderr}};
   return &stream;
 }
 

@@ -16,7 +16,7 @@ namespace quarv {
 struct OutputStream {
   int encoding = 0;  // an Encoding code
   int isoState = 0;  // ISO-2022 escape-sequence state, 0 to 5
-  int newline = 1;   // a Newline code
+  int newline = 0;   // a Newline code
   bool keepFile = false;
   ByteSink sink;
 };
@@ -28,7 +28,8 @@ void releaseOutputStream(OutputStream* stream);
 // Frees a stream without closing its file; for streams over files the caller
 // closes itself.
 void freeOutputStream(OutputStream* stream);
-// The process-wide stream on standard error (ascii, CRLF), made on first use.
+// The process-wide stream on standard error (ascii), made on first use; its
+// line ends follow the newline option of the document that writes to it.
 OutputStream* standardErrorStream();
 
 // putChar's general path: newlines and everything that needs encoding.

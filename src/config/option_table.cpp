@@ -33,7 +33,7 @@ constexpr OptionDef kOptions[] = {
     {OptionId::CharEncoding, OptionCategory::Encoding, "char-encoding", OptionType::Integer, 1, parseEncodingOption, kEncodingPicks, nullptr},
     {OptionId::InputEncoding, OptionCategory::Encoding, "input-encoding", OptionType::Integer, 3, parseEncodingOption, kEncodingPicks, nullptr},
     {OptionId::OutputEncoding, OptionCategory::Encoding, "output-encoding", OptionType::Integer, 1, parseEncodingOption, kEncodingPicks, nullptr},
-    {OptionId::Newline, OptionCategory::Encoding, "newline", OptionType::Integer, 1, parseNewlineOption, kNewlinePicks, nullptr},
+    {OptionId::Newline, OptionCategory::Encoding, "newline", OptionType::Integer, 0, parseNewlineOption, kNewlinePicks, nullptr},
     {OptionId::DoctypeMode, OptionCategory::Markup, "doctype-mode", OptionType::Integer, 1, nullptr, kDoctypePicks, nullptr},
     {OptionId::Doctype, OptionCategory::Markup, "doctype", OptionType::String, 0, parseDoctypeOption, kDoctypePicks, nullptr},
     {OptionId::RepeatedAttributes, OptionCategory::Markup, "repeated-attributes", OptionType::Integer, 1, parseRepeatedAttributesOption, kRepeatedAttributesPicks, nullptr},

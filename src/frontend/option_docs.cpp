@@ -418,8 +418,8 @@ constexpr OptionDoc kDocs[] = {
     {.id = Newline, .description =
         "This option specifies the end-of-line sequence Quarv writes to the output and to the "
         "error file: <code>LF</code>, <code>CRLF</code> or <code>CR</code>. The default is "
-        "<code>CRLF</code>; choose <code>LF</code> for files used on Linux and other Unix "
-        "systems. ",
+        "<code>LF</code>, the convention of this platform; choose <code>CRLF</code> for files "
+        "used on Windows. Messages on standard error follow it too. ",
      .related = nullptr},
     // misc
     {.id = ErrorFile, .description =

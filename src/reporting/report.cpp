@@ -41,6 +41,14 @@ void writeText(OutputStream* out, const char* text) {
   }
 }
 
+// The shared standard-error stream is made before any option is read, so
+// it takes the document's line-end convention at each write.
+OutputStream* messageStream(Document* doc) {
+  OutputStream* out = doc->errorOutput;
+  if (out && out == standardErrorStream()) out->newline = int(getOptionInt(doc, OptionId::Newline));
+  return out;
+}
+
 // Counts the message and tells whether it may be shown.
 bool countMessage(Document* doc, MessageLevel level) {
   bool shown = doc->errorCount < getOptionInt(doc, OptionId::ShowErrors);
@@ -102,7 +110,7 @@ void writeMessage(Document* doc, MessageLevel level, uint32_t line, uint32_t col
   std::vsnprintf(text, sizeof text, format, args);
   if (doc->reportFilter && !doc->reportFilter(doc, level, line, column, text)) return;
 
-  OutputStream* out = doc->errorOutput;
+  OutputStream* out = messageStream(doc);
   if (!out) return;
   if (line > 0 && column > 0) writePosition(doc, out, line, column);
   writeText(out, levelPrefix(level));
@@ -155,7 +163,7 @@ void writeGeneralText(Document* doc, const char* format, ...) {
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  writeText(doc->errorOutput, text);
+  writeText(messageStream(doc), text);
 }
 
 void reportCannotOpen(Document* doc, MessageLevel level, const char* path) {

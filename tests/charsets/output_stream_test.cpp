@@ -103,7 +103,7 @@ TEST(OutputStream, StandardErrorStreamIsSharedAndNeverReleased) {
   OutputStream* errors = standardErrorStream();
   EXPECT_EQ(errors, standardErrorStream());
   EXPECT_EQ(errors->encoding, int(Encoding::Ascii));
-  EXPECT_EQ(errors->newline, int(Newline::Crlf));
+  EXPECT_EQ(errors->newline, int(Newline::Lf));
   releaseOutputStream(errors);
   freeOutputStream(errors);
   releaseOutputStream(nullptr);

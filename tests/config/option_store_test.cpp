@@ -45,7 +45,7 @@ TEST(OptionStore, AccessorsToleratNullDocumentsAndIdsOutsideTheTable) {
 
 TEST(OptionStore, PickTextFollowsTheCurrentValue) {
   DocumentPtr doc(createDocument());
-  EXPECT_STREQ(getOptionPickText(doc.get(), OptionId::Newline), "CRLF");
+  EXPECT_STREQ(getOptionPickText(doc.get(), OptionId::Newline), "LF");
   EXPECT_EQ(getOptionPickText(doc.get(), OptionId::Wrap), nullptr);
   setOptionInt(doc.get(), OptionId::Newline, 2);
   EXPECT_STREQ(getOptionPickText(doc.get(), OptionId::Newline), "CR");

@@ -31,7 +31,7 @@ TEST(OptionTable, IdsNamesAndDefaultsMatchTheTable) {
        kEncodingPicks, false},
       {OptionId::InputEncoding, "input-encoding", OptionCategory::Encoding, OptionType::Integer, 3,
        kEncodingPicks, false},
-      {OptionId::Newline, "newline", OptionCategory::Encoding, OptionType::Integer, 1,
+      {OptionId::Newline, "newline", OptionCategory::Encoding, OptionType::Integer, 0,
        kNewlinePicks, false},
       {OptionId::DoctypeMode, "doctype-mode", OptionCategory::Markup, OptionType::Integer, 1,
        kDoctypePicks, true},

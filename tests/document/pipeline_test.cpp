@@ -111,7 +111,7 @@ TEST_F(PipelineTest, AMissingInputIsAnErrorWithStatusMinusTwo) {
   const std::string missing = path("missing.html");
   EXPECT_EQ(parseFile(doc_.get(), missing.c_str()), kStatusCannotOpen);
   EXPECT_EQ(errorCount(doc_.get()), 1u);
-  EXPECT_EQ(diagnostics(), "Error: Can't open \"" + missing + "\"\r\n\r\n");
+  EXPECT_EQ(diagnostics(), "Error: Can't open \"" + missing + "\"\n\n");
 }
 
 TEST_F(PipelineTest, AParseStartsTheCountsAfresh) {
@@ -131,8 +131,8 @@ TEST_F(PipelineTest, RunsFromInputToOutputFile) {
   EXPECT_EQ(runDiagnostics(doc_.get()), 0);
   EXPECT_EQ(saveFile(doc_.get(), path("out.html").c_str()), 0);
   EXPECT_EQ(read("out.html"),
-            "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\r\n<html>\r\n<head>\r\n"
-            "<title>t</title>\r\n</head>\r\n<body>\r\n<p>hello</p>\r\n</body>\r\n</html>\r\n");
+            "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\n<html>\n<head>\n"
+            "<title>t</title>\n</head>\n<body>\n<p>hello</p>\n</body>\n</html>\n");
 }
 
 TEST_F(PipelineTest, SavingWithErrorsUnderWriteBackLeavesTheFileAlone) {
@@ -146,7 +146,7 @@ TEST_F(PipelineTest, SavingWithErrorsUnderWriteBackLeavesTheFileAlone) {
   setOptionBool(doc_.get(), OptionId::ForceOutput, true);
   EXPECT_EQ(saveFile(doc_.get(), path("page.html").c_str()), 2);
   EXPECT_NE(read("page.html"), kCleanPage);
-  EXPECT_NE(read("page.html").find("<p>hello</p>\r\n"), std::string::npos);
+  EXPECT_NE(read("page.html").find("<p>hello</p>\n"), std::string::npos);
 }
 
 TEST_F(PipelineTest, SaveStreamWithErrorsPrintsNothingButRestoresTheOptions) {
@@ -167,7 +167,7 @@ TEST_F(PipelineTest, AnErrorFileThatCannotBeOpenedKeepsThePreviousDestination) {
   captureDiagnostics();
   const std::string bad = path("no-such-folder/errors.txt");
   EXPECT_EQ(setErrorFile(doc_.get(), bad.c_str()), nullptr);
-  EXPECT_EQ(diagnostics(), "Error: Can't open \"" + bad + "\"\r\n\r\n");
+  EXPECT_EQ(diagnostics(), "Error: Can't open \"" + bad + "\"\n\n");
 }
 
 TEST_F(PipelineTest, ErrorFilesAreWrittenWithTheOutputEncodingAndNewline) {

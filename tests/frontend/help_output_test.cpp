@@ -149,7 +149,7 @@ TEST(HelpOutput, CurrentConfigMarksReadOnlyOptionsAndShowsPickTexts) {
   ASSERT_GT(doctypeMode.size(), 39u);
   EXPECT_EQ(doctypeMode[38], '*');
   EXPECT_EQ(settingRow(listing, "wrap")[38], ' ');
-  EXPECT_EQ(settingValue(settingRow(listing, "newline")), "CRLF");
+  EXPECT_EQ(settingValue(settingRow(listing, "newline")), "LF");
   EXPECT_EQ(settingValue(settingRow(listing, "indent")), "no");
   // A named row puts the mark in the value column's first place.
   for (const std::string& row : tableRows(listing))

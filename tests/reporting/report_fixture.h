@@ -74,20 +74,20 @@ class ReportFixture : public ::testing::Test {
     return bytes.str();
   }
 
-  // The output as lines, each of which must end in CR LF.
+  // The output as lines, each of which must end in a newline.
   std::vector<std::string> lines() {
     const std::string text = output();
     std::vector<std::string> result;
     std::size_t start = 0;
     while (start < text.size()) {
-      const std::size_t end = text.find("\r\n", start);
+      const std::size_t end = text.find("\n", start);
       if (end == std::string::npos) {
-        ADD_FAILURE() << "output does not end in CR LF: " << text.substr(start);
+        ADD_FAILURE() << "output does not end in a newline: " << text.substr(start);
         result.push_back(text.substr(start));
         break;
       }
       result.push_back(text.substr(start, end - start));
-      start = end + 2;
+      start = end + 1;
     }
     return result;
   }

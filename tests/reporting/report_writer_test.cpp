@@ -202,7 +202,7 @@ TEST_F(ReportWriter, GeneralTextIsWrittenAsItIsUnlessQuiet) {
   writeGeneralText(doc, " found\n");
   setOption("quiet", "yes");
   writeGeneralText(doc, "not written\n");
-  EXPECT_EQ(output(), "1 warning found\r\n");
+  EXPECT_EQ(output(), "1 warning found\n");
   EXPECT_EQ(doc->infoCount + doc->warningCount + doc->errorCount, 0u);
 }
 
@@ -214,7 +214,7 @@ TEST_F(ReportWriter, QuietDoesNotHideMessages) {
 
 TEST_F(ReportWriter, CantOpenTextKeepsItsOwnNewline) {
   reportGeneral(doc, MessageLevel::Error, "Can't open \"%s\"\n", "missing.html");
-  EXPECT_EQ(output(), "Error: Can't open \"missing.html\"\r\n\r\n");
+  EXPECT_EQ(output(), "Error: Can't open \"missing.html\"\n\n");
 }
 
 TEST_F(ReportWriter, NullDocumentIsIgnored) {

@@ -109,7 +109,9 @@ constexpr OptionDef kOptions[] = {
     {OptionId::VerticalSpace, OptionCategory::Print, "vertical-space", OptionType::Boolean, 0, parseBoolOption, kBoolPicks, nullptr},
     {OptionId::PunctuationWrap, OptionCategory::Print, "punctuation-wrap", OptionType::Boolean, 0, parseBoolOption, kBoolPicks, nullptr},
     {OptionId::MergeDivs, OptionCategory::Markup, "merge-divs", OptionType::Integer, 2, parseAutoBoolOption, kAutoBoolPicks, nullptr},
-    {OptionId::DecorateInferredUl, OptionCategory::Markup, "decorate-inferred-ul", OptionType::Boolean, 0, parseBoolOption, kBoolPicks, nullptr},};
+    {OptionId::DecorateInferredUl, OptionCategory::Markup, "decorate-inferred-ul", OptionType::Boolean, 0, parseBoolOption, kBoolPicks, nullptr},
+    {OptionId::Html5, OptionCategory::Markup, "html5", OptionType::Integer, 2, parseAutoBoolOption, kAutoBoolPicks, nullptr},
+    {OptionId::Check, OptionCategory::Misc, "check", OptionType::Boolean, 0, parseBoolOption, kBoolPicks, nullptr},};
 // clang-format on
 
 static_assert(std::size(kOptions) == kOptionCount);

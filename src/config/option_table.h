@@ -96,6 +96,8 @@ enum class OptionId : uint32_t {
   PunctuationWrap,            // punctuation-wrap
   MergeDivs,                  // merge-divs
   DecorateInferredUl,         // decorate-inferred-ul
+  Html5,                      // html5
+  Check,                      // check
   Count
 };
 

@@ -26,6 +26,7 @@ constexpr OptionId kCharEncodingRelated[] = {InputEncoding, OutputEncoding, Unkn
 constexpr OptionId kCharEncodingOnly[] = {CharEncoding, Unknown};
 constexpr OptionId kErrorFileRelated[] = {OutputFile, Unknown};
 constexpr OptionId kOutputFileRelated[] = {ErrorFile, Unknown};
+constexpr OptionId kCheckRelated[] = {WriteBack, Unknown};
 
 // clang-format off
 constexpr OptionDoc kDocs[] = {
@@ -472,12 +473,27 @@ constexpr OptionDoc kDocs[] = {
         "list's indentation and margins, so that the items keep their place on the page. With "
         "<code>clean</code> the declarations go into a generated class. ",
      .related = nullptr},
+    {.id = Html5, .description =
+        "This option specifies whether Quarv reads the document as HTML5 (the HTML Living "
+        "Standard). With <code>auto</code> the mode is on when the document begins with the "
+        "HTML5 DOCTYPE <code>&lt;!DOCTYPE html&gt;</code>; with <code>yes</code> it is always "
+        "on for HTML input; with <code>no</code> HTML5 elements are unknown. In HTML5 mode the "
+        "HTML5 elements and attributes are known, SVG and MathML are kept as written and the "
+        "HTML5 DOCTYPE is kept. ",
+     .related = kDoctypeRelated},
+    {.id = Check, .description =
+        "This option makes Quarv check that each input is already in its cleaned form without "
+        "writing anything: the name of every input whose output would differ from its bytes "
+        "is printed, and the exit status is 1 when there is one. Errors still give 2. Meant "
+        "for continuous integration and pre-commit hooks; on the command line "
+        "<code>--check</code> needs no value. ",
+     .related = kCheckRelated},
     {.id = Count, .description = nullptr, .related = nullptr},
 };
 // clang-format on
 
 // Every option but the placeholder and doctype-mode, then the closing record.
-static_assert(std::size(kDocs) == 83);
+static_assert(std::size(kDocs) == kOptionCount - 1);
 
 }  // namespace
 

@@ -24,7 +24,7 @@ TEST(OptionStore, ANewDocumentHoldsEveryDefault) {
 }
 
 TEST(OptionStore, AccessorsToleratNullDocumentsAndIdsOutsideTheTable) {
-  const auto outside = OptionId(84);
+  const auto outside = OptionId(86);
   EXPECT_EQ(getOptionInt(nullptr, OptionId::Wrap), 0u);
   EXPECT_EQ(getOptionString(nullptr, OptionId::AltText), nullptr);
   EXPECT_EQ(getOptionPickText(nullptr, OptionId::Newline), nullptr);

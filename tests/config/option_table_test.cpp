@@ -43,6 +43,9 @@ TEST(OptionTable, IdsNamesAndDefaultsMatchTheTable) {
        false},
       {OptionId::Indent, "indent", OptionCategory::Print, OptionType::Integer, 0, kAutoBoolPicks,
        false},
+      {OptionId::Html5, "html5", OptionCategory::Markup, OptionType::Integer, 2, kAutoBoolPicks,
+       false},
+      {OptionId::Check, "check", OptionCategory::Misc, OptionType::Boolean, 0, kBoolPicks, false},
       {OptionId::QuarvMark, "quarv-mark", OptionCategory::Misc, OptionType::Boolean, 1, kBoolPicks,
        false},
       {OptionId::ShowErrors, "show-errors", OptionCategory::Diagnostics, OptionType::Integer, 6,
@@ -70,10 +73,12 @@ TEST(OptionTable, IdsNamesAndDefaultsMatchTheTable) {
   }
 }
 
-TEST(OptionTable, HoldsEightyFourRecordsWithUniqueNames) {
-  EXPECT_EQ(kOptionCount, 84u);
+TEST(OptionTable, HoldsEightySixRecordsWithUniqueNames) {
+  EXPECT_EQ(kOptionCount, 86u);
   EXPECT_EQ(optionById(83u)->id, OptionId::DecorateInferredUl);
-  EXPECT_EQ(optionById(84u), nullptr);
+  EXPECT_EQ(optionById(84u)->id, OptionId::Html5);
+  EXPECT_EQ(optionById(85u)->id, OptionId::Check);
+  EXPECT_EQ(optionById(86u), nullptr);
   for (uint32_t i = 0; i < kOptionCount; ++i)
     for (uint32_t j = i + 1; j < kOptionCount; ++j)
       EXPECT_STRNE(optionById(i)->name, optionById(j)->name);
@@ -89,19 +94,19 @@ TEST(OptionTable, LookupByNameIgnoresAsciiCaseOnly) {
   EXPECT_EQ(optionByName(nullptr), nullptr);
 }
 
-TEST(OptionTable, IterationVisitsOptionsOneTo83InOrder) {
+TEST(OptionTable, IterationVisitsOptionsOneTo85InOrder) {
   std::vector<uint32_t> ids;
   OptionIterator iterator = firstOption();
   while (iterator != 0) ids.push_back(optionId(nextOption(&iterator)));
-  ASSERT_EQ(ids.size(), 83u);
+  ASSERT_EQ(ids.size(), 85u);
   for (uint32_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], i + 1);
   EXPECT_STREQ(optionById(ids.front())->name, "indent-spaces");
-  EXPECT_STREQ(optionById(ids.back())->name, "decorate-inferred-ul");
+  EXPECT_STREQ(optionById(ids.back())->name, "check");
   EXPECT_EQ(nextOption(&iterator), nullptr);
 }
 
 TEST(OptionTable, AccessorsGiveFixedResultsForNullRecords) {
-  EXPECT_EQ(optionId(nullptr), 84u);
+  EXPECT_EQ(optionId(nullptr), 86u);
   EXPECT_EQ(optionName(nullptr), nullptr);
   EXPECT_EQ(optionType(nullptr), -1);
   EXPECT_EQ(optionCategory(nullptr), -1);

@@ -62,6 +62,8 @@ int cleanAndRepair(Document* doc) {
   if (const Node* doctype = findDocType(&doc->root)) {
     if (const char* publicId = docTypePublicId(doctype)) doc->givenDoctype = publicId;
   }
+  // The DOCTYPE names what the written tree is, not what the input was.
+  doc->lexer->versions = writtenVersions(doc);
   if (doc->root.firstChild) runFixUps(doc);
   if (isOn(doc, OptionId::OutputXml) && isOn(doc, OptionId::AddXmlDecl)) fixXmlDeclaration(doc);
   return documentStatus(doc);

@@ -129,7 +129,9 @@ void fixDoctype(Document* doc) {
     doctype = nullptr;
   }
   VersionMask version = 0;
-  if (mode == AutoMode) version = bestVersion(doc);
+  // HTML output never claims an XHTML version, even when its content fits
+  // only XHTML 1.1: no HTML version fits it then.
+  if (mode == AutoMode) version = bestVersion(doc) & ~VersionMask(XhtmlVersions);
   if (mode == Strict) version = Html401Strict;
   if (mode == Transitional) version = Html401Transitional;
   lexer->apparentVersion = version;

@@ -83,6 +83,7 @@ void parseDocument(Document* doc) {
   checkAttributes(doc, root->firstChild);
   replaceObsoleteElements(doc, root->firstChild);
   quarv::dropEmptyElements(doc, root->firstChild);
+  moveEdgeSpacesOut(doc, root->firstChild);
   trimBoundaryWhitespace(doc, root->firstChild);
   if (getOptionBool(doc, OptionId::EncloseText)) encloseBodyText(doc);
   if (getOptionBool(doc, OptionId::EncloseBlockText)) encloseBlockText(doc, root->firstChild);

@@ -80,7 +80,62 @@ Node* encloseRun(Document* doc, Node* node) {
   return node;
 }
 
+// Inline elements give the white space at their edges to their parent, as
+// the parser does when it closes them; empty elements dropped since may have
+// left such space at an edge.
+bool givesSpaceOutward(const Document* doc, const Node* element) {
+  const ContentModel model = modelOf(element);
+  if (!(model & Inline) || (model & FormField) || !nodeIsElement(element)) return false;
+  return !(doc->preElements && (nodeIs(element, TagId::Pre) || isInsidePre(element)));
+}
+
+bool endsWithSpace(const std::string& buffer, const Node* text) {
+  return nodeIsText(text) && text->textEnd > text->textStart && text->textEnd <= buffer.size() &&
+         buffer[text->textEnd - 1] == ' ';
+}
+
+bool startsWithSpace(const std::string& buffer, const Node* text) {
+  return nodeIsText(text) && text->textEnd > text->textStart && buffer[text->textStart] == ' ';
+}
+
+void moveEdgeSpaces(Document* doc, Node* element) {
+  if (!givesSpaceOutward(doc, element)) return;
+  Lexer* lexer = doc->lexer.get();
+  const std::string& buffer = lexer->buffer;
+  if (Node* first = element->firstChild; startsWithSpace(buffer, first)) {
+    ++first->textStart;
+    if (first->textStart >= first->textEnd) discardNode(doc, first);
+    if (!endsWithSpace(buffer, element->prev))
+      insertBefore(element, newLiteralTextNode(lexer, " "));
+  }
+  if (Node* last = element->lastChild; endsWithSpace(buffer, last)) {
+    --last->textEnd;
+    if (last->textStart >= last->textEnd) discardNode(doc, last);
+    if (!startsWithSpace(buffer, element->next))
+      insertAfter(element, newLiteralTextNode(lexer, " "));
+  }
+}
+
 }  // namespace
+
+void moveEdgeSpacesOut(Document* doc, Node* first) {
+  if (!first) return;
+  const Node* top = first->parent;
+  // Children before their parents, without recursion: trees may nest very deeply.
+  for (Node* node = first; node;) {
+    while (node->firstChild) node = node->firstChild;
+    for (;;) {
+      Node* parent = node->parent;
+      moveEdgeSpaces(doc, node);
+      if (node->next) {
+        node = node->next;
+        break;
+      }
+      node = parent == top ? nullptr : parent;
+      if (!node) break;
+    }
+  }
+}
 
 void replaceObsoleteElements(Document* doc, Node* node) {
   std::vector<Node*> pending;

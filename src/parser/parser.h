@@ -16,6 +16,8 @@ void parseXmlElement(Document* doc, Node* element, LexerMode mode);
 bool preservesWhitespace(const Document* doc, const Node* element);
 // True when every link of the document's tree agrees with its neighbours'.
 bool checkTreeIntegrity(const Document* doc);
+// The versions the tree as it stands would be given when it is read back.
+VersionMask writtenVersions(const Document* doc);
 // Removes empty elements that carry nothing, over the whole tree.
 void dropEmptyElements(Document* doc);
 

@@ -205,8 +205,9 @@ bool isPrunable(const Node* node, const Document* doc) {
     return false;
   if (hasAnyAttribute(node, {AttributeId::Id, AttributeId::Name, AttributeId::Datafld}))
     return false;
+  // An empty frameset still stands for the body that it replaces.
   if (node->tagDef->id == TagId::Unknown || nodeIs(node, TagId::Body) ||
-      nodeIs(node, TagId::Colgroup))
+      nodeIs(node, TagId::Frameset) || nodeIs(node, TagId::Colgroup))
     return false;
   return true;
 }

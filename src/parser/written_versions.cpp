@@ -1,0 +1,109 @@
+// The versions the document as it will be written can be. Reading narrows
+// the versions by every token read, but repairs insert attributes and
+// elements, discard or move others; the DOCTYPE must name a version that the
+// written document is given again when it is read back, so the versions are
+// worked out anew from the final tree with the rules reading applies.
+#include "base/string_helpers.h"
+#include "parser/parser_internal.h"
+
+namespace quarv {
+
+using namespace parsing;
+
+namespace {
+
+constexpr VersionMask kAllReadVersions = 0xffff;
+constexpr VersionMask kTransitionalVersions =
+    Html40Transitional | Html401Transitional | Xhtml10Transitional;
+constexpr VersionMask kNotForTextInBody = Html20 | kStrictVersions;
+
+// Where text read as a direct child stops a document from being Strict.
+bool textMakesTransitional(const Node* element) {
+  static constexpr TagId kElements[] = {TagId::Blockquote, TagId::Form, TagId::Map,
+                                        TagId::Noscript};
+  for (TagId id : kElements)
+    if (nodeIs(element, id)) return true;
+  return false;
+}
+
+// White space alone may be layout the printer added; only other text counts.
+bool hasText(const Document* doc, const Node* node) {
+  const std::string& buffer = doc->lexer->buffer;
+  for (uint32_t at = node->textStart; at < node->textEnd && at < buffer.size(); ++at) {
+    const char c = buffer[at];
+    if (c != ' ' && c != '\n' && c != '\t' && c != '\r' && c != '\f') return true;
+  }
+  return false;
+}
+
+bool valueIs(const NodeAttribute* attribute, const char* text) {
+  return attribute->value && equalsNoCase(attribute->value, text);
+}
+
+// What the attribute checks narrow the versions to for one attribute.
+VersionMask attributeMask(const Node* element, const NodeAttribute* attribute) {
+  if (!attribute->attrDef) return kAllReadVersions;
+  VersionMask mask = attributeVersionsOn(attribute, element);
+  if (nodeIs(element, TagId::Caption) && attribute->attrDef->id == AttributeId::Align) {
+    if (valueIs(attribute, "left") || valueIs(attribute, "right"))
+      mask &= kTransitionalVersions;
+    else if (valueIs(attribute, "top") || valueIs(attribute, "bottom"))
+      mask &= ~VersionMask(Html20 | Html32);
+  }
+  if (attribute->attrDef->id == AttributeId::Valign &&
+      (valueIs(attribute, "texttop") || valueIs(attribute, "absmiddle") ||
+       valueIs(attribute, "absbottom") || valueIs(attribute, "textbottom")))
+    mask &= Proprietary;
+  return mask;
+}
+
+// What the parse routines narrow the versions to for a node in its place.
+VersionMask placeMask(const Document* doc, const Node* node) {
+  const Node* parent = node->parent;
+  if (nodeIsText(node)) {
+    if (!hasText(doc, node)) return kAllReadVersions;
+    if (nodeIs(parent, TagId::Body)) return ~kNotForTextInBody;
+    if (textMakesTransitional(parent)) return ~kStrictVersions;
+    return kAllReadVersions;
+  }
+  if (!nodeIsElement(node)) return kAllReadVersions;
+  if (nodeIs(node, TagId::Body) && nodeIs(parent, TagId::Html)) return ~kFramesetVersions;
+  if (nodeIs(node, TagId::Noframes) && nodeIs(parent, TagId::Frameset)) return kFramesetVersions;
+  if (nodeIs(node, TagId::P) && nodeIs(parent, TagId::Address)) return ~kStrictVersions;
+  const ContentModel model = modelOf(node);
+  if (nodeIs(parent, TagId::Body) && (model & Inline) && !(model & (Block | Mixed)) &&
+      !nodeIs(node, TagId::Input))
+    return nodeIs(node, TagId::Img) ? ~kStrictVersions : ~(Html20 | kStrictVersions);
+  return kAllReadVersions;
+}
+
+VersionMask nodeMask(const Document* doc, const Node* node) {
+  VersionMask mask = placeMask(doc, node);
+  if (nodeIsElement(node) && node->tagDef) {
+    mask &= node->tagDef->versions | VersionMask(Proprietary);
+    for (const NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next)
+      mask &= attributeMask(node, attribute) | VersionMask(Proprietary);
+  }
+  return mask | VersionMask(Proprietary);
+}
+
+}  // namespace
+
+VersionMask writtenVersions(const Document* doc) {
+  if (!doc->lexer) return kAllReadVersions;
+  VersionMask versions = kAllReadVersions;
+  const Node* root = &doc->root;
+  // Without recursion: trees may nest hundreds of thousands of levels deep.
+  for (const Node* node = root->firstChild; node;) {
+    versions &= nodeMask(doc, node);
+    if (node->firstChild) {
+      node = node->firstChild;
+      continue;
+    }
+    while (node != root && !node->next) node = node->parent;
+    node = node == root ? nullptr : node->next;
+  }
+  return versions;
+}
+
+}  // namespace quarv

@@ -14,6 +14,9 @@
 //   absent        names of files that must not be there afterwards
 //   times         "set NAME SECONDS" before the run, "expect NAME SECONDS"
 //                 (access and modification time) after it
+//   again         when present: the program runs once more with the same
+//                 arguments and the first standard output as standard
+//                 input, and must write that output unchanged
 //
 // Usage: cli_runner QUARV CASE_FOLDER WORK_ROOT
 #include <fcntl.h>
@@ -232,6 +235,18 @@ int main(int argc, char** argv) {
   if (auto text = readFile(caseDir / "absent"))
     for (const std::string& name : splitLines(*text, true))
       if (!name.empty() && fs::exists(work / name)) check.fail("file should not exist: " + name);
+
+  if (fs::exists(caseDir / "again")) {
+    const int second = runProgram(program, args, env, work, scratch / "stdout",
+                                  scratch / "stdout.again", scratch / "stderr.again");
+    if (second > 2) check.fail("second run ended with status " + std::to_string(second));
+    const std::string once = readFile(scratch / "stdout").value_or("");
+    const std::string twice = readFile(scratch / "stdout.again").value_or("");
+    if (once.empty()) check.fail("the first run wrote nothing to run again");
+    if (once != twice)
+      check.fail("second run changes the output\n--- first:\n" + visible(once) +
+                 "\n--- second:\n" + visible(twice));
+  }
 
   if (!check.failed) {
     fs::remove_all(work, ignored);

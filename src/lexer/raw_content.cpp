@@ -2,6 +2,7 @@
 // counting nested start tags of the same name and marking stray end tags.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/string_helpers.h"
 #include "dictionaries/tag_dictionary.h"
@@ -56,6 +57,9 @@ class RawReader {
   bool endTagName(int32_t c);
   void giveBackEndTag(int32_t c, uint32_t tagStart);
   Node* contentNode(uint32_t end);
+  // At the end of input: settles a tag name cut off there and keeps start
+  // tags that no end tag matched from counting when the text is read again.
+  void finishAtEnd();
 
   Document* doc_;
   Lexer* lexer_;
@@ -69,6 +73,7 @@ class RawReader {
   uint32_t nameStart_ = 0;  // offset of its name
   bool escaped_ = false;    // the end tag was written "<\/"
   int nesting_ = 0;
+  std::vector<uint32_t> openStarts_;  // offsets of the "<" of nested start tags still open
   bool allWhite_ = true;
 };
 
@@ -133,7 +138,10 @@ bool RawReader::endTagName(int32_t c) {
     lexer_->buffer.resize(lexer_->textStart);
     return true;
   }
-  if (match) --nesting_;
+  if (match) {
+    --nesting_;
+    if (!openStarts_.empty()) openStarts_.pop_back();
+  }
   // A stray end tag inside the content.
   if (!escaped_) {
     lexer_->line = in_->line;
@@ -162,7 +170,10 @@ Node* RawReader::read() {
       if (isLetterChar(c)) continue;
       const std::string_view name = std::string_view(lexer_->buffer)
                                         .substr(nameStart_, lexer_->bufferSize() - 1 - nameStart_);
-      if (beginsWithName(name, name_)) ++nesting_;
+      if (beginsWithName(name, name_)) {
+        ++nesting_;
+        openStarts_.push_back(tagStart_);
+      }
       state_ = RawState::Data;
     } else if (state_ == RawState::EndTagName) {
       if (isLetterChar(c)) continue;
@@ -175,8 +186,35 @@ Node* RawReader::read() {
       allWhite_ = false;
     }
   }
+  finishAtEnd();
   reportTagWarning(doc_, container_, container_, MessageCode::MissingEndTag);
   return contentNode(allWhite_ ? lexer_->textStart : lexer_->bufferSize());
+}
+
+void RawReader::finishAtEnd() {
+  const std::string_view name = std::string_view(lexer_->buffer).substr(nameStart_);
+  if (state_ == RawState::StartTagName && beginsWithName(name, name_)) {
+    ++nesting_;
+    openStarts_.push_back(tagStart_);
+  } else if (state_ == RawState::EndTagName && beginsWithName(name, name_)) {
+    if (nesting_ == 0) {
+      // The container's own end tag, cut off: it is written whole.
+      lexer_->buffer.resize(tagStart_);
+    } else {
+      --nesting_;
+      openStarts_.pop_back();
+    }
+  } else if (state_ == RawState::EndTagName && !allWhite_ && !escaped_ &&
+             isJavaScript(container_)) {
+    // A stray end tag, marked as one ended by a character would be.
+    lexer_->buffer.insert(lexer_->buffer.begin() + tagStart_ + 1, '\\');
+  }
+  state_ = RawState::Data;
+  // "<\name" does not open a nested element when the content is read again.
+  for (auto at = openStarts_.rbegin(); at != openStarts_.rend(); ++at)
+    lexer_->buffer.insert(lexer_->buffer.begin() + *at + 1, '\\');
+  openStarts_.clear();
+  lexer_->textEnd = lexer_->bufferSize();
 }
 
 }  // namespace

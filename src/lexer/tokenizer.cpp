@@ -187,11 +187,13 @@ TagResult readEndTag(Document* doc) {
 }
 
 // One newline directly after the start tag of a container, or after br or
-// hr, belongs to the markup rather than to the text.
+// hr, belongs to the markup rather than to the text; where white space is
+// kept, as in pre, the newline after br is text.
 void dropNewlineAfterTag(Document* doc, Node* token, LexerMode mode) {
   Lexer* lexer = lexerOf(doc);
-  const bool container = mode != LexerMode::KeepSpace && nodeIsContainerStartTag(token);
-  if (container || nodeIs(token, TagId::Br) || nodeIs(token, TagId::Hr)) {
+  const bool keep = mode == LexerMode::KeepSpace;
+  const bool container = !keep && nodeIsContainerStartTag(token);
+  if (container || (!keep && nodeIs(token, TagId::Br)) || nodeIs(token, TagId::Hr)) {
     const int32_t c = readChar(inputOf(doc));
     if (c != '\n' && c != '\f') ungetChar(c, inputOf(doc));
     lexer->wasWhite = true;

@@ -92,6 +92,10 @@ Node* endCommentAtEndOfInput(Document* doc) {
   Lexer* lexer = lexerOf(doc);
   reportTagWarning(doc, nullptr, nullptr, MessageCode::AdjacentHyphensInComment);
   lexer->badCommentHyphens = 0;
+  // Hyphens at the end began the closing "-->"; kept, they would be read
+  // back as more of the text, and a comment may not end with one.
+  while (lexer->bufferSize() > lexer->textStart && lexer->buffer.back() == '-')
+    lexer->buffer.pop_back();
   lexer->textEnd = lexer->bufferSize();
   lexer->state = LexerState::InText;
   return newTokenNode(doc, NodeKind::Comment);

@@ -45,7 +45,9 @@ class BlockParser {
         lexer_(doc->lexer.get()),
         element_(element),
         model_(modelOf(element)),
-        isObject_((model_ & ObjectElement) != 0),
+        // A button's content is its own: inline elements open around it are
+        // not re-opened inside, or each reading would nest one more.
+        isObject_((model_ & ObjectElement) != 0 || nodeIs(element, TagId::Button)),
         savedBase_(lexer_->inlineStackBase) {}
 
   void run();

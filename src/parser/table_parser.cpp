@@ -38,6 +38,21 @@ void parseExiled(Document* doc, Node* node) {
   lexer->exiled = false;
 }
 
+// Puts the moved node in front of the table. An input there would stand
+// directly in body, where reading wraps it in a form: it gets that form now.
+void placeBeforeTable(Document* doc, Node* table, Node* token) {
+  if (!nodeIs(token, TagId::Input) || !nodeIs(table->parent, TagId::Body)) {
+    insertBefore(table, token);
+    return;
+  }
+  Node* form = table->prev;
+  if (!nodeIs(form, TagId::Form) || !form->implicit || form->closed) {
+    form = inferElement(doc, TagId::Form);
+    insertBefore(table, form);
+  }
+  appendChild(form, token);
+}
+
 bool movesOutOfTable(const Node* token) {
   return nodeIsText(token) || hasModel(token, Block | Inline);
 }
@@ -73,7 +88,7 @@ void parseTableContent(Document* doc, Node* table) {
         continue;
       }
       if (movesOutOfTable(token)) {
-        insertBefore(table, token);
+        placeBeforeTable(doc, table, token);
         reportTagWarning(doc, table, token, MessageCode::TagNotAllowedIn);
         parseExiled(doc, token);
         continue;

@@ -77,12 +77,25 @@ VersionMask placeMask(const Document* doc, const Node* node) {
   return kAllReadVersions;
 }
 
-VersionMask nodeMask(const Document* doc, const Node* node) {
+// HTML output loses the namespace and xml:lang in the fix-ups that follow
+// the DOCTYPE's choice, so they do not count; xml:lang becomes lang there.
+VersionMask htmlAttributeMask(const Node* element, const NodeAttribute* attribute) {
+  const AttributeId id = attribute->attrDef->id;
+  if (id == AttributeId::Xmlns) return kAllReadVersions;
+  if (id != AttributeId::XmlLang) return attributeMask(element, attribute);
+  if (!attribute->value || findAttribute(element, AttributeId::Lang)) return kAllReadVersions;
+  const VersionMask lang = attributeVersionsById(element, AttributeId::Lang);
+  return lang ? lang : kAllReadVersions;
+}
+
+VersionMask nodeMask(const Document* doc, const Node* node, bool htmlOutput) {
   VersionMask mask = placeMask(doc, node);
   if (nodeIsElement(node) && node->tagDef) {
     mask &= node->tagDef->versions | VersionMask(Proprietary);
     for (const NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next)
-      mask &= attributeMask(node, attribute) | VersionMask(Proprietary);
+      mask &= (htmlOutput && attribute->attrDef ? htmlAttributeMask(node, attribute)
+                                                : attributeMask(node, attribute)) |
+              VersionMask(Proprietary);
   }
   return mask | VersionMask(Proprietary);
 }
@@ -91,11 +104,13 @@ VersionMask nodeMask(const Document* doc, const Node* node) {
 
 VersionMask writtenVersions(const Document* doc) {
   if (!doc->lexer) return kAllReadVersions;
+  const bool htmlOutput =
+      getOptionBool(doc, OptionId::OutputHtml) || !getOptionBool(doc, OptionId::OutputXhtml);
   VersionMask versions = kAllReadVersions;
   const Node* root = &doc->root;
   // Without recursion: trees may nest hundreds of thousands of levels deep.
   for (const Node* node = root->firstChild; node;) {
-    versions &= nodeMask(doc, node);
+    versions &= nodeMask(doc, node, htmlOutput);
     if (node->firstChild) {
       node = node->firstChild;
       continue;

@@ -193,21 +193,21 @@ Node* RawReader::read() {
 
 void RawReader::finishAtEnd() {
   const std::string_view name = std::string_view(lexer_->buffer).substr(nameStart_);
-  if (state_ == RawState::StartTagName && beginsWithName(name, name_)) {
+  const bool match = beginsWithName(name, name_);
+  if (state_ == RawState::StartTagName && match) {
     ++nesting_;
     openStarts_.push_back(tagStart_);
-  } else if (state_ == RawState::EndTagName && beginsWithName(name, name_)) {
-    if (nesting_ == 0) {
-      // The container's own end tag, cut off: it is written whole.
-      lexer_->buffer.resize(tagStart_);
-    } else {
+  } else if (state_ == RawState::EndTagName && match && nesting_ == 0) {
+    // The container's own end tag, cut off: it is written whole.
+    lexer_->buffer.resize(tagStart_);
+  } else if (state_ == RawState::EndTagName && (match || !allWhite_)) {
+    if (match) {
       --nesting_;
       openStarts_.pop_back();
     }
-  } else if (state_ == RawState::EndTagName && !allWhite_ && !escaped_ &&
-             isJavaScript(container_)) {
     // A stray end tag, marked as one ended by a character would be.
-    lexer_->buffer.insert(lexer_->buffer.begin() + tagStart_ + 1, '\\');
+    if (!escaped_ && isJavaScript(container_))
+      lexer_->buffer.insert(lexer_->buffer.begin() + tagStart_ + 1, '\\');
   }
   state_ = RawState::Data;
   // "<\name" does not open a nested element when the content is read again.

@@ -68,14 +68,18 @@ void printEmptyElement(Document* doc, PrintMode mode, uint32_t indent, Node* nod
 
 void printPreformattedElement(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
   const PrintSettings& settings = doc->printer.settings;
-  endLineIfAny(doc, indent);
-  if (settings.verticalSpace && node->prev) endLine(doc, indent);
+  // Line breaks around an inline one (textarea) would be read back as spaces.
+  const bool inFlow = nodeIsInline(node);
+  if (!inFlow) {
+    endLineIfAny(doc, indent);
+    if (settings.verticalSpace && node->prev) endLine(doc, indent);
+  }
   printTag(doc, mode, indent, node);
   endLine(doc, 0);
   printChildren(doc, mode | Preformatted | NoBreak, 0, node);
   endLineIfAny(doc, 0);
   printEndTag(doc, node);
-  if (settings.indentMode == AutoBool::No && node->next) endLine(doc, indent);
+  if (!inFlow && settings.indentMode == AutoBool::No && node->next) endLine(doc, indent);
 }
 
 void printInlineElement(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
@@ -147,12 +151,12 @@ void printBlockElement(Document* doc, PrintMode mode, uint32_t indent, Node* nod
 }
 
 void printElement(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
-  const PrintSettings& settings = doc->printer.settings;
-  if (nodeIsEmptyElement(node) || (node->kind == NodeKind::EmptyTag && !settings.outputXhtml)) {
+  if (nodeIsEmptyElement(node)) {
     printEmptyElement(doc, mode, indent, node);
     return;
   }
-  // XHTML has no empty form of an element that takes content.
+  // Neither HTML nor XHTML output has an empty form of an element that takes
+  // content: HTML would read "<div>" as the start of content that follows.
   if (node->kind == NodeKind::EmptyTag) node->kind = NodeKind::StartTag;
   if (isPreformatted(node))
     printPreformattedElement(doc, mode, indent, node);

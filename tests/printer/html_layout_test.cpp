@@ -223,8 +223,9 @@ TEST(PrintHtmlLayout, EmptyTagOfAnElementThatTakesContent) {
     const char* xhtml;
     const char* expected;
   };
-  // HTML: a start tag without end tag; XHTML: start and end tag.
-  const Case cases[] = {{"no", "<p>\n"}, {"yes", "<p></p>\n\n"}};
+  // Both get start and end tag: a lone start tag in HTML would take in what
+  // follows when read back.
+  const Case cases[] = {{"no", "<p></p>\n\n"}, {"yes", "<p></p>\n\n"}};
   for (const Case& c : cases) {
     PrintFixture fixture({{"output-xhtml", c.xhtml}});
     fixture.element(fixture.root(), TagId::P)->kind = NodeKind::EmptyTag;

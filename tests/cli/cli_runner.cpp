@@ -244,8 +244,8 @@ int main(int argc, char** argv) {
     const std::string twice = readFile(scratch / "stdout.again").value_or("");
     if (once.empty()) check.fail("the first run wrote nothing to run again");
     if (once != twice)
-      check.fail("second run changes the output\n--- first:\n" + visible(once) +
-                 "\n--- second:\n" + visible(twice));
+      check.fail("second run changes the output\n--- first:\n" + visible(once) + "\n--- second:\n" +
+                 visible(twice));
   }
 
   if (!check.failed) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/ascii.h"
 #include "base/string_helpers.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "lexer/character_classes.h"
@@ -25,6 +26,45 @@ struct DeclReader {
   bool systemNext = false;  // the next literal is the SYSTEM identifier
   bool previousWhite = false;
 };
+
+// Does the text consist of markup declarations, processing instructions,
+// comments, parameter entity references and white space only? Anything
+// else is not an internal subset and would be copied into the output as
+// garbage.
+bool isMarkupDeclarations(std::string_view text) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::string_view rest = text.substr(at);
+    std::size_t end = std::string_view::npos;
+    if (isWhite(static_cast<unsigned char>(rest[0]))) {
+      end = 0;
+    } else if (rest[0] == '%') {
+      end = rest.find(';');
+      if (end == 1) return false;
+    } else if (rest.starts_with("<!--")) {
+      end = rest.find("-->", 4);
+      if (end != std::string_view::npos) end += 2;
+    } else if (rest.starts_with("<?")) {
+      end = rest.find("?>", 2);
+      if (end != std::string_view::npos) ++end;
+    } else if (rest.starts_with("<!") && rest.size() > 2 &&
+               isAsciiLetter(static_cast<unsigned char>(rest[2]))) {
+      char quote = 0;
+      for (std::size_t i = 2; i < rest.size() && end == std::string_view::npos; ++i) {
+        if (quote) {
+          if (rest[i] == quote) quote = 0;
+        } else if (rest[i] == '"' || rest[i] == '\'') {
+          quote = rest[i];
+        } else if (rest[i] == '>') {
+          end = i;
+        }
+      }
+    }
+    if (end == std::string_view::npos) return false;
+    at += end + 1;
+  }
+  return true;
+}
 
 // Reads the declaration up to its ">"; false when the input ends first.
 bool readDeclaration(Document* doc, Node* node) {
@@ -99,6 +139,14 @@ bool readDeclaration(Document* doc, Node* node) {
       case DeclState::Subset:
         if (c == ']') {
           const uint32_t end = lexer->bufferSize() - 1;
+          const std::string_view text =
+              std::string_view(lexer->buffer).substr(reader.itemStart, end - reader.itemStart);
+          reader.state = DeclState::BetweenItems;
+          reader.previousWhite = false;
+          if (!isMarkupDeclarations(text)) {
+            reportTagWarning(doc, nullptr, nullptr, MessageCode::MalformedDoctype);
+            break;
+          }
           Node* subset = newNode(lexer);
           subset->textStart = reader.itemStart;
           subset->textEnd = end;

@@ -46,7 +46,9 @@ void parseDocument(Document* doc) {
       if (token->line != 1 || token->column != 1)
         reportTagWarning(doc, nullptr, token, MessageCode::SpacePrecedingXmlDeclaration);
     }
-    if (insertMiscNode(root, token)) continue;
+    // Character data has no place outside the html element (nor before the
+    // DOCTYPE): a CDATA section there is read as the html element's content.
+    if (token->kind != NodeKind::CDataSection && insertMiscNode(root, token)) continue;
     if (token->kind == NodeKind::DocTypeDecl) {
       if (findDocType(root))
         discardToken(doc, nullptr, token);

@@ -5,9 +5,10 @@
 // Pages are files named *.html, *.htm, *.xhtml or *.xml, and the standard
 // input of the command-line cases when it holds markup. XML files are
 // cleaned as XML, the others as HTML by default, with indentation and as
-// XHTML.
+// XHTML; given an XML checker (xmllint), the XHTML output must be
+// well-formed too.
 //
-// Usage: fixpoint_runner QUARV TESTS_FOLDER WORK_FOLDER
+// Usage: fixpoint_runner QUARV TESTS_FOLDER WORK_FOLDER [XMLLINT]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -31,6 +32,7 @@ namespace {
 struct OptionSet {
   const char* name;
   std::vector<std::string> options;
+  bool wellFormed = false;  // the output must parse as XML
 };
 
 std::string readFile(const fs::path& path) {
@@ -52,11 +54,11 @@ bool isPage(const fs::path& path) {
   return path.filename() == "stdin" && readFile(path).find('<') != std::string::npos;
 }
 
-// Runs quarv with the options on input, output to the named file; answers
-// the exit status (128 and more for a signal).
-int runQuarv(const std::string& quarv, const std::vector<std::string>& options,
-             const fs::path& input, const fs::path& output) {
-  std::vector<std::string> args = {quarv};
+// Runs the tool with the options on input, output to the named file;
+// answers the exit status (128 and more for a signal).
+int runTool(const std::string& tool, const std::vector<std::string>& options, const fs::path& input,
+            const fs::path& output) {
+  std::vector<std::string> args = {tool};
   args.insert(args.end(), options.begin(), options.end());
   args.push_back(input.string());
   std::vector<char*> argv;
@@ -68,7 +70,7 @@ int runQuarv(const std::string& quarv, const std::vector<std::string>& options,
   posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t child = 0;
-  const int failed = posix_spawn(&child, quarv.c_str(), &actions, nullptr, argv.data(), environ);
+  const int failed = posix_spawn(&child, tool.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (failed) return 127;
   int status = 0;
@@ -81,13 +83,14 @@ int runQuarv(const std::string& quarv, const std::vector<std::string>& options,
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: fixpoint_runner QUARV TESTS_FOLDER WORK_FOLDER\n";
+  if (argc != 4 && argc != 5) {
+    std::cerr << "usage: fixpoint_runner QUARV TESTS_FOLDER WORK_FOLDER [XMLLINT]\n";
     return 2;
   }
   const std::string quarv = fs::absolute(argv[1]).string();
   const fs::path tests = fs::absolute(argv[2]);
   const fs::path work = fs::absolute(argv[3]) / "fixpoint";
+  const std::string xmllint = argc == 5 ? argv[4] : "";
   fs::create_directories(work);
 
   // Every set writes the output whatever the input's errors, so that each
@@ -95,7 +98,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> common = {"-q", "--show-warnings", "no", "--show-errors",
                                            "0",  "--force-output",  "yes"};
   const std::vector<OptionSet> htmlSets = {
-      {"default", {}}, {"-i", {"-i"}}, {"-asxhtml", {"-asxhtml"}}};
+      {"default", {}}, {"-i", {"-i"}}, {"-asxhtml", {"-asxhtml"}, true}};
   const std::vector<OptionSet> xmlSets = {{"-xml", {"-xml"}}};
 
   std::vector<fs::path> pages;
@@ -111,8 +114,8 @@ int main(int argc, char** argv) {
       options.insert(options.end(), set.options.begin(), set.options.end());
       const fs::path once = work / "once", twice = work / "twice";
       const std::string where = fs::relative(page, tests).string() + " (" + set.name + ")";
-      const int first = runQuarv(quarv, options, page, once);
-      const int second = first > 2 ? first : runQuarv(quarv, options, once, twice);
+      const int first = runTool(quarv, options, page, once);
+      const int second = first > 2 ? first : runTool(quarv, options, once, twice);
       if (first > 2 || second > 2) {
         std::cerr << "FAIL: " << where << ": exit status " << std::max(first, second) << "\n";
         ++failures;
@@ -123,6 +126,10 @@ int main(int argc, char** argv) {
         std::cerr << "FAIL: " << where << ": cleaning the output again changes it\n--- once:\n"
                   << readFile(once) << "--- twice:\n"
                   << readFile(twice);
+        ++failures;
+      } else if (set.wellFormed && !xmllint.empty() &&
+                 runTool(xmllint, {"--noout", "--nonet"}, once, work / "lint") != 0) {
+        std::cerr << "FAIL: " << where << ": not well-formed XML\n" << readFile(once);
         ++failures;
       }
     }

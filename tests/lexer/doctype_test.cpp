@@ -142,5 +142,32 @@ TEST(GeneratorMeta, IsAddedFirstInHeadOrUpdated) {
   EXPECT_EQ(describeToken(access.doc(), findHead(&access.doc()->root)->firstChild), "start(title)");
 }
 
+TEST(DocTypeDeclaration, AnInternalSubsetOfAnythingButDeclarationsIsDropped) {
+  struct Case {
+    const char* subset;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"<!ENTITY e \"x>y\">", true},
+      {" <!-- a comment --> %pe; <?pi x?>\n<!ATTLIST p a CDATA 'b>'>", true},
+      {"SYSTEM OR PUBLIC", false},
+      {"<!ENTITY e \"x\"> stray", false},
+      {"<!-- never closed", false},
+      {"%;", false},
+      {"<!ELEMENT p ANY", false},
+  };
+  for (const Case& c : cases) {
+    DocumentRun run;
+    run.parse(std::string("<!DOCTYPE html [") + c.subset + "]><title>x</title>");
+    const Node* doctype = findDocType(&run.doc()->root);
+    ASSERT_NE(doctype, nullptr) << c.subset;
+    EXPECT_EQ(doctype->firstChild != nullptr, c.kept) << c.subset;
+    bool reported = false;
+    for (const std::string& report : run.reports())
+      reported |= report.find("discarding malformed <!DOCTYPE>") != std::string::npos;
+    EXPECT_EQ(reported, !c.kept) << c.subset;
+  }
+}
+
 }  // namespace
 }  // namespace quarv

@@ -3,6 +3,8 @@
 #include "config/option_store.h"
 #include "document/document.h"
 #include "lexer/doctype.h"
+#include "lexer/doctype_table.h"
+#include "lexer/node_ops.h"
 
 namespace quarv {
 namespace {
@@ -17,6 +19,15 @@ VersionMask entityVersionsOf(const Document* doc) {
   return doc->lexer ? bestVersion(doc) : 0;
 }
 
+// XML knows only its five predefined entity names; the others need a
+// DOCTYPE whose DTD defines them, which every known HTML and XHTML DTD does.
+bool namesNeedNoDoctype(const Document* doc) {
+  if (!isOn(doc, OptionId::OutputXml)) return true;
+  const Node* doctype = findDocType(&doc->root);
+  const char* publicId = doctype ? docTypePublicId(doctype) : nullptr;
+  return publicId && versionForPublicId(publicId) != 0;
+}
+
 }  // namespace
 
 void loadPrintSettings(Document* doc) {
@@ -27,7 +38,7 @@ void loadPrintSettings(Document* doc) {
   s.outputEncoding = getOptionInt(doc, OptionId::OutputEncoding);
   s.entityVersions = entityVersionsOf(doc);
   s.indentAttributes = isOn(doc, OptionId::IndentAttributes);
-  s.numericEntities = isOn(doc, OptionId::NumericEntities);
+  s.numericEntities = isOn(doc, OptionId::NumericEntities) || !namesNeedNoDoctype(doc);
   s.inputXml = isOn(doc, OptionId::InputXml);
   s.outputXml = isOn(doc, OptionId::OutputXml);
   s.outputXhtml = isOn(doc, OptionId::OutputXhtml);

@@ -86,6 +86,7 @@ Node* encloseRun(Document* doc, Node* node) {
 bool givesSpaceOutward(const Document* doc, const Node* element) {
   const ContentModel model = modelOf(element);
   if (!(model & Inline) || (model & FormField) || !nodeIsElement(element)) return false;
+  if (element->tagDef->parse == parseScript) return false;
   return !(doc->preElements && (nodeIs(element, TagId::Pre) || isInsidePre(element)));
 }
 

@@ -78,6 +78,8 @@ void coerceElement(Document* doc, Node* node, TagId id, bool obsolete, bool unex
 
 void trimSpaces(Document* doc, Node* element) {
   if (nodeIs(element, TagId::Pre) || (doc->preElements && isInsidePre(element))) return;
+  // Script and style text is not text of the page: no space of it moves out.
+  if (element->tagDef && element->tagDef->parse == parseScript) return;
   if (nodeIsText(element->firstChild)) trimInitialSpace(doc, element, element->firstChild);
   if (nodeIsText(element->lastChild)) trimTrailingSpace(doc, element, element->lastChild);
 }

@@ -86,8 +86,9 @@ void printAttrValue(Document* doc, uint32_t indent, const char* value, int32_t d
           appendText(doc, c == '"' ? "&quot;" : "&#39;");
         else
           appendChar(doc, c);
-      } else if (settings.outputXml && (c == '\t' || c == '\n' || c == '\r')) {
-        // An XML reader turns these into spaces unless they are references.
+      } else if (c == '\t' || (settings.outputXml && (c == '\n' || c == '\r'))) {
+        // Read back, a tab becomes spaces and in XML a newline or return a
+        // space: as references they stay what they are.
         appendText(doc, c == '\t' ? "&#9;" : c == '\n' ? "&#10;" : "&#13;");
       } else if (c == '\n') {
         endLine(doc, literal >= 0 ? 0 : indent);

@@ -6,6 +6,7 @@
 #include "base/file_times.h"
 #include "charsets/input_stream.h"
 #include "config/option_snapshot.h"
+#include "document/declared_encoding.h"
 #include "document/document.h"
 #include "document/stages.h"
 #include "parser/parser.h"
@@ -76,13 +77,15 @@ int parseStream(Document* doc, InputStream* in) {
     setOptionInt(doc, OptionId::InputEncoding, uint32_t(announced));
   }
 
-  if (getOptionBool(doc, OptionId::InputXml)) {
+  const bool xml = getOptionBool(doc, OptionId::InputXml);
+  // A mismatch between the mark and input-encoding is shown but not counted.
+  if (!xml) doc->warningCount = 0;
+  if (announced < 0) applyDeclaredEncoding(doc, in);
+
+  if (xml)
     parseXmlDocument(doc);
-  } else {
-    // A mismatch between the mark and input-encoding is shown but not counted.
-    doc->warningCount = 0;
+  else
     parseDocument(doc);
-  }
   failOnBrokenTree(doc);
   doc->input = nullptr;
   return documentStatus(doc);

@@ -1,5 +1,7 @@
 // The parse stage: open the input, prepare the options and a new lexer,
 // check the byte-order mark and run the HTML or XML parser.
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "base/fatal.h"
@@ -43,6 +45,12 @@ int parseFile(Document* doc, const char* path) {
   if (!doc || !path) return kStatusInvalid;
   std::FILE* file = std::fopen(path, "rb");
   doc->fileTimes = FileTimes{};
+  // A directory opens like a file here, and would read as an empty page.
+  struct stat info {};
+  if (file && (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode))) {
+    std::fclose(file);
+    file = nullptr;
+  }
   if (!file) {
     reportCannotOpen(doc, MessageLevel::Error, path);
     return kStatusCannotOpen;

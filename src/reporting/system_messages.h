@@ -10,4 +10,10 @@ struct Document;
 // fourteen, or one its bytes cannot be in; `used` is the charset read.
 void reportUnusableDeclaredEncoding(Document* doc, const char* declared, const char* used);
 
+// Error: the named output could not be written completely; `reason` is the
+// system's own text.
+void reportCannotWrite(Document* doc, const char* path, const char* reason);
+// Error: an output or error file is one of the run's inputs.
+void reportOutputIsInput(Document* doc, const char* path);
+
 }  // namespace quarv

@@ -58,6 +58,32 @@ bool numericReferencesAllowed(const Document* doc) {
          encoding != Encoding::ShiftJis;
 }
 
+// After "&#": an "x" (or "X" outside XML) for hexadecimal, then digits; the
+// first character that cannot belong to the number ends the reference.
+// Returns whether a ";" ended it.
+bool scanNumericReference(Document* doc, Lexer* lexer, InputStream* in) {
+  int32_t c = readChar(in);
+  bool hex = false;
+  if (c == 'x' || (c == 'X' && !isXmlInput(doc))) {
+    hex = true;
+    appendLexerByte(lexer, uint8_t(c));
+    c = readChar(in);
+  }
+  while (c >= 0 && c < 128 && (hex ? isAsciiHexDigit(c) : isDigitChar(c))) {
+    appendLexerByte(lexer, uint8_t(c));
+    c = readChar(in);
+  }
+  if (c == ';') return true;
+  ungetChar(c, in);
+  return false;
+}
+
+// Text of a numeric reference as scanned: "&#", an optional "x", then digits.
+bool hasDigits(std::string_view text) {
+  const std::string_view rest = text.substr(2);
+  return !rest.empty() && (isDigitChar(static_cast<unsigned char>(rest[0])) || rest.size() > 1);
+}
+
 }  // namespace
 
 EntityRef lookupEntityRef(std::string_view text, bool isXml) {
@@ -100,7 +126,8 @@ void parseCharRef(Document* doc, LexerMode mode) {
         return;
       }
       appendLexerByte(lexer, '#');
-      continue;
+      semicolon = scanNumericReference(doc, lexer, in);
+      break;
     }
     if (!isNameChar(c)) {
       ungetChar(c, in);
@@ -119,6 +146,8 @@ void parseCharRef(Document* doc, LexerMode mode) {
 
   EntityRef ref = lookupEntityRef(text, isXmlInput(doc));
   if (ref.found && ref.code >= 256 && !semicolon) ref.found = false;
+  // "&#" or "&#x" without digits is no reference: it stays as typed.
+  if (text.starts_with("&#") && !hasDigits(text)) ref.found = false;
 
   if (ref.found && (ref.code < 128 || ref.code >= 160)) {
     if (ref.code < 256 && !semicolon) {

@@ -8,6 +8,7 @@
 #include "dictionaries/entity_table.h"
 #include "lexer/character_classes.h"
 #include "lexer/tokenizer_internal.h"
+#include "lexer/xml_names.h"
 #include "reporting/messages.h"
 
 namespace quarv {
@@ -84,6 +85,17 @@ bool hasDigits(std::string_view text) {
   return !rest.empty() && (isDigitChar(static_cast<unsigned char>(rest[0])) || rest.size() > 1);
 }
 
+// The five entities every XML document has without declaring them.
+bool isPredefinedXmlEntity(std::string_view name) {
+  return name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos";
+}
+
+// XML text keeps "&amp;" as typed, so that every "&" in it starts a
+// reference and the printer can write it unchanged.
+void keepAmpersandEscaped(Lexer* lexer, uint32_t ampersand) {
+  lexer->buffer.insert(ampersand + 1, "amp;");
+}
+
 }  // namespace
 
 EntityRef lookupEntityRef(std::string_view text, bool isXml) {
@@ -123,6 +135,7 @@ void parseCharRef(Document* doc, LexerMode mode) {
     if (first && c == '#') {
       if (!numericReferencesAllowed(doc)) {
         ungetChar(c, in);
+        if (isXmlInput(doc)) keepAmpersandEscaped(lexer, start);
         return;
       }
       appendLexerByte(lexer, '#');
@@ -137,6 +150,14 @@ void parseCharRef(Document* doc, LexerMode mode) {
   }
 
   const std::string text = lexer->buffer.substr(start);
+  const bool xml = isXmlInput(doc);
+  // An XML reference to any other entity is declared by the document's DTD
+  // or internal subset: it stays a reference, whatever its name means in HTML.
+  if (xml && semicolon && !text.starts_with("&#") && isValidXmlName(text.c_str() + 1) &&
+      !isPredefinedXmlEntity(std::string_view(text).substr(1))) {
+    appendLexerByte(lexer, ';');
+    return;
+  }
   const bool xhtmlOutput = getOptionBool(doc, OptionId::OutputXml) ||
                            getOptionBool(doc, OptionId::OutputXhtml) || lexer->isXhtml;
   if (text == "&apos" && !xhtmlOutput) {
@@ -157,15 +178,17 @@ void parseCharRef(Document* doc, LexerMode mode) {
     lexer->buffer.resize(start);
     // A reference that names no character must not put a NUL into the text.
     uint32_t c = ref.code == 0 ? 0xFFFD : ref.code;
-    if (c == 160 && mode == LexerMode::KeepSpace) c = ' ';
+    if (c == 160 && mode == LexerMode::KeepSpace && !xml) c = ' ';
     appendLexerChar(lexer, c);
-    if (c == '&' && !getOptionBool(doc, OptionId::QuoteAmpersand)) lexer->buffer.append("amp;");
+    if (c == '&' && (xml || !getOptionBool(doc, OptionId::QuoteAmpersand)))
+      lexer->buffer.append("amp;");
     lexer->versions &= ref.versions | kProprietary;
     return;
   }
   if (!ref.found) {
     const ReportPosition at(lexer, line, column);
     if (semicolon) appendLexerByte(lexer, ';');
+    if (xml) keepAmpersandEscaped(lexer, start);
     if (text == "&")
       reportEntityProblem(doc, MessageCode::UnescapedAmpersand, nullptr);
     else

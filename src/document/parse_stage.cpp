@@ -23,6 +23,7 @@ void clearPreviousDocument(Document* doc) {
   freeAnchors(doc);
   doc->root = Node{};
   doc->nodes.reset();
+  releaseRetiredTags(doc);
   doc->preElements = 0;
   doc->givenDoctype.reset();
 }

@@ -1,6 +1,6 @@
 #include "printer/char_output.h"
 
-#include <cstdio>
+#include <iterator>
 
 #include "base/ascii.h"
 #include "charsets/encoding.h"
@@ -15,9 +15,16 @@ namespace {
 using namespace PrintModeBit;
 
 void appendNumericReference(Document* doc, uint32_t c) {
-  char text[128];
-  const int length = std::snprintf(text, sizeof text, "&#%u;", c);
-  appendText(doc, std::string_view(text, std::size_t(length)));
+  char text[16];
+  char* at = std::end(text);
+  *--at = ';';
+  do {
+    *--at = char('0' + c % 10);
+    c /= 10;
+  } while (c > 0);
+  *--at = '#';
+  *--at = '&';
+  appendText(doc, std::string_view(at, std::size_t(std::end(text) - at)));
 }
 
 // The named reference when the document's version defines one, unless
@@ -26,9 +33,9 @@ void appendEntity(Document* doc, uint32_t c) {
   const PrintSettings& settings = doc->printer.settings;
   if (!settings.numericEntities) {
     if (const char* name = entityNameForCode(c, settings.entityVersions)) {
-      char text[128];
-      const int length = std::snprintf(text, sizeof text, "&%s;", name);
-      appendText(doc, std::string_view(text, std::size_t(length)));
+      appendChar(doc, '&');
+      appendText(doc, name);
+      appendChar(doc, ';');
       return;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "base/ascii.h"
 #include "charsets/encoding.h"
 #include "charsets/output_stream.h"
 #include "dictionaries/entity_table.h"
@@ -120,6 +121,30 @@ void appendCarried(Document* doc, uint32_t c) {
     appendNumericReference(doc, c);
   else
     appendEntity(doc, c);
+}
+
+bool startsReference(const char* p, const char* end) {
+  if (p < end && *p == '#') {
+    ++p;
+    const bool hex = p < end && *p == 'x';
+    if (hex) ++p;
+    const char* digits = p;
+    while (p < end && (hex ? isAsciiHexDigit(*p) : (*p >= '0' && *p <= '9'))) ++p;
+    return p > digits && p < end && *p == ';';
+  }
+  const char* name = p;
+  while (p < end && *p != ';' && (isAsciiLetter(*p) || (p > name && *p >= '0' && *p <= '9') ||
+                                  *p == '_' || *p == ':' || *p == '-' || *p == '.'))
+    ++p;
+  return p > name && p < end && *p == ';';
+}
+
+void printAmpersand(Document* doc, const char* p, const char* end, PrintMode mode) {
+  if (doc->printer.settings.inputXml && !(mode & (CommentText | Literal)) &&
+      startsReference(p, end))
+    appendChar(doc, '&');
+  else
+    printChar(doc, '&', mode);
 }
 
 void printChar(Document* doc, uint32_t c, PrintMode mode) {

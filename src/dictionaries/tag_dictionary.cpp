@@ -29,6 +29,7 @@ void freeTagDictionary(Document* doc) {
   TagDictionary& dict = doc->tagDictionary;
   dict.cache.clear();  // first: its cells point into the declared entries
   dict.declaredTags.clear();
+  dict.retiredTags.clear();
   dict.xmlTagDef.reset();
 }
 
@@ -41,6 +42,12 @@ const TagDef* lookupTag(Document* doc, const char* name) {
   if (!def) def = findDeclaredTag(dict, name);
   if (def) dict.cache.insert(hash, def);
   return def;
+}
+
+const TagDef* findTag(const Document* doc, const char* name) {
+  if (!doc || !name) return nullptr;
+  const TagDef* def = findBuiltinTag(name, tagNameHash(name));
+  return def ? def : findDeclaredTag(doc->tagDictionary, name);
 }
 
 bool assignTagDef(Document* doc, Node* node) {

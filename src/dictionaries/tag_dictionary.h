@@ -31,6 +31,9 @@ struct DeclaredTag {
 struct TagDictionary {
   std::unique_ptr<TagDef> xmlTagDef;            // created by initTagDictionary
   std::forward_list<DeclaredTag> declaredTags;  // newest first, chained by def.next too
+  // Removed declarations: tokens and nodes of the current input may still
+  // point at them, so they are freed only once those are gone.
+  std::forward_list<DeclaredTag> retiredTags;
   TagCache cache;
 };
 
@@ -47,6 +50,9 @@ void freeTagDictionary(Document* doc);
 // The entry for an element name, exactly as spelled (callers fold HTML names
 // to lower case first), or null. Entries found are cached; misses are not.
 const TagDef* lookupTag(Document* doc, const char* name);
+// The same lookup without the cache, for readers that hold a const document
+// (XML elements all carry the generic entry, but their names still count).
+const TagDef* findTag(const Document* doc, const char* name);
 // Sets the node's tagDef: the generic XML entry for XML input, else the
 // entry for its elementName. False, leaving tagDef alone, when there is none.
 bool assignTagDef(Document* doc, Node* node);
@@ -59,6 +65,8 @@ void declareTag(Document* doc, uint32_t kind, const char* name);
 // Removes the user-declared tags of the given DeclaredTagKind bits; 0 means
 // every kind.
 void removeDeclaredTags(Document* doc, uint32_t kinds);
+// Frees the removed declarations; only when no node or token is left.
+void releaseRetiredTags(Document* doc);
 // The name of the next declared element of the given DeclaredTagKind bits
 // (0 for every kind), advancing the cursor; null at the end.
 const char* nextDeclaredTag(const Document* doc, uint32_t kinds, DeclaredTagCursor* cursor);

@@ -1,8 +1,7 @@
-// Script and style content: read as text up to the container's own end tag,
-// counting nested start tags of the same name and marking stray end tags.
+// Script and style content: read as text up to the first end tag of the
+// container's name, as browsers do (no nesting), marking stray end tags.
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/string_helpers.h"
 #include "dictionaries/tag_dictionary.h"
@@ -29,13 +28,10 @@ bool isJavaScript(const Node* container) {
   return false;
 }
 
-// Does the name begin with the container's name, ignoring case?
-bool beginsWithName(std::string_view name, std::string_view container) {
-  return name.size() >= container.size() &&
-         equalsNoCase(name.substr(0, container.size()), container);
-}
+// The characters that may follow the name of an end tag that closes raw text.
+bool endsRawEndTagName(int32_t c) { return isWhite(c) || c == '/' || c == '>'; }
 
-enum class RawState { Data, StartTagName, EndTagName };
+enum class RawState { Data, EndTagName };
 
 class RawReader {
  public:
@@ -46,7 +42,9 @@ class RawReader {
         container_(container),
         name_(container->elementName ? container->elementName : ""),
         hasSource_(findAttributeByName(container, "src") != nullptr),
-        isScript_(nodeIs(container, TagId::Script)) {}
+        isScript_(nodeIs(container, TagId::Script)),
+        literal_(nodeIs(container, TagId::Xmp) || nodeIs(container, TagId::Plaintext)),
+        endless_(nodeIs(container, TagId::Plaintext)) {}
 
   Node* read();
 
@@ -55,11 +53,10 @@ class RawReader {
   bool handleLessThan();
   // True when the end tag of the container was found.
   bool endTagName(int32_t c);
+  void strayEndTag();
+  void endTagAtEnd();
   void giveBackEndTag(int32_t c, uint32_t tagStart);
   Node* contentNode(uint32_t end);
-  // At the end of input: settles a tag name cut off there and keeps start
-  // tags that no end tag matched from counting when the text is read again.
-  void finishAtEnd();
 
   Document* doc_;
   Lexer* lexer_;
@@ -68,12 +65,12 @@ class RawReader {
   std::string_view name_;
   bool hasSource_;
   bool isScript_;
+  bool literal_;  // old literal-text elements: end tags of other names are just text
+  bool endless_;  // plaintext: nothing ends it but the end of the input
   RawState state_ = RawState::Data;
   uint32_t tagStart_ = 0;   // offset of the "<" of the tag being read
   uint32_t nameStart_ = 0;  // offset of its name
   bool escaped_ = false;    // the end tag was written "<\/"
-  int nesting_ = 0;
-  std::vector<uint32_t> openStarts_;  // offsets of the "<" of nested start tags still open
   bool allWhite_ = true;
 };
 
@@ -86,10 +83,7 @@ bool RawReader::handleLessThan() {
       lexer_->buffer.resize(lexer_->textStart);
       return false;
     }
-    tagStart_ = lexer_->bufferSize() - 1;
-    nameStart_ = lexer_->bufferSize();
     appendLexerByte(lexer_, uint8_t(d));
-    state_ = RawState::StartTagName;
   } else if (d == '/' || d == '\\') {
     const bool backslash = d == '\\';
     const int32_t e = backslash ? readChar(in_) : '/';
@@ -128,29 +122,38 @@ void RawReader::giveBackEndTag(int32_t c, uint32_t tagStart) {
 bool RawReader::endTagName(int32_t c) {
   const std::string_view name =
       std::string_view(lexer_->buffer).substr(nameStart_, lexer_->bufferSize() - 1 - nameStart_);
-  const bool match = beginsWithName(name, name_);
-  if (match && nesting_ == 0) {
+  // Only "</" and exactly the container's name end it; "<\/" is text to a browser.
+  if (!escaped_ && !endless_ && equalsNoCase(name, name_) && endsRawEndTagName(c)) {
     giveBackEndTag(c, tagStart_);
     return true;
   }
-  if (!match && allWhite_) {
-    giveBackEndTag(c, tagStart_);
-    lexer_->buffer.resize(lexer_->textStart);
-    return true;
-  }
-  if (match) {
-    --nesting_;
-    if (!openStarts_.empty()) openStarts_.pop_back();
-  }
-  // A stray end tag inside the content.
-  if (!escaped_) {
-    lexer_->line = in_->line;
-    lexer_->column = int32_t(in_->column) - int32_t(kEndTagPositionSetBack);
-    reportTagWarning(doc_, nullptr, nullptr, MessageCode::SlashLetterInRawContent);
-    if (isJavaScript(container_))
-      lexer_->buffer.insert(lexer_->buffer.begin() + tagStart_ + 1, '\\');
-  }
+  allWhite_ = false;
+  strayEndTag();
   return false;
+}
+
+void RawReader::strayEndTag() {
+  if (escaped_ || literal_) return;
+  lexer_->line = in_->line;
+  lexer_->column = int32_t(in_->column) - int32_t(kEndTagPositionSetBack);
+  reportTagWarning(doc_, nullptr, nullptr, MessageCode::SlashLetterInRawContent);
+  // The escape is JavaScript's; a style sheet would read the backslash.
+  if (isScript_ && isJavaScript(container_))
+    lexer_->buffer.insert(lexer_->buffer.begin() + tagStart_ + 1, '\\');
+}
+
+// An end tag cut off by the end of input is settled as the character after
+// its name would settle it when the written content is read again.
+void RawReader::endTagAtEnd() {
+  state_ = RawState::Data;
+  const std::string_view name = std::string_view(lexer_->buffer).substr(nameStart_);
+  if (!escaped_ && !endless_ && equalsNoCase(name, name_)) {
+    // The container's own end tag: it is written whole.
+    lexer_->buffer.resize(tagStart_);
+    return;
+  }
+  allWhite_ = false;
+  strayEndTag();
 }
 
 Node* RawReader::contentNode(uint32_t end) {
@@ -166,16 +169,7 @@ Node* RawReader::read() {
   for (int32_t c = readChar(in_); c != -1; c = readChar(in_)) {
     appendLexerChar(lexer_, uint32_t(c));
     lexer_->textEnd = lexer_->bufferSize();
-    if (state_ == RawState::StartTagName) {
-      if (isLetterChar(c)) continue;
-      const std::string_view name = std::string_view(lexer_->buffer)
-                                        .substr(nameStart_, lexer_->bufferSize() - 1 - nameStart_);
-      if (beginsWithName(name, name_)) {
-        ++nesting_;
-        openStarts_.push_back(tagStart_);
-      }
-      state_ = RawState::Data;
-    } else if (state_ == RawState::EndTagName) {
+    if (state_ == RawState::EndTagName) {
       if (isLetterChar(c)) continue;
       state_ = RawState::Data;
       if (endTagName(c)) return contentNode(allWhite_ ? lexer_->textStart : lexer_->bufferSize());
@@ -186,35 +180,9 @@ Node* RawReader::read() {
       allWhite_ = false;
     }
   }
-  finishAtEnd();
-  reportTagWarning(doc_, container_, container_, MessageCode::MissingEndTag);
+  if (state_ == RawState::EndTagName) endTagAtEnd();
+  if (!endless_) reportTagWarning(doc_, container_, container_, MessageCode::MissingEndTag);
   return contentNode(allWhite_ ? lexer_->textStart : lexer_->bufferSize());
-}
-
-void RawReader::finishAtEnd() {
-  const std::string_view name = std::string_view(lexer_->buffer).substr(nameStart_);
-  const bool match = beginsWithName(name, name_);
-  if (state_ == RawState::StartTagName && match) {
-    ++nesting_;
-    openStarts_.push_back(tagStart_);
-  } else if (state_ == RawState::EndTagName && match && nesting_ == 0) {
-    // The container's own end tag, cut off: it is written whole.
-    lexer_->buffer.resize(tagStart_);
-  } else if (state_ == RawState::EndTagName && (match || !allWhite_)) {
-    if (match) {
-      --nesting_;
-      openStarts_.pop_back();
-    }
-    // A stray end tag, marked as one ended by a character would be.
-    if (!escaped_ && isJavaScript(container_))
-      lexer_->buffer.insert(lexer_->buffer.begin() + tagStart_ + 1, '\\');
-  }
-  state_ = RawState::Data;
-  // "<\name" does not open a nested element when the content is read again.
-  for (auto at = openStarts_.rbegin(); at != openStarts_.rend(); ++at)
-    lexer_->buffer.insert(lexer_->buffer.begin() + *at + 1, '\\');
-  openStarts_.clear();
-  lexer_->textEnd = lexer_->bufferSize();
 }
 
 }  // namespace

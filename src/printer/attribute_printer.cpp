@@ -46,7 +46,8 @@ void printAttrValue(Document* doc, uint32_t indent, const char* value, int32_t d
   const std::string_view text = stringOrEmpty(value);
   PrintMode mode = AttrValue;
   if (!wrappable) mode |= Preformatted;
-  if (startsWithServerCode(text)) mode |= Literal;
+  // XML has no server code: there the "<" is escaped like any other.
+  if (startsWithServerCode(text) && !settings.outputXml) mode |= Literal;
   if (delimiter == 0) delimiter = '"';
 
   appendChar(doc, '=');
@@ -92,6 +93,8 @@ void printAttrValue(Document* doc, uint32_t indent, const char* value, int32_t d
         appendText(doc, c == '\t' ? "&#9;" : c == '\n' ? "&#10;" : "&#13;");
       } else if (c == '\n') {
         endLine(doc, literal >= 0 ? 0 : indent);
+      } else if (c == '&') {
+        printAmpersand(doc, p, end, mode);
       } else {
         printChar(doc, c, mode);
       }

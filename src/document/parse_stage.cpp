@@ -90,6 +90,12 @@ int parseStream(Document* doc, InputStream* in) {
   // A mismatch between the mark and input-encoding is shown but not counted.
   if (!xml) doc->warningCount = 0;
   if (announced < 0) applyDeclaredEncoding(doc, in);
+  // XML marked as UTF-8 is written as UTF-8, as unmarked XML is: the output
+  // then reads back the same without its mark.
+  if (xml && announced == int(Encoding::Utf8) && !doc->config.userOutputEncoding) {
+    setOptionInt(doc, OptionId::OutputEncoding, uint32_t(announced));
+    adjustForOutputEncoding(doc);
+  }
 
   if (xml)
     parseXmlDocument(doc);

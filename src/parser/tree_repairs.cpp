@@ -194,7 +194,10 @@ void placeLateDocType(Document* doc, Node* element, Node* doctype) {
     prependChild(&doc->root, doctype);
 }
 
-bool isPrunable(const Node* node, const Document* doc) {
+namespace {
+
+// The rules of isPrunable but for the words an empty block keeps apart.
+bool isPrunableShape(const Node* node, const Document* doc) {
   if (node->kind == NodeKind::Text) return true;
   if (node->firstChild || !node->tagDef) return false;
   const ContentModel model = node->tagDef->model;
@@ -212,7 +215,13 @@ bool isPrunable(const Node* node, const Document* doc) {
   if (node->tagDef->id == TagId::Unknown || nodeIs(node, TagId::Body) ||
       nodeIs(node, TagId::Frameset) || nodeIs(node, TagId::Colgroup))
     return false;
-  return !separatesWords(node, doc);
+  return true;
+}
+
+}  // namespace
+
+bool isPrunable(const Node* node, const Document* doc) {
+  return isPrunableShape(node, doc) && !separatesWords(node, doc);
 }
 
 Node* trimEmptyElement(Document* doc, Node* node) {
@@ -226,7 +235,11 @@ void dropEmptyElements(Document* doc, Node* node) {
   while (node) {
     Node* next = node->next;
     if (node->firstChild) dropEmptyElements(doc, node->firstChild);
-    if ((nodeIsElement(node) || isEmptyText(node)) && isPrunable(node, doc)) {
+    if ((nodeIsElement(node) || isEmptyText(node)) && isPrunableShape(node, doc)) {
+      // An empty block between two words leaves a space: kept, it would be
+      // pruned when the written page, with its line breaks, is read again.
+      if (nodeIsElement(node) && separatesWords(node, doc))
+        insertBefore(node, newLiteralTextNode(doc->lexer.get(), " "));
       if (node->kind != NodeKind::Text)
         reportTagWarning(doc, node, node, MessageCode::TrimEmptyElement);
       discardNode(doc, node);

@@ -66,13 +66,18 @@ TEST(VisibleText, StrayFramesAreDroppedAndTheContentGoesOn) {
   });
 }
 
-TEST(VisibleText, AnEmptyBlockBetweenWordsStays) {
+// The block goes but leaves a space, so the words stay apart; a kept empty
+// block would be pruned when the written page is read again.
+TEST(VisibleText, AnEmptyBlockBetweenWordsLeavesASpace) {
   expectContentCases({
-      {"<div>first<div></div>second</div>", R"x(div("first" div "second"))x", {}},
+      {"<div>first<div></div>second</div>",
+       R"x(div("first" " " "second"))x",
+       {"3:11 Warning: trimming empty <div>"}},
       {"<div><b>first<p></p></b>second</div>",
-       R"x(div(b("first") p "second"))x",
+       R"x(div(b("first") " " "second"))x",
        {"3:6 Warning: missing </b> before <p>", "3:17 Warning: inserting implicit <b>",
-        "3:21 Warning: discarding unexpected </b>", "3:17 Warning: trimming empty <b>"}},
+        "3:21 Warning: discarding unexpected </b>", "3:17 Warning: trimming empty <b>",
+        "3:14 Warning: trimming empty <p>"}},
       // With white space on a side, or nothing after it, it may go.
       {"<div>a <div></div> b</div>", R"x(div("a " "b"))x", {"3:8 Warning: trimming empty <div>"}},
       {"<div>a<div></div></div>", R"x(div("a"))x", {"3:7 Warning: trimming empty <div>"}},

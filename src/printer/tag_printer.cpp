@@ -60,7 +60,10 @@ void printTag(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
     appendText(doc, " /");
   appendChar(doc, '>');
 
-  if ((node->kind == NodeKind::EmptyTag && !settings.outputXhtml) || (mode & Preformatted)) return;
+  // HTML reads "<link/>" back as "<link>": both are laid out alike.
+  const bool xmlEmptyTag =
+      node->kind == NodeKind::EmptyTag && settings.outputXml && !settings.outputXhtml;
+  if (xmlEmptyTag || (mode & Preformatted)) return;
   breakIfOverlong(doc, indent);
   if (uint64_t(indent) + printer.lineLength < settings.wrap) {
     if (mode & NoBreak) return;

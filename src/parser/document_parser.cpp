@@ -87,6 +87,9 @@ void parseDocument(Document* doc) {
   quarv::dropEmptyElements(doc, root->firstChild);
   moveEdgeSpacesOut(doc, root->firstChild);
   trimBoundaryWhitespace(doc, root->firstChild);
+  // Trimming may have emptied elements that held only white space; read
+  // back, they would be empty and pruned.
+  quarv::dropEmptyElements(doc, root->firstChild);
   if (getOptionBool(doc, OptionId::EncloseText)) encloseBodyText(doc);
   if (getOptionBool(doc, OptionId::EncloseBlockText)) encloseBlockText(doc, root->firstChild);
 }

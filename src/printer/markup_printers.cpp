@@ -39,7 +39,12 @@ void printComment(Document* doc, uint32_t indent, const Node* node) {
   printText(doc, CommentText, 0, node);
   appendText(doc, "--");
   appendChar(doc, '>');
-  if (node->lineBreak && node->next) endLine(doc, indent);
+  // The newline that followed it is kept where it ends a line of text; before
+  // an element that starts its own line anyway it is layout, and written out
+  // it would come back as a blank line.
+  const Node* next = node->next;
+  if (node->lineBreak && next && (!nodeIsElement(next) || nodeIsInline(next)))
+    endLine(doc, indent);
 }
 
 void printDocType(Document* doc, uint32_t indent, const Node* node) {

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "base/large_stack.h"
-#include "base/memory.h"
 #include "base/release.h"
 #include "base/string_helpers.h"
 #include "config/value_parsers.h"
@@ -167,7 +166,7 @@ Driver::Handled Driver::handleOption(const char* argument, const char* value) {
   } else if (isAnyOf(word, {"wrap", "-wrap", "w"})) {
     return handleNumberOption(OptionId::Wrap, value);
   } else if (isAnyOf(word, {"version", "-version", "v"})) {
-    std::printf("HTML Quarv for %s released on %s\n", kPlatformName, releaseDate());
+    printVersion();
     return {0, true};
   } else if (word.starts_with('-')) {
     if (!setOptionByName(doc_, argument + 2, value)) return {};
@@ -272,11 +271,6 @@ int Driver::finish() {
 }  // namespace
 
 int runCommandLine(int argc, char** argv) {
-  installOutOfMemoryHandler();
-  // Diagnostics are written a character at a time; unbuffered, each would
-  // be a system call.
-  static char errorBuffer[BUFSIZ];
-  std::setvbuf(stderr, errorBuffer, _IOLBF, sizeof errorBuffer);
   if (argc < 1 || !argv) return 0;
   return runWithLargeStack([&] { return Driver(argc, argv).run(); });
 }

@@ -13,6 +13,7 @@
 #include "base/string_helpers.h"
 #include "config/value_parsers.h"
 #include "document/document.h"
+#include "frontend/check_mode.h"
 #include "frontend/help.h"
 #include "reporting/summary.h"
 
@@ -54,6 +55,7 @@ class Driver {
   Handled handleNumberOption(OptionId id, const char* value);
   void handleLetters(std::string_view letters);
   void processInput(const char* path);
+  void checkOneInput(const char* path);
   void openErrorFile(const char* path);
   void checkErrorFile();
   int finish();
@@ -63,6 +65,7 @@ class Driver {
   Document* doc_ = createDocument();
   uint32_t totalErrors_ = 0;
   uint32_t totalWarnings_ = 0;
+  bool anyDiffers_ = false;  // check mode: some input is not in its cleaned form
   std::FILE* errorStream_ = stderr;
   std::optional<std::string> errorFileName_;
 };
@@ -168,6 +171,9 @@ Driver::Handled Driver::handleOption(const char* argument, const char* value) {
   } else if (isAnyOf(word, {"version", "-version", "v"})) {
     printVersion();
     return {0, true};
+  } else if (equalsNoCase(word, "-check")) {
+    // A switch on the command line: it takes no value.
+    setOptionBool(doc_, OptionId::Check, true);
   } else if (word.starts_with('-')) {
     if (!setOptionByName(doc_, argument + 2, value)) return {};
     checkErrorFile();
@@ -226,6 +232,10 @@ void Driver::handleLetters(std::string_view letters) {
 }
 
 void Driver::processInput(const char* path) {
+  if (getOptionBool(doc_, OptionId::Check)) {
+    checkOneInput(path);
+    return;
+  }
   int status = path ? parseFile(doc_, path) : parseStdin(doc_);
   const bool parsed = status >= 0;
   if (status >= 0) status = cleanAndRepair(doc_);
@@ -249,6 +259,19 @@ void Driver::processInput(const char* path) {
   totalWarnings_ += doc_->warningCount;
 }
 
+// The name of every input that would change goes to standard output, for
+// scripts to read; the diagnostics go where they always go.
+void Driver::checkOneInput(const char* path) {
+  const CheckOutcome outcome = checkInput(doc_, path);
+  if (outcome.differs) {
+    std::printf("%s\n", path ? path : "stdin");
+    std::fflush(stdout);
+    anyDiffers_ = true;
+  }
+  totalErrors_ += doc_->errorCount;
+  totalWarnings_ += doc_->warningCount;
+}
+
 void Driver::openErrorFile(const char* path) {
   if (std::FILE* file = setErrorFile(doc_, path)) errorStream_ = file;
   errorFileName_ = path;
@@ -265,6 +288,7 @@ int Driver::finish() {
   if (!quiet && errorStream_ == stderr && totalErrors_ == 0) std::fputs("\n", errorStream_);
   if (totalErrors_ + totalWarnings_ != 0 && !quiet) generalAdvice(doc_);
   if (!quiet) releaseInfo(doc_);
+  if (getOptionBool(doc_, OptionId::Check)) return totalErrors_ ? 2 : anyDiffers_ ? 1 : 0;
   return totalErrors_ ? 2 : totalWarnings_ ? 1 : 0;
 }
 

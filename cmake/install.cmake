@@ -5,6 +5,11 @@ include(CMakePackageConfigHelpers)
 
 set(QUARV_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/quarv)
 
+# With a shared library the program finds it beside itself, wherever the
+# prefix is.
+if(BUILD_SHARED_LIBS)
+  set_target_properties(quarv PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+endif()
 install(TARGETS quarv RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS quarvcore EXPORT quarvTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}

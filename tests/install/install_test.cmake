@@ -2,7 +2,8 @@
 # against it, once through find_package and once through pkg-config, and
 # reads the installed manual page with man.
 #
-#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DCXX=... -P install_test.cmake
+#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DCXX=... -DVERSION=...
+#         -DBINDIR=... -DLIBDIR=... -DINCLUDEDIR=... -DMANDIR=... -DDATADIR=... -P install_test.cmake
 cmake_minimum_required(VERSION 3.25)
 
 function(run)
@@ -18,8 +19,12 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 
-include(GNUInstallDirs)
-foreach(installed bin/quarv ${CMAKE_INSTALL_INCLUDEDIR}/quarv/quarv.h
+set(CMAKE_INSTALL_BINDIR ${BINDIR})
+set(CMAKE_INSTALL_LIBDIR ${LIBDIR})
+set(CMAKE_INSTALL_INCLUDEDIR ${INCLUDEDIR})
+set(CMAKE_INSTALL_MANDIR ${MANDIR})
+set(CMAKE_INSTALL_DATADIR ${DATADIR})
+foreach(installed ${CMAKE_INSTALL_BINDIR}/quarv ${CMAKE_INSTALL_INCLUDEDIR}/quarv/quarv.h
                   ${CMAKE_INSTALL_INCLUDEDIR}/quarv/version.h
                   ${CMAKE_INSTALL_MANDIR}/man1/quarv.1
                   ${CMAKE_INSTALL_LIBDIR}/cmake/quarv/quarvConfig.cmake
@@ -60,13 +65,15 @@ run(pkg-config --cflags --libs quarv)
 string(STRIP "${run_output}" flags)
 separate_arguments(flags UNIX_COMMAND "${flags}")
 run(${CXX} ${SOURCE_DIR}/examples/clean_string.cpp -o ${WORK_DIR}/clean_string_pc ${flags})
+# pkg-config gives no run-time path: a shared library is found the usual way.
+set(ENV{LD_LIBRARY_PATH} ${prefix}/${CMAKE_INSTALL_LIBDIR})
 run(${WORK_DIR}/clean_string_pc)
 if(NOT run_output STREQUAL cmake_output)
   message(FATAL_ERROR "pkg-config build differs:\n${run_output}\nfrom:\n${cmake_output}")
 endif()
 
 # 3. The installed program and manual page.
-run(${prefix}/bin/quarv -version)
+run(${prefix}/${CMAKE_INSTALL_BINDIR}/quarv -version)
 string(FIND "${run_output}" "quarv version ${VERSION}" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "-version of the installed program: ${run_output}")
@@ -74,7 +81,7 @@ endif()
 set(ENV{MANWIDTH} 100)
 run(man -l ${prefix}/${CMAKE_INSTALL_MANDIR}/man1/quarv.1)
 set(page "${run_output}")
-run(${prefix}/bin/quarv -help-config)
+run(${prefix}/${CMAKE_INSTALL_BINDIR}/quarv -help-config)
 string(REGEX MATCHALL "\n[a-z][a-z0-9-]+ " names "${run_output}")
 list(LENGTH names count)
 if(count LESS 80)

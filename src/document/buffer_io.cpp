@@ -32,7 +32,7 @@ constexpr std::size_t kSinkBufferSize = 64 * 1024;
 }  // namespace
 
 int parseBufferStage(Document* doc, const void* bytes, std::size_t length) {
-  if (!doc || (!bytes && length) || length > UINT32_MAX - 1) return kStatusInvalid;
+  if (!doc || (!bytes && length) || length > UINT32_MAX) return kStatusInvalid;
   doc->fileTimes = FileTimes{};
   TextBuffer buffer;
   initTextBuffer(&buffer, bytes, uint32_t(length));

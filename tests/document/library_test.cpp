@@ -184,6 +184,8 @@ TEST_F(LibraryTest, BadArgumentsAreRejected) {
   std::string out;
   EXPECT_EQ(parseBuffer(nullptr, "x", 1), kStatusInvalid);
   EXPECT_EQ(parseBuffer(doc.get(), nullptr, 5), kStatusInvalid);
+  // Too long for the stream's 32-bit positions: refused before any byte is read.
+  EXPECT_EQ(parseBuffer(doc.get(), "x", std::size_t(UINT32_MAX) + 1), kStatusInvalid);
   EXPECT_EQ(saveString(nullptr, &out), kStatusInvalid);
   EXPECT_EQ(saveString(doc.get(), nullptr), kStatusInvalid);
   EXPECT_EQ(saveSink(doc.get(), nullptr, nullptr), kStatusInvalid);

@@ -76,9 +76,12 @@ enum MessageCodes : int {
   kCodeDoctypeGiven = 2004,      // document type report: the given doctype
   kCodeContentLooksLike = 2005,  // document type report: the inferred version
   kCodeNoSystemIdentifier = 2006,
-  kCodeSummary = 2101,      // the warning and error count after each input
-  kCodeNeedsFixing = 2102,  // the notice that errors prevented output
-  kCodeAdvice = 2103,       // advisory paragraphs, closing lines, banners
+  kCodeUnusableDeclaredEncoding = 2007,  // the declared encoding is not one of the fourteen
+  kCodeCannotWrite = 2008,               // a write failed (disk full, closed pipe)
+  kCodeOutputIsInput = 2009,             // an output file is also an input of the run
+  kCodeSummary = 2101,                   // the warning and error count after each input
+  kCodeNeedsFixing = 2102,               // the notice that errors prevented output
+  kCodeAdvice = 2103,                    // advisory paragraphs, closing lines, banners
 };
 
 // One message as the message callback receives it. The text is the formatted
@@ -173,7 +176,8 @@ void setPanicHook(PanicHook hook);
 // out-of-memory handler with prepareProcess first.
 int runCommandLine(int argc, char** argv);
 // What a console program does once at start-up: buffers standard error by
-// lines and makes a failing operator new take the fatal path.
+// lines, makes a failing operator new take the fatal path and ignores
+// SIGPIPE, so that a reader that goes away shows as a failed write.
 void prepareProcess();
 
 }  // namespace quarv

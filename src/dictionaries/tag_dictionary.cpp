@@ -29,6 +29,7 @@ void freeTagDictionary(Document* doc) {
   TagDictionary& dict = doc->tagDictionary;
   dict.cache.clear();  // first: its cells point into the declared entries
   dict.declaredTags.clear();
+  dict.retiredTags.clear();
   dict.xmlTagDef.reset();
 }
 

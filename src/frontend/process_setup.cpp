@@ -1,5 +1,6 @@
 // What the console program changes for the whole process before it runs;
 // the library itself leaves the process alone.
+#include <csignal>
 #include <cstdio>
 
 #include "base/memory.h"
@@ -13,6 +14,9 @@ void prepareProcess() {
   // be a system call.
   static char errorBuffer[BUFSIZ];
   std::setvbuf(stderr, errorBuffer, _IOLBF, sizeof errorBuffer);
+  // A reader that goes away must show as a failed write, not end the run
+  // without a word.
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace quarv

@@ -177,7 +177,8 @@ void setPanicHook(PanicHook hook);
 int runCommandLine(int argc, char** argv);
 // What a console program does once at start-up: buffers standard error by
 // lines, makes a failing operator new take the fatal path and ignores
-// SIGPIPE, so that a reader that goes away shows as a failed write.
+// SIGPIPE and SIGXFSZ, so that a reader that goes away or a file-size limit
+// shows as a failed write.
 void prepareProcess();
 
 }  // namespace quarv

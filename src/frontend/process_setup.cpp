@@ -17,6 +17,8 @@ void prepareProcess() {
   // A reader that goes away must show as a failed write, not end the run
   // without a word.
   std::signal(SIGPIPE, SIG_IGN);
+  // Likewise a file-size limit: the write fails and the file is left whole.
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace quarv

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -316,6 +317,54 @@ TEST_F(LibraryTest, TwoDocumentsOnTwoThreads) {
   second.join();
   EXPECT_TRUE(same[0]);
   EXPECT_TRUE(same[1]);
+}
+
+// Standard error, redirected into a file for the life of the object.
+class StandardErrorToFile {
+ public:
+  explicit StandardErrorToFile(const std::string& path) {
+    std::fflush(stderr);
+    saved_ = ::dup(2);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ::dup2(::fileno(file), 2);
+    std::fclose(file);
+  }
+  ~StandardErrorToFile() {
+    std::fflush(stderr);
+    ::dup2(saved_, 2);
+    ::close(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
+TEST_F(LibraryTest, ThreadsSharingStandardErrorWriteWholeLines) {
+  const std::string input = "<p>x<blink2>y</p><img src=a><table><tr><td>z</table>";
+  {
+    const StandardErrorToFile redirect(path("stderr.txt"));
+    auto work = [&] {
+      DocumentPtr doc(createDocument());
+      setOptionByName(doc.get(), "show-errors", "1000");
+      setOptionByName(doc.get(), "force-output", "yes");
+      std::string output;
+      for (int round = 0; round < 100; ++round) {
+        parseBuffer(doc.get(), input.data(), input.size());
+        cleanAndRepair(doc.get());
+        saveString(doc.get(), &output);
+      }
+    };
+    std::thread first(work), second(work);
+    first.join();
+    second.join();
+  }
+  std::istringstream lines(read("stderr.txt"));
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count)
+    EXPECT_TRUE(line.starts_with("line ") && (line.find(" - Warning: ") != std::string::npos ||
+                                              line.find(" - Error: ") != std::string::npos))
+        << line;
+  EXPECT_GT(count, 200 * 4);
 }
 
 TEST(LibraryVersion, TheFunctionAndTheMacrosAgree) {

@@ -136,6 +136,11 @@ std::optional<Driver::Handled> Driver::handleGnuForm(const char* argument, const
   if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
     const std::string option = "--" + std::string(name.substr(0, equals));
     const std::string inlineValue(name.substr(equals + 1));
+    // The check switch takes no value of its own, but "--check=no" names one.
+    if (equalsNoCase(name.substr(0, equals), "check")) {
+      setOptionByName(doc_, "check", inlineValue.c_str());
+      return Handled{1};
+    }
     const Handled handled = handleOption(option.c_str(), inlineValue.c_str());
     return Handled{1, handled.exitNow};
   }

@@ -11,6 +11,7 @@
 #include "cleaner/cleaner.h"
 #include "config/option_snapshot.h"
 #include "document/document.h"
+#include "document/stages.h"
 #include "printer/printer.h"
 #include "reporting/report.h"
 #include "reporting/system_messages.h"
@@ -62,7 +63,7 @@ OutputStream* newDocumentOutput(const Document* doc, std::FILE* file) {
 
 }  // namespace
 
-int saveStream(Document* doc, OutputStream* out) {
+int saveStreamStage(Document* doc, OutputStream* out) {
   if (!doc || !out) return kStatusInvalid;
   runOutputPasses(doc);
   if (isOn(doc, OptionId::Markup) && (doc->errorCount == 0 || isOn(doc, OptionId::ForceOutput)))
@@ -71,7 +72,7 @@ int saveStream(Document* doc, OutputStream* out) {
   return documentStatus(doc);
 }
 
-int saveFile(Document* doc, const char* path) {
+int saveFileStage(Document* doc, const char* path) {
   if (!doc || !path) return kStatusInvalid;
   // Both early returns leave the file alone; the input's option changes are
   // undone all the same, as a completed save would.
@@ -105,7 +106,7 @@ int saveFile(Document* doc, const char* path) {
 
 // Standard output is written unchanged on this platform: there is no text
 // mode to switch off around the save.
-int saveStdout(Document* doc) {
+int saveStdoutStage(Document* doc) {
   if (!doc) return kStatusInvalid;
   OutputStream* out = newDocumentOutput(doc, stdout);
   int status = saveStream(doc, out);

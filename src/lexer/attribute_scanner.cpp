@@ -306,7 +306,7 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
     }
     if (c == '&') {
       appendLexerByte(lexer, '&');
-      parseCharRef(doc, LexerMode::SkipSpace);
+      parseCharRef(doc, LexerMode::SkipSpace, true);
       if (!literal && !xml && lexer->bufferSize() > start && lexer->buffer.back() == '\n')
         lexer->buffer.back() = ' ';
       continue;

@@ -184,6 +184,31 @@ struct TagResult {
   bool atEnd = false;
 };
 
+// Reads past the rest of an end tag, from c, and returns its ">" (or the
+// end of input). Like a browser it steps over quoted values, so that
+// '</script a=">">' ends at its last ">".
+int32_t skipEndTagRest(InputStream* in, int32_t c) {
+  bool afterName = false;    // an attribute name has just been read
+  bool afterEquals = false;  // and then its "="
+  while (c != '>' && c != -1) {
+    if (afterEquals && (c == '"' || c == '\'')) {
+      const int32_t quote = c;
+      do c = readChar(in);
+      while (c != quote && c != -1);
+      if (c == -1) return c;
+      afterEquals = false;
+    } else if (c == '=') {
+      afterEquals = afterName;
+      afterName = false;
+    } else if (!isWhite(c)) {
+      afterName = true;
+      afterEquals = false;
+    }
+    c = readChar(in);
+  }
+  return c;
+}
+
 TagResult readEndTag(Document* doc) {
   Lexer* lexer = lexerOf(doc);
   InputStream* in = inputOf(doc);
@@ -193,7 +218,7 @@ TagResult readEndTag(Document* doc) {
   Node* token = newTagToken(doc, NodeKind::EndTag);
   lexer->buffer.resize(lexer->textStart);
   lexer->textEnd = lexer->textStart;
-  while (c != '>' && c != -1) c = readChar(in);
+  c = skipEndTagRest(in, c);
   if (c == -1) {
     freeNode(doc, token);
     return {nullptr, true};

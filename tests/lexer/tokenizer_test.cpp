@@ -121,6 +121,9 @@ TEST(Tokenizer, CommentsRepairAdjacentHyphens) {
        kCollapse,
        R"(comment(" open"))",
        {"1:1 Warning: adjacent hyphens within comment"}},
+      // Browsers read these as empty comments.
+      {"a<!-->b", kCollapse, R"(text("a") comment("") text("b"))", {}},
+      {"a<!--->b", kCollapse, R"(text("a") comment("") text("b"))", {}},
       // "--!>" ends a comment as it does in browsers, with a report.
       {"<!-- a --!>b",
        kCollapse,
@@ -174,6 +177,11 @@ TEST(Tokenizer, DoctypeDeclarations) {
        kCollapse,
        R"(text("rest"))",
        {"1:1 Warning: discarding malformed <!DOCTYPE>"}},
+      // HTML has no internal subset: the first ">" ends the declaration.
+      {"<!DOCTYPE r [ <!-- c --> ]>x",
+       kCollapse,
+       R"(text(" ]>x"))",
+       {"1:1 Warning: discarding malformed <!DOCTYPE>"}},
       // A literal without its closing quote ends at the first ">".
       {"<!DOCTYPE html SYSTEM \"x><p>Hello",
        kCollapse,
@@ -183,6 +191,16 @@ TEST(Tokenizer, DoctypeDeclarations) {
        kCollapse,
        R"(text("b' 'c'>x"))",
        {"1:1 Warning: discarding malformed <!DOCTYPE>"}},
+  });
+}
+
+TEST(Tokenizer, AnEndTagStepsOverQuotedValues) {
+  expectCases({
+      {"</p a=\">\" b>x", kCollapse, R"(end(p) text("x"))", {}},
+      {"</p a = '>'>x", kCollapse, R"(end(p) text("x"))", {}},
+      // A quote that follows no "=" is part of a name.
+      {"</p =\">x", kCollapse, R"(end(p) text("x"))", {}},
+      {"</p \">x", kCollapse, R"(end(p) text("x"))", {}},
   });
 }
 

@@ -9,8 +9,9 @@ const AttributeDef* checkAttribute(Document* doc, Node* element, NodeAttribute* 
   if (!doc || !element || !attribute) return nullptr;
   const AttributeDef* def = attribute->attrDef;
   if (def) {
-    // An XML-only attribute such as xml:lang makes the document XHTML.
-    if (def->versions & XmlOnly) {
+    // An XML-only attribute such as xml:lang makes the document XHTML, except
+    // in HTML5, whose HTML syntax allows it.
+    if ((def->versions & XmlOnly) && !(doc->lexer && doc->lexer->isHtml5)) {
       if (doc->lexer) doc->lexer->isXhtml = true;
       if (!getOptionBool(doc, OptionId::OutputHtml)) {
         setOptionBool(doc, OptionId::OutputXhtml, true);

@@ -45,7 +45,8 @@ class RawReader {
         container_(container),
         name_(container->elementName ? container->elementName : ""),
         hasSource_(findAttributeByName(container, "src") != nullptr),
-        isScript_(nodeIs(container, TagId::Script)) {}
+        isScript_(nodeIs(container, TagId::Script)),
+        isTemplate_(nodeIs(container, TagId::Template)) {}
 
   Node* read();
 
@@ -64,6 +65,7 @@ class RawReader {
   std::string_view name_;
   bool hasSource_;
   bool isScript_;
+  bool isTemplate_;  // inert markup: a stray end tag is ordinary content
   RawState state_ = RawState::Data;
   uint32_t tagStart_ = 0;   // offset of the "<" of the tag being read
   uint32_t nameStart_ = 0;  // offset of its name
@@ -128,14 +130,14 @@ bool RawReader::endTagName(int32_t c) {
     giveBackEndTag(c, tagStart_);
     return true;
   }
-  if (!match && allWhite_) {
+  if (!match && allWhite_ && !isTemplate_) {
     giveBackEndTag(c, tagStart_);
     lexer_->buffer.resize(lexer_->textStart);
     return true;
   }
   if (match) --nesting_;
   // A stray end tag inside the content.
-  if (!escaped_) {
+  if (!escaped_ && !isTemplate_) {
     lexer_->line = in_->line;
     lexer_->column = int32_t(in_->column) - int32_t(kEndTagPositionSetBack);
     reportTagWarning(doc_, nullptr, nullptr, MessageCode::SlashLetterInRawContent);

@@ -236,7 +236,7 @@ BlockParser::Step BlockParser::handleMisplaced(Node*& token, PushedBack& pushedB
       isStartTag(token) && isCell(token)) {
     // The form made the cell: further cell tags are the form's own cells.
     if (nodeIs(token, TagId::Th)) {
-      parent->tagDef = lookupTagById(TagId::Th);
+      parent->tagDef = tagForId(doc_, TagId::Th);
       parent->elementName = copyDocumentString(doc_, "th");
     }
     discardToken(doc_, element_, token);

@@ -42,7 +42,7 @@ void putAnchorOutside(Node* font) {
 
 // A paragraph start tag where paragraphs cannot stand becomes a line break.
 void turnIntoBreak(Document* doc, Node* token) {
-  token->tagDef = lookupTagById(TagId::Br);
+  token->tagDef = tagForId(doc, TagId::Br);
   token->elementName = copyDocumentString(doc, "br");
 }
 

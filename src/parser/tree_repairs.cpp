@@ -59,7 +59,7 @@ bool isInsidePre(const Node* node) {
 }
 
 void coerceElement(Document* doc, Node* node, TagId id, bool obsolete, bool unexpected) {
-  const TagDef* tag = lookupTagById(id);
+  const TagDef* tag = tagForId(doc, id);
   Node* named = inferElement(doc, id);
   if (obsolete)
     reportNestingProblem(doc, node, named, MessageCode::ObsoleteElement);

@@ -8,7 +8,9 @@
 #include "dictionaries/attribute_lists.h"
 #include "dictionaries/tag_def.h"
 #include "dictionaries/tag_hash.h"
+#include "dictionaries/html5_attributes.h"
 #include "document/document.h"
+#include "document/html5_mode.h"
 #include "lexer/lexer.h"
 #include "lexer/node.h"
 
@@ -65,11 +67,18 @@ void freeAttributeDictionary(Document* doc) {
 const AttributeDef* lookupAttribute(Document* doc, const char* name) {
   if (!name) return nullptr;
   if (!doc) return scanTable(name);
-  auto& bucket = doc->attributeDictionary.cache[tagNameHash(name) % kAttributeCacheBuckets];
+  AttributeDictionary& dictionary = doc->attributeDictionary;
+  const bool html5 = inHtml5Mode(doc);
+  if (dictionary.cacheIsHtml5 != html5) {  // an entry of one mode is never given in the other
+    for (auto& cached : dictionary.cache) cached.clear();
+    dictionary.cacheIsHtml5 = html5;
+  }
+  auto& bucket = dictionary.cache[tagNameHash(name) % kAttributeCacheBuckets];
   for (const AttributeDef* def : bucket) {
     if (std::strcmp(def->name, name) == 0) return def;
   }
   const AttributeDef* def = scanTable(name);
+  if (!def && html5) def = findHtml5Attribute(name);
   if (def) bucket.push_back(def);
   return def;
 }
@@ -77,14 +86,15 @@ const AttributeDef* lookupAttribute(Document* doc, const char* name) {
 void addAnchor(Document* doc, const char* name, Node* node) {
   if (!doc || !name) return;
   AttributeDictionary& dictionary = doc->attributeDictionary;
-  Anchor& anchor = dictionary.anchors.emplace_back(Anchor{node, lowerCaseCopy(name)});
+  Anchor& anchor = dictionary.anchors.emplace_back(
+      Anchor{node, inHtml5Mode(doc) ? std::string(name) : lowerCaseCopy(name)});
   ++dictionary.anchorNameCounts[anchor.name];
 }
 
 const Anchor* findAnchor(Document* doc, const char* name) {
   if (!doc || !name) return nullptr;
   const AttributeDictionary& dictionary = doc->attributeDictionary;
-  const std::string wanted = lowerCaseCopy(name);
+  const std::string wanted = inHtml5Mode(doc) ? std::string(name) : lowerCaseCopy(name);
   if (!dictionary.anchorNameCounts.contains(wanted)) return nullptr;
   for (const Anchor& anchor : dictionary.anchors) {
     if (anchor.name == wanted) return &anchor;

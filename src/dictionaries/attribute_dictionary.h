@@ -28,7 +28,7 @@ inline constexpr uint32_t kAttributeCacheBuckets = 178;
 // An id or name value and the element that defines it.
 struct Anchor {
   Node* node = nullptr;
-  std::string name;  // lower case
+  std::string name;  // lower case outside HTML5 mode
 };
 
 struct AttributeDictionary {
@@ -40,6 +40,7 @@ struct AttributeDictionary {
   // How many anchors carry each name, so that a name never defined is
   // answered without walking the list.
   std::unordered_map<std::string, uint32_t> anchorNameCounts;
+  bool cacheIsHtml5 = false;  // the mode whose entries the cache holds
 };
 
 void initAttributeDictionary(Document* doc);
@@ -48,7 +49,8 @@ void freeAttributeDictionary(Document* doc);
 // The entry named exactly `name` (case-sensitive), or null.
 const AttributeDef* lookupAttribute(Document* doc, const char* name);
 
-// Anchors. Names are compared in lower case.
+// Anchors. Names are compared in lower case, except in HTML5 mode, whose
+// ids are case-sensitive.
 void addAnchor(Document* doc, const char* name, Node* node);
 // The first anchor of that name, or null. Valid until the anchor is removed.
 const Anchor* findAnchor(Document* doc, const char* name);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dictionaries/tag_def.h"
+#include "lexer/node.h"
 
 namespace quarv {
 
@@ -38,6 +39,20 @@ inline bool isHtml5Obsolete(const TagDef* def) {
 // One of the elements the mode adds (article to video).
 inline bool isHtml5NewElement(const TagDef* def) {
   return def && uint32_t(def->id) > kBuiltinTagCount;
+}
+
+// An svg or math root (those ids exist only in the mode's table).
+inline bool isForeignRoot(const Node* node) {
+  return node && node->tagDef && (node->tagDef->id == TagId::Svg || node->tagDef->id == TagId::Math);
+}
+// An element below a foreign root.
+inline bool isForeignElement(const Node* node) {
+  return node && node->tagDef == foreignTagDef();
+}
+// A custom element's entry: no id, the mode's version, and a name of its own.
+inline bool isCustomElement(const Node* node) {
+  return node && node->tagDef && node->tagDef->id == TagId::Unknown &&
+         node->tagDef->versions == Html5 && node->tagDef->name;
 }
 
 }  // namespace quarv

@@ -3,6 +3,7 @@
 #include "accessibility/accessibility.h"
 #include "document/document.h"
 #include "lexer/doctype.h"
+#include "parser/foreign_leaves.h"
 #include "reporting/summary.h"
 
 namespace quarv {
@@ -14,7 +15,10 @@ int runDiagnostics(Document* doc) {
     reportSummary(doc);
   }
   if (doc->errorCount && !getOptionBool(doc, OptionId::ForceOutput)) needsFixingAdvice(doc);
-  if (getOptionInt(doc, OptionId::AccessibilityCheck) > 0) runAccessibilityChecks(doc);
+  if (getOptionInt(doc, OptionId::AccessibilityCheck) > 0) {
+    const ForeignLeaves leaves(doc);
+    runAccessibilityChecks(doc);
+  }
   return documentStatus(doc);
 }
 

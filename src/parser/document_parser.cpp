@@ -4,6 +4,7 @@
 #include "dictionaries/element_checks.h"
 #include "lexer/doctype.h"
 #include "parser/document_passes.h"
+#include "parser/foreign_leaves.h"
 #include "parser/parser.h"
 #include "parser/parser_internal.h"
 
@@ -87,6 +88,7 @@ void parseDocument(Document* doc) {
     }
   }
 
+  const ForeignLeaves leaves(doc);
   checkAttributes(doc, root->firstChild);
   replaceObsoleteElements(doc, root->firstChild);
   quarv::dropEmptyElements(doc, root->firstChild);

@@ -69,11 +69,19 @@ void fixCharsetMeta(Document* doc) {
   if (!doc) return;
   const uint32_t encoding = getOptionInt(doc, OptionId::OutputEncoding);
   if (!hasCharsetName(encoding)) return;
+  const bool html5 = doc->lexer && doc->lexer->isHtml5;
   const char* charset = charsetName(int(encoding));
+  // ASCII output is UTF-8 as well, and HTML5 asks the declaration to say so.
+  if (html5 && (encoding == uint32_t(Encoding::Ascii) || encoding == uint32_t(Encoding::Utf8)))
+    charset = "utf-8";
   Node* head = findHead(&doc->root);
   if (!head) return;
   for (Node* meta = head->firstChild; meta; meta = meta->next) {
     if (!nodeIs(meta, TagId::Meta)) continue;
+    if (html5) {
+      if (NodeAttribute* declared = findAttributeByName(meta, "charset"))
+        declared->value = copyDocumentString(doc, charset);
+    }
     const char* httpEquiv = attributeValue(meta, AttributeId::HttpEquiv);
     NodeAttribute* content = findAttribute(meta, AttributeId::Content);
     if (!httpEquiv || !content || !content->value) continue;

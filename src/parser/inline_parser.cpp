@@ -291,7 +291,10 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
         appendAndParse(doc, element, token, mode);
       continue;
     }
-    if (flowAnchor && (tokenModel & Block) && nodeIsElement(token)) {
+    const bool legendHeading =  // HTML5: a legend may hold a heading
+        isHtml5(doc) && nodeIs(element, TagId::Legend) && nodeIsHeading(token) &&
+        nodeIsElement(token);
+    if (legendHeading || (flowAnchor && (tokenModel & Block) && nodeIsElement(token))) {
       if (token->implicit) reportTagWarning(doc, element, token, MessageCode::InsertingTag);
       appendAndParseProtected(doc, element, token, LexerMode::SkipSpace);
       continue;

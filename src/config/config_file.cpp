@@ -73,7 +73,6 @@ std::string expandHome(const char* path) {
 
 int loadConfigFile(Document* doc, const char* path, const char* encodingName) {
   if (!doc || !path) return kStatusInvalid;
-  const uint32_t messagesBefore = doc->configErrorCount;
   const std::string expanded = expandHome(path);
   std::FILE* file = std::fopen(expanded.c_str(), "r");
   const int encoding = encodingName ? encodingByName(encodingName) : -1;
@@ -83,6 +82,14 @@ int loadConfigFile(Document* doc, const char* path, const char* encodingName) {
     return -1;
   }
   InputStream* stream = newFileInputStream(doc, file, encoding);
+  const int status = readConfigStream(doc, stream);
+  closeInputStream(stream);
+  std::fclose(file);
+  return status;
+}
+
+int readConfigStream(Document* doc, InputStream* stream) {
+  const uint32_t messagesBefore = doc->configErrorCount;
   beginReading(doc, stream);
   skipBlanks(doc);
   while (currentChar(doc) != -1) {
@@ -90,8 +97,6 @@ int loadConfigFile(Document* doc, const char* path, const char* encodingName) {
     skipToNextSetting(doc);
   }
   endReading(doc);
-  closeInputStream(stream);
-  std::fclose(file);
   adjustOptions(doc);
   return doc->configErrorCount > messagesBefore ? 1 : 0;
 }

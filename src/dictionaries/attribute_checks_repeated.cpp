@@ -1,6 +1,7 @@
 // Repeated attributes of one start tag: class and style values may be
 // joined; otherwise the repeated-attributes option says which one stays.
 #include <string>
+#include <vector>
 
 #include "dictionaries/attribute_check_support.h"
 #include "dictionaries/attribute_checks.h"
@@ -15,78 +16,110 @@ bool isServerSideEntry(const NodeAttribute* attribute) {
   return attribute->asp || attribute->php;
 }
 
-bool sameAttribute(const NodeAttribute* a, const NodeAttribute* b) {
-  return !isServerSideEntry(b) && b->attrDef && b->attrDef->id == a->attrDef->id;
-}
-
-std::string joinedStyles(std::string_view first, std::string_view second) {
-  std::string joined(first);
-  if (first.empty()) {
+// Appends a repeated style value to the joined value so far.
+void appendStyle(std::string& joined, std::string_view second) {
+  if (joined.empty()) {
     joined = second;
-  } else if (first.ends_with(';')) {
+  } else if (joined.ends_with(';')) {
     joined.append(" ").append(second);
-  } else if (first.ends_with('}')) {
+  } else if (joined.ends_with('}')) {
     joined.append(" { ").append(second).append(" }");
   } else {
     joined.append("; ").append(second);
   }
-  return joined;
 }
 
-// Merges `repeat` into `first` when the options allow it; true when done.
-bool joinRepeat(Document* doc, Node* element, NodeAttribute* first, NodeAttribute* repeat) {
-  if (!first->value || !repeat->value) return false;
-  const AttributeId id = first->attrDef->id;
-  std::string joined;
-  if (id == AttributeId::Class && getOptionBool(doc, OptionId::JoinClasses)) {
-    joined = std::string(first->value) + " " + repeat->value;
-  } else if (id == AttributeId::Style && getOptionBool(doc, OptionId::JoinStyles)) {
-    joined = joinedStyles(first->value, repeat->value);
-  } else {
-    return false;
+bool joinsRepeats(const Document* doc, AttributeId id) {
+  return (id == AttributeId::Class && getOptionBool(doc, OptionId::JoinClasses)) ||
+         (id == AttributeId::Style && getOptionBool(doc, OptionId::JoinStyles));
+}
+
+// The element's attributes in order, each with the position of the next one
+// of the same kind, so that repeats are found without scanning the others.
+struct AttributeRow {
+  NodeAttribute* attribute;
+  std::size_t nextSame;
+  bool removed;
+};
+
+constexpr std::size_t kNone = std::size_t(-1);
+
+std::vector<AttributeRow> attributeRows(Node* element) {
+  std::vector<AttributeRow> rows;
+  for (NodeAttribute* a = element->attributes; a; a = a->next) rows.push_back({a, kNone, false});
+  std::vector<std::size_t> lastOfKind(kAttributeCount, kNone);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const NodeAttribute* a = rows[i].attribute;
+    if (isServerSideEntry(a) || !a->attrDef) continue;
+    std::size_t& last = lastOfKind[std::size_t(a->attrDef->id)];
+    if (last != kNone) rows[last].nextSame = i;
+    last = i;
   }
-  replaceValue(doc, first, joined);
-  reportAttributeProblem(doc, element, repeat, MessageCode::JoiningAttribute);
-  removeAttribute(doc, element, repeat);
-  return true;
+  return rows;
 }
 
-void dropRepeat(Document* doc, Node* element, NodeAttribute* attribute) {
-  reportAttributeProblem(doc, element, attribute, MessageCode::RepeatedAttribute);
-  removeAttribute(doc, element, attribute);
+// Takes the removed attributes out of the list, in one pass.
+void unlinkRemoved(Document* doc, Node* element, const std::vector<AttributeRow>& rows) {
+  NodeAttribute** link = &element->attributes;
+  for (const AttributeRow& row : rows) {
+    if (row.removed) {
+      freeAttribute(doc, row.attribute);
+    } else {
+      *link = row.attribute;
+      link = &row.attribute->next;
+    }
+  }
+  *link = nullptr;
 }
 
 }  // namespace
 
+// Each attribute is taken in turn as the first of its kind and its repeats
+// are joined into it or dropped; with keep-last a repeat that cannot be
+// joined drops the first instead, and becomes the first when the walk
+// reaches it. Joined values grow in one string and are stored once.
 void checkRepeatedAttributes(Document* doc, Node* element) {
-  if (!doc || !element) return;
+  if (!doc || !element || !element->attributes || !element->attributes->next) return;
   constexpr uint32_t kKeepFirst = 0;
   const bool keepFirst = getOptionInt(doc, OptionId::RepeatedAttributes) == kKeepFirst;
-  NodeAttribute* first = element->attributes;
-  while (first) {
-    if (isServerSideEntry(first) || !first->attrDef) {
-      first = first->next;
-      continue;
-    }
-    NodeAttribute* successor = nullptr;
-    bool firstDropped = false;
-    for (NodeAttribute* repeat = first->next; repeat;) {
-      NodeAttribute* following = repeat->next;
-      if (sameAttribute(first, repeat) && !joinRepeat(doc, element, first, repeat)) {
-        if (!keepFirst) {
-          // The later attribute wins: drop this one and go on from the
-          // attribute that followed it.
-          successor = first->next;
-          dropRepeat(doc, element, first);
-          firstDropped = true;
-          break;
-        }
-        dropRepeat(doc, element, repeat);
+  std::vector<AttributeRow> rows = attributeRows(element);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    AttributeRow& first = rows[i];
+    if (first.removed || first.nextSame == kNone) continue;
+    NodeAttribute* attribute = first.attribute;
+    const bool joins = joinsRepeats(doc, attribute->attrDef->id);
+    const bool isClass = attribute->attrDef->id == AttributeId::Class;
+    std::string joined;
+    bool joinedAny = false;
+    for (std::size_t j = first.nextSame; j != kNone; j = rows[j].nextSame) {
+      AttributeRow& repeat = rows[j];
+      if (repeat.removed) continue;
+      if (joins && attribute->value && repeat.attribute->value) {
+        if (!joinedAny) joined = attribute->value;
+        joinedAny = true;
+        if (isClass)
+          joined.append(" ").append(repeat.attribute->value);
+        else
+          appendStyle(joined, repeat.attribute->value);
+        reportAttributeProblem(doc, element, repeat.attribute, MessageCode::JoiningAttribute);
+        repeat.removed = true;
+        continue;
       }
-      repeat = following;
+      if (!keepFirst) {
+        // The later attribute wins: drop this one; the walk goes on from
+        // the attribute that followed it. The report shows the value joined
+        // so far.
+        if (joinedAny) replaceValue(doc, attribute, joined);
+        reportAttributeProblem(doc, element, attribute, MessageCode::RepeatedAttribute);
+        first.removed = true;
+        break;
+      }
+      reportAttributeProblem(doc, element, repeat.attribute, MessageCode::RepeatedAttribute);
+      repeat.removed = true;
     }
-    first = firstDropped ? successor : first->next;
+    if (joinedAny && !first.removed) replaceValue(doc, attribute, joined);
   }
+  unlinkRemoved(doc, element, rows);
 }
 
 }  // namespace quarv

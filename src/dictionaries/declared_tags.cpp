@@ -79,12 +79,21 @@ void declareTag(Document* doc, uint32_t kind, const char* name) {
 void removeDeclaredTags(Document* doc, uint32_t kinds) {
   if (!doc) return;
   TagDictionary& dict = doc->tagDictionary;
-  dict.declaredTags.remove_if([&](const DeclaredTag& declared) {
-    if (!belongsToKinds(declared.def, kinds)) return false;
-    dict.cache.erase(&declared.def);
-    return true;
-  });
+  auto before = dict.declaredTags.before_begin();
+  for (auto it = dict.declaredTags.begin(); it != dict.declaredTags.end();) {
+    if (!belongsToKinds(it->def, kinds)) {
+      before = it++;
+      continue;
+    }
+    dict.cache.erase(&it->def);
+    ++it;
+    dict.retiredTags.splice_after(dict.retiredTags.before_begin(), dict.declaredTags, before);
+  }
   relinkDeclaredTags(dict);
+}
+
+void releaseRetiredTags(Document* doc) {
+  if (doc) doc->tagDictionary.retiredTags.clear();
 }
 
 const char* nextDeclaredTag(const Document* doc, uint32_t kinds, DeclaredTagCursor* cursor) {

@@ -55,6 +55,7 @@ void freeTagDictionary(Document* doc) {
   dict.cache.clear();  // first: its cells point into the declared entries
   dict.declaredTags.clear();
   dict.customTags.clear();
+  dict.retiredTags.clear();
   dict.xmlTagDef.reset();
 }
 

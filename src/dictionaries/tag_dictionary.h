@@ -32,6 +32,9 @@ struct TagDictionary {
   std::unique_ptr<TagDef> xmlTagDef;            // created by initTagDictionary
   std::forward_list<DeclaredTag> declaredTags;  // newest first, chained by def.next too
   std::forward_list<DeclaredTag> customTags;    // HTML5 custom elements met so far
+  // Removed declarations: tokens and nodes of the current input may still
+  // point at them, so they are freed only once those are gone.
+  std::forward_list<DeclaredTag> retiredTags;
   TagCache cache;
   bool cacheIsHtml5 = false;  // the mode whose entries the cache holds
 };
@@ -69,6 +72,8 @@ void declareTag(Document* doc, uint32_t kind, const char* name);
 // Removes the user-declared tags of the given DeclaredTagKind bits; 0 means
 // every kind.
 void removeDeclaredTags(Document* doc, uint32_t kinds);
+// Frees the removed declarations; only when no node or token is left.
+void releaseRetiredTags(Document* doc);
 // The name of the next declared element of the given DeclaredTagKind bits
 // (0 for every kind), advancing the cursor; null at the end.
 const char* nextDeclaredTag(const Document* doc, uint32_t kinds, DeclaredTagCursor* cursor);

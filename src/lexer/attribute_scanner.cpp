@@ -218,6 +218,9 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
   }
 
   const bool literal = getOptionBool(doc, OptionId::LiteralAttributes);
+  // XML values mean exactly what they say, after XML's own normalisation of
+  // each white-space character to a space: nothing is collapsed or trimmed.
+  const bool xml = isXmlInput(doc);
   const bool uri = isUrlAttribute(doc, name);
   const uint32_t start = lexer->bufferSize();
   uint32_t suspicious = 0;  // line feeds, "<" and ">" inside a quoted value
@@ -233,7 +236,7 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
       break;
     }
     if (quote && c == quote) break;
-    if (c == '\\') {
+    if (c == '\\' && !xml) {
       const int32_t d = readChar(in);
       if (d != '\n') {
         ungetChar(d, in);
@@ -286,12 +289,14 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
     if (c == '&') {
       appendLexerByte(lexer, '&');
       parseCharRef(doc, LexerMode::SkipSpace);
-      if (!literal && lexer->bufferSize() > start && lexer->buffer.back() == '\n')
+      if (!literal && !xml && lexer->bufferSize() > start && lexer->buffer.back() == '\n')
         lexer->buffer.back() = ' ';
       continue;
     }
     if (quote && isWhite(c)) {
-      if (literal) {
+      if (xml) {
+        appendLexerByte(lexer, ' ');
+      } else if (literal) {
         appendLexerChar(lexer, uint32_t(c));
       } else if (c == '\n' && uri) {
         reportOnTag(doc, MessageCode::NewlineInUri);
@@ -305,13 +310,13 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
 
   std::string value(std::string_view(lexer->buffer).substr(start));
   lexer->buffer.resize(start);
-  if (quote && suspicious > kMissingQuoteThreshold && sawGreaterThan && !literal &&
+  if (quote && suspicious > kMissingQuoteThreshold && sawGreaterThan && !literal && !xml &&
       !isScriptAttribute(doc, name) && !(uri && value.starts_with("javascript:")) &&
       !value.starts_with("<xml ")) {
     reportTagError(doc, nullptr, lexer->token, MessageCode::SuspectedMissingQuote);
   }
   if (!quote && value.empty()) return nullptr;
-  if (!literal && !keepsWhiteSpaceAtEnds(name)) {
+  if (!literal && !xml && !keepsWhiteSpaceAtEnds(name)) {
     const std::size_t first = value.find_first_not_of(" \t\r\n\f");
     const std::size_t last = value.find_last_not_of(" \t\r\n\f");
     value = first == std::string::npos ? std::string() : value.substr(first, last - first + 1);

@@ -281,10 +281,6 @@ bool nodeIsEmptyElement(const Node* node) {
   return nodeHasModel(node, Empty);
 }
 
-bool nodeIs(const Node* node, TagId id) {
-  return node && node->tagDef && node->tagDef->id == id;
-}
-
 int headingLevel(const Node* node) {
   static constexpr TagId kHeadings[] = {TagId::H1, TagId::H2, TagId::H3,
                                         TagId::H4, TagId::H5, TagId::H6};

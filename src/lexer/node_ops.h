@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "dictionaries/attribute_table.h"
+#include "dictionaries/tag_def.h"
 #include "dictionaries/tag_id.h"
 #include "lexer/node.h"
 
@@ -53,7 +54,10 @@ bool nodeIsEmptyElement(const Node* node);
 bool nodeIsHeading(const Node* node);
 int headingLevel(const Node* node);
 bool nodeIsContainerStartTag(const Node* node);
-bool nodeIs(const Node* node, TagId id);
+// Inline: the parsers and printers ask this of nearly every node they pass.
+inline bool nodeIs(const Node* node, TagId id) {
+  return node && node->tagDef && node->tagDef->id == id;
+}
 Node* nearestBlockAncestor(const Node* node);
 Node* findDocType(const Node* root);
 Node* findXmlDecl(const Node* root);

@@ -1,5 +1,7 @@
-// Script and style content: read as text up to the container's own end tag,
-// counting nested start tags of the same name and marking stray end tags.
+// Script and style content: read as text up to the first end tag of the
+// container's name, as browsers do (no nesting), marking stray end tags.
+// Template content (HTML5) is inert markup: nested templates are counted and
+// other end tags are plain content.
 #include <string>
 #include <string_view>
 
@@ -28,11 +30,8 @@ bool isJavaScript(const Node* container) {
   return false;
 }
 
-// Does the name begin with the container's name, ignoring case?
-bool beginsWithName(std::string_view name, std::string_view container) {
-  return name.size() >= container.size() &&
-         equalsNoCase(name.substr(0, container.size()), container);
-}
+// The characters that may follow the name of an end tag that closes raw text.
+bool endsRawEndTagName(int32_t c) { return isWhite(c) || c == '/' || c == '>'; }
 
 enum class RawState { Data, StartTagName, EndTagName };
 
@@ -46,7 +45,10 @@ class RawReader {
         name_(container->elementName ? container->elementName : ""),
         hasSource_(findAttributeByName(container, "src") != nullptr),
         isScript_(nodeIs(container, TagId::Script)),
-        isTemplate_(nodeIs(container, TagId::Template)) {}
+        isTemplate_(nodeIs(container, TagId::Template)),
+        literal_(nodeIs(container, TagId::Xmp) || nodeIs(container, TagId::Plaintext) ||
+                 isTemplate_),
+        endless_(nodeIs(container, TagId::Plaintext)) {}
 
   Node* read();
 
@@ -55,6 +57,7 @@ class RawReader {
   bool handleLessThan();
   // True when the end tag of the container was found.
   bool endTagName(int32_t c);
+  void strayEndTag();
   void giveBackEndTag(int32_t c, uint32_t tagStart);
   Node* contentNode(uint32_t end);
 
@@ -65,13 +68,15 @@ class RawReader {
   std::string_view name_;
   bool hasSource_;
   bool isScript_;
-  bool isTemplate_;  // inert markup: a stray end tag is ordinary content
+  bool isTemplate_;
+  bool literal_;  // old literal-text elements: end tags of other names are just text
+  bool endless_;  // plaintext: nothing ends it but the end of the input
   RawState state_ = RawState::Data;
   uint32_t tagStart_ = 0;   // offset of the "<" of the tag being read
   uint32_t nameStart_ = 0;  // offset of its name
   bool escaped_ = false;    // the end tag was written "<\/"
-  int nesting_ = 0;
   bool allWhite_ = true;
+  int nesting_ = 0;  // templates open inside a template
 };
 
 bool RawReader::handleLessThan() {
@@ -83,10 +88,11 @@ bool RawReader::handleLessThan() {
       lexer_->buffer.resize(lexer_->textStart);
       return false;
     }
-    tagStart_ = lexer_->bufferSize() - 1;
-    nameStart_ = lexer_->bufferSize();
+    if (isTemplate_) {
+      nameStart_ = lexer_->bufferSize();
+      state_ = RawState::StartTagName;
+    }
     appendLexerByte(lexer_, uint8_t(d));
-    state_ = RawState::StartTagName;
   } else if (d == '/' || d == '\\') {
     const bool backslash = d == '\\';
     const int32_t e = backslash ? readChar(in_) : '/';
@@ -125,26 +131,29 @@ void RawReader::giveBackEndTag(int32_t c, uint32_t tagStart) {
 bool RawReader::endTagName(int32_t c) {
   const std::string_view name =
       std::string_view(lexer_->buffer).substr(nameStart_, lexer_->bufferSize() - 1 - nameStart_);
-  const bool match = beginsWithName(name, name_);
-  if (match && nesting_ == 0) {
+  // Only "</" and exactly the container's name end it; "<\/" is text to a browser.
+  if (!escaped_ && !endless_ && equalsNoCase(name, name_) && endsRawEndTagName(c)) {
+    if (nesting_ > 0) {
+      --nesting_;
+      allWhite_ = false;
+      return false;
+    }
     giveBackEndTag(c, tagStart_);
     return true;
   }
-  if (!match && allWhite_ && !isTemplate_) {
-    giveBackEndTag(c, tagStart_);
-    lexer_->buffer.resize(lexer_->textStart);
-    return true;
-  }
-  if (match) --nesting_;
-  // A stray end tag inside the content.
-  if (!escaped_ && !isTemplate_) {
-    lexer_->line = in_->line;
-    lexer_->column = int32_t(in_->column) - int32_t(kEndTagPositionSetBack);
-    reportTagWarning(doc_, nullptr, nullptr, MessageCode::SlashLetterInRawContent);
-    if (isJavaScript(container_))
-      lexer_->buffer.insert(lexer_->buffer.begin() + tagStart_ + 1, '\\');
-  }
+  allWhite_ = false;
+  strayEndTag();
   return false;
+}
+
+void RawReader::strayEndTag() {
+  if (escaped_ || literal_) return;
+  lexer_->line = in_->line;
+  lexer_->column = int32_t(in_->column) - int32_t(kEndTagPositionSetBack);
+  reportTagWarning(doc_, nullptr, nullptr, MessageCode::SlashLetterInRawContent);
+  // The escape is JavaScript's; a style sheet would read the backslash.
+  if (isScript_ && isJavaScript(container_))
+    lexer_->buffer.insert(lexer_->buffer.begin() + tagStart_ + 1, '\\');
 }
 
 Node* RawReader::contentNode(uint32_t end) {
@@ -162,10 +171,10 @@ Node* RawReader::read() {
     lexer_->textEnd = lexer_->bufferSize();
     if (state_ == RawState::StartTagName) {
       if (isLetterChar(c)) continue;
+      state_ = RawState::Data;
       const std::string_view name = std::string_view(lexer_->buffer)
                                         .substr(nameStart_, lexer_->bufferSize() - 1 - nameStart_);
-      if (beginsWithName(name, name_)) ++nesting_;
-      state_ = RawState::Data;
+      if (equalsNoCase(name, name_) && endsRawEndTagName(c)) ++nesting_;
     } else if (state_ == RawState::EndTagName) {
       if (isLetterChar(c)) continue;
       state_ = RawState::Data;
@@ -177,7 +186,7 @@ Node* RawReader::read() {
       allWhite_ = false;
     }
   }
-  reportTagWarning(doc_, container_, container_, MessageCode::MissingEndTag);
+  if (!endless_) reportTagWarning(doc_, container_, container_, MessageCode::MissingEndTag);
   return contentNode(allWhite_ ? lexer_->textStart : lexer_->bufferSize());
 }
 

@@ -192,8 +192,10 @@ TagResult readEndTag(Document* doc) {
 // hr, belongs to the markup rather than to the text.
 void dropNewlineAfterTag(Document* doc, Node* token, LexerMode mode) {
   Lexer* lexer = lexerOf(doc);
+  // In XML the newline is content: the element may preserve its white space.
+  const bool xml = isXmlInput(doc);
   const bool container = mode != LexerMode::KeepSpace && nodeIsContainerStartTag(token);
-  if (container || nodeIs(token, TagId::Br) || nodeIs(token, TagId::Hr)) {
+  if (!xml && (container || nodeIs(token, TagId::Br) || nodeIs(token, TagId::Hr))) {
     const int32_t c = readChar(inputOf(doc));
     if (c != '\n' && c != '\f') ungetChar(c, inputOf(doc));
     lexer->wasWhite = true;
@@ -346,6 +348,8 @@ Node* getToken(Document* doc, LexerMode mode) {
   moveTokenPosition(doc);
   lexer->wasWhite = false;
   lexer->textStart = lexer->textEnd = lexer->bufferSize();
+  // Preformatted HTML shows a no-break space as a space; XML keeps it.
+  const bool nbspToSpace = mode == LexerMode::KeepSpace && !isXmlInput(doc);
 
   for (;;) {
     int32_t c = readChar(in);
@@ -355,7 +359,7 @@ Node* getToken(Document* doc, LexerMode mode) {
       lexer->wasWhite = true;
       lexer->insertSpace = false;
     }
-    if (mode == LexerMode::KeepSpace && c == 0xA0) c = ' ';
+    if (nbspToSpace && c == 0xA0) c = ' ';
     appendLexerChar(lexer, uint32_t(c));
 
     Node* token = nullptr;

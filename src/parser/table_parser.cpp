@@ -10,8 +10,10 @@ using namespace parsing;
 
 namespace {
 
-// Inserts node in front of the table that holds row (or in front of row's
-// parent when there is no table).
+// Inserts node in front of the table that holds row. A row outside any
+// table (a pre split by a row leaves one behind it) stands for the table:
+// moving the node in front of the row's parent instead would climb out of
+// the body, and at the top level past the root, one level per repetition.
 void moveBeforeTable(Node* row, Node* node) {
   for (Node* ancestor = row->parent; ancestor; ancestor = ancestor->parent) {
     if (nodeIs(ancestor, TagId::Table)) {
@@ -19,7 +21,7 @@ void moveBeforeTable(Node* row, Node* node) {
       return;
     }
   }
-  insertBefore(row->parent, node);
+  insertBefore(row, node);
 }
 
 void fixEmptyRow(Document* doc, Node* row) {

@@ -525,6 +525,29 @@ TEST(RepeatedAttributes, ClassesAndStyles) {
        {"style=b:2"},
        {R"(<p> dropping value "a:1" for repeated attribute "style")"},
        {{OptionId::JoinStyles, 0}}},
+      // A repeat without a value cannot be joined: with keep-last the value
+      // joined so far is dropped, and then that repeat in turn.
+      {{{"style", "a:1"}, {"style", "b:2"}, {"style", nullptr}, {"style", "c:3"}},
+       {"style=c:3"},
+       {joined("style"), R"(<p> dropping value "a:1; b:2" for repeated attribute "style")",
+        R"(<p> dropping value "NULL" for repeated attribute "style")"}},
+      {{{"style", "a:1"}, {"style", "b:2"}, {"style", nullptr}, {"style", "c:3"}},
+       {"style=a:1; b:2; c:3"},
+       {joined("style"), R"(<p> dropping value "NULL" for repeated attribute "style")",
+        joined("style")},
+       {{OptionId::RepeatedAttributes, 0}}},
+      // Reports follow the first of each kind, not the order of the repeats.
+      {{{"class", "a"},
+        {"title", "t"},
+        {"title", "u"},
+        {"class", "b"},
+        {"style", "s:1"},
+        {"class", "c"},
+        {"style", "s:2"}},
+       {"class=a b c", "title=u", "style=s:1; s:2"},
+       {joined("class"), joined("class"),
+        R"(<p> dropping value "t" for repeated attribute "title")", joined("style")},
+       {kJoinClasses}},
   });
 }
 

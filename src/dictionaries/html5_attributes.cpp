@@ -113,6 +113,7 @@ constexpr NewAttribute kNewAttributes[] = {
 };
 
 constexpr std::size_t kNewCount = std::size(kNewAttributes);
+static_assert(kNewCount == kHtml5AttributeCount);
 
 constexpr std::array<AttributeDef, kNewCount> buildEntries() {
   std::array<AttributeDef, kNewCount> entries{};

@@ -15,7 +15,10 @@ struct Document;
 struct Node;
 struct NodeAttribute;
 
-// The entries found only in the mode, with ids from kAttributeCount on.
+// The entries found only in the mode, with ids from kAttributeCount on;
+// every attribute id is below kAnyModeAttributeCount.
+inline constexpr std::size_t kHtml5AttributeCount = 86;
+inline constexpr std::size_t kAnyModeAttributeCount = kAttributeCount + kHtml5AttributeCount;
 std::span<const AttributeDef> html5AttributeTable();
 // The mode's entry named exactly `name`, or null.
 const AttributeDef* findHtml5Attribute(const char* name);

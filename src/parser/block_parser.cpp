@@ -47,8 +47,9 @@ class BlockParser {
         model_(modelOf(element)),
         isObject_((model_ & ObjectElement) != 0),
         savedBase_(lexer_->inlineStackBase),
+        // parseHead appends a head noscript directly to the head.
         inHeadNoscript_(lexer_->isHtml5 && nodeIs(element, TagId::Noscript) &&
-                        hasAncestor(element, TagId::Head)) {}
+                        nodeIs(element->parent, TagId::Head)) {}
 
   void run();
 

@@ -1,7 +1,10 @@
 // svg and math subtrees in HTML5 mode: kept as written, with no HTML repair
 // inside them. Tags are read as XML names; the few HTML start tags that end
 // foreign content in browsers, and end tags of open HTML elements, close it.
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/string_helpers.h"
 #include "dictionaries/attribute_dictionary.h"
@@ -50,29 +53,63 @@ bool sameName(const Node* element, const Node* token) {
          equalsNoCase(element->elementName, token->elementName);
 }
 
-// Some open element from `element` up to the root is an integration point;
-// nothing switches to HTML there, but breakout tags do not apply either.
-bool inIntegrationPoint(const Node* element, const Node* root, bool math) {
-  const auto names = math ? std::span<const std::string_view>(kMathIntegrationPoints)
-                          : std::span<const std::string_view>(kSvgIntegrationPoints);
-  for (const Node* open = element; open && open != root; open = open->parent)
-    if (nameIsOneOf(open->elementName, names)) return true;
-  return false;
+std::string foldedName(const char* name) {
+  std::string folded = name ? name : "";
+  for (char& c : folded)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return folded;
 }
 
-bool closesForeignAncestor(const Node* element, const Node* root, const Node* token) {
-  for (const Node* open = element->parent; open; open = open->parent) {
-    if (sameName(open, token)) return true;
-    if (open == root) break;
+// What the subtree being filled has open, kept as counts so that each token
+// is judged without walking up the tree.
+class OpenElements {
+ public:
+  OpenElements(const Node* root, bool math) : root_(root), math_(math) {}
+  void push(const Node* element) {
+    ++foreignNames_[foldedName(element->elementName)];
+    if (isIntegrationPoint(element)) ++integrationPoints_;
   }
-  return false;
-}
+  void pop(const Node* element) {
+    auto found = foreignNames_.find(foldedName(element->elementName));
+    if (found != foreignNames_.end() && --found->second == 0) foreignNames_.erase(found);
+    if (isIntegrationPoint(element)) --integrationPoints_;
+  }
+  // Some open foreign element other than the current one has the name;
+  // the current one was compared first.
+  bool closesForeign(const Node* current, const Node* token) const {
+    const auto found = foreignNames_.find(foldedName(token->elementName));
+    if (found == foreignNames_.end()) return false;
+    return found->second > (sameName(current, token) ? 1 : 0);
+  }
+  // Asked only for end tags no foreign element takes; the HTML ancestors
+  // are collected at the first such question.
+  bool closesHtml(const Node* token) {
+    if (!htmlCollected_) {
+      htmlCollected_ = true;
+      for (const Node* open = root_->parent; open && open->kind != NodeKind::Root;
+           open = open->parent)
+        htmlNames_.insert(foldedName(open->elementName));
+    }
+    return htmlNames_.contains(foldedName(token->elementName));
+  }
+  // Nothing switches to HTML inside integration points, but breakout tags
+  // do not apply there either.
+  bool inIntegrationPoint() const { return integrationPoints_ > 0; }
 
-bool closesHtmlAncestor(const Node* root, const Node* token) {
-  for (const Node* open = root->parent; open && open->kind != NodeKind::Root; open = open->parent)
-    if (sameName(open, token)) return true;
-  return false;
-}
+ private:
+  bool isIntegrationPoint(const Node* element) const {
+    const auto names = math_ ? std::span<const std::string_view>(kMathIntegrationPoints)
+                             : std::span<const std::string_view>(kSvgIntegrationPoints);
+    return nameIsOneOf(element->elementName, names);
+  }
+
+  const Node* root_;
+  bool math_;
+  std::unordered_map<std::string, uint32_t> foreignNames_;  // the root's name included
+  std::unordered_set<std::string> htmlNames_;
+  bool htmlCollected_ = false;
+  uint32_t integrationPoints_ = 0;
+};
 
 // A token that ends the subtree goes back to the HTML parser as an HTML tag.
 void convertForHtml(Document* doc, Node* token) {
@@ -93,6 +130,12 @@ void convertForHtml(Document* doc, Node* token) {
 Node* fillForeign(Document* doc, Node* root, bool math) {
   Node* element = root;
   Node* held = nullptr;
+  OpenElements open(root, math);
+  open.push(root);
+  auto endElement = [&] {
+    open.pop(element);
+    element = element->parent;
+  };
   for (;;) {
     Node* token = held ? held : getToken(doc, LexerMode::CollapseSpace);
     held = nullptr;
@@ -105,14 +148,13 @@ Node* fillForeign(Document* doc, Node* root, bool math) {
         freeNode(doc, token);
         element->closed = true;
         if (element == root) return nullptr;
-        element = element->parent;
+        endElement();
         continue;
       }
-      const bool foreignAncestor = closesForeignAncestor(element, root, token);
-      if (foreignAncestor || closesHtmlAncestor(root, token)) {
+      if (open.closesForeign(element, token) || open.closesHtml(token)) {
         reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
         if (element == root) return token;
-        element = element->parent;
+        endElement();
         held = token;
         continue;
       }
@@ -120,17 +162,20 @@ Node* fillForeign(Document* doc, Node* root, bool math) {
       continue;
     }
     if (isStartTag(token) || token->kind == NodeKind::EmptyTag) {
-      if (isBreakout(token) && !inIntegrationPoint(element, root, math)) {
+      if (isBreakout(token) && !open.inIntegrationPoint()) {
         reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
         if (element == root) return token;
-        element = element->parent;
+        endElement();
         held = token;
         continue;
       }
       adjustForeignNames(doc, token, math);
       appendChild(element, token);
       const bool isVoid = token->elementName && isHtmlVoidElementName(token->elementName);
-      if (isStartTag(token) && !isVoid) element = token;
+      if (isStartTag(token) && !isVoid) {
+        element = token;
+        open.push(element);
+      }
       continue;
     }
     if (token->kind == NodeKind::DocTypeDecl) {

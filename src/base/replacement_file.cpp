@@ -68,7 +68,12 @@ bool openReplacement(const char* path, ReplacementFile* replacement, std::string
   replacement->target = resolveLinks(path);
   struct stat status {};
   if (stat(replacement->target.c_str(), &status) == 0) {
-    if (!S_ISREG(status.st_mode)) return fail(reason, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+    if (S_ISDIR(status.st_mode)) return fail(reason, EISDIR);
+    if (!S_ISREG(status.st_mode)) {
+      replacement->direct = true;
+      replacement->file = std::fopen(replacement->target.c_str(), "wb");
+      return replacement->file ? true : fail(reason, errno);
+    }
     // Replacing needs what writing in place needs: the right to write the file.
     if (access(replacement->target.c_str(), W_OK) != 0) return fail(reason, errno);
     replacement->targetExisted = true;
@@ -101,6 +106,11 @@ bool commitReplacement(ReplacementFile* replacement, std::string* reason) {
   if (!file) return fail(reason, EBADF);
   int error = 0;
   if (std::fflush(file) != 0 || std::ferror(file)) error = errno ? errno : EIO;
+  if (replacement->direct) {
+    replacement->file = nullptr;
+    if (std::fclose(file) != 0 && !error) error = errno ? errno : EIO;
+    return error ? fail(reason, error) : true;
+  }
   const int fd = fileno(file);
   if (!error && fchmod(fd, replacement->mode) != 0) error = errno;
   if (!error && replacement->targetExisted &&

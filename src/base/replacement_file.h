@@ -17,6 +17,7 @@ struct ReplacementFile {
   std::string target;         // the file that is replaced (links followed)
   std::string temporary;
   bool targetExisted = false;
+  bool direct = false;  // a device or pipe: written in place, nothing to rename
   mode_t mode = 0;
   uid_t owner = 0;
   gid_t group = 0;
@@ -26,8 +27,9 @@ struct ReplacementFile {
 // itself when it names nothing yet.
 std::string resolveLinks(const std::string& path);
 
-// Creates the temporary file. False, with the system's reason, when it cannot
-// be made (a read-only directory, say); nothing is changed then.
+// Creates the temporary file; a target that is a device or a pipe (such as
+// /dev/stdout) is opened for writing directly instead. False, with the system's reason, when it
+// cannot be made (a read-only directory, say); nothing is changed then.
 bool openReplacement(const char* path, ReplacementFile* replacement, std::string* reason);
 // Checks every write, syncs and renames over the target. On any failure the
 // temporary file is removed, the target is untouched and false is returned

@@ -60,6 +60,9 @@ const TagDef* tagForId(const Document* doc, TagId id);
 // The entry as the mode-off lookup finds it (built-in table, then declared
 // tags), uncached: declarations are made and kept in those terms.
 const TagDef* lookupTagOutsideHtml5(Document* doc, const char* name);
+// The same lookup without the cache, for readers that hold a const document
+// (XML elements all carry the generic entry, but their names still count).
+const TagDef* findTag(const Document* doc, const char* name);
 // Sets the node's tagDef: the generic XML entry for XML input, else the
 // entry for its elementName. False, leaving tagDef alone, when there is none.
 bool assignTagDef(Document* doc, Node* node);

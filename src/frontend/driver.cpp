@@ -361,6 +361,8 @@ int runCommandLine(int argc, char** argv) {
   // A reader that goes away must show as a failed write, not end the run
   // without a word.
   std::signal(SIGPIPE, SIG_IGN);
+  // Likewise a file-size limit: the write fails and the file is left whole.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc < 1 || !argv) return 0;
   return runWithLargeStack([&] { return Driver(argc, argv).run(); });
 }

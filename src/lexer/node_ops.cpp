@@ -62,6 +62,10 @@ char* copyDocumentString(Document* doc, const char* text) {
   return text ? arenaOf(doc).copyString(text) : nullptr;
 }
 
+char* copyDocumentText(Document* doc, std::string_view text) {
+  return arenaOf(doc).copyString(text.substr(0, text.find('\0')));
+}
+
 Node* newNode(Lexer* lexer) {
   Node* node = positionedNode(lexer->document);
   node->kind = NodeKind::Text;

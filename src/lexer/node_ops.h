@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "dictionaries/attribute_table.h"
 #include "dictionaries/tag_def.h"
@@ -39,6 +40,8 @@ void removeAttribute(Document* doc, Node* node, NodeAttribute* attribute);
 void freeAttribute(Document* doc, NodeAttribute* attribute);
 // A copy of the text owned by the document, for names and values.
 char* copyDocumentString(Document* doc, const char* text);
+// The same for text that need not end in NUL; it ends at a NUL it holds.
+char* copyDocumentText(Document* doc, std::string_view text);
 
 // Release: freeNode takes the node and every sibling after it, with their
 // subtrees; a Root node keeps itself and loses its children.

@@ -69,6 +69,23 @@ void handleText(Document* doc, int32_t c, LexerMode& mode) {
   }
 }
 
+// Takes a run of text that handleText would only append: characters other
+// than "<", "&" and white space, and single spaces. Everything else is left
+// to the character loop.
+void readPlainText(Lexer* lexer, InputStream* in) {
+  readAsciiRun(in, [lexer](char c) {
+    if (c == '<' || c == '&') return false;
+    if (c == ' ') {
+      if (lexer->wasWhite) return false;
+      lexer->wasWhite = true;
+    } else {
+      lexer->wasWhite = false;
+    }
+    lexer->buffer.push_back(c);
+    return true;
+  });
+}
+
 // Skips input up to and including the next ">".
 void discardThroughGreaterThan(InputStream* in, int32_t c) {
   while (c != '>' && c != -1) c = readChar(in);
@@ -352,6 +369,10 @@ Node* getToken(Document* doc, LexerMode mode) {
   const bool nbspToSpace = mode == LexerMode::KeepSpace && !isXmlInput(doc);
 
   for (;;) {
+    // Leading white space of a SkipSpace call is dropped character by
+    // character, so the first character goes through handleText.
+    if (lexer->state == LexerState::InText && mode != LexerMode::SkipSpace && !lexer->insertSpace)
+      readPlainText(lexer, in);
     int32_t c = readChar(in);
     if (c == -1) break;
     if (lexer->insertSpace) {

@@ -133,8 +133,9 @@ bool startsReference(const char* p, const char* end) {
     return p > digits && p < end && *p == ';';
   }
   const char* name = p;
-  while (p < end && *p != ';' && (isAsciiLetter(*p) || (p > name && *p >= '0' && *p <= '9') ||
-                                  *p == '_' || *p == ':' || *p == '-' || *p == '.'))
+  while (p < end && *p != ';' &&
+         (isAsciiLetter(*p) || (p > name && *p >= '0' && *p <= '9') || *p == '_' || *p == ':' ||
+          *p == '-' || *p == '.'))
     ++p;
   return p > name && p < end && *p == ';';
 }

@@ -53,7 +53,7 @@ void runFixUps(Document* doc) {
 
 }  // namespace
 
-int cleanAndRepair(Document* doc) {
+int cleanStage(Document* doc) {
   if (!doc) return kStatusInvalid;
   // Nothing was parsed yet: there is no tree to clean.
   if (isOn(doc, OptionId::InputXml) || !doc->lexer) return documentStatus(doc);

@@ -2,13 +2,14 @@
 // accessibility checks, whose findings therefore follow the summary.
 #include "accessibility/accessibility.h"
 #include "document/document.h"
+#include "document/stages.h"
 #include "lexer/doctype.h"
 #include "parser/foreign_leaves.h"
 #include "reporting/summary.h"
 
 namespace quarv {
 
-int runDiagnostics(Document* doc) {
+int diagnosticsStage(Document* doc) {
   if (!doc) return kStatusInvalid;
   if (!getOptionBool(doc, OptionId::Quiet)) {
     if (doc->lexer) reportDocType(doc);

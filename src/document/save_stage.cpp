@@ -13,6 +13,7 @@
 #include "document/document.h"
 #include "document/html5_mode.h"
 #include "parser/foreign_leaves.h"
+#include "document/stages.h"
 #include "printer/printer.h"
 #include "reporting/report.h"
 #include "reporting/system_messages.h"
@@ -66,7 +67,7 @@ OutputStream* newDocumentOutput(const Document* doc, std::FILE* file) {
 
 }  // namespace
 
-int saveStream(Document* doc, OutputStream* out) {
+int saveStreamStage(Document* doc, OutputStream* out) {
   if (!doc || !out) return kStatusInvalid;
   runOutputPasses(doc);
   if (isOn(doc, OptionId::Markup) && (doc->errorCount == 0 || isOn(doc, OptionId::ForceOutput)))
@@ -75,7 +76,7 @@ int saveStream(Document* doc, OutputStream* out) {
   return documentStatus(doc);
 }
 
-int saveFile(Document* doc, const char* path) {
+int saveFileStage(Document* doc, const char* path) {
   if (!doc || !path) return kStatusInvalid;
   // Both early returns leave the file alone; the input's option changes are
   // undone all the same, as a completed save would.
@@ -109,7 +110,7 @@ int saveFile(Document* doc, const char* path) {
 
 // Standard output is written unchanged on this platform: there is no text
 // mode to switch off around the save.
-int saveStdout(Document* doc) {
+int saveStdoutStage(Document* doc) {
   if (!doc) return kStatusInvalid;
   OutputStream* out = newDocumentOutput(doc, stdout);
   int status = saveStream(doc, out);

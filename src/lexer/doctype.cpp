@@ -248,16 +248,18 @@ void addGeneratorMeta(Document* doc) {
 
 void reportDocType(Document* doc) {
   if (doc->givenDoctype)
-    reportGeneral(doc, MessageLevel::Info, "Doctype given is \"%s\"", doc->givenDoctype->c_str());
+    reportCoded(doc, MessageLevel::Info, kCodeDoctypeGiven, {}, "Doctype given is \"%s\"",
+                doc->givenDoctype->c_str());
   if (getOptionBool(doc, OptionId::InputXml)) return;
   const char* name = versionName(currentVersion(doc));
-  reportGeneral(doc, MessageLevel::Info, "Document content looks like %s",
-                name ? name : "HTML Proprietary");
+  reportCoded(doc, MessageLevel::Info, kCodeContentLooksLike, {}, "Document content looks like %s",
+              name ? name : "HTML Proprietary");
   const VersionMask apparent = doc->lexer->apparentVersion;
   const Node* doctype = findDocType(&doc->root);
   if (!isXhtml(doc) && versionName(apparent) && systemIdFor(apparent) && doctype &&
       !findAttributeByName(doctype, "SYSTEM"))
-    reportGeneral(doc, MessageLevel::Info, "No system identifier in emitted doctype");
+    reportCoded(doc, MessageLevel::Info, kCodeNoSystemIdentifier, {},
+                "No system identifier in emitted doctype");
 }
 
 }  // namespace quarv

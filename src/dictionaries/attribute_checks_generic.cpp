@@ -9,7 +9,8 @@ namespace quarv {
 namespace {
 
 void dropIfAsked(Document* doc, Node* element, NodeAttribute* attribute) {
-  if (getOptionBool(doc, OptionId::DropProprietaryAttributes)) removeAttribute(doc, element, attribute);
+  if (getOptionBool(doc, OptionId::DropProprietaryAttributes))
+    removeAttribute(doc, element, attribute);
 }
 
 // The HTML5 rule for an attribute of a conforming element: global and listed

@@ -178,9 +178,10 @@ void checkType(Document* doc, Node* element, NodeAttribute* attribute) {
     case TagId::Input:
       if (isHtml5Document(doc)) {
         checkEnumerated(doc, element, attribute,
-                        {"hidden", "text", "search", "tel", "url", "email", "password", "date",
-                         "month", "week", "time", "datetime-local", "number", "range", "color",
-                         "checkbox", "radio", "file", "submit", "image", "reset", "button"});
+                        {"hidden",   "text",  "search", "tel",      "url",   "email",
+                         "password", "date",  "month",  "week",     "time",  "datetime-local",
+                         "number",   "range", "color",  "checkbox", "radio", "file",
+                         "submit",   "image", "reset",  "button"});
         return;
       }
       checkEnumerated(doc, element, attribute,

@@ -7,9 +7,9 @@
 
 #include "base/ascii.h"
 #include "dictionaries/attribute_lists.h"
+#include "dictionaries/html5_attributes.h"
 #include "dictionaries/tag_def.h"
 #include "dictionaries/tag_hash.h"
-#include "dictionaries/html5_attributes.h"
 #include "document/document.h"
 #include "document/html5_mode.h"
 #include "lexer/lexer.h"

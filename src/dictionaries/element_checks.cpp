@@ -190,7 +190,8 @@ void checkMeta(Document* doc, Node* node) {
   const bool hasContent = has(node, AttributeId::Content);
   // HTML5: <meta charset> is complete; only named metadata needs content.
   const bool needsContent = !html5(doc) || has(node, AttributeId::Name) ||
-                            has(node, AttributeId::HttpEquiv) || findAttributeByName(node, "itemprop");
+                            has(node, AttributeId::HttpEquiv) ||
+                            findAttributeByName(node, "itemprop");
   checkAll(doc, node);
   if (!hasContent && needsContent) reportLacks(doc, node, "content");
 }

@@ -12,8 +12,8 @@ namespace {
 
 // Every name is an HTML5 name as well: each row carries the Html5 bit.
 constexpr EntityDef kEntities[] = {
-    {"quot", 0x31fff, 34},    {"amp", 0x31fff, 38},      {"apos", 0x31ffc, 39},
-    {"lt", 0x31fff, 60},      {"gt", 0x31fff, 62},       {"nbsp", 0x21fff, 160},
+    {"quot", 0x31fff, 34},     {"amp", 0x31fff, 38},       {"apos", 0x31ffc, 39},
+    {"lt", 0x31fff, 60},       {"gt", 0x31fff, 62},        {"nbsp", 0x21fff, 160},
     {"iexcl", 0x21fff, 161},   {"cent", 0x21fff, 162},     {"pound", 0x21fff, 163},
     {"curren", 0x21fff, 164},  {"yen", 0x21fff, 165},      {"brvbar", 0x21fff, 166},
     {"sect", 0x21fff, 167},    {"uml", 0x21fff, 168},      {"copy", 0x21fff, 169},

@@ -131,12 +131,23 @@ constexpr bool namesAreSorted() {
 }
 static_assert(namesAreSorted(), "the new names are looked up by binary search");
 
-constexpr std::string_view kGlobalNames[] = {
-    "accesskey", "autocapitalize", "autocorrect", "autofocus", "class", "contenteditable",
-    "dir", "draggable", "enterkeyhint", "hidden", "id", "inert", "inputmode", "is", "itemid",
-    "itemprop", "itemref", "itemscope", "itemtype", "lang", "nonce", "popover", "role", "slot",
-    "spellcheck", "style", "tabindex", "title", "translate", "writingsuggestions", "xmlns",
-    "xml:lang", "xml:space"};
+constexpr std::string_view kGlobalNames[] = {"accesskey",    "autocapitalize",
+                                             "autocorrect",  "autofocus",
+                                             "class",        "contenteditable",
+                                             "dir",          "draggable",
+                                             "enterkeyhint", "hidden",
+                                             "id",           "inert",
+                                             "inputmode",    "is",
+                                             "itemid",       "itemprop",
+                                             "itemref",      "itemscope",
+                                             "itemtype",     "lang",
+                                             "nonce",        "popover",
+                                             "role",         "slot",
+                                             "spellcheck",   "style",
+                                             "tabindex",     "title",
+                                             "translate",    "writingsuggestions",
+                                             "xmlns",        "xml:lang",
+                                             "xml:space"};
 
 struct ElementAttributes {
   TagId id;
@@ -164,8 +175,7 @@ constexpr ElementAttributes kElementAttributes[] = {
     {TagId::Dialog, "closedby open"},
     {TagId::Embed, "height src type width"},
     {TagId::Fieldset, "disabled form name"},
-    {TagId::Form,
-     "accept-charset action autocomplete enctype method name novalidate rel target"},
+    {TagId::Form, "accept-charset action autocomplete enctype method name novalidate rel target"},
     {TagId::Iframe,
      "allow allowfullscreen height loading name referrerpolicy sandbox src srcdoc width"},
     {TagId::Img,
@@ -239,8 +249,9 @@ std::span<const AttributeDef> html5AttributeTable() {
 
 const AttributeDef* findHtml5Attribute(const char* name) {
   if (!name) return nullptr;
-  const auto found = std::ranges::lower_bound(
-      kEntries, std::string_view(name), {}, [](const AttributeDef& def) { return std::string_view(def.name); });
+  const auto found =
+      std::ranges::lower_bound(kEntries, std::string_view(name), {},
+                               [](const AttributeDef& def) { return std::string_view(def.name); });
   return found != kEntries.end() && std::strcmp(found->name, name) == 0 ? &*found : nullptr;
 }
 

@@ -141,11 +141,11 @@ const Html5Table& table() {
 constexpr TagDef kForeignTagDef{.versions = Html5};
 
 constexpr std::string_view kReservedHyphenatedNames[] = {
-    "annotation-xml", "color-profile",    "font-face",       "font-face-src",
-    "font-face-uri",  "font-face-format", "font-face-name",  "missing-glyph"};
+    "annotation-xml", "color-profile",    "font-face",      "font-face-src",
+    "font-face-uri",  "font-face-format", "font-face-name", "missing-glyph"};
 
-constexpr std::string_view kVoidElementNames[] = {"area",  "base", "br",   "col",   "embed",
-                                                  "hr",    "img",  "input", "link", "meta",
+constexpr std::string_view kVoidElementNames[] = {"area",   "base",  "br",    "col",  "embed",
+                                                  "hr",     "img",   "input", "link", "meta",
                                                   "source", "track", "wbr"};
 
 }  // namespace
@@ -182,8 +182,8 @@ bool isValidCustomElementName(std::string_view name) {
       hyphen = true;
       continue;
     }
-    const bool allowed = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
-                         c == '_' || byte >= 0x80;
+    const bool allowed =
+        (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || byte >= 0x80;
     if (!allowed) return false;
   }
   if (!hyphen) return false;

@@ -43,7 +43,8 @@ inline bool isHtml5NewElement(const TagDef* def) {
 
 // An svg or math root (those ids exist only in the mode's table).
 inline bool isForeignRoot(const Node* node) {
-  return node && node->tagDef && (node->tagDef->id == TagId::Svg || node->tagDef->id == TagId::Math);
+  return node && node->tagDef &&
+         (node->tagDef->id == TagId::Svg || node->tagDef->id == TagId::Math);
 }
 // An element below a foreign root.
 inline bool isForeignElement(const Node* node) {

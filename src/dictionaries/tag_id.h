@@ -1,7 +1,6 @@
-// Ids of the built-in elements and of the elements HTML5 mode adds. Code tests an element's identity by its
-// entry's id, never by its name. The ids are the positions of the entries in
-// the built-in tag table plus one; they run alphabetically except nextid,
-// which comes last.
+// Ids of the built-in elements and of the elements HTML5 mode adds. Code tests an element's
+// identity by its entry's id, never by its name. The ids are the positions of the entries in the
+// built-in tag table plus one; they run alphabetically except nextid, which comes last.
 #pragma once
 
 #include <cstdint>

@@ -137,7 +137,8 @@ template <std::size_t N>
 void adjust(char* name, const NameFix (&fixes)[N]) {
   if (!name) return;
   toLowerInPlace(name);
-  if (const char* adjusted = adjustedName(fixes, name)) std::memcpy(name, adjusted, std::strlen(adjusted));
+  if (const char* adjusted = adjustedName(fixes, name))
+    std::memcpy(name, adjusted, std::strlen(adjusted));
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ bool isJavaScript(const Node* container) {
 }
 
 // The characters that may follow the name of an end tag that closes raw text.
-bool endsRawEndTagName(int32_t c) { return isWhite(c) || c == '/' || c == '>'; }
+bool endsRawEndTagName(int32_t c) {
+  return isWhite(c) || c == '/' || c == '>';
+}
 
 enum class RawState { Data, StartTagName, EndTagName };
 

@@ -282,7 +282,8 @@ TagResult readStartTag(Document* doc, LexerMode mode) {
     if (isEmpty) token->kind = NodeKind::EmptyTag;
   }
   // The root's name is HTML; its attributes are foreign, cased as browsers do.
-  if (lexer->isHtml5 && !lexer->inForeign && (nodeIs(token, TagId::Svg) || nodeIs(token, TagId::Math)))
+  if (lexer->isHtml5 && !lexer->inForeign &&
+      (nodeIs(token, TagId::Svg) || nodeIs(token, TagId::Math)))
     adjustForeignAttributeNames(doc, token, nodeIs(token, TagId::Math));
   lexer->buffer.resize(lexer->textStart);
   lexer->textEnd = lexer->textStart;

@@ -20,15 +20,15 @@ namespace {
 
 // The HTML start tags that end foreign content.
 constexpr std::string_view kBreakoutNames[] = {
-    "b",   "big", "blockquote", "body",  "br",     "center", "code", "dd",     "div",
-    "dl",  "dt",  "em",         "embed", "h1",     "h2",     "h3",   "h4",     "h5",
-    "h6",  "head", "hr",        "i",     "img",    "li",     "listing", "menu", "meta",
-    "nobr", "ol", "p",          "pre",   "ruby",   "s",      "small", "span",  "strong",
-    "strike", "sub", "sup",     "table", "tt",     "u",      "ul",   "var"};
+    "b",      "big",  "blockquote", "body",  "br",   "center", "code",    "dd",   "div",
+    "dl",     "dt",   "em",         "embed", "h1",   "h2",     "h3",      "h4",   "h5",
+    "h6",     "head", "hr",         "i",     "img",  "li",     "listing", "menu", "meta",
+    "nobr",   "ol",   "p",          "pre",   "ruby", "s",      "small",   "span", "strong",
+    "strike", "sub",  "sup",        "table", "tt",   "u",      "ul",      "var"};
 
 constexpr std::string_view kSvgIntegrationPoints[] = {"foreignObject", "desc", "title"};
-constexpr std::string_view kMathIntegrationPoints[] = {"annotation-xml", "mi", "mo",
-                                                       "mn",             "ms", "mtext"};
+constexpr std::string_view kMathIntegrationPoints[] = {"annotation-xml", "mi", "mo", "mn", "ms",
+                                                       "mtext"};
 
 bool nameIsOneOf(const char* name, std::span<const std::string_view> names) {
   if (!name) return false;
@@ -41,9 +41,9 @@ bool isBreakout(const Node* token) {
   if (nameIsOneOf(token->elementName, kBreakoutNames)) return true;
   if (!token->elementName || !equalsNoCase(token->elementName, "font")) return false;
   for (const NodeAttribute* attribute = token->attributes; attribute; attribute = attribute->next)
-    if (attribute->name && (equalsNoCase(attribute->name, "color") ||
-                            equalsNoCase(attribute->name, "face") ||
-                            equalsNoCase(attribute->name, "size")))
+    if (attribute->name &&
+        (equalsNoCase(attribute->name, "color") || equalsNoCase(attribute->name, "face") ||
+         equalsNoCase(attribute->name, "size")))
       return true;
   return false;
 }
@@ -121,7 +121,8 @@ void convertForHtml(Document* doc, Node* token) {
     toLowerInPlace(attribute->name);
     attribute->attrDef = lookupAttribute(doc, attribute->name);
   }
-  if (token->kind != NodeKind::EndTag && token->tagDef) checkStartTag(doc, token);
+  if (token->kind != NodeKind::EndTag && token->tagDef)
+    checkStartTag(doc, token);
   else if (token->kind != NodeKind::EndTag)
     reportTagError(doc, nullptr, token, MessageCode::UnknownElement);
 }

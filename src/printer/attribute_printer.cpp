@@ -5,8 +5,8 @@
 
 #include "dictionaries/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
-#include "dictionaries/html5_tag_table.h"
 #include "dictionaries/content_model.h"
+#include "dictionaries/html5_tag_table.h"
 #include "lexer/node_ops.h"
 #include "parser/parser.h"
 #include "printer/char_output.h"

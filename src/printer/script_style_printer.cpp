@@ -30,12 +30,24 @@ constexpr CommentDelimiters kScriptCommentDelimiters[] = {
 };
 
 // The MIME types HTML5 takes for JavaScript, and module scripts.
-constexpr std::string_view kJavaScriptTypes[] = {
-    "", "module", "application/ecmascript", "application/javascript",
-    "application/x-ecmascript", "application/x-javascript", "text/ecmascript",
-    "text/javascript", "text/javascript1.0", "text/javascript1.1", "text/javascript1.2",
-    "text/javascript1.3", "text/javascript1.4", "text/javascript1.5", "text/jscript",
-    "text/livescript", "text/x-ecmascript", "text/x-javascript"};
+constexpr std::string_view kJavaScriptTypes[] = {"",
+                                                 "module",
+                                                 "application/ecmascript",
+                                                 "application/javascript",
+                                                 "application/x-ecmascript",
+                                                 "application/x-javascript",
+                                                 "text/ecmascript",
+                                                 "text/javascript",
+                                                 "text/javascript1.0",
+                                                 "text/javascript1.1",
+                                                 "text/javascript1.2",
+                                                 "text/javascript1.3",
+                                                 "text/javascript1.4",
+                                                 "text/javascript1.5",
+                                                 "text/jscript",
+                                                 "text/livescript",
+                                                 "text/x-ecmascript",
+                                                 "text/x-javascript"};
 
 bool isHtml5JavaScript(const Node* node) {
   const NodeAttribute* type = findAttribute(node, AttributeId::Type);
@@ -78,8 +90,8 @@ void printScriptStyle(Document* doc, PrintMode mode, uint32_t indent, Node* node
   const bool html5 = inHtml5Mode(doc);
   // HTML5: template content is inert markup and data blocks are no script,
   // so neither takes the wrapper.
-  if (html5 && (nodeIs(node, TagId::Template) ||
-                (nodeIs(node, TagId::Script) && !isHtml5JavaScript(node))))
+  if (html5 &&
+      (nodeIs(node, TagId::Template) || (nodeIs(node, TagId::Script) && !isHtml5JavaScript(node))))
     wrapsInCData = false;
   bool cdataPresent = false;
   CommentDelimiters delimiters;

@@ -47,6 +47,25 @@ TEST(AttributeScanner, ValuesAreCleanedOrKeptAsTheirAttributeAsks) {
               {{"literal-attributes", "yes"}});
 }
 
+// Values long enough to be scanned in runs, with the characters that end a
+// run at their start, middle and end.
+TEST(AttributeScanner, RunsOfPlainCharactersKeepTheRulesOfTheirValue) {
+  expectCases({
+      {"<p class=\"one  two   three \">", R"(start(p class="one two three"))", {}},
+      {"<p class=\" lead\">", R"(start(p class="lead"))", {}},
+      {"<p title=\"  both ends  \">", R"(start(p title=" both ends "))", {}},
+      {"<p title='say \"hi\"'>", R"(start(p title='"say \"hi\""))", {}},
+      {"<a href=\"/x/y/z?q=1&amp;r=2\">", R"(start(a href="/x/y/z?q=1&r=2"))", {}},
+      {"<a href=/x/y/z/>", R"(start(a href="/x/y/z/"))", {}},
+      {"<p lang=EN-GB>", R"(start(p lang="EN-GB"))", {}},
+      {"<p title=\"a\\b\">", R"(start(p title="a\\b"))", {}},
+  });
+  expectCases({{"<p title=\"one  two\">", R"(start(p title="one  two"))", {}}},
+              {{"literal-attributes", "yes"}});
+  expectCases({{"<p title=\"one  two \">", R"(start(p title="one  two "))", {}}},
+              {{"input-xml", "yes"}});
+}
+
 TEST(AttributeScanner, TagEndsAndEmptyTags) {
   expectCases({
       {"<a href=foo/>", R"(start(a href="foo/"))", {}},

@@ -54,6 +54,26 @@ TEST(Tokenizer, TextFollowsItsWhiteSpaceMode) {
   });
 }
 
+// Text long enough to be taken in runs: what ends a run is still handled,
+// and positions after a run, on its line and the next, stay exact.
+TEST(Tokenizer, RunsOfTextKeepPositionsAndEndAtMarkup) {
+  expectCases({
+      {"some words here &copy now",
+       kCollapse,
+       "text(\"some words here \xC2\xA9 now\")",
+       {"1:17 Warning: entity \"&copy\" doesn't end in ';'"}},
+      {"one line\nand then &copy",
+       kCollapse,
+       "text(\"one line and then \xC2\xA9\")",
+       {"2:10 Warning: entity \"&copy\" doesn't end in ';'"}},
+      {"tab\there &copy",
+       kCollapse,
+       "text(\"tab here \xC2\xA9\")",
+       {"1:14 Warning: entity \"&copy\" doesn't end in ';'"}},
+      {"x > y, a<b>c</b>", kCollapse, R"(text("x > y, a") start(b) text("c") end(b))", {}},
+  });
+}
+
 TEST(Tokenizer, ANewlineDirectlyAfterAContainerOrBreakTagIsDropped) {
   expectCases({
       {"<br>\nx", kCollapse, R"(start(br) text("x"))", {}},

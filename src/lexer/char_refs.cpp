@@ -201,7 +201,7 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
   }
   const bool xhtmlOutput = getOptionBool(doc, OptionId::OutputXml) ||
                            getOptionBool(doc, OptionId::OutputXhtml) || lexer->isXhtml;
-  if (text == "&apos" && !xhtmlOutput) {
+  if (text == "&apos" && !xhtmlOutput && !lexer->isHtml5) {
     const ReportPosition at(lexer, line, column);
     reportEntityProblem(doc, MessageCode::AposUndefined, nullptr);
   }

@@ -4,6 +4,7 @@
 #include "document/document.h"
 #include "document/stages.h"
 #include "lexer/doctype.h"
+#include "parser/foreign_leaves.h"
 #include "reporting/summary.h"
 
 namespace quarv {
@@ -15,7 +16,10 @@ int diagnosticsStage(Document* doc) {
     reportSummary(doc);
   }
   if (doc->errorCount && !getOptionBool(doc, OptionId::ForceOutput)) needsFixingAdvice(doc);
-  if (getOptionInt(doc, OptionId::AccessibilityCheck) > 0) runAccessibilityChecks(doc);
+  if (getOptionInt(doc, OptionId::AccessibilityCheck) > 0) {
+    const ForeignLeaves leaves(doc);
+    runAccessibilityChecks(doc);
+  }
   return documentStatus(doc);
 }
 

@@ -11,7 +11,9 @@
 #include "cleaner/cleaner.h"
 #include "config/option_snapshot.h"
 #include "document/document.h"
+#include "document/html5_mode.h"
 #include "document/stages.h"
+#include "parser/foreign_leaves.h"
 #include "printer/printer.h"
 #include "reporting/report.h"
 #include "reporting/system_messages.h"
@@ -26,9 +28,11 @@ bool isOn(const Document* doc, OptionId id) {
 void runOutputPasses(Document* doc) {
   if (isOn(doc, OptionId::EscapeCdata)) cdataToText(doc);
   if (isOn(doc, OptionId::HideComments)) dropComments(doc);
+  // The other passes are not syntactic: they stay out of svg and math.
+  const ForeignLeaves leaves(doc);
   if (isOn(doc, OptionId::Clean)) {
     dropFontElements(doc);
-    wbrToSpace(doc);
+    if (!inHtml5Mode(doc)) wbrToSpace(doc);  // a standard element in HTML5
   }
   if (isOn(doc, OptionId::Bare) || (isOn(doc, OptionId::Clean) && isOn(doc, OptionId::AsciiChars)))
     downgradeTypography(doc);

@@ -142,6 +142,8 @@ DeclEnd readDeclaration(Document* doc, Node* node) {
         }
         break;
       case DeclState::Subset:
+        // HTML has no internal subset: its first ">" ends the declaration.
+        if (c == '>' && !isXmlInput(doc)) return DeclEnd::Malformed;
         if (c == ']') {
           const uint32_t end = lexer->bufferSize() - 1;
           const std::string_view text =

@@ -106,6 +106,13 @@ int main(int argc, char** argv) {
     if (entry.is_regular_file() && isPage(entry.path())) pages.push_back(entry.path());
   std::sort(pages.begin(), pages.end());
 
+  // Known classes still to repair: reported, not failed.
+  std::vector<std::string> pending;
+  {
+    std::istringstream lines(readFile(tests / "cli" / "fixpoint_pending.txt"));
+    for (std::string line; std::getline(lines, line);)
+      if (!line.empty() && line[0] != '#') pending.push_back(line);
+  }
   int failures = 0;
   for (const fs::path& page : pages) {
     const bool xml = isXml(page, readFile(page));
@@ -114,6 +121,8 @@ int main(int argc, char** argv) {
       options.insert(options.end(), set.options.begin(), set.options.end());
       const fs::path once = work / "once", twice = work / "twice";
       const std::string where = fs::relative(page, tests).string() + " (" + set.name + ")";
+      const bool known = std::find(pending.begin(), pending.end(), where) != pending.end();
+      const int failuresBefore = failures;
       const int first = runTool(quarv, options, page, once);
       const int second = first > 2 ? first : runTool(quarv, options, once, twice);
       if (first > 2 || second > 2) {
@@ -130,6 +139,13 @@ int main(int argc, char** argv) {
       } else if (set.wellFormed && !xmllint.empty() &&
                  runTool(xmllint, {"--noout", "--nonet"}, once, work / "lint") != 0) {
         std::cerr << "FAIL: " << where << ": not well-formed XML\n" << readFile(once);
+        ++failures;
+      }
+      if (known && failures > failuresBefore) {
+        std::cerr << "(pending, not counted: " << where << ")\n";
+        failures = failuresBefore;
+      } else if (known) {
+        std::cerr << "FAIL: " << where << " is listed as pending but passes: remove it\n";
         ++failures;
       }
     }

@@ -267,7 +267,7 @@ TEST(AttributeChecks, ProprietaryAlignmentNarrowsToProprietaryVersions) {
     checkAttribute(check.doc, element, check.attribute(element, name, "AbsMiddle"));
     EXPECT_EQ(check.doc->lexer->versions, VersionMask(Proprietary)) << name;
     EXPECT_EQ(AttributeCheckDocument::reports(),
-              Reports{"<" + std::string(element->elementName) +
+              Reports{std::string("<").append(element->elementName) +
                       R"(> proprietary attribute value "absmiddle")"});
   }
 }

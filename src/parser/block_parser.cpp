@@ -128,7 +128,7 @@ void BlockParser::run() {
       } else if (nodeIs(token, TagId::P)) {
         token->kind = NodeKind::EmptyTag;
         token->implicit = true;
-      } else if (hasAncestorTag(element_, token->tagDef)) {
+      } else if (hasAncestorTag(doc_, element_, token->tagDef)) {
         ungetToken(doc_);
         endWithReport();
         return;

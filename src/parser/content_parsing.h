@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "charsets/input_stream.h"
+#include "parser/open_elements.h"
 #include "parser/parser_internal.h"
 
 namespace quarv::parsing {
@@ -19,14 +20,6 @@ inline bool hasModel(const Node* node, ContentModel bits) {
 // The token is the end tag of the element's own tag.
 inline bool isEndTagOf(const Node* token, const Node* element) {
   return isEndTag(token) && token->tagDef && token->tagDef == element->tagDef;
-}
-
-// A proper ancestor of node is an element of that dictionary entry.
-inline bool hasAncestorTag(const Node* node, const TagDef* tag) {
-  if (!tag) return false;
-  for (const Node* ancestor = node->parent; ancestor; ancestor = ancestor->parent)
-    if (ancestor->tagDef == tag) return true;
-  return false;
 }
 
 // A form tag that cannot be placed; from now on discards count as errors.

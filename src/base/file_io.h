@@ -4,6 +4,7 @@
 // per-byte cost at a few instructions.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 namespace quarv {
@@ -21,6 +22,14 @@ inline void writeFileByte(int byte, std::FILE* file) {
   _fputc_nolock(byte, file);
 #else
   putc_unlocked(byte, file);
+#endif
+}
+
+inline void writeFileBytes(const char* bytes, std::size_t count, std::FILE* file) {
+#if defined(_WIN32)
+  _fwrite_nolock(bytes, 1, count, file);
+#else
+  fwrite_unlocked(bytes, 1, count, file);
 #endif
 }
 

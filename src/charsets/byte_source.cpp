@@ -1,5 +1,7 @@
 #include "charsets/byte_source.h"
 
+#include <algorithm>
+
 namespace quarv {
 namespace {
 
@@ -27,6 +29,24 @@ void initBufferSource(ByteSource* source, TextBuffer* text) {
   source->file = nullptr;
   source->text = text ? text : &noBytes;
   source->sawEnd = false;
+}
+
+std::string peekBytes(ByteSource* source, std::size_t limit) {
+  std::string bytes;
+  if (source->kind == ByteSource::Kind::Buffer) {
+    const TextBuffer* text = source->text;
+    if (text->next < text->size)
+      bytes.assign(reinterpret_cast<const char*>(text->data) + text->next,
+                   std::min<std::size_t>(limit, text->size - text->next));
+    return bytes;
+  }
+  bytes.reserve(limit);
+  for (int byte; bytes.size() < limit && (byte = source->getByte()) >= 0;)
+    bytes.push_back(char(byte));
+  // Given back last first: the pushed-back bytes are a stack.
+  for (std::size_t i = bytes.size(); i-- > 0;)
+    source->ungetByte(static_cast<unsigned char>(bytes[i]));
+  return bytes;
 }
 
 void closeByteSource(ByteSource* source, bool closeFile) {

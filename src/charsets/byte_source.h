@@ -4,8 +4,10 @@
 // out); a buffer source steps its read position back.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "base/file_io.h"
 #include "base/text_buffer.h"
@@ -56,6 +58,8 @@ struct ByteSource {
 void initFileSource(ByteSource* source, std::FILE* file);
 // The source reads the buffer in place; the buffer must outlive it.
 void initBufferSource(ByteSource* source, TextBuffer* text);
+// Up to `limit` of the next bytes; they stay in place and are read again.
+std::string peekBytes(ByteSource* source, std::size_t limit);
 // Releases the bytes given back and, when asked, closes a file source's file.
 void closeByteSource(ByteSource* source, bool closeFile = false);
 

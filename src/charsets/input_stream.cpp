@@ -21,6 +21,11 @@ uint32_t tabSize(const InputStream* in) {
   return option ? option->defaultValue : 8;
 }
 
+// A tab is a character of XML content; only HTML has it expanded.
+bool keepsTabs(const InputStream* in) {
+  return in->doc && getOptionBool(in->doc, OptionId::InputXml);
+}
+
 void warnInvalidUtf8(InputStream* in, int32_t value) {
   if (!in->doc) return;
   setLexerPosition(in->doc, in->line, in->column);
@@ -214,6 +219,10 @@ int32_t readDecodedChar(InputStream* in) {
           in->column = 1;
           return '\n';
         case '\t': {
+          if (keepsTabs(in)) {
+            ++in->column;
+            return '\t';
+          }
           const uint32_t t = tabSize(in);
           in->pendingSpaces = t > 0 ? int(t - (in->column - 1) % t - 1) : 0;
           ++in->column;

@@ -77,6 +77,32 @@ inline int32_t readChar(InputStream* stream) {
   }
   return readDecodedChar(stream);
 }
+// Reads printable ASCII characters for as long as `take` accepts them, with
+// the same effect as that many readChar calls; the first character refused
+// stays unread. Reads nothing while readChar would need its general path
+// (pushback, a tab's spaces, a read-ahead unit, UTF-16, ISO-2022 states).
+// Returns how many characters were taken.
+template <typename Take>
+inline uint32_t readAsciiRun(InputStream* stream, Take take) {
+  if (isUtf16Encoding(stream->encoding) || !stream->pushback.empty() ||
+      stream->pendingSpaces != 0 || stream->lookahead != InputStream::kNoUnit ||
+      stream->isoState != 0)
+    return 0;
+  uint32_t count = 0;
+  for (;;) {
+    const int b = stream->source.getByte();
+    if (b < 32 || b >= 128 || !take(char(b))) {
+      if (b >= 0) stream->source.ungetByte(b);
+      break;
+    }
+    ++count;
+  }
+  if (count > 0) {
+    stream->column += count;
+    stream->lastColumn = stream->column - 1;
+  }
+  return count;
+}
 // Gives a character back to be read again; -1 is ignored.
 void ungetChar(int32_t c, InputStream* stream);
 // Consumes a byte-order mark at the start of the input and returns the

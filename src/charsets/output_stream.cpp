@@ -1,5 +1,7 @@
 #include "charsets/output_stream.h"
 
+#include <algorithm>
+
 #include "charsets/code_pages.h"
 #include "charsets/encoding_names.h"
 #include "charsets/surrogates.h"
@@ -187,6 +189,27 @@ void putEncodedChar(uint32_t c, OutputStream* stream) {
       c = '\r';
   }
   encodeChar(c, stream);
+}
+
+void putChars(const uint32_t* chars, std::size_t count, OutputStream* stream) {
+  if (isUtf16Encoding(stream->encoding)) {
+    for (std::size_t i = 0; i < count; ++i) putEncodedChar(chars[i], stream);
+    return;
+  }
+  char run[512];
+  std::size_t i = 0;
+  while (i < count) {
+    // An ISO-2022 escape sequence changes how the bytes after it are written.
+    if (stream->isoState != 0) {
+      putChar(chars[i++], stream);
+      continue;
+    }
+    const std::size_t limit = std::min(count, i + sizeof run);
+    std::size_t length = 0;
+    for (; i < limit && chars[i] - 32 < 96; ++i) run[length++] = char(chars[i]);
+    if (length > 0) stream->sink.putBytes(run, length);
+    if (i < count && (chars[i] < 32 || chars[i] >= 128)) putEncodedChar(chars[i++], stream);
+  }
 }
 
 void writeBom(OutputStream* stream) {

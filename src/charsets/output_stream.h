@@ -5,6 +5,7 @@
 // canEncodeChar, decides beforehand whether to write a reference instead).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -43,6 +44,9 @@ inline void putChar(uint32_t c, OutputStream* stream) {
   else
     putEncodedChar(c, stream);
 }
+// Writes the characters in turn, as putChar would; runs of printable ASCII
+// go to the sink whole.
+void putChars(const uint32_t* chars, std::size_t count, OutputStream* stream);
 // Writes U+FEFF for the UTF-8 and UTF-16 encodings, nothing otherwise.
 void writeBom(OutputStream* stream);
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "base/string_helpers.h"
+#include "charsets/charset_aliases.h"
+#include "charsets/declared_charset.h"
 #include "charsets/encoding.h"
 #include "charsets/encoding_names.h"
 #include "cleaner/cleaner.h"
@@ -17,6 +19,12 @@ namespace {
 
 bool isWhite(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isWhite(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isWhite(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 // The items between semicolons, each without its leading white space; an
@@ -72,12 +80,17 @@ void fixCharsetMeta(Document* doc) {
   const char* charset = charsetName(int(encoding));
   Node* head = findHead(&doc->root);
   if (!head) return;
+  // A label that already names the output encoding stays as it is written.
   for (Node* meta = head->firstChild; meta; meta = meta->next) {
     if (!nodeIs(meta, TagId::Meta)) continue;
+    NodeAttribute* declared = findAttribute(meta, AttributeId::Charset);
+    if (declared && declared->value && !charsetNameFits(trimmed(declared->value), int(encoding)))
+      declared->value = copyDocumentString(doc, charset);
     const char* httpEquiv = attributeValue(meta, AttributeId::HttpEquiv);
     NodeAttribute* content = findAttribute(meta, AttributeId::Content);
     if (!httpEquiv || !content || !content->value) continue;
     if (compareStringsNoCase(httpEquiv, "Content-Type") != 0) continue;
+    if (charsetNameFits(charsetParameter(content->value), int(encoding))) continue;
     const std::string fixed = withCharset(content->value, charset);
     if (!fixed.empty()) content->value = copyDocumentString(doc, fixed.c_str());
   }

@@ -9,6 +9,7 @@
 #include "cleaner/node_edits.h"
 #include "cleaner/text_passes.h"
 #include "document/document.h"
+#include "lexer/character_classes.h"
 #include "lexer/node_ops.h"
 #include "parser/tree_ops.h"
 #include "parser/tree_repairs.h"
@@ -118,13 +119,26 @@ Node* gatherPreformatted(Document* doc, Node* p) {
   return p->next;
 }
 
+// Items join a list only when nothing but white space lies between: content
+// left between them (a pre made of plain lines, unwrapped text) must not
+// end up after the items that followed it.
+bool continuesList(const Document* doc, const Node* list, const Node* p) {
+  if (!list) return false;
+  for (const Node* between = list->next; between != p; between = between->next) {
+    if (!between || between->kind != NodeKind::Text) return false;
+    for (uint32_t i = between->textStart; i < between->textEnd; ++i)
+      if (!isWhite(static_cast<unsigned char>(doc->lexer->buffer[i]))) return false;
+  }
+  return true;
+}
+
 // A list paragraph becomes an item of the current list, or of a new list
 // of its kind before it. Returns the list the item went to.
 Node* addListItem(Document* doc, Node* p, Node* list) {
   const TagId type =
       valueEqualsNoCase(p, AttributeId::Class, "MsoListNumber") ? TagId::Ol : TagId::Ul;
   coerceElement(doc, p, TagId::Li, false, true);
-  if (!nodeIs(list, type)) {
+  if (!nodeIs(list, type) || !continuesList(doc, list, p)) {
     list = newElement(doc, type);
     insertBefore(p, list);
   }
@@ -141,7 +155,7 @@ Node* addCodeLine(Document* doc, Node* p, Node* list) {
   Lexer* lexer = doc->lexer.get();
   Node* newline = newLineNode(lexer);
   nbspToSpace(lexer, p->firstChild);
-  if (!nodeIs(list, TagId::Pre)) {
+  if (!nodeIs(list, TagId::Pre) || !continuesList(doc, list, p)) {
     list = newElement(doc, TagId::Pre);
     insertBefore(p, list);
   }

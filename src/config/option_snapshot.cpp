@@ -39,16 +39,21 @@ void adjustOptions(Document* doc) {
     setOptionBool(doc, OptionId::OutputXml, true);
     setOptionBool(doc, OptionId::AssumeXmlProcins, true);
   }
-  const uint32_t output = getOptionInt(doc, OptionId::OutputEncoding);
   if (isOn(doc, OptionId::OutputXml)) {
-    const bool declarationImplied = output == uint32_t(Encoding::Raw) ||
-                                    output == uint32_t(Encoding::Ascii) ||
-                                    output == uint32_t(Encoding::Utf8) || isUtf16(output);
-    if (!declarationImplied) setOptionBool(doc, OptionId::AddXmlDecl, true);
-    if (isUtf16(output)) setOptionInt(doc, OptionId::OutputBom, AutoBool::Yes);
     setOptionBool(doc, OptionId::QuoteAmpersand, true);
     setOptionBool(doc, OptionId::HideEndtags, false);
   }
+  adjustForOutputEncoding(doc);
+}
+
+void adjustForOutputEncoding(Document* doc) {
+  if (!isOn(doc, OptionId::OutputXml)) return;
+  const uint32_t output = getOptionInt(doc, OptionId::OutputEncoding);
+  const bool declarationImplied = output == uint32_t(Encoding::Raw) ||
+                                  output == uint32_t(Encoding::Ascii) ||
+                                  output == uint32_t(Encoding::Utf8) || isUtf16(output);
+  if (!declarationImplied) setOptionBool(doc, OptionId::AddXmlDecl, true);
+  if (isUtf16(output)) setOptionInt(doc, OptionId::OutputBom, AutoBool::Yes);
 }
 
 void takeSnapshot(Document* doc) {

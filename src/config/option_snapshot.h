@@ -7,6 +7,9 @@ namespace quarv {
 struct Document;
 
 void adjustOptions(Document* doc);
+// The part of adjustOptions that follows from output-encoding, run again
+// when a document's declaration changes that encoding.
+void adjustForOutputEncoding(Document* doc);
 // adjustOptions, then a copy of every value into the snapshot.
 void takeSnapshot(Document* doc);
 // Every value back from the snapshot; the user-declared tags are declared

@@ -84,6 +84,7 @@ bool resetAllOptions(Document* doc) {
   doc->config.values[0] = OptionCell{};
   for (uint32_t id = 1; id < kOptionCount; ++id) resetOption(doc, OptionId(id));
   removeDeclaredTags(doc, DeclaredEmpty | DeclaredInline | DeclaredBlock | DeclaredPre);
+  doc->config.userInputEncoding = doc->config.userOutputEncoding = false;
   return true;
 }
 

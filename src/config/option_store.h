@@ -44,6 +44,11 @@ struct OptionStore {
   std::array<OptionCell, kOptionCount + 1> snapshot;
   bool hasSnapshot = false;  // restoring before any snapshot was taken does nothing
   uint32_t declaredTagKinds = 0;
+  // The user named the input or the output encoding (an encoding word,
+  // char-encoding, input-encoding or output-encoding); a document's own
+  // declaration then gives way. Snapshots leave these alone.
+  bool userInputEncoding = false;
+  bool userOutputEncoding = false;
   ConfigReader reader;
 };
 

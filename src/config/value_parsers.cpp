@@ -104,10 +104,15 @@ bool parseEncodingOption(Document* doc, const OptionDef* option) {
   skipBlanks(doc);
   const int code = encodingByName(readWord(doc, kEncodingWordLimit));
   if (code < 0) return reject(doc, option);
-  if (option->id == OptionId::CharEncoding)
+  if (option->id == OptionId::CharEncoding) {
     setEncodings(doc, uint32_t(code));
-  else
+  } else {
     setOptionInt(doc, option->id, uint32_t(code));
+    if (option->id == OptionId::InputEncoding)
+      doc->config.userInputEncoding = true;
+    else
+      doc->config.userOutputEncoding = true;
+  }
   return true;
 }
 
@@ -177,6 +182,7 @@ bool setEncodings(Document* doc, uint32_t code) {
   setOptionInt(doc, OptionId::CharEncoding, code);
   setOptionInt(doc, OptionId::InputEncoding, input);
   setOptionInt(doc, OptionId::OutputEncoding, output);
+  doc->config.userInputEncoding = doc->config.userOutputEncoding = true;
   return true;
 }
 

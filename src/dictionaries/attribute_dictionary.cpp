@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "base/ascii.h"
@@ -77,37 +78,51 @@ const AttributeDef* lookupAttribute(Document* doc, const char* name) {
 void addAnchor(Document* doc, const char* name, Node* node) {
   if (!doc || !name) return;
   AttributeDictionary& dictionary = doc->attributeDictionary;
-  Anchor& anchor = dictionary.anchors.emplace_back(Anchor{node, lowerCaseCopy(name)});
-  ++dictionary.anchorNameCounts[anchor.name];
+  Anchor& anchor = dictionary.anchors.emplace_back();
+  anchor.node = node;
+  anchor.name = lowerCaseCopy(name);
+  anchor.self = std::prev(dictionary.anchors.end());
+  AnchorChain& ofName = dictionary.anchorsByName[anchor.name];
+  anchor.prevOfName = ofName.last;
+  (ofName.last ? ofName.last->nextOfName : ofName.first) = &anchor;
+  ofName.last = &anchor;
+  AnchorChain& ofNode = dictionary.anchorsByNode[node];
+  anchor.prevOfNode = ofNode.last;
+  (ofNode.last ? ofNode.last->nextOfNode : ofNode.first) = &anchor;
+  ofNode.last = &anchor;
 }
 
 const Anchor* findAnchor(Document* doc, const char* name) {
   if (!doc || !name) return nullptr;
   const AttributeDictionary& dictionary = doc->attributeDictionary;
-  const std::string wanted = lowerCaseCopy(name);
-  if (!dictionary.anchorNameCounts.contains(wanted)) return nullptr;
-  for (const Anchor& anchor : dictionary.anchors) {
-    if (anchor.name == wanted) return &anchor;
-  }
-  return nullptr;
+  const auto found = dictionary.anchorsByName.find(lowerCaseCopy(name));
+  return found == dictionary.anchorsByName.end() ? nullptr : found->second.first;
 }
 
 void removeAnchor(Document* doc, Node* node) {
   if (!doc) return;
   AttributeDictionary& dictionary = doc->attributeDictionary;
-  const auto it = std::ranges::find(dictionary.anchors, node, &Anchor::node);
-  if (it == dictionary.anchors.end()) return;
-  const auto count = dictionary.anchorNameCounts.find(it->name);
-  if (count != dictionary.anchorNameCounts.end() && --count->second == 0) {
-    dictionary.anchorNameCounts.erase(count);
+  const auto ofNode = dictionary.anchorsByNode.find(node);
+  if (ofNode == dictionary.anchorsByNode.end()) return;
+  Anchor* anchor = ofNode->second.first;
+  if (!(ofNode->second.first = anchor->nextOfNode)) {
+    dictionary.anchorsByNode.erase(ofNode);
+  } else {
+    anchor->nextOfNode->prevOfNode = nullptr;
   }
-  dictionary.anchors.erase(it);
+  const auto ofName = dictionary.anchorsByName.find(anchor->name);
+  AnchorChain& chain = ofName->second;
+  (anchor->prevOfName ? anchor->prevOfName->nextOfName : chain.first) = anchor->nextOfName;
+  (anchor->nextOfName ? anchor->nextOfName->prevOfName : chain.last) = anchor->prevOfName;
+  if (!chain.first) dictionary.anchorsByName.erase(ofName);
+  dictionary.anchors.erase(anchor->self);
 }
 
 void freeAnchors(Document* doc) {
   if (!doc) return;
   doc->attributeDictionary.anchors.clear();
-  doc->attributeDictionary.anchorNameCounts.clear();
+  doc->attributeDictionary.anchorsByName.clear();
+  doc->attributeDictionary.anchorsByNode.clear();
 }
 
 bool isUrlAttribute(Document* doc, const char* name) {

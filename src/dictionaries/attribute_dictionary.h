@@ -25,10 +25,23 @@ struct NodeAttribute;
 
 inline constexpr uint32_t kAttributeCacheBuckets = 178;
 
-// An id or name value and the element that defines it.
+// An id or name value and the element that defines it. Each anchor is also
+// linked into the chain of its name and the chain of its node, both in
+// definition order, so that finding and removing one costs O(1).
 struct Anchor {
   Node* node = nullptr;
   std::string name;  // lower case
+  Anchor* prevOfName = nullptr;
+  Anchor* nextOfName = nullptr;
+  Anchor* prevOfNode = nullptr;
+  Anchor* nextOfNode = nullptr;
+  std::list<Anchor>::iterator self;
+};
+
+// First and last anchor of a chain.
+struct AnchorChain {
+  Anchor* first = nullptr;
+  Anchor* last = nullptr;
 };
 
 struct AttributeDictionary {
@@ -37,9 +50,9 @@ struct AttributeDictionary {
   std::array<std::vector<const AttributeDef*>, kAttributeCacheBuckets> cache;
   // In definition order; a list so that found anchors stay put.
   std::list<Anchor> anchors;
-  // How many anchors carry each name, so that a name never defined is
-  // answered without walking the list.
-  std::unordered_map<std::string, uint32_t> anchorNameCounts;
+  // The anchors of each name and of each node.
+  std::unordered_map<std::string, AnchorChain> anchorsByName;
+  std::unordered_map<const Node*, AnchorChain> anchorsByNode;
 };
 
 void initAttributeDictionary(Document* doc);

@@ -44,6 +44,12 @@ const TagDef* lookupTag(Document* doc, const char* name) {
   return def;
 }
 
+const TagDef* findTag(const Document* doc, const char* name) {
+  if (!doc || !name) return nullptr;
+  const TagDef* def = findBuiltinTag(name, tagNameHash(name));
+  return def ? def : findDeclaredTag(doc->tagDictionary, name);
+}
+
 bool assignTagDef(Document* doc, Node* node) {
   if (!doc || !node) return false;
   if (getOptionBool(doc, OptionId::InputXml)) {

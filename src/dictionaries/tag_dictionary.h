@@ -50,6 +50,9 @@ void freeTagDictionary(Document* doc);
 // The entry for an element name, exactly as spelled (callers fold HTML names
 // to lower case first), or null. Entries found are cached; misses are not.
 const TagDef* lookupTag(Document* doc, const char* name);
+// The same lookup without the cache, for readers that hold a const document
+// (XML elements all carry the generic entry, but their names still count).
+const TagDef* findTag(const Document* doc, const char* name);
 // Sets the node's tagDef: the generic XML entry for XML input, else the
 // entry for its elementName. False, leaving tagDef alone, when there is none.
 bool assignTagDef(Document* doc, Node* node);

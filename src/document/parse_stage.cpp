@@ -1,11 +1,14 @@
 // The parse stage: open the input, prepare the options and a new lexer,
 // check the byte-order mark and run the HTML or XML parser.
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "base/fatal.h"
 #include "base/file_times.h"
 #include "charsets/input_stream.h"
 #include "config/option_snapshot.h"
+#include "document/declared_encoding.h"
 #include "document/document.h"
 #include "document/stages.h"
 #include "parser/parser.h"
@@ -43,6 +46,12 @@ int parseFile(Document* doc, const char* path) {
   if (!doc || !path) return kStatusInvalid;
   std::FILE* file = std::fopen(path, "rb");
   doc->fileTimes = FileTimes{};
+  // A directory opens like a file here, and would read as an empty page.
+  struct stat info {};
+  if (file && (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode))) {
+    std::fclose(file);
+    file = nullptr;
+  }
   if (!file) {
     reportCannotOpen(doc, MessageLevel::Error, path);
     return kStatusCannotOpen;
@@ -77,13 +86,15 @@ int parseStream(Document* doc, InputStream* in) {
     setOptionInt(doc, OptionId::InputEncoding, uint32_t(announced));
   }
 
-  if (getOptionBool(doc, OptionId::InputXml)) {
+  const bool xml = getOptionBool(doc, OptionId::InputXml);
+  // A mismatch between the mark and input-encoding is shown but not counted.
+  if (!xml) doc->warningCount = 0;
+  if (announced < 0) applyDeclaredEncoding(doc, in);
+
+  if (xml)
     parseXmlDocument(doc);
-  } else {
-    // A mismatch between the mark and input-encoding is shown but not counted.
-    doc->warningCount = 0;
+  else
     parseDocument(doc);
-  }
   failOnBrokenTree(doc);
   doc->input = nullptr;
   return documentStatus(doc);

@@ -1,14 +1,19 @@
 // The save stage: output passes, printing through an output stream to a
 // file or standard output, and the undoing of this input's option changes.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "base/file_times.h"
+#include "base/replacement_file.h"
 #include "charsets/output_stream.h"
 #include "cleaner/cleaner.h"
 #include "config/option_snapshot.h"
 #include "document/document.h"
 #include "printer/printer.h"
 #include "reporting/report.h"
+#include "reporting/system_messages.h"
 
 namespace quarv {
 namespace {
@@ -74,18 +79,25 @@ int saveFile(Document* doc, const char* path) {
     restoreOptions(doc);
     return documentStatus(doc);
   }
-  std::FILE* file = std::fopen(path, "wb");
-  if (!file) {
-    reportCannotOpen(doc, MessageLevel::Error, path);
+  // The file is replaced only once its new content is complete, so a full
+  // disk or a killed process never leaves a cut-off page behind.
+  ReplacementFile replacement;
+  std::string reason;
+  if (!openReplacement(path, &replacement, &reason)) {
+    reportCannotWrite(doc, path, reason.c_str());
     restoreOptions(doc);
     return kStatusCannotOpen;
   }
-  OutputStream* out = newDocumentOutput(doc, file);
+  OutputStream* out = newDocumentOutput(doc, replacement.file);
   const int status = saveStream(doc, out);
-  std::fclose(file);
   freeOutputStream(out);
+  if (!commitReplacement(&replacement, &reason)) {
+    reportCannotWrite(doc, path, reason.c_str());
+    doc->fileTimes = FileTimes{};
+    return documentStatus(doc);
+  }
   if (doc->fileTimes.accessed.tv_sec || doc->fileTimes.accessed.tv_nsec) {
-    writeFileTimes(path, doc->fileTimes.accessed, doc->fileTimes.modified);
+    writeFileTimes(replacement.target.c_str(), doc->fileTimes.accessed, doc->fileTimes.modified);
     doc->fileTimes = FileTimes{};
   }
   return status;
@@ -96,10 +108,15 @@ int saveFile(Document* doc, const char* path) {
 int saveStdout(Document* doc) {
   if (!doc) return kStatusInvalid;
   OutputStream* out = newDocumentOutput(doc, stdout);
-  const int status = saveStream(doc, out);
-  std::fflush(stdout);
-  std::fflush(stderr);
+  int status = saveStream(doc, out);
   freeOutputStream(out);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    const int error = errno ? errno : EIO;
+    reportCannotWrite(doc, "stdout", std::strerror(error));
+    std::clearerr(stdout);
+    status = documentStatus(doc);
+  }
+  std::fflush(stderr);
   return status;
 }
 

@@ -1,21 +1,28 @@
 // The command-line driver: turns the arguments into option settings and a
 // sequence of inputs, runs each input through the pipeline on one shared
 // Document and computes the exit status.
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/large_stack.h"
 #include "base/memory.h"
+#include "base/printable_name.h"
 #include "base/release.h"
 #include "base/string_helpers.h"
+#include "charsets/output_stream.h"
 #include "config/value_parsers.h"
 #include "document/document.h"
 #include "frontend/help.h"
+#include "frontend/run_inputs.h"
+#include "frontend/stdin_notice.h"
 #include "reporting/summary.h"
+#include "reporting/system_messages.h"
 
 namespace quarv {
 namespace {
@@ -37,7 +44,7 @@ std::optional<uint32_t> leadingNumber(const char* text) {
 
 class Driver {
  public:
-  Driver(int argc, char** argv) : argc_(argc), argv_(argv) {}
+  Driver(int argc, char** argv) : argc_(argc), argv_(argv), inputs_(argc, argv) {}
   ~Driver() { releaseDocument(doc_); }
 
   int run();
@@ -52,10 +59,15 @@ class Driver {
 
   void loadEnvironmentConfig();
   Handled handleOption(const char* argument, const char* value);
+  std::optional<Handled> handleGnuForm(const char* argument, const char* value);
   Handled handleNumberOption(OptionId id, const char* value);
   void handleLetters(std::string_view letters);
+  void processFile(const char* path);
+  void processStdin();
   void processInput(const char* path);
+  void saveOutput(const char* path);
   void openErrorFile(const char* path);
+  void useStandardError();
   void checkErrorFile();
   int finish();
 
@@ -66,22 +78,33 @@ class Driver {
   uint32_t totalWarnings_ = 0;
   std::FILE* errorStream_ = stderr;
   std::optional<std::string> errorFileName_;
+  RunInputs inputs_;
+  bool filesProcessed_ = false;
+  bool refusedOutput_ = false;  // an output or error file was an input
 };
 
 int Driver::run() {
   loadEnvironmentConfig();
   int remaining = argc_;
   int next = 1;
+  bool optionsEnded = false;  // after a bare "--" every argument is a file
   while (remaining > 0) {
     if (remaining == 1) {
-      processInput(nullptr);
+      processStdin();
       break;
     }
     const char* argument = argv_[next];
-    if (argument[0] != '-') {
-      if (getOptionBool(doc_, OptionId::GnuEmacs))
-        setOptionValue(doc_, OptionId::GnuEmacsFile, argument);
-      processInput(argument);
+    if (!optionsEnded && std::strcmp(argument, "--") == 0) {
+      optionsEnded = true;
+      ++next;
+      --remaining;
+      continue;
+    }
+    if (optionsEnded || argument[0] != '-' || argument[1] == '\0') {
+      if (std::strcmp(argument, "-") == 0)
+        processStdin();
+      else
+        processFile(argument);
       ++next;
       if (--remaining <= 1) break;
       continue;
@@ -100,10 +123,28 @@ void Driver::loadEnvironmentConfig() {
   if (!path) return;
   const int result = loadConfig(doc_, path);
   if (result != 0)
-    std::fprintf(errorStream_, "Loading config file \"%s\" failed, err = %d\n", path, result);
+    std::fprintf(errorStream_, "Loading config file \"%s\" failed, err = %d\n",
+                 printableName(path).c_str(), result);
+}
+
+// The long forms that the one-dash table does not know: "--help" and the
+// other one-dash words, and "--name=value".
+std::optional<Driver::Handled> Driver::handleGnuForm(const char* argument, const char* value) {
+  if (argument[0] != '-' || argument[1] != '-' || argument[2] == '\0') return std::nullopt;
+  const std::string_view name = argument + 2;
+  if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
+    const std::string option = "--" + std::string(name.substr(0, equals));
+    const std::string inlineValue(name.substr(equals + 1));
+    const Handled handled = handleOption(option.c_str(), inlineValue.c_str());
+    return Handled{1, handled.exitNow};
+  }
+  if (isAnyOf(name, {"help", "help-config", "show-config", "xml-help", "xml-config", "config"}))
+    return handleOption(argument + 1, value);
+  return std::nullopt;
 }
 
 Driver::Handled Driver::handleOption(const char* argument, const char* value) {
+  if (const std::optional<Handled> handled = handleGnuForm(argument, value)) return *handled;
   const std::string_view word = argument + 1;
   if (equalsNoCase(word, "xml")) {
     setOptionBool(doc_, OptionId::InputXml, true);
@@ -226,6 +267,21 @@ void Driver::handleLetters(std::string_view letters) {
   }
 }
 
+void Driver::processFile(const char* path) {
+  if (getOptionBool(doc_, OptionId::GnuEmacs)) setOptionValue(doc_, OptionId::GnuEmacsFile, path);
+  processInput(path);
+  filesProcessed_ = true;
+}
+
+void Driver::processStdin() {
+  // Without this, messages about standard input would carry the name of the
+  // file before it.
+  if (getOptionBool(doc_, OptionId::GnuEmacs))
+    setOptionValue(doc_, OptionId::GnuEmacsFile, "stdin");
+  noticeTerminalInput(stderr, filesProcessed_);
+  processInput(nullptr);
+}
+
 void Driver::processInput(const char* path) {
   int status = path ? parseFile(doc_, path) : parseStdin(doc_);
   const bool parsed = status >= 0;
@@ -234,13 +290,7 @@ void Driver::processInput(const char* path) {
   const bool save = status >= 0 && (status <= 1 || getOptionBool(doc_, OptionId::ForceOutput)) &&
                     getOptionBool(doc_, OptionId::Markup);
   if (save) {
-    const char* outputFile = getOptionString(doc_, OptionId::OutputFile);
-    if (path && getOptionBool(doc_, OptionId::WriteBack))
-      saveFile(doc_, path);
-    else if (outputFile)
-      saveFile(doc_, outputFile);
-    else
-      saveStdout(doc_);
+    saveOutput(path);
   } else if (parsed) {
     // Without a save the options this input changed would carry over into
     // the next input (an encoding taken from a byte-order mark, say).
@@ -250,9 +300,40 @@ void Driver::processInput(const char* path) {
   totalWarnings_ += doc_->warningCount;
 }
 
+void Driver::saveOutput(const char* path) {
+  const char* outputFile = getOptionString(doc_, OptionId::OutputFile);
+  if (path && getOptionBool(doc_, OptionId::WriteBack)) {
+    saveFile(doc_, path);
+  } else if (outputFile && std::strcmp(outputFile, "-") != 0) {
+    if (inputs_.includes(outputFile) || sameFile(path, outputFile)) {
+      reportOutputIsInput(doc_, outputFile);
+      restoreOptions(doc_);
+      return;
+    }
+    saveFile(doc_, outputFile);
+  } else {
+    saveStdout(doc_);
+  }
+}
+
 void Driver::openErrorFile(const char* path) {
-  if (std::FILE* file = setErrorFile(doc_, path)) errorStream_ = file;
   errorFileName_ = path;
+  if (std::strcmp(path, "-") == 0) {
+    useStandardError();
+    return;
+  }
+  if (inputs_.includes(path)) {
+    reportOutputIsInput(doc_, path);
+    refusedOutput_ = true;
+    return;
+  }
+  if (std::FILE* file = setErrorFile(doc_, path)) errorStream_ = file;
+}
+
+void Driver::useStandardError() {
+  releaseOutputStream(doc_->errorOutput);
+  doc_->errorOutput = standardErrorStream();
+  errorStream_ = stderr;
 }
 
 void Driver::checkErrorFile() {
@@ -266,7 +347,7 @@ int Driver::finish() {
   if (!quiet && errorStream_ == stderr && totalErrors_ == 0) std::fputs("\n", errorStream_);
   if (totalErrors_ + totalWarnings_ != 0 && !quiet) generalAdvice(doc_);
   if (!quiet) releaseInfo(doc_);
-  return totalErrors_ ? 2 : totalWarnings_ ? 1 : 0;
+  return totalErrors_ || refusedOutput_ ? 2 : totalWarnings_ ? 1 : 0;
 }
 
 }  // namespace
@@ -277,6 +358,11 @@ int runCommandLine(int argc, char** argv) {
   // be a system call.
   static char errorBuffer[BUFSIZ];
   std::setvbuf(stderr, errorBuffer, _IOLBF, sizeof errorBuffer);
+  // A reader that goes away must show as a failed write, not end the run
+  // without a word.
+  std::signal(SIGPIPE, SIG_IGN);
+  // Likewise a file-size limit: the write fails and the file is left whole.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc < 1 || !argv) return 0;
   return runWithLargeStack([&] { return Driver(argc, argv).run(); });
 }

@@ -218,6 +218,9 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
   }
 
   const bool literal = getOptionBool(doc, OptionId::LiteralAttributes);
+  // XML values mean exactly what they say, after XML's own normalisation of
+  // each white-space character to a space: nothing is collapsed or trimmed.
+  const bool xml = isXmlInput(doc);
   const bool uri = isUrlAttribute(doc, name);
   const uint32_t start = lexer->bufferSize();
   uint32_t suspicious = 0;  // line feeds, "<" and ">" inside a quoted value
@@ -226,14 +229,32 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
     return lexer->bufferSize() > start && isWhite(static_cast<unsigned char>(lexer->buffer.back()));
   };
 
+  // Characters that the loop below would only append (or, for a second
+  // space, drop) are taken as a run.
+  auto takePlain = [&](char b) {
+    if (b == '&' || b == '\\' || b == '<' || b == '>') return false;
+    if (quote) {
+      if (b == quote) return false;
+      if (b == ' ' && !literal && !xml) {
+        if (!lastIsWhite()) lexer->buffer.push_back(' ');
+        return true;
+      }
+    } else if (b == ' ' || isQuote(b) || b == '/') {
+      return false;
+    }
+    lexer->buffer.push_back(foldCase ? char(foldToLower(b)) : b);
+    return true;
+  };
+
   for (;;) {
+    readAsciiRun(in, takePlain);
     c = readChar(in);
     if (c == -1) {
       reportOnTag(doc, MessageCode::UnexpectedEndOfFileInAttributes);
       break;
     }
     if (quote && c == quote) break;
-    if (c == '\\') {
+    if (c == '\\' && !xml) {
       const int32_t d = readChar(in);
       if (d != '\n') {
         ungetChar(d, in);
@@ -286,12 +307,14 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
     if (c == '&') {
       appendLexerByte(lexer, '&');
       parseCharRef(doc, LexerMode::SkipSpace);
-      if (!literal && lexer->bufferSize() > start && lexer->buffer.back() == '\n')
+      if (!literal && !xml && lexer->bufferSize() > start && lexer->buffer.back() == '\n')
         lexer->buffer.back() = ' ';
       continue;
     }
     if (quote && isWhite(c)) {
-      if (literal) {
+      if (xml) {
+        appendLexerByte(lexer, ' ');
+      } else if (literal) {
         appendLexerChar(lexer, uint32_t(c));
       } else if (c == '\n' && uri) {
         reportOnTag(doc, MessageCode::NewlineInUri);
@@ -303,21 +326,26 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
     appendLexerChar(lexer, uint32_t(foldCase ? foldToLower(c) : c));
   }
 
-  std::string value(std::string_view(lexer->buffer).substr(start));
-  lexer->buffer.resize(start);
-  if (quote && suspicious > kMissingQuoteThreshold && sawGreaterThan && !literal &&
-      !isScriptAttribute(doc, name) && !(uri && value.starts_with("javascript:")) &&
-      !value.starts_with("<xml ")) {
-    reportTagError(doc, nullptr, lexer->token, MessageCode::SuspectedMissingQuote);
-  }
-  if (!quote && value.empty()) return nullptr;
-  if (!literal && !keepsWhiteSpaceAtEnds(name)) {
+  // The value is copied once, straight from the buffer, which is then cut
+  // back to where it was.
+  std::string_view value = std::string_view(lexer->buffer).substr(start);
+  const bool missingQuote = quote && suspicious > kMissingQuoteThreshold && sawGreaterThan &&
+                            !literal && !xml && !isScriptAttribute(doc, name) &&
+                            !(uri && value.starts_with("javascript:")) &&
+                            !value.starts_with("<xml ");
+  const bool unquotedEmpty = !quote && value.empty();
+  if (!literal && !xml && !keepsWhiteSpaceAtEnds(name)) {
     const std::size_t first = value.find_first_not_of(" \t\r\n\f");
     const std::size_t last = value.find_last_not_of(" \t\r\n\f");
-    value = first == std::string::npos ? std::string() : value.substr(first, last - first + 1);
+    value = first == std::string_view::npos ? std::string_view()
+                                            : value.substr(first, last - first + 1);
   }
+  char* copy = unquotedEmpty || value.empty() ? nullptr : copyDocumentText(doc, value);
+  lexer->buffer.resize(start);
+  if (missingQuote) reportTagError(doc, nullptr, lexer->token, MessageCode::SuspectedMissingQuote);
+  if (unquotedEmpty) return nullptr;
   if (quote) *delimiter = quote;
-  return value.empty() ? nullptr : copyDocumentString(doc, value.c_str());
+  return copy;
 }
 
 NodeAttribute* parseAttributes(Document* doc, bool* isEmpty) {

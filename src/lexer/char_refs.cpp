@@ -8,6 +8,7 @@
 #include "dictionaries/entity_table.h"
 #include "lexer/character_classes.h"
 #include "lexer/tokenizer_internal.h"
+#include "lexer/xml_names.h"
 #include "reporting/messages.h"
 
 namespace quarv {
@@ -58,6 +59,43 @@ bool numericReferencesAllowed(const Document* doc) {
          encoding != Encoding::ShiftJis;
 }
 
+// After "&#": an "x" (or "X" outside XML) for hexadecimal, then digits; the
+// first character that cannot belong to the number ends the reference.
+// Returns whether a ";" ended it.
+bool scanNumericReference(Document* doc, Lexer* lexer, InputStream* in) {
+  int32_t c = readChar(in);
+  bool hex = false;
+  if (c == 'x' || (c == 'X' && !isXmlInput(doc))) {
+    hex = true;
+    appendLexerByte(lexer, uint8_t(c));
+    c = readChar(in);
+  }
+  while (c >= 0 && c < 128 && (hex ? isAsciiHexDigit(c) : isDigitChar(c))) {
+    appendLexerByte(lexer, uint8_t(c));
+    c = readChar(in);
+  }
+  if (c == ';') return true;
+  ungetChar(c, in);
+  return false;
+}
+
+// Text of a numeric reference as scanned: "&#", an optional "x", then digits.
+bool hasDigits(std::string_view text) {
+  const std::string_view rest = text.substr(2);
+  return !rest.empty() && (isDigitChar(static_cast<unsigned char>(rest[0])) || rest.size() > 1);
+}
+
+// The five entities every XML document has without declaring them.
+bool isPredefinedXmlEntity(std::string_view name) {
+  return name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos";
+}
+
+// XML text keeps "&amp;" as typed, so that every "&" in it starts a
+// reference and the printer can write it unchanged.
+void keepAmpersandEscaped(Lexer* lexer, uint32_t ampersand) {
+  lexer->buffer.insert(ampersand + 1, "amp;");
+}
+
 }  // namespace
 
 EntityRef lookupEntityRef(std::string_view text, bool isXml) {
@@ -97,10 +135,12 @@ void parseCharRef(Document* doc, LexerMode mode) {
     if (first && c == '#') {
       if (!numericReferencesAllowed(doc)) {
         ungetChar(c, in);
+        if (isXmlInput(doc)) keepAmpersandEscaped(lexer, start);
         return;
       }
       appendLexerByte(lexer, '#');
-      continue;
+      semicolon = scanNumericReference(doc, lexer, in);
+      break;
     }
     if (!isNameChar(c)) {
       ungetChar(c, in);
@@ -110,6 +150,14 @@ void parseCharRef(Document* doc, LexerMode mode) {
   }
 
   const std::string text = lexer->buffer.substr(start);
+  const bool xml = isXmlInput(doc);
+  // An XML reference to any other entity is declared by the document's DTD
+  // or internal subset: it stays a reference, whatever its name means in HTML.
+  if (xml && semicolon && !text.starts_with("&#") && isValidXmlName(text.c_str() + 1) &&
+      !isPredefinedXmlEntity(std::string_view(text).substr(1))) {
+    appendLexerByte(lexer, ';');
+    return;
+  }
   const bool xhtmlOutput = getOptionBool(doc, OptionId::OutputXml) ||
                            getOptionBool(doc, OptionId::OutputXhtml) || lexer->isXhtml;
   if (text == "&apos" && !xhtmlOutput) {
@@ -119,6 +167,8 @@ void parseCharRef(Document* doc, LexerMode mode) {
 
   EntityRef ref = lookupEntityRef(text, isXmlInput(doc));
   if (ref.found && ref.code >= 256 && !semicolon) ref.found = false;
+  // "&#" or "&#x" without digits is no reference: it stays as typed.
+  if (text.starts_with("&#") && !hasDigits(text)) ref.found = false;
 
   // A surrogate code point is no character and cannot be written in any
   // encoding: it becomes U+FFFD, reported like the other bad references.
@@ -137,15 +187,17 @@ void parseCharRef(Document* doc, LexerMode mode) {
     lexer->buffer.resize(start);
     // A reference that names no character must not put a NUL into the text.
     uint32_t c = ref.code == 0 ? 0xFFFD : ref.code;
-    if (c == 160 && mode == LexerMode::KeepSpace) c = ' ';
+    if (c == 160 && mode == LexerMode::KeepSpace && !xml) c = ' ';
     appendLexerChar(lexer, c);
-    if (c == '&' && !getOptionBool(doc, OptionId::QuoteAmpersand)) lexer->buffer.append("amp;");
+    if (c == '&' && (xml || !getOptionBool(doc, OptionId::QuoteAmpersand)))
+      lexer->buffer.append("amp;");
     lexer->versions &= ref.versions | kProprietary;
     return;
   }
   if (!ref.found) {
     const ReportPosition at(lexer, line, column);
     if (semicolon) appendLexerByte(lexer, ';');
+    if (xml) keepAmpersandEscaped(lexer, start);
     if (text == "&")
       reportEntityProblem(doc, MessageCode::UnescapedAmpersand, nullptr);
     else

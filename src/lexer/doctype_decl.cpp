@@ -26,8 +26,10 @@ struct DeclReader {
   bool previousWhite = false;
 };
 
-// Reads the declaration up to its ">"; false when the input ends first.
-bool readDeclaration(Document* doc, Node* node) {
+enum class DeclEnd { Complete, Malformed, EndOfInput };
+
+// Reads the declaration up to its ">".
+DeclEnd readDeclaration(Document* doc, Node* node) {
   Lexer* lexer = lexerOf(doc);
   InputStream* in = inputOf(doc);
   DeclReader reader;
@@ -67,7 +69,7 @@ bool readDeclaration(Document* doc, Node* node) {
           reader.state = DeclState::Subset;
           reader.itemStart = lexer->bufferSize();
         } else if (c == '>') {
-          return true;
+          return DeclEnd::Complete;
         }
         break;
       case DeclState::Keyword:
@@ -85,6 +87,9 @@ bool readDeclaration(Document* doc, Node* node) {
         }
         break;
       case DeclState::Literal:
+        // A browser ends an HTML declaration at ">" even inside a literal
+        // whose quote is missing; the page after it must not be lost.
+        if (c == '>' && !isXmlInput(doc)) return DeclEnd::Malformed;
         if (c == reader.quote) {
           const uint32_t end = lexer->bufferSize() - 1;
           const std::string value(
@@ -112,7 +117,7 @@ bool readDeclaration(Document* doc, Node* node) {
         break;
     }
   }
-  return false;
+  return DeclEnd::EndOfInput;
 }
 
 }  // namespace
@@ -126,9 +131,10 @@ Node* readDocType(Document* doc, int32_t c) {
   Node* node = newTokenNode(doc, NodeKind::DocTypeDecl);
   node->textStart = lexer->textStart;
   lexer->wasWhite = false;
-  const bool complete = readDeclaration(doc, node);
+  const DeclEnd end = readDeclaration(doc, node);
   bool keep = false;
-  if (complete) {
+  if (end == DeclEnd::Malformed) removeBytes(lexer, lexer->bufferSize() - node->textStart);
+  if (end == DeclEnd::Complete) {
     removeBytes(lexer, 1);  // the ">"
     node->textEnd = lexer->bufferSize();
     if (NodeAttribute* system = findAttributeByName(node, "SYSTEM")) checkUri(doc, node, system);

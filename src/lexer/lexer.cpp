@@ -26,15 +26,7 @@ void freeLexer(Document* doc) {
   doc->lexer.reset();
 }
 
-void appendLexerByte(Lexer* lexer, uint8_t byte) {
-  lexer->buffer.push_back(char(byte));
-}
-
-void appendLexerChar(Lexer* lexer, uint32_t c) {
-  if (c < 0x80) {
-    lexer->buffer.push_back(char(c));
-    return;
-  }
+void appendLexerMultibyte(Lexer* lexer, uint32_t c) {
   char bytes[8];
   const char* end = putUtf8(bytes, c);
   lexer->buffer.append(bytes, std::size_t(end - bytes));

@@ -108,8 +108,18 @@ std::unique_ptr<Lexer> createLexer(Document* doc);
 // Releases what the lexer owns that is not freed with it.
 void freeLexer(Document* doc);
 
-void appendLexerByte(Lexer* lexer, uint8_t byte);
+inline void appendLexerByte(Lexer* lexer, uint8_t byte) {
+  lexer->buffer.push_back(char(byte));
+}
+// appendLexerChar's path for characters beyond ASCII.
+void appendLexerMultibyte(Lexer* lexer, uint32_t c);
 // Appends the character's UTF-8 form; characters without one become U+FFFD.
-void appendLexerChar(Lexer* lexer, uint32_t c);
+// Inline since nearly every character of the input passes through here.
+inline void appendLexerChar(Lexer* lexer, uint32_t c) {
+  if (c < 0x80)
+    lexer->buffer.push_back(char(c));
+  else
+    appendLexerMultibyte(lexer, c);
+}
 
 }  // namespace quarv

@@ -26,7 +26,7 @@ void* NodeArena::allocate(std::size_t size, std::size_t alignment) {
   const std::size_t padding = misalignment ? alignment - misalignment : 0;
   if (!cursor_ || remaining_ < size + padding) {
     const std::size_t blockSize = size + alignment > kBlockSize ? size + alignment : kBlockSize;
-    blocks_.push_back({std::make_unique<std::byte[]>(blockSize), blockSize});
+    blocks_.push_back({std::make_unique_for_overwrite<std::byte[]>(blockSize), blockSize});
     cursor_ = blocks_.back().bytes.get();
     remaining_ = blockSize;
     return allocate(size, alignment);

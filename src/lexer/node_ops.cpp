@@ -62,6 +62,10 @@ char* copyDocumentString(Document* doc, const char* text) {
   return text ? arenaOf(doc).copyString(text) : nullptr;
 }
 
+char* copyDocumentText(Document* doc, std::string_view text) {
+  return arenaOf(doc).copyString(text.substr(0, text.find('\0')));
+}
+
 Node* newNode(Lexer* lexer) {
   Node* node = positionedNode(lexer->document);
   node->kind = NodeKind::Text;
@@ -279,10 +283,6 @@ bool nodeIsInline(const Node* node) {
 
 bool nodeIsEmptyElement(const Node* node) {
   return nodeHasModel(node, Empty);
-}
-
-bool nodeIs(const Node* node, TagId id) {
-  return node && node->tagDef && node->tagDef->id == id;
 }
 
 int headingLevel(const Node* node) {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "dictionaries/attribute_table.h"
+#include "dictionaries/tag_def.h"
 #include "dictionaries/tag_id.h"
 #include "lexer/node.h"
 
@@ -38,6 +40,8 @@ void removeAttribute(Document* doc, Node* node, NodeAttribute* attribute);
 void freeAttribute(Document* doc, NodeAttribute* attribute);
 // A copy of the text owned by the document, for names and values.
 char* copyDocumentString(Document* doc, const char* text);
+// The same for text that need not end in NUL; it ends at a NUL it holds.
+char* copyDocumentText(Document* doc, std::string_view text);
 
 // Release: freeNode takes the node and every sibling after it, with their
 // subtrees; a Root node keeps itself and loses its children.
@@ -53,7 +57,10 @@ bool nodeIsEmptyElement(const Node* node);
 bool nodeIsHeading(const Node* node);
 int headingLevel(const Node* node);
 bool nodeIsContainerStartTag(const Node* node);
-bool nodeIs(const Node* node, TagId id);
+// Inline: the parsers and printers ask this of nearly every node they pass.
+inline bool nodeIs(const Node* node, TagId id) {
+  return node && node->tagDef && node->tagDef->id == id;
+}
 Node* nearestBlockAncestor(const Node* node);
 Node* findDocType(const Node* root);
 Node* findXmlDecl(const Node* root);

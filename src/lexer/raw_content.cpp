@@ -1,5 +1,5 @@
-// Script and style content: read as text up to the container's own end tag,
-// counting nested start tags of the same name and marking stray end tags.
+// Script and style content: read as text up to the first end tag of the
+// container's name, as browsers do (no nesting), marking stray end tags.
 #include <string>
 #include <string_view>
 
@@ -28,13 +28,10 @@ bool isJavaScript(const Node* container) {
   return false;
 }
 
-// Does the name begin with the container's name, ignoring case?
-bool beginsWithName(std::string_view name, std::string_view container) {
-  return name.size() >= container.size() &&
-         equalsNoCase(name.substr(0, container.size()), container);
-}
+// The characters that may follow the name of an end tag that closes raw text.
+bool endsRawEndTagName(int32_t c) { return isWhite(c) || c == '/' || c == '>'; }
 
-enum class RawState { Data, StartTagName, EndTagName };
+enum class RawState { Data, EndTagName };
 
 class RawReader {
  public:
@@ -45,7 +42,9 @@ class RawReader {
         container_(container),
         name_(container->elementName ? container->elementName : ""),
         hasSource_(findAttributeByName(container, "src") != nullptr),
-        isScript_(nodeIs(container, TagId::Script)) {}
+        isScript_(nodeIs(container, TagId::Script)),
+        literal_(nodeIs(container, TagId::Xmp) || nodeIs(container, TagId::Plaintext)),
+        endless_(nodeIs(container, TagId::Plaintext)) {}
 
   Node* read();
 
@@ -54,6 +53,7 @@ class RawReader {
   bool handleLessThan();
   // True when the end tag of the container was found.
   bool endTagName(int32_t c);
+  void strayEndTag();
   void giveBackEndTag(int32_t c, uint32_t tagStart);
   Node* contentNode(uint32_t end);
 
@@ -64,11 +64,12 @@ class RawReader {
   std::string_view name_;
   bool hasSource_;
   bool isScript_;
+  bool literal_;  // old literal-text elements: end tags of other names are just text
+  bool endless_;  // plaintext: nothing ends it but the end of the input
   RawState state_ = RawState::Data;
   uint32_t tagStart_ = 0;   // offset of the "<" of the tag being read
   uint32_t nameStart_ = 0;  // offset of its name
   bool escaped_ = false;    // the end tag was written "<\/"
-  int nesting_ = 0;
   bool allWhite_ = true;
 };
 
@@ -81,10 +82,7 @@ bool RawReader::handleLessThan() {
       lexer_->buffer.resize(lexer_->textStart);
       return false;
     }
-    tagStart_ = lexer_->bufferSize() - 1;
-    nameStart_ = lexer_->bufferSize();
     appendLexerByte(lexer_, uint8_t(d));
-    state_ = RawState::StartTagName;
   } else if (d == '/' || d == '\\') {
     const bool backslash = d == '\\';
     const int32_t e = backslash ? readChar(in_) : '/';
@@ -123,26 +121,24 @@ void RawReader::giveBackEndTag(int32_t c, uint32_t tagStart) {
 bool RawReader::endTagName(int32_t c) {
   const std::string_view name =
       std::string_view(lexer_->buffer).substr(nameStart_, lexer_->bufferSize() - 1 - nameStart_);
-  const bool match = beginsWithName(name, name_);
-  if (match && nesting_ == 0) {
+  // Only "</" and exactly the container's name end it; "<\/" is text to a browser.
+  if (!escaped_ && !endless_ && equalsNoCase(name, name_) && endsRawEndTagName(c)) {
     giveBackEndTag(c, tagStart_);
     return true;
   }
-  if (!match && allWhite_) {
-    giveBackEndTag(c, tagStart_);
-    lexer_->buffer.resize(lexer_->textStart);
-    return true;
-  }
-  if (match) --nesting_;
-  // A stray end tag inside the content.
-  if (!escaped_) {
-    lexer_->line = in_->line;
-    lexer_->column = int32_t(in_->column) - int32_t(kEndTagPositionSetBack);
-    reportTagWarning(doc_, nullptr, nullptr, MessageCode::SlashLetterInRawContent);
-    if (isJavaScript(container_))
-      lexer_->buffer.insert(lexer_->buffer.begin() + tagStart_ + 1, '\\');
-  }
+  allWhite_ = false;
+  strayEndTag();
   return false;
+}
+
+void RawReader::strayEndTag() {
+  if (escaped_ || literal_) return;
+  lexer_->line = in_->line;
+  lexer_->column = int32_t(in_->column) - int32_t(kEndTagPositionSetBack);
+  reportTagWarning(doc_, nullptr, nullptr, MessageCode::SlashLetterInRawContent);
+  // The escape is JavaScript's; a style sheet would read the backslash.
+  if (isScript_ && isJavaScript(container_))
+    lexer_->buffer.insert(lexer_->buffer.begin() + tagStart_ + 1, '\\');
 }
 
 Node* RawReader::contentNode(uint32_t end) {
@@ -158,13 +154,7 @@ Node* RawReader::read() {
   for (int32_t c = readChar(in_); c != -1; c = readChar(in_)) {
     appendLexerChar(lexer_, uint32_t(c));
     lexer_->textEnd = lexer_->bufferSize();
-    if (state_ == RawState::StartTagName) {
-      if (isLetterChar(c)) continue;
-      const std::string_view name = std::string_view(lexer_->buffer)
-                                        .substr(nameStart_, lexer_->bufferSize() - 1 - nameStart_);
-      if (beginsWithName(name, name_)) ++nesting_;
-      state_ = RawState::Data;
-    } else if (state_ == RawState::EndTagName) {
+    if (state_ == RawState::EndTagName) {
       if (isLetterChar(c)) continue;
       state_ = RawState::Data;
       if (endTagName(c)) return contentNode(allWhite_ ? lexer_->textStart : lexer_->bufferSize());
@@ -175,7 +165,7 @@ Node* RawReader::read() {
       allWhite_ = false;
     }
   }
-  reportTagWarning(doc_, container_, container_, MessageCode::MissingEndTag);
+  if (!endless_) reportTagWarning(doc_, container_, container_, MessageCode::MissingEndTag);
   return contentNode(allWhite_ ? lexer_->textStart : lexer_->bufferSize());
 }
 

@@ -67,6 +67,23 @@ void handleText(Document* doc, int32_t c, LexerMode& mode) {
   }
 }
 
+// Takes a run of text that handleText would only append: characters other
+// than "<", "&" and white space, and single spaces. Everything else is left
+// to the character loop.
+void readPlainText(Lexer* lexer, InputStream* in) {
+  readAsciiRun(in, [lexer](char c) {
+    if (c == '<' || c == '&') return false;
+    if (c == ' ') {
+      if (lexer->wasWhite) return false;
+      lexer->wasWhite = true;
+    } else {
+      lexer->wasWhite = false;
+    }
+    lexer->buffer.push_back(c);
+    return true;
+  });
+}
+
 // Skips input up to and including the next ">".
 void discardThroughGreaterThan(InputStream* in, int32_t c) {
   while (c != '>' && c != -1) c = readChar(in);
@@ -190,8 +207,10 @@ TagResult readEndTag(Document* doc) {
 // hr, belongs to the markup rather than to the text.
 void dropNewlineAfterTag(Document* doc, Node* token, LexerMode mode) {
   Lexer* lexer = lexerOf(doc);
+  // In XML the newline is content: the element may preserve its white space.
+  const bool xml = isXmlInput(doc);
   const bool container = mode != LexerMode::KeepSpace && nodeIsContainerStartTag(token);
-  if (container || nodeIs(token, TagId::Br) || nodeIs(token, TagId::Hr)) {
+  if (!xml && (container || nodeIs(token, TagId::Br) || nodeIs(token, TagId::Hr))) {
     const int32_t c = readChar(inputOf(doc));
     if (c != '\n' && c != '\f') ungetChar(c, inputOf(doc));
     lexer->wasWhite = true;
@@ -315,8 +334,14 @@ Node* getToken(Document* doc, LexerMode mode) {
   moveTokenPosition(doc);
   lexer->wasWhite = false;
   lexer->textStart = lexer->textEnd = lexer->bufferSize();
+  // Preformatted HTML shows a no-break space as a space; XML keeps it.
+  const bool nbspToSpace = mode == LexerMode::KeepSpace && !isXmlInput(doc);
 
   for (;;) {
+    // Leading white space of a SkipSpace call is dropped character by
+    // character, so the first character goes through handleText.
+    if (lexer->state == LexerState::InText && mode != LexerMode::SkipSpace && !lexer->insertSpace)
+      readPlainText(lexer, in);
     int32_t c = readChar(in);
     if (c == -1) break;
     if (lexer->insertSpace) {
@@ -324,7 +349,7 @@ Node* getToken(Document* doc, LexerMode mode) {
       lexer->wasWhite = true;
       lexer->insertSpace = false;
     }
-    if (mode == LexerMode::KeepSpace && c == 0xA0) c = ' ';
+    if (nbspToSpace && c == 0xA0) c = ' ';
     appendLexerChar(lexer, uint32_t(c));
 
     Node* token = nullptr;

@@ -17,6 +17,15 @@ namespace quarv::tokenizer {
 namespace {
 
 constexpr uint32_t kCommentPositionSetBack = 3;
+constexpr uint32_t kBangClosePositionSetBack = 4;
+
+// Consumes the next character when it is the one expected.
+bool nextCharIs(InputStream* in, int32_t expected) {
+  const int32_t c = readChar(in);
+  if (c == expected) return true;
+  ungetChar(c, in);
+  return false;
+}
 
 std::string_view tokenText(const Lexer* lexer) {
   return std::string_view(lexer->buffer).substr(lexer->textStart);
@@ -61,7 +70,13 @@ Node* readComment(Document* doc, int32_t c, bool* atEnd) {
       *atEnd = true;
       return nullptr;
     }
-    if (e == '>') {
+    // Browsers also end a comment at "--!>"; it is reported as malformed.
+    const bool bangClose = e == '!' && nextCharIs(in, '>');
+    if (bangClose && lexer->badCommentHyphens++ == 0) {
+      lexer->line = in->line;
+      lexer->column = int32_t(in->column) - int32_t(kBangClosePositionSetBack);
+    }
+    if (e == '>' || bangClose) {
       if (lexer->badCommentHyphens)
         reportTagWarning(doc, nullptr, nullptr, MessageCode::AdjacentHyphensInComment);
       lexer->badCommentHyphens = 0;

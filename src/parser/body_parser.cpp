@@ -20,6 +20,7 @@ void relocateHeadObjects(Node* html) {
     if (!body && nodeIs(child, TagId::Body)) body = child;
   }
   if (!head || !body) return;
+  Node* lastMoved = nullptr;  // they keep their order at the start of the body
   for (Node* child = head->firstChild; child;) {
     Node* next = child->next;
     if (nodeIs(child, TagId::Object)) {
@@ -28,7 +29,11 @@ void relocateHeadObjects(Node* html) {
         hasContent = !nodeIs(inner, TagId::Param);
       if (hasContent) {
         detachNode(child);
-        prependChild(body, child);
+        if (lastMoved)
+          insertAfter(lastMoved, child);
+        else
+          prependChild(body, child);
+        lastMoved = child;
       }
     }
     child = next;
@@ -50,7 +55,8 @@ bool isSingleSpace(const Document* doc, const Node* text) {
 bool handleMisplacedInBody(Document* doc, Node* body, Node* token, Node** replacement) {
   const ContentModel model = modelOf(token);
   if (!(model & HeadContent)) reportTagWarning(doc, body, token, MessageCode::TagNotAllowedIn);
-  if (model & HtmlStructure) {
+  // A stray frame has no place in a body; the content after it still counts.
+  if (model & (HtmlStructure | Frames)) {
     if (nodeIs(token, TagId::Body) && body->implicit && !body->attributes) {
       body->attributes = token->attributes;
       token->attributes = nullptr;

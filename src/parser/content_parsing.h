@@ -22,6 +22,15 @@ inline bool isEndTagOf(const Node* token, const Node* element) {
   return isEndTag(token) && token->tagDef && token->tagDef == element->tagDef;
 }
 
+// A frame or frameset tag met in body content outside noframes: it has no
+// place there, and the content around it goes on as if it were absent.
+inline bool isStrayFrame(const Node* element, const Node* token) {
+  if (!nodeIs(token, TagId::Frame) && !nodeIs(token, TagId::Frameset)) return false;
+  for (const Node* node = element; node; node = node->parent)
+    if (nodeIs(node, TagId::Noframes)) return false;
+  return true;
+}
+
 // A form tag that cannot be placed; from now on discards count as errors.
 inline void discardFormTag(Document* doc, Node* element, Node* token) {
   doc->formAdvice |= kDiscardedFormTag;

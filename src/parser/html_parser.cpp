@@ -60,7 +60,9 @@ void parseHtml(Document* doc, Node* html, LexerMode mode) {
         freeNode(doc, token);
       continue;
     }
-    if (insertMiscNode(html, token)) continue;
+    // A CDATA section is body content, like text.
+    const bool bodyContent = token->kind == NodeKind::CDataSection && !frameset;
+    if (!bodyContent && insertMiscNode(html, token)) continue;
     if (nodeIs(token, TagId::Body)) {
       if (isEndTag(token)) {
         discardToken(doc, html, token);
@@ -167,6 +169,12 @@ void parseHead(Document* doc, Node* head, LexerMode) {
     }
     if (nodeIsText(token)) {
       reportTagWarning(doc, head, token, MessageCode::TagNotAllowedIn);
+      ungetToken(doc);
+      return;
+    }
+    // A CDATA section is content a browser puts in the body (after foreign
+    // markup the head has already ended there).
+    if (token->kind == NodeKind::CDataSection) {
       ungetToken(doc);
       return;
     }

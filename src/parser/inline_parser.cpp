@@ -241,6 +241,10 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
       endElement();
       return;
     }
+    if (isStrayFrame(element, token)) {
+      discardToken(doc, element, token);
+      continue;
+    }
     // Elements that may act as blocks take any content, but never a second
     // html, head or body.
     if ((model & Mixed) && (tokenModel & HtmlStructure) && nodeIsElement(token)) {

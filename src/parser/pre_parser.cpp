@@ -34,10 +34,34 @@ Node* splitPre(Document* doc, Node* pre, Node* block) {
   return next;
 }
 
+// xmp and plaintext hold literal text, as browsers read them: markup in them
+// is shown, not parsed. plaintext runs to the end of the input.
+void parseLiteralText(Document* doc, Node* element) {
+  Lexer* lexer = doc->lexer.get();
+  lexer->rawContainer = element;
+  Node* content = getToken(doc, LexerMode::RawContent);
+  lexer->rawContainer = nullptr;
+  if (content && content->textStart < content->textEnd)
+    appendChild(element, content);
+  else if (content)
+    freeNode(doc, content);
+  Node* next = getToken(doc, LexerMode::SkipSpace);
+  if (isEndTagOf(next, element)) {
+    freeNode(doc, next);
+    element->closed = true;
+    return;
+  }
+  if (next) ungetToken(doc);
+}
+
 }  // namespace
 
 void parsePre(Document* doc, Node* pre, LexerMode) {
   if (modelOf(pre) & Empty) return;
+  if (nodeIs(pre, TagId::Xmp) || nodeIs(pre, TagId::Plaintext)) {
+    parseLiteralText(doc, pre);
+    return;
+  }
   replayInline(doc, nullptr);
   while (Node* token = getToken(doc, LexerMode::KeepSpace)) {
     if (isEndTag(token) && token->tagDef &&

@@ -5,6 +5,7 @@
 #include "dictionaries/tag_table.h"
 #include "document/document.h"
 #include "lexer/node_ops.h"
+#include "parser/block_boundary.h"
 #include "parser/open_elements.h"
 #include "parser/tree_ops.h"
 #include "reporting/messages.h"
@@ -212,7 +213,7 @@ bool isPrunable(const Node* node, const Document* doc) {
   if (node->tagDef->id == TagId::Unknown || nodeIs(node, TagId::Body) ||
       nodeIs(node, TagId::Colgroup))
     return false;
-  return true;
+  return !separatesWords(node, doc);
 }
 
 Node* trimEmptyElement(Document* doc, Node* node) {

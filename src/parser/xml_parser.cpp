@@ -35,17 +35,20 @@ void trimEdges(Document* doc, Node* element) {
 
 }  // namespace
 
-bool preservesWhitespace(const Document*, const Node* element) {
+bool preservesWhitespace(const Document* doc, const Node* element) {
   for (const NodeAttribute* attribute = element->attributes; attribute;
        attribute = attribute->next) {
     if (attribute->name && std::string_view(attribute->name) == "xml:space")
       return attribute->value && equalsNoCase(attribute->value, "preserve");
   }
   if (!element->elementName) return false;
-  if (nodeIs(element, TagId::Pre) || nodeIs(element, TagId::Script) ||
-      nodeIs(element, TagId::Style))
+  // XML elements carry the generic entry: their names decide.
+  const TagDef* def = element->tagDef;
+  if (doc && doc->tagDictionary.xmlTagDef && def == doc->tagDictionary.xmlTagDef.get())
+    def = findTag(doc, element->elementName);
+  if (def && (def->id == TagId::Pre || def->id == TagId::Script || def->id == TagId::Style))
     return true;
-  if (element->tagDef && element->tagDef->parse == parsePre) return true;
+  if (def && def->parse == parsePre) return true;
   return equalsNoCase(element->elementName, "xsl:text");
 }
 

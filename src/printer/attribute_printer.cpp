@@ -46,7 +46,8 @@ void printAttrValue(Document* doc, uint32_t indent, const char* value, int32_t d
   const std::string_view text = stringOrEmpty(value);
   PrintMode mode = AttrValue;
   if (!wrappable) mode |= Preformatted;
-  if (startsWithServerCode(text)) mode |= Literal;
+  // XML has no server code: there the "<" is escaped like any other.
+  if (startsWithServerCode(text) && !settings.outputXml) mode |= Literal;
   if (delimiter == 0) delimiter = '"';
 
   appendChar(doc, '=');
@@ -86,8 +87,13 @@ void printAttrValue(Document* doc, uint32_t indent, const char* value, int32_t d
           appendText(doc, c == '"' ? "&quot;" : "&#39;");
         else
           appendChar(doc, c);
+      } else if (settings.outputXml && (c == '\n' || c == '\t' || c == '\r')) {
+        // An XML reader would turn them into spaces; as references they stay.
+        appendText(doc, c == '\n' ? "&#10;" : c == '\t' ? "&#9;" : "&#13;");
       } else if (c == '\n') {
         endLine(doc, literal >= 0 ? 0 : indent);
+      } else if (c == '&') {
+        printAmpersand(doc, p, end, mode);
       } else {
         printChar(doc, c, mode);
       }

@@ -1,7 +1,8 @@
 #include "printer/char_output.h"
 
-#include <cstdio>
+#include <iterator>
 
+#include "base/ascii.h"
 #include "charsets/encoding.h"
 #include "charsets/output_stream.h"
 #include "dictionaries/entity_table.h"
@@ -14,9 +15,16 @@ namespace {
 using namespace PrintModeBit;
 
 void appendNumericReference(Document* doc, uint32_t c) {
-  char text[128];
-  const int length = std::snprintf(text, sizeof text, "&#%u;", c);
-  appendText(doc, std::string_view(text, std::size_t(length)));
+  char text[16];
+  char* at = std::end(text);
+  *--at = ';';
+  do {
+    *--at = char('0' + c % 10);
+    c /= 10;
+  } while (c > 0);
+  *--at = '#';
+  *--at = '&';
+  appendText(doc, std::string_view(at, std::size_t(std::end(text) - at)));
 }
 
 // The named reference when the document's version defines one, unless
@@ -25,9 +33,9 @@ void appendEntity(Document* doc, uint32_t c) {
   const PrintSettings& settings = doc->printer.settings;
   if (!settings.numericEntities) {
     if (const char* name = entityNameForCode(c, settings.entityVersions)) {
-      char text[128];
-      const int length = std::snprintf(text, sizeof text, "&%s;", name);
-      appendText(doc, std::string_view(text, std::size_t(length)));
+      appendChar(doc, '&');
+      appendText(doc, name);
+      appendChar(doc, ';');
       return;
     }
   }
@@ -113,6 +121,31 @@ void appendCarried(Document* doc, uint32_t c) {
     appendNumericReference(doc, c);
   else
     appendEntity(doc, c);
+}
+
+bool startsReference(const char* p, const char* end) {
+  if (p < end && *p == '#') {
+    ++p;
+    const bool hex = p < end && *p == 'x';
+    if (hex) ++p;
+    const char* digits = p;
+    while (p < end && (hex ? isAsciiHexDigit(*p) : (*p >= '0' && *p <= '9'))) ++p;
+    return p > digits && p < end && *p == ';';
+  }
+  const char* name = p;
+  while (p < end && *p != ';' &&
+         (isAsciiLetter(*p) || (p > name && *p >= '0' && *p <= '9') || *p == '_' || *p == ':' ||
+          *p == '-' || *p == '.'))
+    ++p;
+  return p > name && p < end && *p == ';';
+}
+
+void printAmpersand(Document* doc, const char* p, const char* end, PrintMode mode) {
+  if (doc->printer.settings.inputXml && !(mode & (CommentText | Literal)) &&
+      startsReference(p, end))
+    appendChar(doc, '&');
+  else
+    printChar(doc, '&', mode);
 }
 
 void printChar(Document* doc, uint32_t c, PrintMode mode) {

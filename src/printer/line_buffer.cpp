@@ -1,6 +1,8 @@
 #include "printer/line_buffer.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "charsets/output_stream.h"
 
@@ -26,13 +28,16 @@ void writeChar(Document* doc, uint32_t c) {
 }
 
 void writeSpaces(Document* doc, int32_t count) {
-  for (int32_t i = 0; i < count; ++i) writeChar(doc, ' ');
+  static constexpr uint32_t kSpaces[] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                         ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  if (!doc->output) return;
+  for (; count > 0; count -= int32_t(std::size(kSpaces)))
+    putChars(kSpaces, std::min(std::size_t(count), std::size(kSpaces)), doc->output);
 }
 
 void writeEntries(Document* doc, uint32_t end) {
   if (!doc->output) return;
-  const uint32_t* chars = doc->printer.lineChars.data();
-  for (uint32_t i = 0; i < end; ++i) putChar(chars[i], doc->output);
+  putChars(doc->printer.lineChars.data(), end, doc->output);
 }
 
 void promoteIndent(PrettyPrinter& printer) {

@@ -1,6 +1,7 @@
 // Comments, the DOCTYPE, processing instructions, the XML declaration, and
 // the CDATA, marked, ASP, JSTE and PHP sections.
 #include "lexer/node_ops.h"
+#include "printer/char_output.h"
 #include "printer/line_buffer.h"
 #include "printer/node_printers.h"
 #include "printer/print_settings.h"
@@ -137,10 +138,38 @@ void printMarkedSection(Document* doc, uint32_t indent, const Node* node) {
                settings.wrapSections ? Literal : CommentText);
 }
 
+// An HTML reader takes "<![CDATA[" for a comment that ends at the first
+// ">": a ">" inside the section would show the rest, "]]>" included, as
+// text. Written as "&gt;" it keeps the whole section out of sight.
+void printHtmlCDataBody(Document* doc, uint32_t indent, const Node* node) {
+  const std::string_view text = nodeText(doc, node);
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end) {
+    const uint32_t c = nextCodePoint(p, end);
+    if (c == '\n')
+      endLine(doc, indent);
+    else if (c == '>')
+      appendText(doc, "&gt;");
+    else
+      printChar(doc, c, CommentText);
+  }
+}
+
 void printCDataSection(Document* doc, uint32_t indent, const Node* node) {
-  const uint32_t cdataIndent = doc->printer.settings.indentCdata ? indent : 0;
+  const PrintSettings& settings = doc->printer.settings;
+  const uint32_t cdataIndent = settings.indentCdata ? indent : 0;
   endLineIfAny(doc, cdataIndent);
-  printSection(doc, cdataIndent, node, "<![CDATA[", "]]>", false, CommentText);
+  if (settings.outputXml || settings.outputXhtml) {
+    printSection(doc, cdataIndent, node, "<![CDATA[", "]]>", false, CommentText);
+  } else {
+    const uint32_t savedWrap = settings.wrap;
+    setPrintWrap(doc, kWrapOff);
+    appendText(doc, "<![CDATA[");
+    printHtmlCDataBody(doc, cdataIndent, node);
+    appendText(doc, "]]>");
+    setPrintWrap(doc, savedWrap);
+  }
   endLineIfAny(doc, cdataIndent);
 }
 

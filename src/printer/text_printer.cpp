@@ -90,6 +90,8 @@ void printText(Document* doc, PrintMode mode, uint32_t indent, const Node* node)
     if (c == '\n') {
       endLine(doc, indent);
       if (reindents) p = skipBlanks(p, end, indent);
+    } else if (c == '&') {
+      printAmpersand(doc, p, end, mode);
     } else {
       printChar(doc, c, mode);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/printable_name.h"
 #include "charsets/encoding.h"
 #include "charsets/output_stream.h"
 #include "charsets/utf8.h"
@@ -85,7 +86,7 @@ void writePosition(const Document* doc, OutputStream* out, uint32_t line, uint32
     // The file name goes out on its own: formatted together with the numbers
     // into the fixed buffer, a long name would cut off the line and column
     // that an editor needs to find the place.
-    writeText(out, file);
+    writeText(out, printableName(file).c_str());
     std::snprintf(numbers, sizeof numbers, ":%u:%u: ", line, column);
   } else {
     std::snprintf(numbers, sizeof numbers, "line %u column %u - ", line, column);
@@ -167,7 +168,7 @@ void writeGeneralText(Document* doc, const char* format, ...) {
 }
 
 void reportCannotOpen(Document* doc, MessageLevel level, const char* path) {
-  reportGeneral(doc, level, "Can't open \"%s\"\n", path ? path : "NULL");
+  reportGeneral(doc, level, "Can't open \"%s\"\n", printableName(path ? path : "NULL").c_str());
 }
 
 void reportUnknownOption(Document* doc, const char* name) {

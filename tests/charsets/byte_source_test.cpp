@@ -71,3 +71,38 @@ TEST(ByteSource, ClosingLeavesTheFileOpenUnlessAsked) {
 
 }  // namespace
 }  // namespace quarv
+
+namespace quarv {
+namespace {
+
+// Peeking must leave every byte to be read again, in order, including bytes
+// already given back and a source shorter than the limit.
+TEST(PeekBytes, LeavesTheBytesInPlaceForBothKinds) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  std::fputs("abcdef", file);
+  std::rewind(file);
+  ByteSource source;
+  initFileSource(&source, file);
+  EXPECT_EQ(source.getByte(), 'a');
+  source.ungetByte('a');
+  EXPECT_EQ(peekBytes(&source, 4), "abcd");
+  EXPECT_EQ(peekBytes(&source, 100), "abcdef");
+  std::string all;
+  for (int byte; (byte = source.getByte()) >= 0;) all.push_back(char(byte));
+  EXPECT_EQ(all, "abcdef");
+  EXPECT_EQ(peekBytes(&source, 4), "");
+  closeByteSource(&source, true);
+
+  TextBuffer text;
+  initTextBuffer(&text, "xyz", 3);
+  ByteSource buffer;
+  initBufferSource(&buffer, &text);
+  EXPECT_EQ(buffer.getByte(), 'x');
+  EXPECT_EQ(peekBytes(&buffer, 5), "yz");
+  EXPECT_EQ(buffer.getByte(), 'y');
+  closeByteSource(&buffer);
+}
+
+}  // namespace
+}  // namespace quarv

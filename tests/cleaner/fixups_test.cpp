@@ -59,6 +59,21 @@ constexpr CharsetCase kCharsetCases[] = {
      "empty(meta http-equiv=\"Content-Type\" content=\"text/html; charset=x\")"},
     {"UTF-16 output", "utf16le", "http-equiv=\"Content-Type\" content=\"text/html; charset=x\"",
      "empty(meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-16\")"},
+    {"a label already naming the output stays as written", "utf8",
+     "http-equiv=\"Content-Type\" content=\"text/html;charset=UTF-8\"",
+     "empty(meta http-equiv=\"Content-Type\" content=\"text/html;charset=UTF-8\")"},
+    {"an alias of the output encoding stays", "latin1",
+     "http-equiv=\"Content-Type\" content=\"text/html; charset=Latin1\"",
+     "empty(meta http-equiv=\"Content-Type\" content=\"text/html; charset=Latin1\")"},
+    {"charset attribute replaced", "latin1", "charset=\"utf-8\"",
+     "empty(meta charset=\"iso-8859-1\")"},
+    {"charset attribute of an unknown encoding replaced", "utf8", "charset=\"koi8-r\"",
+     "empty(meta charset=\"utf-8\")"},
+    {"charset attribute naming the output stays", "utf8", "charset=\"UTF-8\"",
+     "empty(meta charset=\"UTF-8\")"},
+    {"any UTF-16 label fits UTF-16 output", "utf16le", "charset=\"UTF-16BE\"",
+     "empty(meta charset=\"UTF-16BE\")"},
+    {"charset attribute and raw output", "raw", "charset=\"x\"", "empty(meta charset=\"x\")"},
 };
 
 TEST(FixCharsetMeta, NamesTheOutputCharset) {

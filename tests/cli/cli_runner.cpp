@@ -14,13 +14,23 @@
 //   absent        names of files that must not be there afterwards
 //   times         "set NAME SECONDS" before the run, "expect NAME SECONDS"
 //                 (access and modification time) after it
+//   stdout.device a device that standard output is opened on instead of a
+//                 file (such as /dev/full); stdout is then not compared
+//   listing       the names of all files in the work folder afterwards, one a
+//                 line, sorted (nothing left over, such as a temporary file)
+//   limits        "fsize BYTES": the largest file the program may write
+//   modes         "set NAME OCTAL" before the run, "expect NAME OCTAL" after
+//                 it (permission bits; "dir" NAME for the work folder's
+//                 subfolders works the same way)
 //
 // Usage: cli_runner QUARV CASE_FOLDER WORK_ROOT
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -122,7 +132,7 @@ bool setTimes(const fs::path& file, long seconds) {
 
 int runProgram(const std::string& program, const std::vector<std::string>& args,
                const std::vector<std::string>& env, const fs::path& work, const fs::path& stdinFile,
-               const fs::path& stdoutFile, const fs::path& stderrFile) {
+               const fs::path& stdoutFile, const fs::path& stderrFile, long fileSizeLimit) {
   const pid_t child = fork();
   if (child < 0) return -1;
   if (child == 0) {
@@ -135,6 +145,10 @@ int runProgram(const std::string& program, const std::vector<std::string>& args,
     dup2(out, 1);
     dup2(err, 2);
     unsetenv("HTML_QUARV");
+    if (fileSizeLimit >= 0) {
+      const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    }
     for (const std::string& assignment : env) {
       const std::size_t equals = assignment.find('=');
       if (equals != std::string::npos)
@@ -194,15 +208,41 @@ int main(int argc, char** argv) {
     }
   }
 
+  long fileSizeLimit = -1;
+  if (auto text = readFile(caseDir / "limits")) {
+    std::istringstream fields(*text);
+    std::string name;
+    long bytes = 0;
+    if (fields >> name >> bytes && name == "fsize") fileSizeLimit = bytes;
+  }
+
+  std::vector<std::pair<std::string, unsigned>> expectedModes;
+  std::vector<std::string> changedModes;
+  if (auto text = readFile(caseDir / "modes")) {
+    for (const std::string& line : splitLines(*text, true)) {
+      std::istringstream fields(line);
+      std::string verb, name, octal;
+      if (!(fields >> verb >> name >> octal)) continue;
+      const unsigned mode = unsigned(std::stoul(octal, nullptr, 8));
+      if (verb == "set" && chmod((work / name).c_str(), mode) != 0)
+        check.fail("cannot set the mode of " + name);
+      if (verb == "set") changedModes.push_back(name);
+      if (verb == "expect") expectedModes.emplace_back(name, mode);
+    }
+  }
+
   const fs::path stdinFile =
       fs::exists(caseDir / "stdin") ? caseDir / "stdin" : fs::path("/dev/null");
-  const int status =
-      runProgram(program, args, env, work, stdinFile, scratch / "stdout", scratch / "stderr");
+  const auto device = readFile(caseDir / "stdout.device");
+  const fs::path stdoutFile =
+      device ? fs::path(splitLines(*device, true).at(0)) : scratch / "stdout";
+  const int status = runProgram(program, args, env, work, stdinFile, stdoutFile, scratch / "stderr",
+                                fileSizeLimit);
 
   const std::string expectedStatus = readFile(caseDir / "status").value_or("missing");
   if (std::to_string(status) + "\n" != expectedStatus && std::to_string(status) != expectedStatus)
     check.fail("exit status " + std::to_string(status) + ", expected " + expectedStatus);
-  compareStream(check, caseDir, "stdout", readFile(scratch / "stdout").value_or(""));
+  if (!device) compareStream(check, caseDir, "stdout", readFile(scratch / "stdout").value_or(""));
   compareStream(check, caseDir, "stderr", readFile(scratch / "stderr").value_or(""));
 
   // Times first: reading a file to compare it may update its access time.
@@ -215,6 +255,18 @@ int main(int argc, char** argv) {
                  std::to_string(status.st_mtim.tv_sec) + ", expected " + std::to_string(seconds));
     }
   }
+
+  for (const auto& [name, mode] : expectedModes) {
+    struct stat status {};
+    if (stat((work / name).c_str(), &status) != 0)
+      check.fail("cannot read the mode of " + name);
+    else if ((status.st_mode & 07777) != mode)
+      check.fail(name + " has mode " + std::to_string(status.st_mode & 07777) + ", expected " +
+                 std::to_string(mode));
+  }
+  // Folders made read-only for the run must be writable again to be removed.
+  for (const std::string& name : changedModes)
+    if (fs::is_directory(work / name)) chmod((work / name).c_str(), 0755);
 
   if (fs::exists(caseDir / "expect")) {
     for (const auto& entry : fs::recursive_directory_iterator(caseDir / "expect")) {
@@ -232,6 +284,19 @@ int main(int argc, char** argv) {
   if (auto text = readFile(caseDir / "absent"))
     for (const std::string& name : splitLines(*text, true))
       if (!name.empty() && fs::exists(work / name)) check.fail("file should not exist: " + name);
+
+  if (auto text = readFile(caseDir / "listing")) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(work))
+      names.push_back(fs::relative(entry.path(), work).string());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> wanted;
+    for (const std::string& name : splitLines(*text, true))
+      if (!name.empty()) wanted.push_back(name);
+    std::string got;
+    for (const std::string& name : names) got += name + "\n";
+    if (names != wanted) check.fail("the work folder holds:\n" + got);
+  }
 
   if (!check.failed) {
     fs::remove_all(work, ignored);

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "dictionaries/attribute_checks.h"
 #include "dictionaries/attribute_colors.h"
@@ -264,6 +268,44 @@ TEST_F(AttributeDictionaryTest, FindGivesTheFirstAnchorAndRemoveTheNodesFirst) {
   removeAnchor(doc, &b);
   EXPECT_EQ(findAnchor(doc, "x"), nullptr);
   EXPECT_TRUE(doc->attributeDictionary.anchors.empty());
+}
+
+// Interleaved additions and removals, checked after every step against a
+// plain list in definition order: the first anchor of a name is found, and a
+// removal takes the node's first anchor whatever its name and wherever it
+// stands in its name's chain.
+TEST_F(AttributeDictionaryTest, AnchorsFollowAListInDefinitionOrder) {
+  Node nodes[3]{};
+  struct Step {
+    int node;
+    const char* name;  // null: remove the node's first anchor
+  };
+  const Step kSteps[] = {
+      {0, "x"},     {1, "x"},     {2, "X"},     {1, "y"},     {0, "y"}, {1, nullptr},
+      {2, "y"},     {0, nullptr}, {1, nullptr}, {1, nullptr}, {0, "x"}, {2, nullptr},
+      {2, nullptr}, {2, nullptr}, {0, nullptr}, {0, nullptr}, {1, "z"}, {1, nullptr},
+  };
+  std::vector<std::pair<Node*, std::string>> model;
+  for (std::size_t step = 0; step < std::size(kSteps); ++step) {
+    Node* node = &nodes[kSteps[step].node];
+    if (kSteps[step].name) {
+      addAnchor(doc, kSteps[step].name, node);
+      std::string lower = kSteps[step].name;
+      for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+      model.emplace_back(node, lower);
+    } else {
+      removeAnchor(doc, node);
+      const auto it = std::ranges::find(model, node, &std::pair<Node*, std::string>::first);
+      if (it != model.end()) model.erase(it);
+    }
+    EXPECT_EQ(doc->attributeDictionary.anchors.size(), model.size()) << "step " << step;
+    for (const char* name : {"x", "y", "z"}) {
+      const auto first = std::ranges::find(model, name, &std::pair<Node*, std::string>::second);
+      const Anchor* found = findAnchor(doc, name);
+      EXPECT_EQ(found ? found->node : nullptr, first == model.end() ? nullptr : first->first)
+          << "step " << step << ", " << name;
+    }
+  }
 }
 
 TEST_F(AttributeDictionaryTest, FreeAnchorsForgetsThemAll) {

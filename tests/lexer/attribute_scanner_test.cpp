@@ -110,7 +110,14 @@ TEST(CharacterReferences, AreDecodedOrKeptAndReported) {
       {"&;", R"(text("&;"))", {"1:1 Warning: unescaped & which should be written as &amp;"}},
       {"&AMP;", R"(text("&AMP;"))", {"1:1 Warning: unescaped & or unknown entity \"&AMP\""}},
       {"&apos;", R"(text("'"))", {"1:1 Warning: named entity &apos; only defined in XML/XHTML"}},
-      {"&#;", "text(\"\xEF\xBF\xBD\")", {}},
+      // A numeric reference ends at the first character that cannot belong
+      // to it; without digits it is no reference and stays as typed.
+      {"&#;", R"(text("&#;"))", {"1:1 Warning: unescaped & or unknown entity \"&#\""}},
+      {"&#x ", R"(text("&#x"))", {"1:1 Warning: unescaped & or unknown entity \"&#x\""}},
+      {"R&#xZOO", R"(text("R&#xZOO"))", {"1:2 Warning: unescaped & or unknown entity \"&#x\""}},
+      {"&#65abc", R"(text("Aabc"))", {"1:1 Warning: entity \"&#65\" doesn't end in ';'"}},
+      {"&#x41g;", R"(text("Ag;"))", {"1:1 Warning: entity \"&#x41\" doesn't end in ';'"}},
+      {"&#1234x", R"(text("&#1234x"))", {"1:1 Warning: unescaped & or unknown entity \"&#1234\""}},
   });
   expectCases({{"&amp;", R"(text("&amp;"))", {}}}, {{"quote-ampersand", "no"}});
   expectCases({{"a&nbsp;b", R"(text("a b"))", {}}}, {}, LexerMode::KeepSpace);

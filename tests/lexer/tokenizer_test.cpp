@@ -101,6 +101,15 @@ TEST(Tokenizer, CommentsRepairAdjacentHyphens) {
        kCollapse,
        R"(comment(" open"))",
        {"1:1 Warning: adjacent hyphens within comment"}},
+      // "--!>" ends a comment as it does in browsers, with a report.
+      {"<!-- a --!>b",
+       kCollapse,
+       R"(comment(" a ") text("b"))",
+       {"1:8 Warning: adjacent hyphens within comment"}},
+      {"<!-- a --! b -->c",
+       kCollapse,
+       R"(comment(" a ==! b ") text("c"))",
+       {"1:8 Warning: adjacent hyphens within comment"}},
   });
   expectCases({{"<!-- a--b -->",
                 kCollapse,
@@ -144,6 +153,15 @@ TEST(Tokenizer, DoctypeDeclarations) {
       {"<!DOCTYPE>rest",
        kCollapse,
        R"(text("rest"))",
+       {"1:1 Warning: discarding malformed <!DOCTYPE>"}},
+      // A literal without its closing quote ends at the first ">".
+      {"<!DOCTYPE html SYSTEM \"x><p>Hello",
+       kCollapse,
+       R"(start(p) text("Hello"))",
+       {"1:1 Warning: discarding malformed <!DOCTYPE>"}},
+      {"<!DOCTYPE html PUBLIC 'a>b' 'c'>x",
+       kCollapse,
+       R"(text("b' 'c'>x"))",
        {"1:1 Warning: discarding malformed <!DOCTYPE>"}},
   });
 }

@@ -1,0 +1,53 @@
+// Reading a document in the encoding it declares, when the user named none.
+#include "document/declared_encoding.h"
+
+#include "charsets/charset_aliases.h"
+#include "charsets/declared_charset.h"
+#include "charsets/encoding_names.h"
+#include "charsets/input_stream.h"
+#include "config/option_snapshot.h"
+#include "document/document.h"
+#include "reporting/system_messages.h"
+
+namespace quarv {
+namespace {
+
+DeclaredCharset findDeclaration(std::string_view prefix, bool html) {
+  DeclaredCharset declared = findXmlDeclarationCharset(prefix);
+  if (declared.form == DeclaredCharset::Form::None && html) declared = findMetaCharset(prefix);
+  return declared;
+}
+
+}  // namespace
+
+void applyDeclaredEncoding(Document* doc, InputStream* in) {
+  if (doc->config.userInputEncoding) return;
+  const bool xml = getOptionBool(doc, OptionId::InputXml);
+  const DeclaredCharset declared =
+      findDeclaration(peekBytes(&in->source, kCharsetPrefixSize), !xml);
+  int code = int(Encoding::Utf8);  // XML's own rule when nothing is declared
+  if (declared.form != DeclaredCharset::Form::None) {
+    code = encodingByCharsetName(declared.name);
+    if (code < 0) {
+      reportUnusableDeclaredEncoding(doc, declared.name.c_str(),
+                                     charsetName(int(getOptionInt(doc, OptionId::InputEncoding))));
+      return;
+    }
+    // The declaration was found in single-byte text, so the text is not
+    // UTF-16 whatever it says; the web reads such pages as UTF-8.
+    if (isUtf16Encoding(code)) {
+      code = int(Encoding::Utf8);
+      reportUnusableDeclaredEncoding(doc, declared.name.c_str(), charsetName(code));
+    }
+  } else if (!xml) {
+    return;
+  }
+  const int input = code == int(Encoding::Ascii) ? int(Encoding::Latin1) : code;
+  setStreamEncoding(in, input);
+  setOptionInt(doc, OptionId::InputEncoding, uint32_t(input));
+  if (doc->config.userOutputEncoding) return;
+  setOptionInt(doc, OptionId::OutputEncoding, uint32_t(code));
+  adjustForOutputEncoding(doc);
+}
+
+}  // namespace quarv

@@ -1,0 +1,53 @@
+#include "parser/block_boundary.h"
+
+#include "dictionaries/tag_def.h"
+#include "document/document.h"
+#include "lexer/character_classes.h"
+#include "lexer/node_ops.h"
+
+namespace quarv {
+namespace {
+
+constexpr ContentModel kBlockLike = Block | ListItem | DefListItem | Heading;
+
+bool isInlineElement(const Node* node) {
+  return nodeIsElement(node) && node->tagDef && (node->tagDef->model & Inline);
+}
+
+bool rendersAsBlock(const Node* node) {
+  return nodeIsElement(node) && node->tagDef && (node->tagDef->model & kBlockLike) &&
+         !(node->tagDef->model & Inline);
+}
+
+// The nearest node before (or after) this one in the same line of text,
+// climbing out of inline parents.
+const Node* neighbour(const Node* node, bool before) {
+  while (node) {
+    const Node* sibling = before ? node->prev : node->next;
+    if (sibling) return sibling;
+    node = node->parent;
+    if (!isInlineElement(node)) return nullptr;
+  }
+  return nullptr;
+}
+
+// Does the neighbour touch the boundary with something other than white space?
+bool touches(const Node* node, const Document* doc, bool before) {
+  if (!node) return false;
+  if (node->kind == NodeKind::Text) {
+    if (node->textStart >= node->textEnd) return false;
+    const std::string& buffer = doc->lexer->buffer;
+    const auto c = static_cast<unsigned char>(buffer[before ? node->textEnd - 1 : node->textStart]);
+    return !isWhite(c);
+  }
+  return isInlineElement(node);
+}
+
+}  // namespace
+
+bool separatesWords(const Node* node, const Document* doc) {
+  if (!rendersAsBlock(node) || !doc->lexer) return false;
+  return touches(neighbour(node, true), doc, true) && touches(neighbour(node, false), doc, false);
+}
+
+}  // namespace quarv

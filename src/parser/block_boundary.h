@@ -1,0 +1,12 @@
+// Whether removing an empty block would run the text on either side of it
+// together: a browser breaks the line at a block, even an empty one.
+#pragma once
+
+namespace quarv {
+
+struct Document;
+struct Node;
+
+bool separatesWords(const Node* node, const Document* doc);
+
+}  // namespace quarv

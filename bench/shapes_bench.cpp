@@ -69,6 +69,11 @@ void BM_UnmatchedEndTags(benchmark::State& state) {
   runPipeline(state, repeat("<div>", size(state) / 10) + repeat("</span>", size(state)) + "x", {});
 }
 
+// Depth n/10, ten stray frames per level.
+void BM_StrayFrames(benchmark::State& state) {
+  runPipeline(state, repeat("<div>", size(state) / 10) + repeat("<frame>", size(state)) + "x", {});
+}
+
 void BM_InlineClosedByBlockEnd(benchmark::State& state) {
   runPipeline(state, "<div>" + repeat("<em>", size(state)) + "x</div>", {});
 }
@@ -90,6 +95,12 @@ BENCHMARK(BM_RepeatedClassJoined)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_UnmatchedEndTags)
+    ->Arg(4000)
+    ->Arg(40000)
+    ->Arg(400000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_StrayFrames)
     ->Arg(4000)
     ->Arg(40000)
     ->Arg(400000)

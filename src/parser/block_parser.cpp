@@ -191,7 +191,8 @@ BlockParser::Step BlockParser::handleNonInline(Node*& token, PushedBack& pushedB
       discardToken(doc_, element_, token);
     return Step::Next;
   }
-  if ((nodeIs(element_, TagId::Li) && isLostInListItem(token)) || isStrayFrame(element_, token)) {
+  if ((nodeIs(element_, TagId::Li) && isLostInListItem(token)) ||
+      isStrayFrame(doc_, element_, token)) {
     discardToken(doc_, element_, token);
     return Step::Next;
   }

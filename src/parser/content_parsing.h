@@ -24,11 +24,10 @@ inline bool isEndTagOf(const Node* token, const Node* element) {
 
 // A frame or frameset tag met in body content outside noframes: it has no
 // place there, and the content around it goes on as if it were absent.
-inline bool isStrayFrame(const Node* element, const Node* token) {
+inline bool isStrayFrame(const Document* doc, const Node* element, const Node* token) {
   if (!nodeIs(token, TagId::Frame) && !nodeIs(token, TagId::Frameset)) return false;
-  for (const Node* node = element; node; node = node->parent)
-    if (nodeIs(node, TagId::Noframes)) return false;
-  return true;
+  return !nodeIs(element, TagId::Noframes) &&
+         !hasAncestorTag(doc, element, lookupTagById(TagId::Noframes));
 }
 
 // A form tag that cannot be placed; from now on discards count as errors.

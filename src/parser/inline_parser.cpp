@@ -241,7 +241,7 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
       endElement();
       return;
     }
-    if (isStrayFrame(element, token)) {
+    if (isStrayFrame(doc, element, token)) {
       discardToken(doc, element, token);
       continue;
     }

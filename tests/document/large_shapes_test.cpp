@@ -72,6 +72,15 @@ TEST(LargeShapes, UnmatchedEndTagsUnderDeepNesting) {
                                repeat("</div>\n", kDepth - 1) + "\n");
 }
 
+// Frames have no place in body content outside noframes; each is dropped.
+TEST(LargeShapes, StrayFramesUnderDeepNesting) {
+  constexpr std::size_t kDepth = 40000;
+  const std::string output = process(repeat("<div>", kDepth) + repeat("<frame>", 200000) + "x",
+                                     {{"show-body-only", "yes"}, {"indent", "no"}, {"wrap", "0"}});
+  EXPECT_SAME_TEXT(output, repeat("<div>\n", kDepth - 1) + "<div>x</div>\n" +
+                               repeat("</div>\n", kDepth - 1) + "\n");
+}
+
 // The elements left open are re-opened, once, for the text after the block.
 TEST(LargeShapes, ManyInlineElementsClosedByOneBlockEnd) {
   constexpr std::size_t kCount = 80000;

@@ -110,6 +110,10 @@ void accessContrast(Document* doc, Node* element) {
 
 void accessDeprecated(Document* doc, Node* element) {
   if (!atPriorityTwoOrThree(doc)) return;
+  // menu, u and s are conforming HTML5 elements.
+  if (doc->lexer->isHtml5 &&
+      (nodeIs(element, TagId::Menu) || nodeIs(element, TagId::U) || nodeIs(element, TagId::S)))
+    return;
   if (const ElementCode* row = findElementCode(element, kDeprecatedCodes))
     reportAccess(doc, element, row->code);
 }

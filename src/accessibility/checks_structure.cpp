@@ -8,6 +8,7 @@
 #include "accessibility/access_helpers.h"
 #include "base/string_helpers.h"
 #include "document/document.h"
+#include "lexer/doctype.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {
@@ -89,7 +90,9 @@ void accessPotentialHeading(Document* doc, Node* p) {
 
 void accessList(Document* doc, Node* element) {
   if (nodeIs(element, TagId::Li)) {
-    if (!nodeIs(element->parent, TagId::Ol) && !nodeIs(element->parent, TagId::Ul))
+    // HTML5 menu is a list as well.
+    const bool inMenu = doc->lexer->isHtml5 && nodeIs(element->parent, TagId::Menu);
+    if (!nodeIs(element->parent, TagId::Ol) && !nodeIs(element->parent, TagId::Ul) && !inMenu)
       reportAccess(doc, element, AccessCode::ListUsageLi);
     return;
   }
@@ -109,6 +112,8 @@ void accessLanguage(Document* doc, Node* html) {
 
 void accessDocType(Document* doc) {
   if (!atPriorityTwoOrThree(doc)) return;
+  // The HTML5 DOCTYPE names no version and needs none.
+  if (doc->lexer->isHtml5 && isHtml5Doctype(findDocType(&doc->root))) return;
   // The whole text, not cut to the 127 bytes of leadingText.
   const std::string_view text = nodeTextRange(doc, findDocType(&doc->root));
   if (text.find("HTML PUBLIC") == std::string_view::npos &&

@@ -193,7 +193,8 @@ void accessTable(Document* doc, Node* table) {
     scanColumnHeaders(doc, firstRow);
     if (!state.columnHeaders) scanRowHeaders(doc, firstRow);
   }
-  if (atPriorityThree(doc) && !summarySeen)
+  // summary is obsolete in HTML5.
+  if (atPriorityThree(doc) && !summarySeen && !doc->lexer->isHtml5)
     reportAccess(doc, table, AccessCode::TableMissingSummary);
   if (atPriorityTwoOrThree(doc)) {
     if (countRows(table) == 1) reportAccess(doc, table, AccessCode::LayoutTableLinearize);

@@ -1,28 +1,31 @@
 #include "base/fatal.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
 namespace quarv {
 namespace {
 
-PanicHook panicHook = nullptr;
+std::atomic<PanicHook> panicHook{nullptr};
 
 }  // namespace
 
 void setPanicHook(PanicHook hook) {
-  panicHook = hook;
+  panicHook.store(hook);
 }
 
 void fatalError(const char* message) {
-  if (panicHook) {
-    panicHook(message);
-    return;
-  }
   // Whatever was already printed should precede the message.
   std::fflush(stdout);
-  std::fprintf(stderr, "Fatal error: %s\n", message);
+  if (PanicHook hook = panicHook.load()) {
+    hook(message);
+  } else {
+    std::fprintf(stderr, "Fatal error: %s\n", message);
+  }
   std::fflush(stderr);
+  // Neither a null block nor a broken tree can be worked on; no caller may
+  // continue.
   std::exit(2);
 }
 

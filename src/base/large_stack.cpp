@@ -11,6 +11,9 @@ namespace {
 constexpr std::size_t kStackSizes[] = {std::size_t(4) << 30, std::size_t(1) << 30,
                                        std::size_t(256) << 20};
 
+// Set on the threads made here: nested work runs where it is.
+thread_local bool onLargeStack = false;
+
 struct Job {
   const std::function<int()>* work;
   int result;
@@ -18,6 +21,7 @@ struct Job {
 
 void* runJob(void* argument) {
   auto* job = static_cast<Job*>(argument);
+  onLargeStack = true;
   job->result = (*job->work)();
   return nullptr;
 }
@@ -25,6 +29,7 @@ void* runJob(void* argument) {
 }  // namespace
 
 int runWithLargeStack(const std::function<int()>& work) {
+  if (onLargeStack) return work();
   Job job{&work, 0};
   for (std::size_t size : kStackSizes) {
     pthread_attr_t attributes;

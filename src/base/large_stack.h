@@ -8,7 +8,8 @@
 namespace quarv {
 
 // Runs the work and returns its result; runs it on the calling thread when
-// no such thread can be made.
+// that thread is already such a thread (work that calls further work) or
+// when no such thread can be made.
 int runWithLargeStack(const std::function<int()>& work);
 
 }  // namespace quarv

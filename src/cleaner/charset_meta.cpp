@@ -77,7 +77,11 @@ void fixCharsetMeta(Document* doc) {
   if (!doc) return;
   const uint32_t encoding = getOptionInt(doc, OptionId::OutputEncoding);
   if (!hasCharsetName(encoding)) return;
+  const bool html5 = doc->lexer && doc->lexer->isHtml5;
   const char* charset = charsetName(int(encoding));
+  // ASCII output is UTF-8 as well, and HTML5 asks the declaration to say so.
+  if (html5 && (encoding == uint32_t(Encoding::Ascii) || encoding == uint32_t(Encoding::Utf8)))
+    charset = "utf-8";
   Node* head = findHead(&doc->root);
   if (!head) return;
   // A label that already names the output encoding stays as it is written.

@@ -27,6 +27,8 @@ void fixCharsetMeta(Document* doc);
 void fixAnchors(Document* doc, bool wantName, bool wantId);
 void fixXmlns(Document* doc, bool wantNamespace);
 void fixLanguage(Document* doc, bool wantXmlLang, bool wantLang);
+// HTML5 mode, XML and XHTML output: xmlns (and xmlns:xlink) on svg and math.
+void addForeignNamespaces(Document* doc);
 
 // Output passes.
 void cdataToText(Document* doc);

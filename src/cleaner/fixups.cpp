@@ -15,7 +15,13 @@ namespace {
 
 constexpr const char* kXhtmlNamespace = "http://www.w3.org/1999/xhtml";
 
-bool isAnchorLike(const Node* node) {
+bool isHtml5(const Document* doc) {
+  return doc->lexer && doc->lexer->isHtml5;
+}
+
+bool isAnchorLike(const Document* doc, const Node* node) {
+  // HTML5: name on form, iframe, img and map is no anchor.
+  if (isHtml5(doc)) return nodeIs(node, TagId::A);
   for (TagId id :
        {TagId::A, TagId::Applet, TagId::Form, TagId::Frame, TagId::Iframe, TagId::Img, TagId::Map})
     if (nodeIs(node, id)) return true;
@@ -23,6 +29,10 @@ bool isAnchorLike(const Node* node) {
 }
 
 bool allowedInChosenVersion(const Document* doc, const Node* element, AttributeId id) {
+  // HTML5: id, lang and xml:lang are global attributes.
+  if (isHtml5(doc) && element->tagDef && element->tagDef->id != TagId::Unknown &&
+      (id == AttributeId::Id || id == AttributeId::Lang || id == AttributeId::XmlLang))
+    return true;
   return (attributeVersionsById(element, id) & doc->lexer->apparentVersion) != 0;
 }
 
@@ -38,6 +48,18 @@ bool isValidNameToken(const char* text) {
   return true;
 }
 
+bool isValidHtml5Id(const char* text) {
+  if (!text || !*text) return false;
+  for (const char* at = text; *at; ++at)
+    if (*at == ' ' || *at == '\t' || *at == '\n' || *at == '\r' || *at == '\f') return false;
+  return true;
+}
+
+bool isTakenByOther(Document* doc, const Node* node, const char* value) {
+  const Anchor* anchor = findAnchor(doc, value);
+  return anchor && anchor->node != node;
+}
+
 bool sameValues(const char* a, const char* b) {
   return a && b && compareStrings(a, b) == 0;
 }
@@ -47,7 +69,9 @@ void fixAnchor(Document* doc, Node* node, bool wantName, bool wantId) {
   NodeAttribute* id = findAttribute(node, AttributeId::Id);
   if (id && !name) {
     // A valueless id has nothing to copy.
-    if (wantName && id->value && allowedInChosenVersion(doc, node, AttributeId::Name))
+    // name is obsolete on a in HTML5: it is never added.
+    if (wantName && id->value && !isHtml5(doc) &&
+        allowedInChosenVersion(doc, node, AttributeId::Name))
       setAttribute(doc, node, "name", id->value);
     if (!wantId) removeAttribute(doc, node, id);
   } else if (id && name) {
@@ -55,7 +79,11 @@ void fixAnchor(Document* doc, Node* node, bool wantName, bool wantId) {
       reportAttributeProblem(doc, node, name, MessageCode::IdNameMismatch);
     if (!wantId) removeAttribute(doc, node, id);
   } else if (name) {
-    if (wantId && allowedInChosenVersion(doc, node, AttributeId::Id)) {
+    if (isHtml5(doc)) {
+      // Any value without white space is an id, unless another anchor has it.
+      if (wantId && isValidHtml5Id(name->value) && !isTakenByOther(doc, node, name->value))
+        setAttribute(doc, node, "id", name->value);
+    } else if (wantId && allowedInChosenVersion(doc, node, AttributeId::Id)) {
       if (isValidNameToken(name->value))
         setAttribute(doc, node, "id", name->value);
       else
@@ -69,7 +97,7 @@ void fixAnchor(Document* doc, Node* node, bool wantName, bool wantId) {
 
 void fixAnchorsFrom(Document* doc, Node* node, bool wantName, bool wantId) {
   for (; node; node = node->next) {
-    if (isAnchorLike(node)) fixAnchor(doc, node, wantName, wantId);
+    if (isAnchorLike(doc, node)) fixAnchor(doc, node, wantName, wantId);
     if (node->firstChild) fixAnchorsFrom(doc, node->firstChild, wantName, wantId);
   }
 }

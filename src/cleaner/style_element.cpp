@@ -115,7 +115,7 @@ void createStyleElement(Document* doc) {
   writeGeneratedRules(lexer, text);
 
   Node* style = newElement(doc, TagId::Style);
-  addAttribute(doc, style, "type", "text/css");
+  if (!doc->lexer->isHtml5) addAttribute(doc, style, "type", "text/css");  // obsolete in HTML5
   appendChild(style, newLiteralTextNode(lexer, text.c_str()));
   appendChild(head, style);
 }

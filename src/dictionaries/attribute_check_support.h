@@ -23,6 +23,11 @@ inline bool isXhtmlInput(const Document* doc) {
   return doc->lexer && doc->lexer->isXhtml;
 }
 
+// HTML5 mode, whose value rules are those of the Living Standard.
+inline bool isHtml5Document(const Document* doc) {
+  return doc->lexer && doc->lexer->isHtml5;
+}
+
 inline bool elementIs(const Node* element, TagId id) {
   return element && element->tagDef && element->tagDef->id == id;
 }

@@ -1,5 +1,6 @@
 // id and name values: their syntax, and their registration as anchors, which
-// must be unique across the document (compared in lower case).
+// must be unique across the document (compared in lower case, exactly in
+// HTML5).
 #include "dictionaries/attribute_check_support.h"
 #include "dictionaries/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
@@ -21,7 +22,9 @@ bool isHtmlId(const char* value) {
   return true;
 }
 
-bool bearsAnchors(const Node* element) {
+bool bearsAnchors(const Document* doc, const Node* element) {
+  // HTML5: name means something else on form, iframe, img and map.
+  if (isHtml5Document(doc)) return elementIs(element, TagId::A);
   for (TagId id : {TagId::A, TagId::Applet, TagId::Form, TagId::Frame, TagId::Iframe, TagId::Img,
                    TagId::Map}) {
     if (elementIs(element, id)) return true;
@@ -47,7 +50,15 @@ void checkId(Document* doc, Node* element, NodeAttribute* attribute) {
     reportLacksValue(doc, element, attribute);
     return;
   }
-  if (!isHtmlId(attribute->value)) {
+  if (isHtml5Document(doc)) {
+    // Any value without white space is an id in HTML5.
+    for (const char* p = attribute->value; *p; ++p) {
+      if (isWhite(static_cast<unsigned char>(*p))) {
+        reportInvalidValue(doc, element, attribute);
+        break;
+      }
+    }
+  } else if (!isHtmlId(attribute->value)) {
     if (isXhtmlInput(doc) && isValidXmlName(attribute->value)) {
       reportAttributeProblem(doc, element, attribute, MessageCode::XmlIdSyntax);
     } else {
@@ -62,7 +73,7 @@ void checkName(Document* doc, Node* element, NodeAttribute* attribute) {
     reportLacksValue(doc, element, attribute);
     return;
   }
-  if (!bearsAnchors(element)) return;  // a form field's or a meta's name
+  if (!bearsAnchors(doc, element)) return;  // a form field's or a meta's name
   if (getOptionBool(doc, OptionId::OutputXml) && !isValidNmToken(attribute->value)) {
     reportInvalidValue(doc, element, attribute);
   }

@@ -5,6 +5,7 @@
 
 #include "dictionaries/attribute_check_support.h"
 #include "dictionaries/attribute_checks.h"
+#include "dictionaries/html5_attributes.h"
 
 namespace quarv {
 
@@ -47,7 +48,7 @@ constexpr std::size_t kNone = std::size_t(-1);
 std::vector<AttributeRow> attributeRows(Node* element) {
   std::vector<AttributeRow> rows;
   for (NodeAttribute* a = element->attributes; a; a = a->next) rows.push_back({a, kNone, false});
-  std::vector<std::size_t> lastOfKind(kAttributeCount, kNone);
+  std::vector<std::size_t> lastOfKind(kAnyModeAttributeCount, kNone);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const NodeAttribute* a = rows[i].attribute;
     if (isServerSideEntry(a) || !a->attrDef) continue;

@@ -65,6 +65,9 @@ void checkUriValue(Document* doc, Node* element, NodeAttribute* attribute) {
 void checkUri(Document* doc, Node* element, NodeAttribute* attribute) {
   if (!doc || !attribute) return;
   if (!attribute->value) {
+    // HTML5: href="" names the document itself.
+    if (isHtml5Document(doc) && attribute->attrDef && attribute->attrDef->id == AttributeId::Href)
+      return;
     reportLacksValue(doc, element, attribute);
     return;
   }

@@ -35,11 +35,17 @@ void checkClear(Document* doc, Node* element, NodeAttribute* attribute) {
 }
 
 void checkDir(Document* doc, Node* element, NodeAttribute* attribute) {
-  checkEnumerated(doc, element, attribute, {"rtl", "ltr"});
+  if (isHtml5Document(doc))
+    checkEnumerated(doc, element, attribute, {"rtl", "ltr", "auto"});
+  else
+    checkEnumerated(doc, element, attribute, {"rtl", "ltr"});
 }
 
 void checkMethod(Document* doc, Node* element, NodeAttribute* attribute) {
-  checkEnumerated(doc, element, attribute, {"get", "post"});
+  if (isHtml5Document(doc))
+    checkEnumerated(doc, element, attribute, {"get", "post", "dialog"});
+  else
+    checkEnumerated(doc, element, attribute, {"get", "post"});
 }
 
 void checkScope(Document* doc, Node* element, NodeAttribute* attribute) {
@@ -63,8 +69,10 @@ void checkTarget(Document* doc, Node* element, NodeAttribute* attribute) {
     reportLacksValue(doc, element, attribute);
     return;
   }
-  // A name starting with a letter is taken to be a frame's name.
+  // A name starting with a letter is taken to be a frame's name; in HTML5
+  // any name not starting with "_" is a navigable's name.
   if (isAsciiLetter(attribute->value[0])) return;
+  if (isHtml5Document(doc) && attribute->value[0] != '_') return;
   if (!valueIsOneOf(attribute->value, {"_blank", "_self", "_parent", "_top"})) {
     reportInvalidValue(doc, element, attribute);
   }
@@ -90,6 +98,10 @@ void checkNumber(Document* doc, Node* element, NodeAttribute* attribute) {
   // Font sizes may be relative.
   if (elementIs(element, TagId::Font) && (digits.starts_with('+') || digits.starts_with('-'))) {
     digits.remove_prefix(1);
+  } else if (isHtml5Document(doc) && digits.starts_with('-') &&
+             (isAttribute(attribute, AttributeId::Tabindex) ||
+              isAttribute(attribute, AttributeId::Start))) {
+    digits.remove_prefix(1);  // tabindex="-1" takes an element out of the tab order
   }
   if (!allDigits(digits)) reportInvalidValue(doc, element, attribute);
 }
@@ -164,6 +176,14 @@ void checkType(Document* doc, Node* element, NodeAttribute* attribute) {
   if (!element || !element->tagDef) return;
   switch (element->tagDef->id) {
     case TagId::Input:
+      if (isHtml5Document(doc)) {
+        checkEnumerated(doc, element, attribute,
+                        {"hidden",   "text",  "search", "tel",      "url",   "email",
+                         "password", "date",  "month",  "week",     "time",  "datetime-local",
+                         "number",   "range", "color",  "checkbox", "radio", "file",
+                         "submit",   "image", "reset",  "button"});
+        return;
+      }
       checkEnumerated(doc, element, attribute,
                       {"text", "password", "checkbox", "radio", "submit", "reset", "file", "hidden",
                        "image", "button"});

@@ -7,9 +7,11 @@
 
 #include "base/ascii.h"
 #include "dictionaries/attribute_lists.h"
+#include "dictionaries/html5_attributes.h"
 #include "dictionaries/tag_def.h"
 #include "dictionaries/tag_hash.h"
 #include "document/document.h"
+#include "document/html5_mode.h"
 #include "lexer/lexer.h"
 #include "lexer/node.h"
 
@@ -66,11 +68,18 @@ void freeAttributeDictionary(Document* doc) {
 const AttributeDef* lookupAttribute(Document* doc, const char* name) {
   if (!name) return nullptr;
   if (!doc) return scanTable(name);
-  auto& bucket = doc->attributeDictionary.cache[tagNameHash(name) % kAttributeCacheBuckets];
+  AttributeDictionary& dictionary = doc->attributeDictionary;
+  const bool html5 = inHtml5Mode(doc);
+  if (dictionary.cacheIsHtml5 != html5) {  // an entry of one mode is never given in the other
+    for (auto& cached : dictionary.cache) cached.clear();
+    dictionary.cacheIsHtml5 = html5;
+  }
+  auto& bucket = dictionary.cache[tagNameHash(name) % kAttributeCacheBuckets];
   for (const AttributeDef* def : bucket) {
     if (std::strcmp(def->name, name) == 0) return def;
   }
   const AttributeDef* def = scanTable(name);
+  if (!def && html5) def = findHtml5Attribute(name);
   if (def) bucket.push_back(def);
   return def;
 }
@@ -80,7 +89,7 @@ void addAnchor(Document* doc, const char* name, Node* node) {
   AttributeDictionary& dictionary = doc->attributeDictionary;
   Anchor& anchor = dictionary.anchors.emplace_back();
   anchor.node = node;
-  anchor.name = lowerCaseCopy(name);
+  anchor.name = inHtml5Mode(doc) ? std::string(name) : lowerCaseCopy(name);
   anchor.self = std::prev(dictionary.anchors.end());
   AnchorChain& ofName = dictionary.anchorsByName[anchor.name];
   anchor.prevOfName = ofName.last;
@@ -95,7 +104,8 @@ void addAnchor(Document* doc, const char* name, Node* node) {
 const Anchor* findAnchor(Document* doc, const char* name) {
   if (!doc || !name) return nullptr;
   const AttributeDictionary& dictionary = doc->attributeDictionary;
-  const auto found = dictionary.anchorsByName.find(lowerCaseCopy(name));
+  const auto found =
+      dictionary.anchorsByName.find(inHtml5Mode(doc) ? std::string(name) : lowerCaseCopy(name));
   return found == dictionary.anchorsByName.end() ? nullptr : found->second.first;
 }
 

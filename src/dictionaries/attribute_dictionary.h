@@ -30,7 +30,7 @@ inline constexpr uint32_t kAttributeCacheBuckets = 178;
 // definition order, so that finding and removing one costs O(1).
 struct Anchor {
   Node* node = nullptr;
-  std::string name;  // lower case
+  std::string name;  // lower case outside HTML5 mode
   Anchor* prevOfName = nullptr;
   Anchor* nextOfName = nullptr;
   Anchor* prevOfNode = nullptr;
@@ -53,6 +53,7 @@ struct AttributeDictionary {
   // The anchors of each name and of each node.
   std::unordered_map<std::string, AnchorChain> anchorsByName;
   std::unordered_map<const Node*, AnchorChain> anchorsByNode;
+  bool cacheIsHtml5 = false;  // the mode whose entries the cache holds
 };
 
 void initAttributeDictionary(Document* doc);
@@ -61,7 +62,8 @@ void freeAttributeDictionary(Document* doc);
 // The entry named exactly `name` (case-sensitive), or null.
 const AttributeDef* lookupAttribute(Document* doc, const char* name);
 
-// Anchors. Names are compared in lower case.
+// Anchors. Names are compared in lower case, except in HTML5 mode, whose
+// ids are case-sensitive.
 void addAnchor(Document* doc, const char* name, Node* node);
 // The first anchor of that name, or null. Valid until the anchor is removed.
 const Anchor* findAnchor(Document* doc, const char* name);

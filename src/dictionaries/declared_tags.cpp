@@ -55,7 +55,7 @@ void declareTag(Document* doc, uint32_t kind, const char* name) {
   if (!rule) return;  // not one of the four kinds: nothing to add
   TagDictionary& dict = doc->tagDictionary;
 
-  const TagDef* found = lookupTag(doc, name);
+  const TagDef* found = lookupTagOutsideHtml5(doc, name);
   if (found && found->id != TagId::Unknown) return;  // built-in elements stay as they are
 
   TagDef* def = nullptr;
@@ -66,6 +66,7 @@ void declareTag(Document* doc, uint32_t kind, const char* name) {
     TagDef* head = dict.declaredTags.empty() ? nullptr : &dict.declaredTags.front().def;
     def = &dict.declaredTags.emplace_front(name).def;
     def->next = head;
+    dict.cache.erase(def);  // a custom element of that name gives way to the declaration
   }
   if (!def) return;
   def->versions = Proprietary;

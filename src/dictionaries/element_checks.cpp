@@ -35,6 +35,11 @@ bool has(const Node* node, AttributeId id) {
   return findAttribute(node, id) != nullptr;
 }
 
+// HTML5 makes type, summary and action optional or obsolete.
+bool html5(const Document* doc) {
+  return doc->lexer && doc->lexer->isHtml5;
+}
+
 bool accessibilityOff(const Document* doc) {
   return getOptionInt(doc, OptionId::AccessibilityCheck) == 0;
 }
@@ -115,7 +120,7 @@ void checkArea(Document* doc, Node* node) {
 void checkTable(Document* doc, Node* node) {
   const bool hasSummary = has(node, AttributeId::Summary);
   checkAll(doc, node);
-  if (!hasSummary && accessibilityOff(doc)) {
+  if (!hasSummary && accessibilityOff(doc) && !html5(doc)) {
     doc->accessAdvice |= kTableSummaryAdvice;
     reportLacks(doc, node, "summary");
   }
@@ -140,7 +145,7 @@ void checkCaption(Document* doc, Node* node) {
 
 void checkScript(Document* doc, Node* node) {
   checkAll(doc, node);
-  if (has(node, AttributeId::Type)) return;
+  if (has(node, AttributeId::Type) || html5(doc)) return;  // HTML5: no type is JavaScript
   const NodeAttribute* language = findAttribute(node, AttributeId::Language);
   std::string_view prefix;
   if (language && language->value)
@@ -159,7 +164,7 @@ void checkScript(Document* doc, Node* node) {
 void checkStyle(Document* doc, Node* node) {
   NodeAttribute* type = findAttribute(node, AttributeId::Type);
   checkAll(doc, node);
-  if (type && type->value && *type->value) return;
+  if ((type && type->value && *type->value) || html5(doc)) return;
   if (type)
     type->value = copyDocumentString(doc, "text/css");
   else
@@ -170,6 +175,7 @@ void checkStyle(Document* doc, Node* node) {
 void checkLink(Document* doc, Node* node) {
   const NodeAttribute* rel = findAttribute(node, AttributeId::Rel);
   checkAll(doc, node);
+  if (html5(doc)) return;
   if (rel && rel->value && equalsNoCase(rel->value, "stylesheet") && !has(node, AttributeId::Type))
     reportInserted(doc, node, addAttribute(doc, node, "type", "text/css"));
 }
@@ -177,13 +183,17 @@ void checkLink(Document* doc, Node* node) {
 void checkForm(Document* doc, Node* node) {
   const bool hasAction = has(node, AttributeId::Action);
   checkAll(doc, node);
-  if (!hasAction) reportLacks(doc, node, "action");
+  if (!hasAction && !html5(doc)) reportLacks(doc, node, "action");
 }
 
 void checkMeta(Document* doc, Node* node) {
   const bool hasContent = has(node, AttributeId::Content);
+  // HTML5: <meta charset> is complete; only named metadata needs content.
+  const bool needsContent = !html5(doc) || has(node, AttributeId::Name) ||
+                            has(node, AttributeId::HttpEquiv) ||
+                            findAttributeByName(node, "itemprop");
   checkAll(doc, node);
-  if (!hasContent) reportLacks(doc, node, "content");
+  if (!hasContent && needsContent) reportLacks(doc, node, "content");
 }
 
 }  // namespace quarv

@@ -31,10 +31,12 @@ struct DeclaredTag {
 struct TagDictionary {
   std::unique_ptr<TagDef> xmlTagDef;            // created by initTagDictionary
   std::forward_list<DeclaredTag> declaredTags;  // newest first, chained by def.next too
+  std::forward_list<DeclaredTag> customTags;    // HTML5 custom elements met so far
   // Removed declarations: tokens and nodes of the current input may still
   // point at them, so they are freed only once those are gone.
   std::forward_list<DeclaredTag> retiredTags;
   TagCache cache;
+  bool cacheIsHtml5 = false;  // the mode whose entries the cache holds
 };
 
 // Where nextDeclaredTag stands in the declared list; a fresh cursor starts
@@ -49,7 +51,15 @@ void freeTagDictionary(Document* doc);
 
 // The entry for an element name, exactly as spelled (callers fold HTML names
 // to lower case first), or null. Entries found are cached; misses are not.
+// In HTML5 mode the mode's table comes first and valid custom element
+// names get an entry of their own.
 const TagDef* lookupTag(Document* doc, const char* name);
+// The entry of a built-in id in the document's mode: the one inferred and
+// coerced elements get.
+const TagDef* tagForId(const Document* doc, TagId id);
+// The entry as the mode-off lookup finds it (built-in table, then declared
+// tags), uncached: declarations are made and kept in those terms.
+const TagDef* lookupTagOutsideHtml5(Document* doc, const char* name);
 // The same lookup without the cache, for readers that hold a const document
 // (XML elements all carry the generic entry, but their names still count).
 const TagDef* findTag(const Document* doc, const char* name);

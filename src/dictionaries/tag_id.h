@@ -1,7 +1,6 @@
-// Ids of the built-in elements. Code tests an element's identity by its
-// entry's id, never by its name. The ids are the positions of the entries in
-// the built-in tag table plus one; they run alphabetically except nextid,
-// which comes last.
+// Ids of the built-in elements and of the elements HTML5 mode adds. Code tests an element's
+// identity by its entry's id, never by its name. The ids are the positions of the entries in the
+// built-in tag table plus one; they run alphabetically except nextid, which comes last.
 #pragma once
 
 #include <cstdint>
@@ -129,10 +128,46 @@ enum class TagId : uint32_t {
   Wbr,
   Xmp,
   Nextid,  // out of alphabetical order
+  // The elements known only in HTML5 mode, alphabetically after the others.
+  Article = 120,
+  Aside,
+  Audio,
+  Bdi,
+  Canvas,
+  Data,
+  Datalist,
+  Details,
+  Dialog,
+  Figcaption,
+  Figure,
+  Footer,
+  Header,
+  Hgroup,
+  Main,
+  Mark,
+  Math,
+  Meter,
+  Nav,
+  Output,
+  Picture,
+  Progress,
+  Search,
+  Section,
+  Selectedcontent,
+  Slot,
+  Source,
+  Summary,
+  Svg,
+  Template,
+  Time,
+  Track,
+  Video,
   Count
 };
 
-// Number of built-in elements.
-inline constexpr uint32_t kBuiltinTagCount = uint32_t(TagId::Count) - 1;
+// Number of built-in elements, those of the table used outside HTML5 mode.
+inline constexpr uint32_t kBuiltinTagCount = uint32_t(TagId::Article) - 1;
+// Number of entries of the HTML5 table: the built-in ids and the new ones.
+inline constexpr uint32_t kHtml5TagCount = uint32_t(TagId::Count) - 1;
 
 }  // namespace quarv

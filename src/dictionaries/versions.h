@@ -27,6 +27,7 @@ enum VersionBit : VersionMask {
   ProprietaryB = 0x4000,  // layer, embed, spacer and their kin
   ProprietaryC = 0x8000,  // bgsound, marquee, comment, data binding
   XmlOnly = 0x10000,      // xml:lang, xml:space, encoding, version
+  Html5 = 0x20000,        // HTML5 mode only: never in a lexer's versions
 
   // Groups.
   AllHtmlVersions = 0x1fff,  // every HTML and XHTML version

@@ -6,6 +6,7 @@
 #include "document/stages.h"
 #include "lexer/doctype.h"
 #include "lexer/node_ops.h"
+#include "parser/foreign_leaves.h"
 #include "parser/parser.h"
 #include "parser/tree_ops.h"
 
@@ -52,17 +53,21 @@ void runFixUps(Document* doc) {
 
 }  // namespace
 
-int cleanAndRepair(Document* doc) {
+int cleanStage(Document* doc) {
   if (!doc) return kStatusInvalid;
   // Nothing was parsed yet: there is no tree to clean.
   if (isOn(doc, OptionId::InputXml) || !doc->lexer) return documentStatus(doc);
 
-  runCleaningPasses(doc);
-  failOnBrokenTree(doc);
-  if (const Node* doctype = findDocType(&doc->root)) {
-    if (const char* publicId = docTypePublicId(doctype)) doc->givenDoctype = publicId;
+  {
+    const ForeignLeaves leaves(doc);
+    runCleaningPasses(doc);
+    failOnBrokenTree(doc);
+    if (const Node* doctype = findDocType(&doc->root)) {
+      if (const char* publicId = docTypePublicId(doctype)) doc->givenDoctype = publicId;
+    }
+    if (doc->root.firstChild) runFixUps(doc);
   }
-  if (doc->root.firstChild) runFixUps(doc);
+  if (isOn(doc, OptionId::OutputXml)) addForeignNamespaces(doc);
   if (isOn(doc, OptionId::OutputXml) && isOn(doc, OptionId::AddXmlDecl)) fixXmlDeclaration(doc);
   return documentStatus(doc);
 }

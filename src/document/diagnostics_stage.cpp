@@ -2,19 +2,24 @@
 // accessibility checks, whose findings therefore follow the summary.
 #include "accessibility/accessibility.h"
 #include "document/document.h"
+#include "document/stages.h"
 #include "lexer/doctype.h"
+#include "parser/foreign_leaves.h"
 #include "reporting/summary.h"
 
 namespace quarv {
 
-int runDiagnostics(Document* doc) {
+int diagnosticsStage(Document* doc) {
   if (!doc) return kStatusInvalid;
   if (!getOptionBool(doc, OptionId::Quiet)) {
     if (doc->lexer) reportDocType(doc);
     reportSummary(doc);
   }
   if (doc->errorCount && !getOptionBool(doc, OptionId::ForceOutput)) needsFixingAdvice(doc);
-  if (getOptionInt(doc, OptionId::AccessibilityCheck) > 0) runAccessibilityChecks(doc);
+  if (getOptionInt(doc, OptionId::AccessibilityCheck) > 0) {
+    const ForeignLeaves leaves(doc);
+    runAccessibilityChecks(doc);
+  }
   return documentStatus(doc);
 }
 

@@ -58,8 +58,18 @@ void setReportFilter(Document* doc, ReportFilter filter) {
   if (doc) doc->reportFilter = filter;
 }
 
+void setMessageCallback(Document* doc, MessageCallback callback, void* user) {
+  if (!doc) return;
+  doc->messageCallback = callback;
+  doc->messageUser = callback ? user : nullptr;
+}
+
 const char* releaseDate() {
   return "14 February 2006";
+}
+
+const char* version() {
+  return QUARV_VERSION;
 }
 
 }  // namespace quarv

@@ -45,6 +45,8 @@ struct Document {
   OutputStream* errorOutput = nullptr;  // standard error, or an owned error-file stream
 
   ReportFilter reportFilter = nullptr;
+  MessageCallback messageCallback = nullptr;
+  void* messageUser = nullptr;  // handed back to messageCallback
   UnknownOptionHandler unknownOptionHandler = nullptr;
 
   uint32_t configErrorCount = 0;

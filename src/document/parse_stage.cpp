@@ -42,7 +42,7 @@ void failOnBrokenTree(const Document* doc) {
   if (!checkTreeIntegrity(doc)) fatalError("\nPanic - tree has lost its integrity\n");
 }
 
-int parseFile(Document* doc, const char* path) {
+int parseFileStage(Document* doc, const char* path) {
   if (!doc || !path) return kStatusInvalid;
   std::FILE* file = std::fopen(path, "rb");
   doc->fileTimes = FileTimes{};
@@ -63,12 +63,12 @@ int parseFile(Document* doc, const char* path) {
   return status;
 }
 
-int parseStdin(Document* doc) {
+int parseStdinStage(Document* doc) {
   if (!doc) return kStatusInvalid;
   return parseOver(doc, stdin);
 }
 
-int parseStream(Document* doc, InputStream* in) {
+int parseStreamStage(Document* doc, InputStream* in) {
   if (!doc || !in) return kStatusInvalid;
   doc->input = in;
   takeSnapshot(doc);

@@ -11,6 +11,9 @@
 #include "cleaner/cleaner.h"
 #include "config/option_snapshot.h"
 #include "document/document.h"
+#include "document/html5_mode.h"
+#include "document/stages.h"
+#include "parser/foreign_leaves.h"
 #include "printer/printer.h"
 #include "reporting/report.h"
 #include "reporting/system_messages.h"
@@ -25,9 +28,11 @@ bool isOn(const Document* doc, OptionId id) {
 void runOutputPasses(Document* doc) {
   if (isOn(doc, OptionId::EscapeCdata)) cdataToText(doc);
   if (isOn(doc, OptionId::HideComments)) dropComments(doc);
+  // The other passes are not syntactic: they stay out of svg and math.
+  const ForeignLeaves leaves(doc);
   if (isOn(doc, OptionId::Clean)) {
     dropFontElements(doc);
-    wbrToSpace(doc);
+    if (!inHtml5Mode(doc)) wbrToSpace(doc);  // a standard element in HTML5
   }
   if (isOn(doc, OptionId::Bare) || (isOn(doc, OptionId::Clean) && isOn(doc, OptionId::AsciiChars)))
     downgradeTypography(doc);
@@ -62,7 +67,7 @@ OutputStream* newDocumentOutput(const Document* doc, std::FILE* file) {
 
 }  // namespace
 
-int saveStream(Document* doc, OutputStream* out) {
+int saveStreamStage(Document* doc, OutputStream* out) {
   if (!doc || !out) return kStatusInvalid;
   runOutputPasses(doc);
   if (isOn(doc, OptionId::Markup) && (doc->errorCount == 0 || isOn(doc, OptionId::ForceOutput)))
@@ -71,7 +76,7 @@ int saveStream(Document* doc, OutputStream* out) {
   return documentStatus(doc);
 }
 
-int saveFile(Document* doc, const char* path) {
+int saveFileStage(Document* doc, const char* path) {
   if (!doc || !path) return kStatusInvalid;
   // Both early returns leave the file alone; the input's option changes are
   // undone all the same, as a completed save would.
@@ -105,7 +110,7 @@ int saveFile(Document* doc, const char* path) {
 
 // Standard output is written unchanged on this platform: there is no text
 // mode to switch off around the save.
-int saveStdout(Document* doc) {
+int saveStdoutStage(Document* doc) {
   if (!doc) return kStatusInvalid;
   OutputStream* out = newDocumentOutput(doc, stdout);
   int status = saveStream(doc, out);

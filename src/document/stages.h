@@ -1,11 +1,30 @@
-// Helpers shared by the pipeline stages.
+// Helpers shared by the pipeline stages, and the stages themselves. The
+// public operations run these on the large-stack runner; inside a stage,
+// call the stage functions.
 #pragma once
+
+#include <cstdio>
 
 namespace quarv {
 
 struct Document;
+struct InputStream;
+struct OutputStream;
 
 // Ends the process when the tree's links no longer agree.
 void failOnBrokenTree(const Document* doc);
+
+int parseFileStage(Document* doc, const char* path);
+int parseStdinStage(Document* doc);
+int parseStreamStage(Document* doc, InputStream* in);
+int parseBufferStage(Document* doc, const void* bytes, std::size_t length);
+int cleanStage(Document* doc);
+int diagnosticsStage(Document* doc);
+int saveFileStage(Document* doc, const char* path);
+int saveStdoutStage(Document* doc);
+int saveStreamStage(Document* doc, OutputStream* out);
+// Saves through a C stream made for the occasion over the sink.
+int saveSinkStage(Document* doc, void (*sink)(void* user, const char* bytes, std::size_t length),
+                  void* user);
 
 }  // namespace quarv

@@ -1,7 +1,6 @@
 // The command-line driver: turns the arguments into option settings and a
 // sequence of inputs, runs each input through the pipeline on one shared
 // Document and computes the exit status.
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,13 +10,13 @@
 #include <string_view>
 
 #include "base/large_stack.h"
-#include "base/memory.h"
 #include "base/printable_name.h"
 #include "base/release.h"
 #include "base/string_helpers.h"
 #include "charsets/output_stream.h"
 #include "config/value_parsers.h"
 #include "document/document.h"
+#include "frontend/check_mode.h"
 #include "frontend/help.h"
 #include "frontend/run_inputs.h"
 #include "frontend/stdin_notice.h"
@@ -65,6 +64,7 @@ class Driver {
   void processFile(const char* path);
   void processStdin();
   void processInput(const char* path);
+  void checkOneInput(const char* path);
   void saveOutput(const char* path);
   void openErrorFile(const char* path);
   void useStandardError();
@@ -76,6 +76,7 @@ class Driver {
   Document* doc_ = createDocument();
   uint32_t totalErrors_ = 0;
   uint32_t totalWarnings_ = 0;
+  bool anyDiffers_ = false;  // check mode: some input is not in its cleaned form
   std::FILE* errorStream_ = stderr;
   std::optional<std::string> errorFileName_;
   RunInputs inputs_;
@@ -135,6 +136,11 @@ std::optional<Driver::Handled> Driver::handleGnuForm(const char* argument, const
   if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
     const std::string option = "--" + std::string(name.substr(0, equals));
     const std::string inlineValue(name.substr(equals + 1));
+    // The check switch takes no value of its own, but "--check=no" names one.
+    if (equalsNoCase(name.substr(0, equals), "check")) {
+      setOptionByName(doc_, "check", inlineValue.c_str());
+      return Handled{1};
+    }
     const Handled handled = handleOption(option.c_str(), inlineValue.c_str());
     return Handled{1, handled.exitNow};
   }
@@ -208,8 +214,11 @@ Driver::Handled Driver::handleOption(const char* argument, const char* value) {
   } else if (isAnyOf(word, {"wrap", "-wrap", "w"})) {
     return handleNumberOption(OptionId::Wrap, value);
   } else if (isAnyOf(word, {"version", "-version", "v"})) {
-    std::printf("HTML Quarv for %s released on %s\n", kPlatformName, releaseDate());
+    printVersion();
     return {0, true};
+  } else if (equalsNoCase(word, "-check")) {
+    // A switch on the command line: it takes no value.
+    setOptionBool(doc_, OptionId::Check, true);
   } else if (word.starts_with('-')) {
     if (!setOptionByName(doc_, argument + 2, value)) return {};
     checkErrorFile();
@@ -283,6 +292,10 @@ void Driver::processStdin() {
 }
 
 void Driver::processInput(const char* path) {
+  if (getOptionBool(doc_, OptionId::Check)) {
+    checkOneInput(path);
+    return;
+  }
   int status = path ? parseFile(doc_, path) : parseStdin(doc_);
   const bool parsed = status >= 0;
   if (status >= 0) status = cleanAndRepair(doc_);
@@ -295,6 +308,19 @@ void Driver::processInput(const char* path) {
     // Without a save the options this input changed would carry over into
     // the next input (an encoding taken from a byte-order mark, say).
     restoreOptions(doc_);
+  }
+  totalErrors_ += doc_->errorCount;
+  totalWarnings_ += doc_->warningCount;
+}
+
+// The name of every input that would change goes to standard output, for
+// scripts to read; the diagnostics go where they always go.
+void Driver::checkOneInput(const char* path) {
+  const CheckOutcome outcome = checkInput(doc_, path);
+  if (outcome.differs) {
+    std::printf("%s\n", path ? path : "stdin");
+    std::fflush(stdout);
+    anyDiffers_ = true;
   }
   totalErrors_ += doc_->errorCount;
   totalWarnings_ += doc_->warningCount;
@@ -347,22 +373,14 @@ int Driver::finish() {
   if (!quiet && errorStream_ == stderr && totalErrors_ == 0) std::fputs("\n", errorStream_);
   if (totalErrors_ + totalWarnings_ != 0 && !quiet) generalAdvice(doc_);
   if (!quiet) releaseInfo(doc_);
+  if (getOptionBool(doc_, OptionId::Check))
+    return totalErrors_ || refusedOutput_ ? 2 : anyDiffers_ ? 1 : 0;
   return totalErrors_ || refusedOutput_ ? 2 : totalWarnings_ ? 1 : 0;
 }
 
 }  // namespace
 
 int runCommandLine(int argc, char** argv) {
-  installOutOfMemoryHandler();
-  // Diagnostics are written a character at a time; unbuffered, each would
-  // be a system call.
-  static char errorBuffer[BUFSIZ];
-  std::setvbuf(stderr, errorBuffer, _IOLBF, sizeof errorBuffer);
-  // A reader that goes away must show as a failed write, not end the run
-  // without a word.
-  std::signal(SIGPIPE, SIG_IGN);
-  // Likewise a file-size limit: the write fails and the file is left whole.
-  std::signal(SIGXFSZ, SIG_IGN);
   if (argc < 1 || !argv) return 0;
   return runWithLargeStack([&] { return Driver(argc, argv).run(); });
 }

@@ -2,5 +2,6 @@
 #include "quarv/quarv.h"
 
 int main(int argc, char** argv) {
+  quarv::prepareProcess();
   return quarv::runCommandLine(argc, argv);
 }

@@ -136,7 +136,7 @@ bool isValidAttrName(const char* name) {
 
 char* parseAttributeName(Document* doc, bool* isEmpty, Node** asp, Node** php) {
   InputStream* in = inputOf(doc);
-  const bool xml = isXmlInput(doc);
+  const bool xml = isXmlInput(doc) || isForeignTag(doc, lexerOf(doc)->token);
   int32_t c = readChar(in);
   for (;; c = readChar(in)) {
     if (isWhite(c)) continue;
@@ -306,7 +306,7 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
     }
     if (c == '&') {
       appendLexerByte(lexer, '&');
-      parseCharRef(doc, LexerMode::SkipSpace);
+      parseCharRef(doc, LexerMode::SkipSpace, true);
       if (!literal && !xml && lexer->bufferSize() > start && lexer->buffer.back() == '\n')
         lexer->buffer.back() = ' ';
       continue;
@@ -350,7 +350,8 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
 
 NodeAttribute* parseAttributes(Document* doc, bool* isEmpty) {
   InputStream* in = inputOf(doc);
-  const bool xml = isXmlInput(doc);
+  const bool xml = isXmlInput(doc) || isForeignTag(doc, lexerOf(doc)->token);
+  const bool foreign = lexerOf(doc)->inForeign;
   NodeAttribute* list = nullptr;
   NodeAttribute** tail = &list;
   auto append = [&](NodeAttribute* attribute) {
@@ -365,7 +366,9 @@ NodeAttribute* parseAttributes(Document* doc, bool* isEmpty) {
       int32_t delimiter = '"';
       char* value = parseAttributeValue(doc, name, false, isEmpty, &delimiter);
       if (isValidAttrName(name) || (xml && isValidXmlName(name))) {
-        append(makeAttribute(doc, name, value, delimiter));
+        NodeAttribute* attribute = makeAttribute(doc, name, value, delimiter);
+        if (foreign) attribute->attrDef = nullptr;  // not an HTML attribute
+        append(attribute);
       } else if (std::string_view(name).ends_with('"')) {
         reportOnTag(doc, MessageCode::MissingQuoteMark);
       } else if (!value) {

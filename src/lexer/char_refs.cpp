@@ -96,6 +96,47 @@ void keepAmpersandEscaped(Lexer* lexer, uint32_t ampersand) {
   lexer->buffer.insert(ampersand + 1, "amp;");
 }
 
+// Does a letter, digit or "=" come next? It is left to be read.
+bool continuesValueWord(InputStream* in) {
+  const int32_t c = readChar(in);
+  ungetChar(c, in);
+  return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '=';
+}
+
+// The longest name an old entity that browsers read without ";" has.
+constexpr std::size_t kLongestLegacyName = 6;
+
+// A browser reads "&notit;" as "¬it;": the longest Latin-1 entity name that
+// begins the unknown name is the reference, the rest is text. In a value a
+// letter, digit or "=" right after it keeps the whole as typed.
+bool decodeLegacyPrefix(Document* doc, const std::string& text, bool semicolon, bool inAttribute,
+                        uint32_t line, int32_t column) {
+  Lexer* lexer = lexerOf(doc);
+  const std::size_t nameLength = text.size() - 1;
+  for (std::size_t length = std::min(nameLength - (nameLength ? 1 : 0), kLongestLegacyName);
+       length >= 2; --length) {
+    const EntityDef* entity = lookupEntity(std::string_view(text).substr(1, length));
+    if (!entity || entity->code >= 256 || entity->code == '\'') continue;
+    const char next = text[length + 1];
+    if (inAttribute && (isAsciiLetter(next) || (next >= '0' && next <= '9') || next == '='))
+      return false;
+    {
+      const ReportPosition at(lexer, line, column);
+      reportEntityProblem(doc, MessageCode::MissingSemicolon, text.substr(0, length + 1).c_str());
+    }
+    const std::string rest = text.substr(length + 1) + (semicolon ? ";" : "");
+    const uint32_t start = lexer->bufferSize() - uint32_t(text.size());
+    lexer->buffer.resize(start);
+    appendLexerChar(lexer, entity->code);
+    if (entity->code == '&' && !getOptionBool(doc, OptionId::QuoteAmpersand))
+      lexer->buffer.append("amp;");
+    lexer->buffer.append(rest);
+    lexer->versions &= entity->versions | kProprietary;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 EntityRef lookupEntityRef(std::string_view text, bool isXml) {
@@ -118,7 +159,7 @@ EntityRef lookupEntityRef(std::string_view text, bool isXml) {
   return ref;
 }
 
-void parseCharRef(Document* doc, LexerMode mode) {
+void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
   Lexer* lexer = lexerOf(doc);
   InputStream* in = inputOf(doc);
   const uint32_t start = lexer->bufferSize() - 1;  // the "&"
@@ -160,13 +201,21 @@ void parseCharRef(Document* doc, LexerMode mode) {
   }
   const bool xhtmlOutput = getOptionBool(doc, OptionId::OutputXml) ||
                            getOptionBool(doc, OptionId::OutputXhtml) || lexer->isXhtml;
-  if (text == "&apos" && !xhtmlOutput) {
+  if (text == "&apos" && !xhtmlOutput && !lexer->isHtml5) {
     const ReportPosition at(lexer, line, column);
     reportEntityProblem(doc, MessageCode::AposUndefined, nullptr);
   }
 
   EntityRef ref = lookupEntityRef(text, isXmlInput(doc));
-  if (ref.found && ref.code >= 256 && !semicolon) ref.found = false;
+  const bool numeric = text.starts_with("&#");
+  // Browsers take a number without ";" whatever its value; a name only when
+  // it is one of the old Latin-1 ones.
+  if (ref.found && ref.code >= 256 && !semicolon && !numeric) ref.found = false;
+  if (ref.found && !semicolon && !numeric && inAttribute && continuesValueWord(in))
+    ref.found = false;  // "?a=1&copy=2" is a query, not a copyright sign
+  if (!ref.found && !numeric && !xml &&
+      decodeLegacyPrefix(doc, text, semicolon, inAttribute, line, column))
+    return;
   // "&#" or "&#x" without digits is no reference: it stays as typed.
   if (text.starts_with("&#") && !hasDigits(text)) ref.found = false;
 
@@ -180,7 +229,7 @@ void parseCharRef(Document* doc, LexerMode mode) {
     return;
   }
   if (ref.found && (ref.code < 128 || ref.code >= 160)) {
-    if (ref.code < 256 && !semicolon) {
+    if ((ref.code < 256 || numeric) && !semicolon) {
       const ReportPosition at(lexer, line, column);
       reportEntityProblem(doc, MessageCode::MissingSemicolon, text.c_str());
     }

@@ -80,6 +80,7 @@ VersionMask findGivenVersion(Document* doc, Node* doctype) {
 }
 
 VersionMask bestVersion(const Document* doc) {
+  if (doc->lexer->isHtml5) return Html5;
   const bool toXhtml = (getOptionBool(doc, OptionId::OutputXml) || isXhtml(doc)) &&
                        !getOptionBool(doc, OptionId::OutputHtml);
   const DoctypeMode mode = modeOf(doc);
@@ -92,6 +93,7 @@ VersionMask bestVersion(const Document* doc) {
 }
 
 VersionMask currentVersion(const Document* doc) {
+  if (doc->lexer->isHtml5) return Html5;
   const VersionMask given = doc->lexer->givenVersion;
   if ((given == Xhtml11 || given == XhtmlBasic) && stillPossible(doc, given)) return given;
   return bestVersion(doc);
@@ -112,6 +114,10 @@ void fixDoctype(Document* doc) {
   Node* doctype = findDocType(&doc->root);
   const DoctypeMode mode = modeOf(doc);
   const VersionMask given = lexer->givenVersion;
+  if (lexer->isHtml5 && mode == AutoMode) {
+    fixHtml5Doctype(doc, false);
+    return;
+  }
   if (mode == AutoMode && stillPossible(doc, given) &&
       (!(given & XhtmlVersions) || lexer->isXhtml) && doctype) {
     lexer->apparentVersion = given;
@@ -133,6 +139,7 @@ void fixDoctype(Document* doc) {
   if (mode == Strict) version = Html401Strict;
   if (mode == Transitional) version = Html401Transitional;
   lexer->apparentVersion = version;
+  if (lexer->isHtml5 && mode == User) lexer->apparentVersion = Html5;
   if (version == 0) return;
   doctype = declarationToFix(doc, doctype);
   if (!doctype) return;
@@ -145,6 +152,10 @@ void setXhtmlDoctype(Document* doc) {
   Node* doctype = findDocType(&doc->root);
   const DoctypeMode mode = modeOf(doc);
   lexer->apparentVersion = currentVersion(doc);
+  if (lexer->isHtml5 && mode == AutoMode) {
+    fixHtml5Doctype(doc, true);
+    return;
+  }
   if (mode == Omit) {
     if (doctype) discardNode(doc, doctype);
     return;
@@ -237,16 +248,18 @@ void addGeneratorMeta(Document* doc) {
 
 void reportDocType(Document* doc) {
   if (doc->givenDoctype)
-    reportGeneral(doc, MessageLevel::Info, "Doctype given is \"%s\"", doc->givenDoctype->c_str());
+    reportCoded(doc, MessageLevel::Info, kCodeDoctypeGiven, {}, "Doctype given is \"%s\"",
+                doc->givenDoctype->c_str());
   if (getOptionBool(doc, OptionId::InputXml)) return;
   const char* name = versionName(currentVersion(doc));
-  reportGeneral(doc, MessageLevel::Info, "Document content looks like %s",
-                name ? name : "HTML Proprietary");
+  reportCoded(doc, MessageLevel::Info, kCodeContentLooksLike, {}, "Document content looks like %s",
+              name ? name : "HTML Proprietary");
   const VersionMask apparent = doc->lexer->apparentVersion;
   const Node* doctype = findDocType(&doc->root);
   if (!isXhtml(doc) && versionName(apparent) && systemIdFor(apparent) && doctype &&
       !findAttributeByName(doctype, "SYSTEM"))
-    reportGeneral(doc, MessageLevel::Info, "No system identifier in emitted doctype");
+    reportCoded(doc, MessageLevel::Info, kCodeNoSystemIdentifier, {},
+                "No system identifier in emitted doctype");
 }
 
 }  // namespace quarv

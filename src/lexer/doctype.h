@@ -29,4 +29,11 @@ void addGeneratorMeta(Document* doc);
 Node* insertDocType(Document* doc);
 void reportDocType(Document* doc);
 
+// `<!DOCTYPE html>` in any case, or with SYSTEM "about:legacy-compat".
+bool isHtml5Doctype(const Node* doctype);
+// The DOCTYPE rule of HTML5 mode with doctype auto: an HTML5 DOCTYPE stays,
+// any other is replaced by `<!DOCTYPE html>`; XHTML output folds the root
+// name to lower case.
+void fixHtml5Doctype(Document* doc, bool xhtmlOutput);
+
 }  // namespace quarv

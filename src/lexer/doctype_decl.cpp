@@ -102,6 +102,8 @@ DeclEnd readDeclaration(Document* doc, Node* node) {
         }
         break;
       case DeclState::Subset:
+        // HTML has no internal subset: its first ">" ends the declaration.
+        if (c == '>' && !isXmlInput(doc)) return DeclEnd::Malformed;
         if (c == ']') {
           const uint32_t end = lexer->bufferSize() - 1;
           Node* subset = newNode(lexer);

@@ -37,10 +37,11 @@ constexpr DocTypeEntry kDocTypes[] = {
      "http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd"},
     {13, XhtmlBasic, "XHTML Basic 1.0", "-//W3C//DTD XHTML Basic 1.0//EN",
      "http://www.w3.org/TR/xhtml-basic/xhtml-basic10.dtd"},
+    {0, Html5, "HTML5", nullptr, nullptr},
 };
 // clang-format on
 
-static_assert(std::size(kDocTypes) == 17);
+static_assert(std::size(kDocTypes) == 18);
 
 const DocTypeEntry* entryFor(VersionMask version) {
   for (const DocTypeEntry& entry : kDocTypes)
@@ -68,7 +69,7 @@ const char* systemIdFor(VersionMask version) {
 VersionMask versionForPublicId(const char* text) {
   if (!text) return 0;
   for (const DocTypeEntry& entry : kDocTypes)
-    if (equalsNoCase(text, entry.publicId)) return entry.versions;
+    if (entry.publicId && equalsNoCase(text, entry.publicId)) return entry.versions;
   return 0;
 }
 

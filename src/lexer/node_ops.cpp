@@ -119,7 +119,7 @@ Node* inferElement(Document* doc, TagId id) {
   Node* node = positionedNode(doc);
   node->kind = NodeKind::StartTag;
   node->implicit = true;
-  node->tagDef = lookupTagById(id);
+  node->tagDef = tagForId(doc, id);
   if (node->tagDef) node->elementName = arenaOf(doc).copyString(node->tagDef->name);
   notePreElement(doc, node);
   node->textStart = doc->lexer->textStart;

@@ -1,5 +1,7 @@
 // Script and style content: read as text up to the first end tag of the
 // container's name, as browsers do (no nesting), marking stray end tags.
+// Template content (HTML5) is inert markup: nested templates are counted and
+// other end tags are plain content.
 #include <string>
 #include <string_view>
 
@@ -29,9 +31,11 @@ bool isJavaScript(const Node* container) {
 }
 
 // The characters that may follow the name of an end tag that closes raw text.
-bool endsRawEndTagName(int32_t c) { return isWhite(c) || c == '/' || c == '>'; }
+bool endsRawEndTagName(int32_t c) {
+  return isWhite(c) || c == '/' || c == '>';
+}
 
-enum class RawState { Data, EndTagName };
+enum class RawState { Data, StartTagName, EndTagName };
 
 class RawReader {
  public:
@@ -43,7 +47,9 @@ class RawReader {
         name_(container->elementName ? container->elementName : ""),
         hasSource_(findAttributeByName(container, "src") != nullptr),
         isScript_(nodeIs(container, TagId::Script)),
-        literal_(nodeIs(container, TagId::Xmp) || nodeIs(container, TagId::Plaintext)),
+        isTemplate_(nodeIs(container, TagId::Template)),
+        literal_(nodeIs(container, TagId::Xmp) || nodeIs(container, TagId::Plaintext) ||
+                 isTemplate_),
         endless_(nodeIs(container, TagId::Plaintext)) {}
 
   Node* read();
@@ -64,6 +70,7 @@ class RawReader {
   std::string_view name_;
   bool hasSource_;
   bool isScript_;
+  bool isTemplate_;
   bool literal_;  // old literal-text elements: end tags of other names are just text
   bool endless_;  // plaintext: nothing ends it but the end of the input
   RawState state_ = RawState::Data;
@@ -71,6 +78,7 @@ class RawReader {
   uint32_t nameStart_ = 0;  // offset of its name
   bool escaped_ = false;    // the end tag was written "<\/"
   bool allWhite_ = true;
+  int nesting_ = 0;  // templates open inside a template
 };
 
 bool RawReader::handleLessThan() {
@@ -81,6 +89,10 @@ bool RawReader::handleLessThan() {
       ungetChar('<', in_);
       lexer_->buffer.resize(lexer_->textStart);
       return false;
+    }
+    if (isTemplate_) {
+      nameStart_ = lexer_->bufferSize();
+      state_ = RawState::StartTagName;
     }
     appendLexerByte(lexer_, uint8_t(d));
   } else if (d == '/' || d == '\\') {
@@ -123,6 +135,11 @@ bool RawReader::endTagName(int32_t c) {
       std::string_view(lexer_->buffer).substr(nameStart_, lexer_->bufferSize() - 1 - nameStart_);
   // Only "</" and exactly the container's name end it; "<\/" is text to a browser.
   if (!escaped_ && !endless_ && equalsNoCase(name, name_) && endsRawEndTagName(c)) {
+    if (nesting_ > 0) {
+      --nesting_;
+      allWhite_ = false;
+      return false;
+    }
     giveBackEndTag(c, tagStart_);
     return true;
   }
@@ -154,7 +171,13 @@ Node* RawReader::read() {
   for (int32_t c = readChar(in_); c != -1; c = readChar(in_)) {
     appendLexerChar(lexer_, uint32_t(c));
     lexer_->textEnd = lexer_->bufferSize();
-    if (state_ == RawState::EndTagName) {
+    if (state_ == RawState::StartTagName) {
+      if (isLetterChar(c)) continue;
+      state_ = RawState::Data;
+      const std::string_view name = std::string_view(lexer_->buffer)
+                                        .substr(nameStart_, lexer_->bufferSize() - 1 - nameStart_);
+      if (equalsNoCase(name, name_) && endsRawEndTagName(c)) ++nesting_;
+    } else if (state_ == RawState::EndTagName) {
       if (isLetterChar(c)) continue;
       state_ = RawState::Data;
       if (endTagName(c)) return contentNode(allWhite_ ? lexer_->textStart : lexer_->bufferSize());

@@ -5,11 +5,13 @@
 
 #include "charsets/input_stream.h"
 #include "dictionaries/attribute_dictionary.h"
+#include "dictionaries/html5_tag_table.h"
 #include "dictionaries/tag_dictionary.h"
 #include "document/document.h"
 #include "lexer/attribute_scanner.h"
 #include "lexer/char_refs.h"
 #include "lexer/character_classes.h"
+#include "lexer/foreign_names.h"
 #include "lexer/node_ops.h"
 #include "lexer/tokenizer_internal.h"
 #include "lexer/xml_names.h"
@@ -184,6 +186,31 @@ struct TagResult {
   bool atEnd = false;
 };
 
+// Reads past the rest of an end tag, from c, and returns its ">" (or the
+// end of input). Like a browser it steps over quoted values, so that
+// '</script a=">">' ends at its last ">".
+int32_t skipEndTagRest(InputStream* in, int32_t c) {
+  bool afterName = false;    // an attribute name has just been read
+  bool afterEquals = false;  // and then its "="
+  while (c != '>' && c != -1) {
+    if (afterEquals && (c == '"' || c == '\'')) {
+      const int32_t quote = c;
+      do c = readChar(in);
+      while (c != quote && c != -1);
+      if (c == -1) return c;
+      afterEquals = false;
+    } else if (c == '=') {
+      afterEquals = afterName;
+      afterName = false;
+    } else if (!isWhite(c)) {
+      afterName = true;
+      afterEquals = false;
+    }
+    c = readChar(in);
+  }
+  return c;
+}
+
 TagResult readEndTag(Document* doc) {
   Lexer* lexer = lexerOf(doc);
   InputStream* in = inputOf(doc);
@@ -193,7 +220,7 @@ TagResult readEndTag(Document* doc) {
   Node* token = newTagToken(doc, NodeKind::EndTag);
   lexer->buffer.resize(lexer->textStart);
   lexer->textEnd = lexer->textStart;
-  while (c != '>' && c != -1) c = readChar(in);
+  c = skipEndTagRest(in, c);
   if (c == -1) {
     freeNode(doc, token);
     return {nullptr, true};
@@ -219,6 +246,22 @@ void dropNewlineAfterTag(Document* doc, Node* token, LexerMode mode) {
   }
 }
 
+// Elements HTML5 obsoletes that the parser does not replace anyway.
+bool reportsObsoleteInHtml5(const TagDef* tag) {
+  if (!isHtml5Obsolete(tag)) return false;
+  switch (tag->id) {
+    case TagId::Dir:
+    case TagId::Listing:
+    case TagId::Plaintext:
+    case TagId::Xmp:
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
 // Versions, proprietary elements and repeated attributes, for HTML input.
 void checkStartTag(Document* doc, Node* token) {
   Lexer* lexer = lexerOf(doc);
@@ -233,9 +276,19 @@ void checkStartTag(Document* doc, Node* token) {
       if (nodeIs(token, TagId::Layer)) doc->layoutAdvice |= 2;
       if (nodeIs(token, TagId::Nobr)) doc->layoutAdvice |= 4;
     }
+  } else if (lexer->isHtml5 && reportsObsoleteInHtml5(tag)) {
+    reportTagWarning(doc, nullptr, token, MessageCode::ObsoleteInHtml5);
   }
   checkRepeatedAttributes(doc, token);
 }
+
+bool tokenizer::isForeignTag(const Document* doc, const Node* token) {
+  const Lexer* lexer = doc->lexer.get();
+  if (!lexer->isHtml5) return false;
+  return lexer->inForeign || nodeIs(token, TagId::Svg) || nodeIs(token, TagId::Math);
+}
+
+namespace {
 
 TagResult readStartTag(Document* doc, LexerMode mode) {
   Lexer* lexer = lexerOf(doc);
@@ -253,6 +306,10 @@ TagResult readStartTag(Document* doc, LexerMode mode) {
     token->attributes = parseAttributes(doc, &isEmpty);
     if (isEmpty) token->kind = NodeKind::EmptyTag;
   }
+  // The root's name is HTML; its attributes are foreign, cased as browsers do.
+  if (lexer->isHtml5 && !lexer->inForeign &&
+      (nodeIs(token, TagId::Svg) || nodeIs(token, TagId::Math)))
+    adjustForeignAttributeNames(doc, token, nodeIs(token, TagId::Math));
   lexer->buffer.resize(lexer->textStart);
   lexer->textEnd = lexer->textStart;
   dropNewlineAfterTag(doc, token, mode);
@@ -261,7 +318,7 @@ TagResult readStartTag(Document* doc, LexerMode mode) {
     reportTagError(doc, nullptr, token, MessageCode::UnknownElement);
     return {token};
   }
-  if (!isXmlInput(doc)) checkStartTag(doc, token);
+  if (!isXmlInput(doc) && !lexer->inForeign) checkStartTag(doc, token);
   return {token};
 }
 
@@ -289,7 +346,7 @@ Node* atEndOfInput(Document* doc) {
 int32_t parseTagName(Document* doc) {
   Lexer* lexer = lexerOf(doc);
   InputStream* in = inputOf(doc);
-  const bool xml = isXmlInput(doc);
+  const bool xml = isXmlInput(doc) || lexer->inForeign;
   if (!xml) lexer->buffer[lexer->textStart] = char(foldToLower(lexer->buffer[lexer->textStart]));
   int32_t c = readChar(in);
   while (c != -1) {

@@ -18,5 +18,9 @@ void ungetToken(Document* doc);
 // Reads the rest of a tag name whose first letter is at the lexer's text
 // start; returns the character that ended it (consumed, not stored).
 int32_t parseTagName(Document* doc);
+// The checks of an HTML start tag: versions, proprietary and obsolete
+// elements, repeated attributes. Foreign tags handed back to the HTML
+// parser get them late.
+void checkStartTag(Document* doc, Node* token);
 
 }  // namespace quarv

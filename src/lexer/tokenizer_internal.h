@@ -40,6 +40,9 @@ inline bool isXmlInput(const Document* doc) {
   return getOptionBool(doc, OptionId::InputXml);
 }
 
+// svg and math roots in HTML5 mode and everything below them.
+bool isForeignTag(const Document* doc, const Node* token);
+
 // The markup states. Each is given the character just appended and returns a
 // token when one is complete, null to go on reading.
 Node* readComment(Document* doc, int32_t c, bool* atEnd);

@@ -54,6 +54,9 @@ bool endsWithPair(const Lexer* lexer, char first) {
 Node* readComment(Document* doc, int32_t c, bool* atEnd) {
   Lexer* lexer = lexerOf(doc);
   InputStream* in = inputOf(doc);
+  // "<!-->" and "<!--->" are empty comments to a browser.
+  const bool atStart = lexer->bufferSize() == lexer->textStart + 1;
+  if (atStart && c == '>') return closeSection(doc, NodeKind::Comment, 1);
   if (c != '-') return nullptr;
   const int32_t d = readChar(in);
   if (d == -1) {
@@ -61,6 +64,7 @@ Node* readComment(Document* doc, int32_t c, bool* atEnd) {
     return nullptr;
   }
   appendLexerChar(lexer, uint32_t(d));
+  if (atStart && d == '>') return closeSection(doc, NodeKind::Comment, 2);
   if (d != '-') return nullptr;
 
   // "--" read: it closes the comment only when ">" follows.

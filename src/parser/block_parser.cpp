@@ -46,13 +46,17 @@ class BlockParser {
         element_(element),
         model_(modelOf(element)),
         isObject_((model_ & ObjectElement) != 0),
-        savedBase_(lexer_->inlineStackBase) {}
+        savedBase_(lexer_->inlineStackBase),
+        // parseHead appends a head noscript directly to the head.
+        inHeadNoscript_(lexer_->isHtml5 && nodeIs(element, TagId::Noscript) &&
+                        nodeIs(element->parent, TagId::Head)) {}
 
   void run();
 
  private:
   enum class Step { Next, Place, Return };
 
+  Step handleHeadNoscript(Node* token);
   Step handleNonInline(Node*& token, PushedBack& pushedBack);
   Step handleCellContent(Node*& token, PushedBack& pushedBack);
   Step handleMisplaced(Node*& token, PushedBack& pushedBack);
@@ -87,6 +91,7 @@ class BlockParser {
   ContentModel model_;
   bool isObject_;
   std::size_t savedBase_;
+  bool inHeadNoscript_;  // HTML5: head content stays inside, anything else ends it
   LexerMode mode_ = LexerMode::SkipSpace;
   bool checkStack_ = true;
 };
@@ -117,6 +122,11 @@ void BlockParser::run() {
       else
         freeNode(doc_, token);
       continue;
+    }
+    if (inHeadNoscript_) {
+      const Step step = handleHeadNoscript(token);
+      if (step == Step::Next) continue;
+      if (step == Step::Return) return;
     }
     if (isEndTag(token)) {
       if (!token->tagDef) {
@@ -180,6 +190,28 @@ void BlockParser::run() {
   endWithReport();
 }
 
+// Inside a noscript in head (HTML5): head content is the noscript's own;
+// other content ends it silently, and the head after it.
+BlockParser::Step BlockParser::handleHeadNoscript(Node* token) {
+  if (nodeIsText(token)) {
+    const std::string_view text(lexer_->buffer.data() + token->textStart,
+                                token->textEnd - token->textStart);
+    if (text.find_first_not_of(" \t\r\n\f") == std::string_view::npos) {
+      freeNode(doc_, token);
+      return Step::Next;
+    }
+  } else if (!nodeIsElement(token)) {
+    return Step::Place;
+  } else if (hasModel(token, HeadContent)) {
+    appendChild(element_, token);
+    parseElement(doc_, token, LexerMode::SkipSpace);
+    return Step::Next;
+  }
+  ungetToken(doc_);
+  trimSpaces(doc_, element_);
+  return Step::Return;
+}
+
 // A start, empty or end tag that is not inline. Either it is dealt with
 // here, or the block ends, or token (possibly replaced by an inferred
 // wrapper) is to be placed as a child.
@@ -237,7 +269,7 @@ BlockParser::Step BlockParser::handleMisplaced(Node*& token, PushedBack& pushedB
       isStartTag(token) && isCell(token)) {
     // The form made the cell: further cell tags are the form's own cells.
     if (nodeIs(token, TagId::Th)) {
-      parent->tagDef = lookupTagById(TagId::Th);
+      parent->tagDef = tagForId(doc_, TagId::Th);
       parent->elementName = copyDocumentString(doc_, "th");
     }
     discardToken(doc_, element_, token);
@@ -254,7 +286,9 @@ BlockParser::Step BlockParser::handleMisplaced(Node*& token, PushedBack& pushedB
     }
     wrapper = TagId::Ul;
   } else if (tokenModel & DefListItem) {
-    if (nodeIs(parent, TagId::Dl)) {
+    const bool groupInList =  // HTML5: a div grouping items of a dl
+        lexer_->isHtml5 && nodeIs(parent, TagId::Div) && nodeIs(parent->parent, TagId::Dl);
+    if (nodeIs(parent, TagId::Dl) || groupInList) {
       endBefore();
       return Step::Return;
     }

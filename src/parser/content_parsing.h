@@ -53,6 +53,18 @@ inline void appendAndParse(Document* doc, Node* parent, Node* child, LexerMode m
   parseElement(doc, child, mode);
 }
 
+// Parses a child with a protected inline base: inline elements open
+// outside it are not re-opened inside, and those left open inside do not
+// leak out.
+inline void appendAndParseProtected(Document* doc, Node* parent, Node* child, LexerMode mode) {
+  Lexer* lexer = doc->lexer.get();
+  const std::size_t savedBase = lexer->inlineStackBase;
+  lexer->inlineStackBase = lexer->inlineStack.size();
+  appendAndParse(doc, parent, child, mode);
+  popInlineToBase(doc);
+  lexer->inlineStackBase = savedBase;
+}
+
 // A token given back to the lexer for an element inferred around it, and
 // where the input stood at that moment.
 struct PushedBack {

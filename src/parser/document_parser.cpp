@@ -2,7 +2,9 @@
 // element, the html element itself, and the passes over the finished tree.
 #include "base/string_helpers.h"
 #include "dictionaries/element_checks.h"
+#include "lexer/doctype.h"
 #include "parser/document_passes.h"
+#include "parser/foreign_leaves.h"
 #include "parser/parser.h"
 #include "parser/parser_internal.h"
 
@@ -18,7 +20,8 @@ constexpr const char* kXhtmlNamespace = "http://www.w3.org/1999/xhtml";
 void noticeXhtmlNamespace(Document* doc, const Node* html) {
   const NodeAttribute* xmlns = findAttribute(html, AttributeId::Xmlns);
   if (!xmlns || !xmlns->value || !equalsNoCase(xmlns->value, kXhtmlNamespace)) return;
-  doc->lexer->isXhtml = true;
+  // XHTML5 and polyglot files stay XHTML, but claim no XHTML 1.x version.
+  if (!doc->lexer->isHtml5) doc->lexer->isXhtml = true;
   const bool toHtml = getOptionBool(doc, OptionId::OutputHtml);
   setOptionBool(doc, OptionId::OutputXhtml, !toHtml);
   setOptionBool(doc, OptionId::OutputXml, !toHtml);
@@ -37,6 +40,8 @@ void parseDocumentElement(Document* doc, Node* html) {
 
 void parseDocument(Document* doc) {
   Node* root = &doc->root;
+  const uint32_t html5 = getOptionInt(doc, OptionId::Html5);
+  doc->lexer->isHtml5 = html5 == 1;
   while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
     if (token->kind == NodeKind::XmlDeclaration) {
       if (findXmlDecl(root)) {
@@ -48,10 +53,13 @@ void parseDocument(Document* doc) {
     }
     if (insertMiscNode(root, token)) continue;
     if (token->kind == NodeKind::DocTypeDecl) {
-      if (findDocType(root))
+      if (findDocType(root)) {
         discardToken(doc, nullptr, token);
-      else
-        appendChild(root, token);
+        continue;
+      }
+      appendChild(root, token);
+      // No element has been classified yet, so the mode can still begin.
+      if (html5 == 2 && isHtml5Doctype(token)) doc->lexer->isHtml5 = true;
       continue;
     }
     if (isEndTag(token)) {
@@ -80,6 +88,7 @@ void parseDocument(Document* doc) {
     }
   }
 
+  const ForeignLeaves leaves(doc);
   checkAttributes(doc, root->firstChild);
   replaceObsoleteElements(doc, root->firstChild);
   quarv::dropEmptyElements(doc, root->firstChild);

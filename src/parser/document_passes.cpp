@@ -89,7 +89,9 @@ void replaceObsoleteElements(Document* doc, Node* node) {
     Node* current = pending.back();
     pending.pop_back();
     if (current->next) pending.push_back(current->next);
-    if (nodeIs(current, TagId::Dir) || nodeIs(current, TagId::Menu))
+    // HTML5 menu is a list of li again.
+    const bool menu = nodeIs(current, TagId::Menu) && !doc->lexer->isHtml5;
+    if (nodeIs(current, TagId::Dir) || menu)
       coerceElement(doc, current, TagId::Ul, true, false);
     else if (nodeIs(current, TagId::Xmp) || nodeIs(current, TagId::Listing) ||
              nodeIs(current, TagId::Plaintext))

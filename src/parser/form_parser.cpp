@@ -38,6 +38,17 @@ void parseSelect(Document* doc, Node* select, LexerMode) {
       continue;
     }
     if (endsAtEnclosingEndTag(doc, select, token)) return;
+    // A datalist keeps its fallback content: text and phrasing elements.
+    if (nodeIs(select, TagId::Datalist)) {
+      if (nodeIsText(token)) {
+        appendChild(select, token);
+        continue;
+      }
+      if (nodeIsElement(token) && hasModel(token, Inline)) {
+        appendAndParse(doc, select, token, LexerMode::CollapseSpace);
+        continue;
+      }
+    }
     discardToken(doc, select, token);
   }
   reportTagWarning(doc, select, select, MessageCode::MissingEndTag);

@@ -197,7 +197,9 @@ void parseHead(Document* doc, Node* head, LexerMode) {
       discardToken(doc, head, token);
       continue;
     }
-    if (!(modelOf(token) & HeadContent)) {
+    // HTML5 allows noscript in head, holding link, meta and style.
+    const bool headNoscript = doc->lexer->isHtml5 && nodeIs(token, TagId::Noscript);
+    if (!(modelOf(token) & HeadContent) && !headNoscript) {
       if (doc->lexer->isXhtml) reportTagWarning(doc, head, token, MessageCode::TagNotAllowedIn);
       ungetToken(doc);
       return;
@@ -207,7 +209,7 @@ void parseHead(Document* doc, Node* head, LexerMode) {
         reportTagWarning(doc, head, token, MessageCode::TooManyElementsIn);
       if (nodeIs(token, TagId::Base) && ++bases > 1)
         reportTagWarning(doc, head, token, MessageCode::TooManyElementsIn);
-      if (nodeIs(token, TagId::Noscript))
+      if (nodeIs(token, TagId::Noscript) && !headNoscript)
         reportTagWarning(doc, head, token, MessageCode::TagNotAllowedIn);
       appendChild(head, token);
       parseElement(doc, token, LexerMode::SkipSpace);

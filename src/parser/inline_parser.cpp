@@ -3,6 +3,7 @@
 // Blocks met inside end them; misnested inline end tags close the innermost
 // inline element; headings cut by a div, center or hr continue after it.
 // Also the empty elements, which read at most one token.
+#include "dictionaries/html5_tag_table.h"
 #include "parser/content_parsing.h"
 
 namespace quarv {
@@ -42,7 +43,7 @@ void putAnchorOutside(Node* font) {
 
 // A paragraph start tag where paragraphs cannot stand becomes a line break.
 void turnIntoBreak(Document* doc, Node* token) {
-  token->tagDef = lookupTagById(TagId::Br);
+  token->tagDef = tagForId(doc, TagId::Br);
   token->elementName = copyDocumentString(doc, "br");
 }
 
@@ -97,6 +98,30 @@ void setUpInline(Document* doc, Node* element) {
     doc->layoutAdvice |= kFontAdvice;
 }
 
+bool isHtml5(const Document* doc) {
+  return doc->lexer->isHtml5;
+}
+
+// HTML5: a link whose parent takes flow content may hold blocks itself.
+// Parents with transparent content (ins, del, slot, custom elements) pass
+// on their own position.
+bool isInFlowPosition(const Node* anchor) {
+  const Node* parent = anchor->parent;
+  while (parent && (nodeIs(parent, TagId::Ins) || nodeIs(parent, TagId::Del) ||
+                    nodeIs(parent, TagId::Slot) || isCustomElement(parent)))
+    parent = parent->parent;
+  if (!parent || !parent->tagDef) return false;
+  if (nodeIs(parent, TagId::Body)) return true;
+  return parent->tagDef->parse == parseBlock && !(parent->tagDef->model & Inline);
+}
+
+// HTML5: rt and rp end at the next rt or rp, or at the end of their ruby.
+bool endsRubyText(const Node* element, const Node* token) {
+  if (!nodeIs(element, TagId::Rt) && !nodeIs(element, TagId::Rp)) return false;
+  if (isStartTag(token) && (nodeIs(token, TagId::Rt) || nodeIs(token, TagId::Rp))) return true;
+  return isEndTag(token) && nodeIs(token, TagId::Ruby) && hasAncestor(element, TagId::Ruby);
+}
+
 }  // namespace
 
 void parseInline(Document* doc, Node* element, LexerMode mode) {
@@ -110,8 +135,15 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
   auto endElement = [&] {
     if (mode != LexerMode::KeepSpace) trimSpaces(doc, element);
   };
+  const bool flowAnchor = isHtml5(doc) && nodeIs(element, TagId::A) && isInFlowPosition(element);
 
   while (Node* token = getToken(doc, mode)) {
+    if (isHtml5(doc) && endsRubyText(element, token)) {
+      if (isInlineOnTop(doc, element, element)) popInline(doc, element);
+      ungetToken(doc);
+      trimSpaces(doc, element);
+      return;
+    }
     if (isEndTagOf(token, element)) {
       if (isInline) popInline(doc, token);
       freeNode(doc, token);
@@ -153,8 +185,9 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
       return;
     }
     if (isStartTag(token) && nodeIs(token, TagId::P)) {
-      if (mode == LexerMode::KeepSpace || nodeIs(element, TagId::Dt) ||
-          hasAncestor(element, TagId::Dt)) {
+      const bool inTerm =  // HTML5 terms hold flow content
+          !isHtml5(doc) && (nodeIs(element, TagId::Dt) || hasAncestor(element, TagId::Dt));
+      if (mode == LexerMode::KeepSpace || inTerm) {
         turnIntoBreak(doc, token);
         trimSpaces(doc, element);
         appendChild(element, token);
@@ -254,7 +287,20 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
     if (((tokenModel & Inline) || (model & Mixed)) && nodeIsElement(token)) {
       if (token->implicit) reportTagWarning(doc, element, token, MessageCode::InsertingTag);
       if (nodeIs(token, TagId::Br)) trimSpaces(doc, element);
-      appendAndParse(doc, element, token, mode);
+      // HTML5: a block inside ins, del, slot or a custom element stays free
+      // of the inline elements around it.
+      if (isHtml5(doc) && (model & Mixed) && (tokenModel & Block))
+        appendAndParseProtected(doc, element, token, mode);
+      else
+        appendAndParse(doc, element, token, mode);
+      continue;
+    }
+    const bool legendHeading =  // HTML5: a legend may hold a heading
+        isHtml5(doc) && nodeIs(element, TagId::Legend) && nodeIsHeading(token) &&
+        nodeIsElement(token);
+    if (legendHeading || (flowAnchor && (tokenModel & Block) && nodeIsElement(token))) {
+      if (token->implicit) reportTagWarning(doc, element, token, MessageCode::InsertingTag);
+      appendAndParseProtected(doc, element, token, LexerMode::SkipSpace);
       continue;
     }
     if (nodeIsElement(token) && !(tokenModel & Inline)) {

@@ -91,7 +91,10 @@ void parseList(Document* doc, Node* list, LexerMode) {
       return;
     }
     PushedBack pushedBack;
-    if (!nodeIs(token, TagId::Li)) {
+    // HTML5: scripts and templates may stand between the items.
+    const bool scriptLike =
+        lexer->isHtml5 && (nodeIs(token, TagId::Script) || nodeIs(token, TagId::Template));
+    if (!nodeIs(token, TagId::Li) && !scriptLike) {
       pushedBack = pushBackForWrapper(doc, token);
       if (nodeIsElement(token) && hasModel(token, Block) && lexer->excludeBlocks) {
         reportTagWarning(doc, list, token, MessageCode::MissingEndTagBefore);
@@ -132,6 +135,12 @@ void parseDefList(Document* doc, Node* list, LexerMode mode) {
       }
       if (nodeIs(token, TagId::Center)) {
         list = moveCenterOut(doc, list, token, mode);
+        continue;
+      }
+      // HTML5: a div in a definition list groups terms and definitions.
+      if (lexer->isHtml5 && nodeIs(token, TagId::Div) && isStartTag(token)) {
+        appendChild(list, token);
+        parseDefList(doc, token, mode);
         continue;
       }
       if (!nodeIs(token, TagId::Dt) && !nodeIs(token, TagId::Dd)) {

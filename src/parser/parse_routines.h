@@ -29,6 +29,8 @@ void parseList(Document* doc, Node* element, LexerMode mode);
 void parseDefList(Document* doc, Node* element, LexerMode mode);
 void parsePre(Document* doc, Node* element, LexerMode mode);
 void parseText(Document* doc, Node* element, LexerMode mode);
+// An svg or math subtree in HTML5 mode, kept as written.
+void parseForeign(Document* doc, Node* element, LexerMode mode);
 
 // Tables and forms.
 void parseTable(Document* doc, Node* element, LexerMode mode);

@@ -1,5 +1,7 @@
 #include "parser/tree_repairs.h"
 
+#include "dictionaries/html5_tag_table.h"
+
 #include "cleaner/cleaner.h"
 #include "dictionaries/tag_def.h"
 #include "dictionaries/tag_table.h"
@@ -61,7 +63,7 @@ bool isInsidePre(const Node* node) {
 }
 
 void coerceElement(Document* doc, Node* node, TagId id, bool obsolete, bool unexpected) {
-  const TagDef* tag = lookupTagById(id);
+  const TagDef* tag = tagForId(doc, id);
   Node* named = inferElement(doc, id);
   if (obsolete)
     reportNestingProblem(doc, node, named, MessageCode::ObsoleteElement);
@@ -200,6 +202,11 @@ bool isPrunable(const Node* node, const Document* doc) {
   if (node->kind == NodeKind::Text) return true;
   if (node->firstChild || !node->tagDef) return false;
   const ContentModel model = node->tagDef->model;
+  // HTML5 pages rely on empty elements that CSS or scripts fill: icon
+  // spans, labelled buttons, media and canvas placeholders.
+  if (doc->lexer && doc->lexer->isHtml5 &&
+      (node->attributes || isHtml5NewElement(node->tagDef) || isCustomElement(node)))
+    return false;
   if ((model & Block) && node->attributes) return false;
   if (nodeIs(node, TagId::A) && node->attributes) return false;
   if (nodeIs(node, TagId::P) && !getOptionBool(doc, OptionId::DropEmptyParas)) return false;

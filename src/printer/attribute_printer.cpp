@@ -6,6 +6,7 @@
 #include "dictionaries/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/content_model.h"
+#include "dictionaries/html5_tag_table.h"
 #include "lexer/node_ops.h"
 #include "parser/parser.h"
 #include "printer/char_output.h"
@@ -139,7 +140,8 @@ void printAttribute(Document* doc, uint32_t indent, Node* node, NodeAttribute* a
   } else if (printer.lineLength > 0) {
     appendChar(doc, ' ');
   }
-  appendName(doc, attribute->name, settings.uppercaseAttributes);
+  const bool foreign = isForeignRoot(node) || isForeignElement(node);
+  appendName(doc, attribute->name, settings.uppercaseAttributes && !foreign);
   breakIfOverlong(doc, indent);
 
   const int32_t delimiter = attribute->delimiter;
@@ -149,7 +151,8 @@ void printAttribute(Document* doc, uint32_t indent, Node* node, NodeAttribute* a
     // XML has no attributes without values: a boolean one takes its name.
     const char* value = isBoolAttribute(attribute) ? attribute->name : "";
     printAttrValue(doc, indent, value, delimiter, false, script);
-  } else if (isBoolAttribute(attribute) || nodeHasModel(node, UserDefined) || !node->tagDef) {
+  } else if (isBoolAttribute(attribute) || nodeHasModel(node, UserDefined) || !node->tagDef ||
+             isCustomElement(node)) {
     markBreak(doc, indent);
   } else {
     printAttrValue(doc, indent, "", delimiter, wrappable, script);

@@ -1,8 +1,11 @@
 #include "printer/html_layout.h"
 
 #include "dictionaries/content_model.h"
+#include "dictionaries/html5_tag_table.h"
+#include "document/html5_mode.h"
 #include "lexer/node_ops.h"
 #include "parser/parse_routines.h"
+#include "printer/foreign_printer.h"
 #include "printer/line_buffer.h"
 #include "printer/node_printers.h"
 
@@ -148,6 +151,17 @@ void printBlockElement(Document* doc, PrintMode mode, uint32_t indent, Node* nod
 
 void printElement(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
   const PrintSettings& settings = doc->printer.settings;
+  if (inHtml5Mode(doc)) {
+    if (isForeignRoot(node)) {
+      printForeign(doc, mode, indent, node);
+      return;
+    }
+    // Only void elements may be written without an end tag: a browser reads
+    // "<div/>" or "<script src=a.js/>" as a start tag alone.
+    if (node->kind == NodeKind::EmptyTag && !nodeIsEmptyElement(node) &&
+        !nodeHasModel(node, UserDefined))
+      node->kind = NodeKind::StartTag;
+  }
   if (nodeIsEmptyElement(node) || (node->kind == NodeKind::EmptyTag && !settings.outputXhtml)) {
     printEmptyElement(doc, mode, indent, node);
     return;
@@ -156,7 +170,8 @@ void printElement(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
   if (node->kind == NodeKind::EmptyTag) node->kind = NodeKind::StartTag;
   if (isPreformatted(node))
     printPreformattedElement(doc, mode, indent, node);
-  else if (nodeIs(node, TagId::Script) || nodeIs(node, TagId::Style))
+  else if (nodeIs(node, TagId::Script) || nodeIs(node, TagId::Style) ||
+           nodeIs(node, TagId::Template))
     printScriptStyle(doc, mode | Preformatted | NoBreak | Literal, indent, node);
   else if (nodeIsInline(node))
     printInlineElement(doc, mode, indent, node);

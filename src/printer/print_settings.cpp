@@ -31,6 +31,8 @@ void loadPrintSettings(Document* doc) {
   s.inputXml = isOn(doc, OptionId::InputXml);
   s.outputXml = isOn(doc, OptionId::OutputXml);
   s.outputXhtml = isOn(doc, OptionId::OutputXhtml);
+  // An HTML5 document has no DTD to define names for XML output.
+  if (doc->lexer && doc->lexer->isHtml5 && (s.outputXml || s.outputXhtml)) s.numericEntities = true;
   s.quoteMarks = isOn(doc, OptionId::QuoteMarks);
   s.quoteNbsp = isOn(doc, OptionId::QuoteNbsp);
   s.quoteAmpersand = isOn(doc, OptionId::QuoteAmpersand);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/string_helpers.h"
+#include "document/html5_mode.h"
 #include "lexer/node_ops.h"
 #include "printer/html_layout.h"
 #include "printer/line_buffer.h"
@@ -27,6 +28,34 @@ constexpr CommentDelimiters kScriptCommentDelimiters[] = {
     {"text/css", "/*", "*/"},
     {"text/vbscript", "'", ""},
 };
+
+// The MIME types HTML5 takes for JavaScript, and module scripts.
+constexpr std::string_view kJavaScriptTypes[] = {"",
+                                                 "module",
+                                                 "application/ecmascript",
+                                                 "application/javascript",
+                                                 "application/x-ecmascript",
+                                                 "application/x-javascript",
+                                                 "text/ecmascript",
+                                                 "text/javascript",
+                                                 "text/javascript1.0",
+                                                 "text/javascript1.1",
+                                                 "text/javascript1.2",
+                                                 "text/javascript1.3",
+                                                 "text/javascript1.4",
+                                                 "text/javascript1.5",
+                                                 "text/jscript",
+                                                 "text/livescript",
+                                                 "text/x-ecmascript",
+                                                 "text/x-javascript"};
+
+bool isHtml5JavaScript(const Node* node) {
+  const NodeAttribute* type = findAttribute(node, AttributeId::Type);
+  if (!type || !type->value) return true;
+  for (std::string_view known : kJavaScriptTypes)
+    if (equalsNoCase(std::string_view(type->value), known)) return true;
+  return false;
+}
 
 CommentDelimiters scriptCommentDelimiters(const Node* node) {
   if (const NodeAttribute* type = findAttribute(node, AttributeId::Type); type && type->value) {
@@ -57,11 +86,20 @@ void printScriptStyle(Document* doc, PrintMode mode, uint32_t indent, Node* node
   endLine(doc, 0);
 
   const bool hasContent = node->firstChild != nullptr;
-  const bool wrapsInCData = settings.outputXhtml && hasContent;
+  bool wrapsInCData = settings.outputXhtml && hasContent;
+  const bool html5 = inHtml5Mode(doc);
+  // HTML5: template content is inert markup and data blocks are no script,
+  // so neither takes the wrapper.
+  if (html5 &&
+      (nodeIs(node, TagId::Template) || (nodeIs(node, TagId::Script) && !isHtml5JavaScript(node))))
+    wrapsInCData = false;
   bool cdataPresent = false;
   CommentDelimiters delimiters;
   if (wrapsInCData) {
     delimiters = scriptCommentDelimiters(node);
+    if (html5 && nodeIs(node, TagId::Script)) delimiters = kScriptCommentDelimiters[0];
+    if (html5 && nodeIs(node, TagId::Style) && !findAttribute(node, AttributeId::Type))
+      delimiters = kScriptCommentDelimiters[1];
     const Node* first = node->firstChild;
     cdataPresent =
         nodeIsText(first) && nodeText(doc, first).find("<![CDATA[") != std::string_view::npos;

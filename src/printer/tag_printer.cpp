@@ -1,5 +1,6 @@
 // Start and end tags, and where the line may break after a start tag.
 #include "dictionaries/content_model.h"
+#include "dictionaries/html5_tag_table.h"
 #include "lexer/node_ops.h"
 #include "printer/line_buffer.h"
 #include "printer/node_printers.h"
@@ -53,7 +54,8 @@ void printTag(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
   const PrintSettings& settings = printer.settings;
   appendChar(doc, '<');
   if (node->kind == NodeKind::EndTag) appendChar(doc, '/');
-  appendName(doc, node->elementName, settings.uppercaseTags);
+  const bool foreign = isForeignRoot(node) || isForeignElement(node);  // svg, math: as stored
+  appendName(doc, node->elementName, settings.uppercaseTags && !foreign);
   printAttributes(doc, indent, node);
   if ((settings.outputXml || settings.outputXhtml) &&
       (node->kind == NodeKind::EmptyTag || nodeIsEmptyElement(node)))
@@ -73,7 +75,8 @@ void printTag(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
 
 void printEndTag(Document* doc, const Node* node) {
   appendText(doc, "</");
-  appendName(doc, node->elementName, doc->printer.settings.uppercaseTags);
+  const bool foreign = isForeignRoot(node) || isForeignElement(node);
+  appendName(doc, node->elementName, doc->printer.settings.uppercaseTags && !foreign);
   appendChar(doc, '>');
 }
 

@@ -115,8 +115,9 @@ void issue(Document* doc, MessageCode code, const ReportContext& context) {
   std::string arguments[kMaxMessageArguments];
   for (int i = 0; i < kMaxMessageArguments; ++i)
     arguments[i] = argumentText(doc, rule->arguments[i], context);
-  reportAtPosition(doc, levelOf(doc, *rule, context), positionOf(doc, rule->position, context),
-                   format, arguments[0].c_str(), arguments[1].c_str(), arguments[2].c_str());
+  reportCoded(doc, levelOf(doc, *rule, context), int(code),
+              positionOf(doc, rule->position, context), format, arguments[0].c_str(),
+              arguments[1].c_str(), arguments[2].c_str());
 }
 
 void issueTagFamily(Document* doc, Node* element, Node* node, MessageCode code, bool asError) {
@@ -173,7 +174,7 @@ void reportAccessProblem(Document* doc, Node* node, int code) {
   const char* text = messageFormat(code);
   // Any finding selects the general accessibility paragraph alone.
   doc->accessAdvice = 1;
-  if (text) reportAt(doc, MessageLevel::Access, node, "%s", text);
+  if (text) reportCoded(doc, MessageLevel::Access, code, nodePosition(doc, node), "%s", text);
 }
 
 }  // namespace quarv

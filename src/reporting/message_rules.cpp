@@ -100,6 +100,8 @@ constexpr MessageRule kMessageRules[] = {
     {C::ReplacingUnexpectedElement, L::Warning, P::ElementElseNode, {A::ElementDescription, A::NodeDescription}, 0, 0, false},
     {C::CoerceToEndTagNesting, L::Warning, P::ElementElseNode, {A::NodeName, A::NodeName}, 0, 0, false},
     {C::MissingAttribute, L::Warning, P::Node, {A::NodeDescription, A::AttributeName}, 0, 0, false},
+    {C::ObsoleteInHtml5, L::Warning, P::Node, {A::NodeDescription}, 0, 0, false},
+    {C::ObsoleteAttributeInHtml5, L::Warning, P::Node, {A::NodeDescription, A::AttributeName}, 0, 0, false},
 };
 // clang-format on
 

@@ -95,6 +95,8 @@ constexpr MessageEntry kMessageTable[] = {
     {18, "repeated FRAMESET element"},
     {22, "%s is not recognized!"},
     {13, "unexpected </%s>"},
+    {87, "%s is obsolete in HTML5"},
+    {88, "%s attribute \"%s\" is obsolete in HTML5"},
     {1001, "[1.1.1.1]: <img> missing 'alt' text."},
     {1002, "[1.1.1.2]: suspicious 'alt' text (filename)."},
     {1003, "[1.1.1.3]: suspicious 'alt' text (file size)."},

@@ -99,6 +99,8 @@ enum class MessageCode : int {
   ReplacingUnexpectedElement = 84,
   CoerceToEndTagNesting = 85,
   MissingAttribute = 86,
+  ObsoleteInHtml5 = 87,
+  ObsoleteAttributeInHtml5 = 88,
 };
 
 // Reported at the lexer's position; a null entity is shown as "NULL".

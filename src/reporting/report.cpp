@@ -50,6 +50,38 @@ OutputStream* messageStream(Document* doc) {
   return out;
 }
 
+// Holds a stream's file for one message: the standard-error stream is
+// shared by every document, whatever thread it is on, and its line-end
+// setting changes with the document that writes.
+class StreamLock {
+ public:
+  explicit StreamLock(OutputStream* out) : file_(out->sink.sinkData) {
+    if (file_) flockfile(file_);
+  }
+  ~StreamLock() {
+    if (file_) funlockfile(file_);
+  }
+  StreamLock(const StreamLock&) = delete;
+  StreamLock& operator=(const StreamLock&) = delete;
+
+ private:
+  std::FILE* file_;
+};
+
+void writeFormattedText(Document* doc, int code, const char* format, va_list args) {
+  if (!doc || !format || getOptionBool(doc, OptionId::Quiet)) return;
+  if (!doc->errorOutput && !doc->messageCallback) return;
+  char text[kMessageBufferSize];
+  std::vsnprintf(text, sizeof text, format, args);
+  if (doc->messageCallback)
+    doc->messageCallback(doc, Message{MessageLevel::Info, 0, 0, code, text, true, false},
+                         doc->messageUser);
+  if (!doc->errorOutput) return;
+  OutputStream* out = doc->errorOutput;
+  const StreamLock lock(out);
+  writeText(messageStream(doc), text);
+}
+
 // Counts the message and tells whether it may be shown.
 bool countMessage(Document* doc, MessageLevel level) {
   bool shown = doc->errorCount < getOptionInt(doc, OptionId::ShowErrors);
@@ -103,16 +135,24 @@ const char* levelPrefix(MessageLevel level) {
   return index < uint32_t(MessageLevel::Count) ? kPrefixes[index] : "";
 }
 
-void writeMessage(Document* doc, MessageLevel level, uint32_t line, uint32_t column,
+void writeMessage(Document* doc, MessageLevel level, int code, uint32_t line, uint32_t column,
                   const char* format, va_list args) {
-  if (!doc || !format || !countMessage(doc, level)) return;
+  if (!doc || !format) return;
+  bool shown = countMessage(doc, level);
+  // Hidden messages are formatted only for a callback that wants them.
+  if (!shown && !doc->messageCallback) return;
 
   char text[kMessageBufferSize];
   std::vsnprintf(text, sizeof text, format, args);
-  if (doc->reportFilter && !doc->reportFilter(doc, level, line, column, text)) return;
+  if (shown && doc->reportFilter) shown = doc->reportFilter(doc, level, line, column, text);
+  if (doc->messageCallback)
+    doc->messageCallback(doc, Message{level, line, column, code, text, shown, true},
+                         doc->messageUser);
+  if (!shown) return;
 
+  if (!doc->errorOutput) return;
+  const StreamLock lock(doc->errorOutput);
   OutputStream* out = messageStream(doc);
-  if (!out) return;
   if (line > 0 && column > 0) writePosition(doc, out, line, column);
   writeText(out, levelPrefix(level));
   writeText(out, text);
@@ -128,7 +168,7 @@ ReportPosition lexerPosition(const Document* doc) {
 void reportGeneral(Document* doc, MessageLevel level, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  writeMessage(doc, level, 0, 0, format, args);
+  writeMessage(doc, level, kCodeNone, 0, 0, format, args);
   va_end(args);
 }
 
@@ -136,7 +176,7 @@ void reportAtLexer(Document* doc, MessageLevel level, const char* format, ...) {
   va_list args;
   va_start(args, format);
   const ReportPosition position = lexerPosition(doc);
-  writeMessage(doc, level, position.line, position.column, format, args);
+  writeMessage(doc, level, kCodeNone, position.line, position.column, format, args);
   va_end(args);
 }
 
@@ -145,7 +185,7 @@ void reportAt(Document* doc, MessageLevel level, const Node* node, const char* f
   va_start(args, format);
   const ReportPosition position =
       node ? ReportPosition{node->line, node->column} : lexerPosition(doc);
-  writeMessage(doc, level, position.line, position.column, format, args);
+  writeMessage(doc, level, kCodeNone, position.line, position.column, format, args);
   va_end(args);
 }
 
@@ -153,31 +193,45 @@ void reportAtPosition(Document* doc, MessageLevel level, ReportPosition position
                       const char* format, ...) {
   va_list args;
   va_start(args, format);
-  writeMessage(doc, level, position.line, position.column, format, args);
+  writeMessage(doc, level, kCodeNone, position.line, position.column, format, args);
+  va_end(args);
+}
+
+void reportCoded(Document* doc, MessageLevel level, int code, ReportPosition position,
+                 const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  writeMessage(doc, level, code, position.line, position.column, format, args);
   va_end(args);
 }
 
 void writeGeneralText(Document* doc, const char* format, ...) {
-  if (!doc || !format || !doc->errorOutput || getOptionBool(doc, OptionId::Quiet)) return;
-  char text[kMessageBufferSize];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  writeFormattedText(doc, kCodeAdvice, format, args);
   va_end(args);
-  writeText(messageStream(doc), text);
+}
+
+void writeCodedText(Document* doc, int code, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  writeFormattedText(doc, code, format, args);
+  va_end(args);
 }
 
 void reportCannotOpen(Document* doc, MessageLevel level, const char* path) {
-  reportGeneral(doc, level, "Can't open \"%s\"\n", printableName(path ? path : "NULL").c_str());
+  reportCoded(doc, level, kCodeCannotOpen, {}, "Can't open \"%s\"\n",
+              printableName(path ? path : "NULL").c_str());
 }
 
 void reportUnknownOption(Document* doc, const char* name) {
-  reportGeneral(doc, MessageLevel::Config, "unknown option: %s", name ? name : "NULL");
+  reportCoded(doc, MessageLevel::Config, kCodeUnknownOption, {}, "unknown option: %s",
+              name ? name : "NULL");
 }
 
 void reportMalformedOption(Document* doc, const char* name) {
-  reportGeneral(doc, MessageLevel::Config, "missing or malformed argument for option: %s",
-                name ? name : "NULL");
+  reportCoded(doc, MessageLevel::Config, kCodeMalformedOption, {},
+              "missing or malformed argument for option: %s", name ? name : "NULL");
 }
 
 void setLexerPosition(Document* doc, uint32_t line, uint32_t column) {

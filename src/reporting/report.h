@@ -26,7 +26,9 @@ enum EncodingAdviceBit : uint32_t {
 // The line prefix of a level ("Warning: "...).
 const char* levelPrefix(MessageLevel level);
 
-void writeMessage(Document* doc, MessageLevel level, uint32_t line, uint32_t column,
+// code: the message's code for the message callback (kCodeNone when it has
+// none).
+void writeMessage(Document* doc, MessageLevel level, int code, uint32_t line, uint32_t column,
                   const char* format, va_list args);
 // Where a report made now at the lexer would be placed: line and column 0
 // (no position prefix) when there is no lexer.
@@ -48,8 +50,15 @@ void reportAt(Document* doc, MessageLevel level, const Node* node, const char* f
 // At the given line and column; no position prefix unless both are above 0.
 void reportAtPosition(Document* doc, MessageLevel level, ReportPosition position,
                       const char* format, ...) __attribute__((format(printf, 4, 5)));
+// At the given position, with the code the message callback receives.
+void reportCoded(Document* doc, MessageLevel level, int code, ReportPosition position,
+                 const char* format, ...) __attribute__((format(printf, 5, 6)));
 // Text written as it is, with no prefix or newline; nothing when quiet is set.
+// The message callback receives it with kCodeAdvice.
 void writeGeneralText(Document* doc, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The same with the code the message callback receives.
+void writeCodedText(Document* doc, int code, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
 
 // The three messages outside the catalogue, each written in one place.
 void reportCannotOpen(Document* doc, MessageLevel level, const char* path);

@@ -6,20 +6,20 @@
 namespace quarv {
 
 void reportUnusableDeclaredEncoding(Document* doc, const char* declared, const char* used) {
-  reportGeneral(doc, MessageLevel::Warning,
-                "document declares encoding \"%s\", which cannot be used; reading it as %s",
-                declared, used);
+  reportCoded(doc, MessageLevel::Warning, kCodeUnusableDeclaredEncoding, {},
+              "document declares encoding \"%s\", which cannot be used; reading it as %s", declared,
+              used);
 }
 
 void reportCannotWrite(Document* doc, const char* path, const char* reason) {
-  reportGeneral(doc, MessageLevel::Error, "Can't write \"%s\": %s",
-                printableName(path ? path : "NULL").c_str(), reason);
+  reportCoded(doc, MessageLevel::Error, kCodeCannotWrite, {}, "Can't write \"%s\": %s",
+              printableName(path ? path : "NULL").c_str(), reason);
 }
 
 void reportOutputIsInput(Document* doc, const char* path) {
-  reportGeneral(doc, MessageLevel::Error,
-                "refusing to write \"%s\": it is also an input of this run",
-                printableName(path ? path : "NULL").c_str());
+  reportCoded(doc, MessageLevel::Error, kCodeOutputIsInput, {},
+              "refusing to write \"%s\": it is also an input of this run",
+              printableName(path ? path : "NULL").c_str());
 }
 
 }  // namespace quarv

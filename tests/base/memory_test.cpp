@@ -33,10 +33,6 @@ void countingFree(void* block) {
   std::free(block);
 }
 
-const char* lastPanic = nullptr;
-void recordPanic(const char* message) {
-  lastPanic = message;
-}
 void printPanic(const char* message) {
   std::fprintf(stderr, "hook: %s\n", message);
 }
@@ -127,11 +123,13 @@ TEST_F(MemoryDeathTest, FatalErrorWritesItsMessageAndExitsWithTwo) {
               "Fatal error: \nPanic - tree has lost its integrity\n\n");
 }
 
-TEST_F(MemoryTest, FatalErrorReturnsToAnInstalledPanicHook) {
-  lastPanic = nullptr;
-  setPanicHook(recordPanic);
-  fatalError("broken");
-  EXPECT_STREQ(lastPanic, "broken");
+TEST_F(MemoryDeathTest, ABrokenTreeReachesThePanicHookBeforeTheProcessEnds) {
+  EXPECT_EXIT(
+      {
+        setPanicHook(printPanic);
+        fatalError("\nPanic - tree has lost its integrity\n");
+      },
+      ::testing::ExitedWithCode(2), "^hook: \nPanic - tree has lost its integrity\n\n$");
 }
 
 }  // namespace

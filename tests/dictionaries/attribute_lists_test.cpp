@@ -23,7 +23,7 @@ constexpr TagId kProprietaryTags[] = {
 TEST(AttributeLists, CountsOfListsAndPairs) {
   std::size_t lists = 0;
   std::size_t pairs = 0;
-  for (uint32_t id = 1; id < uint32_t(TagId::Count); ++id) {
+  for (uint32_t id = 1; id <= kBuiltinTagCount; ++id) {
     const AttributeVersion* list = attributeListFor(id);
     if (!list) continue;
     ++lists;
@@ -37,7 +37,7 @@ TEST(AttributeLists, CountsOfListsAndPairs) {
 TEST(AttributeLists, ExactlyTheProprietaryElementsLackAList) {
   const std::set<TagId> proprietary(std::begin(kProprietaryTags), std::end(kProprietaryTags));
   ASSERT_EQ(proprietary.size(), 18u);
-  for (uint32_t id = 1; id < uint32_t(TagId::Count); ++id) {
+  for (uint32_t id = 1; id <= kBuiltinTagCount; ++id) {
     const bool hasList = attributeListFor(id) != nullptr;
     EXPECT_NE(hasList, proprietary.contains(TagId(id))) << lookupTagById(TagId(id))->name;
     // The elements without a list are the ones no standard version defines.
@@ -45,12 +45,12 @@ TEST(AttributeLists, ExactlyTheProprietaryElementsLackAList) {
         << lookupTagById(TagId(id))->name;
   }
   EXPECT_EQ(attributeListFor(0), nullptr);
-  EXPECT_EQ(attributeListFor(uint32_t(TagId::Count)), nullptr);
+  EXPECT_EQ(attributeListFor(kBuiltinTagCount + 1), nullptr);
   EXPECT_EQ(attributeListFor(UINT32_MAX), nullptr);
 }
 
 TEST(AttributeLists, PairsNameKnownAttributesOnceWithStandardOrXmlVersions) {
-  for (uint32_t id = 1; id < uint32_t(TagId::Count); ++id) {
+  for (uint32_t id = 1; id <= kBuiltinTagCount; ++id) {
     std::set<AttributeId> seen;
     for (const AttributeVersion* pair = attributeListFor(id);
          pair && pair->id != AttributeId::Unknown; ++pair) {

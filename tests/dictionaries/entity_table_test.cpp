@@ -60,19 +60,19 @@ TEST(EntityTable, BlocksKeepTheirOrderAndVersions) {
   const auto table = entityTable();
   ASSERT_EQ(table.size(), 253u);
   for (std::size_t i = 0; i < 5; ++i) {
-    const VersionMask expected = std::string_view(table[i].name) == "apos" ? 0x11ffc : 0x11fff;
+    const VersionMask expected = std::string_view(table[i].name) == "apos" ? 0x31ffc : 0x31fff;
     EXPECT_EQ(table[i].versions, expected) << table[i].name;
   }
   for (std::size_t i = 5; i < 101; ++i) {
     EXPECT_EQ(table[i].code, 160 + (i - 5)) << table[i].name;
-    EXPECT_EQ(table[i].versions, VersionMask(AllHtmlVersions)) << table[i].name;
+    EXPECT_EQ(table[i].versions, VersionMask(AllHtmlVersions | Html5)) << table[i].name;
   }
   EXPECT_STREQ(table[101].name, "fnof");
   EXPECT_STREQ(table[224].name, "diams");
   EXPECT_STREQ(table[225].name, "OElig");
   EXPECT_STREQ(table[252].name, "euro");
   for (std::size_t i = 101; i < table.size(); ++i) {
-    EXPECT_EQ(table[i].versions, VersionMask(Html40AndLater)) << table[i].name;
+    EXPECT_EQ(table[i].versions, VersionMask(Html40AndLater | Html5)) << table[i].name;
   }
 }
 

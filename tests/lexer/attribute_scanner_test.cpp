@@ -47,6 +47,50 @@ TEST(AttributeScanner, ValuesAreCleanedOrKeptAsTheirAttributeAsks) {
               {{"literal-attributes", "yes"}});
 }
 
+// Values long enough to be scanned in runs, with the characters that end a
+// run at their start, middle and end.
+TEST(AttributeScanner, RunsOfPlainCharactersKeepTheRulesOfTheirValue) {
+  expectCases({
+      {"<p class=\"one  two   three \">", R"(start(p class="one two three"))", {}},
+      {"<p class=\" lead\">", R"(start(p class="lead"))", {}},
+      {"<p title=\"  both ends  \">", R"(start(p title=" both ends "))", {}},
+      {"<p title='say \"hi\"'>", R"(start(p title='"say \"hi\""))", {}},
+      {"<a href=\"/x/y/z?q=1&amp;r=2\">", R"(start(a href="/x/y/z?q=1&r=2"))", {}},
+      {"<a href=/x/y/z/>", R"(start(a href="/x/y/z/"))", {}},
+      {"<p lang=EN-GB>", R"(start(p lang="EN-GB"))", {}},
+      {"<p title=\"a\\b\">", R"(start(p title="a\\b"))", {}},
+  });
+  expectCases({{"<p title=\"one  two\">", R"(start(p title="one  two"))", {}}},
+              {{"literal-attributes", "yes"}});
+  expectCases({{"<p title=\"one  two \">", R"(start(p title="one  two "))", {}}},
+              {{"input-xml", "yes"}});
+}
+
+TEST(AttributeScanner, ANameFollowedByALetterOrEqualsSignStaysInAValue) {
+  expectCases({
+      {"<a href=\"?a=1&copy=2\">",
+       R"(start(a href="?a=1&copy=2"))",
+       {"1:14 Warning: unescaped & or unknown entity \"&copy\""}},
+      {"<a href=\"?a&notx\">",
+       R"(start(a href="?a&notx"))",
+       {"1:12 Warning: unescaped & or unknown entity \"&notx\""}},
+      {"<p title=\"&copy 1\">",
+       "start(p title=\"\xC2\xA9 1\")",
+       {"1:11 Warning: entity \"&copy\" doesn't end in ';'"}},
+  });
+}
+
+TEST(AttributeScanner, XmlValuesAreNormalisedOnlyAsXmlReadsThem) {
+  expectCases(
+      {
+          {"<x a=\"(Optional) \" b=\" p\n\tq  r \" c=\"&#10;&#9;\">",
+           R"(start(x a="(Optional) " b=" p  q  r " c="\n\t"))",
+           {}},
+          {"<x a=\"&e;&amp;&#38;\">", R"(start(x a="&e;&amp;&amp;"))", {}},
+      },
+      {{"input-xml", "yes"}});
+}
+
 TEST(AttributeScanner, TagEndsAndEmptyTags) {
   expectCases({
       {"<a href=foo/>", R"(start(a href="foo/"))", {}},
@@ -117,7 +161,16 @@ TEST(CharacterReferences, AreDecodedOrKeptAndReported) {
       {"R&#xZOO", R"(text("R&#xZOO"))", {"1:2 Warning: unescaped & or unknown entity \"&#x\""}},
       {"&#65abc", R"(text("Aabc"))", {"1:1 Warning: entity \"&#65\" doesn't end in ';'"}},
       {"&#x41g;", R"(text("Ag;"))", {"1:1 Warning: entity \"&#x41\" doesn't end in ';'"}},
-      {"&#1234x", R"(text("&#1234x"))", {"1:1 Warning: unescaped & or unknown entity \"&#1234\""}},
+      // A number without ";" counts whatever its value, as in browsers.
+      {"&#1234x", "text(\"\xD3\x92x\")", {"1:1 Warning: entity \"&#1234\" doesn't end in ';'"}},
+      {"&#x41BAR",
+       "text(\"\xE4\x86\xBAR\")",
+       {"1:1 Warning: entity \"&#x41BA\" doesn't end in ';'"}},
+      {"&#11111111111;", "text(\"\xEF\xBF\xBD\")", {}},
+      // An unknown name that begins with an old Latin-1 one: that one counts.
+      {"&notit;", "text(\"\xC2\xACit;\")", {"1:1 Warning: entity \"&not\" doesn't end in ';'"}},
+      {"&gtBAR", R"(text(">BAR"))", {"1:1 Warning: entity \"&gt\" doesn't end in ';'"}},
+      {"&pound_id", "text(\"\xC2\xA3_id\")", {"1:1 Warning: entity \"&pound\" doesn't end in ';'"}},
   });
   expectCases({{"&amp;", R"(text("&amp;"))", {}}}, {{"quote-ampersand", "no"}});
   expectCases({{"a&nbsp;b", R"(text("a b"))", {}}}, {}, LexerMode::KeepSpace);

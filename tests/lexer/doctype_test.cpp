@@ -144,3 +144,55 @@ TEST(GeneratorMeta, IsAddedFirstInHeadOrUpdated) {
 
 }  // namespace
 }  // namespace quarv
+
+namespace quarv {
+namespace {
+
+TEST(Html5Doctype, TheDoctypeAloneSwitchesTheModeOnUnderAuto) {
+  struct Row {
+    const char* input;
+    bool html5;
+  };
+  const Row kRows[] = {
+      {"<!DOCTYPE html><title>x</title>", true},
+      {"<!doctype HTML><title>x</title>", true},
+      {"<!DOCTYPE html SYSTEM \"about:legacy-compat\"><title>x</title>", true},
+      {"<!DOCTYPE html SYSTEM 'about:legacy-compat'><title>x</title>", true},
+      {"<!-- c --><!DOCTYPE html><title>x</title>", true},
+      {"<!DOCTYPE html PUBLIC \"\"><title>x</title>", false},
+      {"<!DOCTYPE html SYSTEM \"about:LEGACY-compat\"><title>x</title>", false},
+      {"<!DOCTYPE html SYSTEM \"http://example.org/x.dtd\"><title>x</title>", false},
+      {"<!DOCTYPE svg><title>x</title>", false},
+      {"<!DOCTYPE html [<!ENTITY a \"b\">]><title>x</title>", false},
+      {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"><title>x</title>", false},
+      {"<title>x</title><!DOCTYPE html>", false},
+      {"<p>x</p><!DOCTYPE html>", false},
+  };
+  for (const Row& row : kRows) {
+    test::DocumentRun run({{"quarv-mark", "no"}});
+    run.parse(row.input);
+    EXPECT_EQ(run.doc()->lexer->isHtml5, row.html5) << row.input;
+    const Node* doctype = findDocType(&run.doc()->root);
+    // A late HTML5 DOCTYPE is placed but switches nothing.
+    const bool late = std::string_view(row.input).starts_with("<title>") ||
+                      std::string_view(row.input).starts_with("<p>");
+    EXPECT_EQ(isHtml5Doctype(doctype), row.html5 || late) << row.input;
+  }
+}
+
+TEST(Html5Doctype, YesAndNoOverrideTheDoctype) {
+  test::DocumentRun on({{"html5", "yes"}});
+  on.parse("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"><title>x</title>");
+  EXPECT_TRUE(on.doc()->lexer->isHtml5);
+  EXPECT_EQ(currentVersion(on.doc()), VersionMask(Html5));
+  EXPECT_STREQ(versionName(currentVersion(on.doc())), "HTML5");
+  test::DocumentRun off({{"html5", "no"}});
+  off.parse("<!DOCTYPE html><title>x</title>");
+  EXPECT_FALSE(off.doc()->lexer->isHtml5);
+  EXPECT_NE(currentVersion(off.doc()), VersionMask(Html5));
+  EXPECT_EQ(publicIdFor(Html5), nullptr);
+  EXPECT_EQ(versionForPublicId("HTML5"), 0u);
+}
+
+}  // namespace
+}  // namespace quarv

@@ -54,6 +54,26 @@ TEST(Tokenizer, TextFollowsItsWhiteSpaceMode) {
   });
 }
 
+// Text long enough to be taken in runs: what ends a run is still handled,
+// and positions after a run, on its line and the next, stay exact.
+TEST(Tokenizer, RunsOfTextKeepPositionsAndEndAtMarkup) {
+  expectCases({
+      {"some words here &copy now",
+       kCollapse,
+       "text(\"some words here \xC2\xA9 now\")",
+       {"1:17 Warning: entity \"&copy\" doesn't end in ';'"}},
+      {"one line\nand then &copy",
+       kCollapse,
+       "text(\"one line and then \xC2\xA9\")",
+       {"2:10 Warning: entity \"&copy\" doesn't end in ';'"}},
+      {"tab\there &copy",
+       kCollapse,
+       "text(\"tab here \xC2\xA9\")",
+       {"1:14 Warning: entity \"&copy\" doesn't end in ';'"}},
+      {"x > y, a<b>c</b>", kCollapse, R"(text("x > y, a") start(b) text("c") end(b))", {}},
+  });
+}
+
 TEST(Tokenizer, ANewlineDirectlyAfterAContainerOrBreakTagIsDropped) {
   expectCases({
       {"<br>\nx", kCollapse, R"(start(br) text("x"))", {}},
@@ -101,6 +121,9 @@ TEST(Tokenizer, CommentsRepairAdjacentHyphens) {
        kCollapse,
        R"(comment(" open"))",
        {"1:1 Warning: adjacent hyphens within comment"}},
+      // Browsers read these as empty comments.
+      {"a<!-->b", kCollapse, R"(text("a") comment("") text("b"))", {}},
+      {"a<!--->b", kCollapse, R"(text("a") comment("") text("b"))", {}},
       // "--!>" ends a comment as it does in browsers, with a report.
       {"<!-- a --!>b",
        kCollapse,
@@ -154,6 +177,11 @@ TEST(Tokenizer, DoctypeDeclarations) {
        kCollapse,
        R"(text("rest"))",
        {"1:1 Warning: discarding malformed <!DOCTYPE>"}},
+      // HTML has no internal subset: the first ">" ends the declaration.
+      {"<!DOCTYPE r [ <!-- c --> ]>x",
+       kCollapse,
+       R"(text(" ]>x"))",
+       {"1:1 Warning: discarding malformed <!DOCTYPE>"}},
       // A literal without its closing quote ends at the first ">".
       {"<!DOCTYPE html SYSTEM \"x><p>Hello",
        kCollapse,
@@ -163,6 +191,16 @@ TEST(Tokenizer, DoctypeDeclarations) {
        kCollapse,
        R"(text("b' 'c'>x"))",
        {"1:1 Warning: discarding malformed <!DOCTYPE>"}},
+  });
+}
+
+TEST(Tokenizer, AnEndTagStepsOverQuotedValues) {
+  expectCases({
+      {"</p a=\">\" b>x", kCollapse, R"(end(p) text("x"))", {}},
+      {"</p a = '>'>x", kCollapse, R"(end(p) text("x"))", {}},
+      // A quote that follows no "=" is part of a name.
+      {"</p =\">x", kCollapse, R"(end(p) text("x"))", {}},
+      {"</p \">x", kCollapse, R"(end(p) text("x"))", {}},
   });
 }
 

@@ -1,0 +1,284 @@
+#include "dictionaries/html5_attributes.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "dictionaries/attribute_checks.h"
+#include "dictionaries/attribute_lists.h"
+#include "dictionaries/tag_def.h"
+#include "lexer/node.h"
+
+namespace quarv {
+namespace {
+
+constexpr AttributeId html5Id(uint32_t n) {
+  return AttributeId(uint32_t(kAttributeCount) + n);
+}
+
+struct NewAttribute {
+  const char* name;
+  AttributeChecker checker;
+};
+
+// In id order. srcset, imagesrcset and ping hold several URLs, so they have
+// no URI checker (it would escape them as one).
+constexpr NewAttribute kNewAttributes[] = {
+    {"allow", nullptr},
+    {"allowfullscreen", &checkBool},
+    {"alpha", &checkBool},
+    {"as", nullptr},
+    {"async", &checkBool},
+    {"autocapitalize", nullptr},
+    {"autocomplete", nullptr},
+    {"autocorrect", nullptr},
+    {"autofocus", &checkBool},
+    {"autoplay", &checkBool},
+    {"blocking", nullptr},
+    {"closedby", nullptr},
+    {"colorspace", nullptr},
+    {"command", nullptr},
+    {"commandfor", nullptr},
+    {"contenteditable", nullptr},
+    {"controls", &checkBool},
+    {"crossorigin", nullptr},
+    {"decoding", nullptr},
+    {"default", &checkBool},
+    {"dirname", nullptr},
+    {"download", nullptr},
+    {"draggable", nullptr},
+    {"enterkeyhint", nullptr},
+    {"fetchpriority", nullptr},
+    {"form", nullptr},
+    {"formaction", &checkUri},
+    {"formenctype", nullptr},
+    {"formmethod", nullptr},
+    {"formnovalidate", &checkBool},
+    {"formtarget", nullptr},
+    {"hidden", &checkBool},
+    {"high", nullptr},
+    {"imagesizes", nullptr},
+    {"imagesrcset", nullptr},
+    {"inert", &checkBool},
+    {"inputmode", nullptr},
+    {"integrity", nullptr},
+    {"is", nullptr},
+    {"itemid", nullptr},
+    {"itemprop", nullptr},
+    {"itemref", nullptr},
+    {"itemscope", &checkBool},
+    {"itemtype", nullptr},
+    {"kind", nullptr},
+    {"list", nullptr},
+    {"loading", nullptr},
+    {"loop", &checkBool},
+    {"low", nullptr},
+    {"manifest", &checkUri},
+    {"max", nullptr},
+    {"min", nullptr},
+    {"minlength", &checkNumber},
+    {"muted", &checkBool},
+    {"nomodule", &checkBool},
+    {"nonce", nullptr},
+    {"novalidate", &checkBool},
+    {"open", &checkBool},
+    {"optimum", nullptr},
+    {"pattern", nullptr},
+    {"ping", nullptr},
+    {"placeholder", nullptr},
+    {"playsinline", &checkBool},
+    {"popover", nullptr},
+    {"popovertarget", nullptr},
+    {"popovertargetaction", nullptr},
+    {"poster", &checkUri},
+    {"preload", nullptr},
+    {"referrerpolicy", nullptr},
+    {"required", &checkBool},
+    {"reversed", &checkBool},
+    {"role", nullptr},
+    {"sandbox", nullptr},
+    {"shadowrootclonable", &checkBool},
+    {"shadowrootdelegatesfocus", &checkBool},
+    {"shadowrootmode", nullptr},
+    {"shadowrootserializable", &checkBool},
+    {"sizes", nullptr},
+    {"slot", nullptr},
+    {"spellcheck", nullptr},
+    {"srcdoc", nullptr},
+    {"srclang", &checkLang},
+    {"srcset", nullptr},
+    {"step", nullptr},
+    {"translate", nullptr},
+    {"writingsuggestions", nullptr},
+};
+
+constexpr std::size_t kNewCount = std::size(kNewAttributes);
+static_assert(kNewCount == kHtml5AttributeCount);
+
+constexpr std::array<AttributeDef, kNewCount> buildEntries() {
+  std::array<AttributeDef, kNewCount> entries{};
+  for (std::size_t i = 0; i < kNewCount; ++i)
+    entries[i] = AttributeDef{html5Id(uint32_t(i)), kNewAttributes[i].name, Html5,
+                              kNewAttributes[i].checker, 0};
+  return entries;
+}
+constexpr std::array<AttributeDef, kNewCount> kEntries = buildEntries();
+
+constexpr bool namesAreSorted() {
+  for (std::size_t i = 1; i < kNewCount; ++i)
+    if (!(std::string_view(kNewAttributes[i - 1].name) < kNewAttributes[i].name)) return false;
+  return true;
+}
+static_assert(namesAreSorted(), "the new names are looked up by binary search");
+
+constexpr std::string_view kGlobalNames[] = {"accesskey",    "autocapitalize",
+                                             "autocorrect",  "autofocus",
+                                             "class",        "contenteditable",
+                                             "dir",          "draggable",
+                                             "enterkeyhint", "hidden",
+                                             "id",           "inert",
+                                             "inputmode",    "is",
+                                             "itemid",       "itemprop",
+                                             "itemref",      "itemscope",
+                                             "itemtype",     "lang",
+                                             "nonce",        "popover",
+                                             "role",         "slot",
+                                             "spellcheck",   "style",
+                                             "tabindex",     "title",
+                                             "translate",    "writingsuggestions",
+                                             "xmlns",        "xml:lang",
+                                             "xml:space"};
+
+struct ElementAttributes {
+  TagId id;
+  const char* names;  // separated by single spaces
+};
+
+// The HTML5 attributes of each element besides the global ones.
+constexpr ElementAttributes kElementAttributes[] = {
+    {TagId::A, "download href hreflang ping referrerpolicy rel target type"},
+    {TagId::Area, "alt coords download href ping referrerpolicy rel shape target"},
+    {TagId::Audio, "autoplay controls crossorigin loop muted preload src"},
+    {TagId::Base, "href target"},
+    {TagId::Blockquote, "cite"},
+    {TagId::Q, "cite"},
+    {TagId::Button,
+     "command commandfor disabled form formaction formenctype formmethod formnovalidate "
+     "formtarget name popovertarget popovertargetaction type value"},
+    {TagId::Canvas, "height width"},
+    {TagId::Col, "span"},
+    {TagId::Colgroup, "span"},
+    {TagId::Data, "value"},
+    {TagId::Del, "cite datetime"},
+    {TagId::Ins, "cite datetime"},
+    {TagId::Details, "name open"},
+    {TagId::Dialog, "closedby open"},
+    {TagId::Embed, "height src type width"},
+    {TagId::Fieldset, "disabled form name"},
+    {TagId::Form, "accept-charset action autocomplete enctype method name novalidate rel target"},
+    {TagId::Iframe,
+     "allow allowfullscreen height loading name referrerpolicy sandbox src srcdoc width"},
+    {TagId::Img,
+     "alt crossorigin decoding fetchpriority height ismap loading referrerpolicy sizes src "
+     "srcset usemap width"},
+    {TagId::Input,
+     "accept alpha alt autocomplete checked colorspace dirname disabled form formaction "
+     "formenctype formmethod formnovalidate formtarget height list max maxlength min minlength "
+     "multiple name pattern placeholder popovertarget popovertargetaction readonly required "
+     "size src step type value width"},
+    {TagId::Label, "for"},
+    {TagId::Li, "value"},
+    {TagId::Link,
+     "as blocking color crossorigin disabled fetchpriority href hreflang imagesizes "
+     "imagesrcset integrity media referrerpolicy rel sizes type"},
+    {TagId::Map, "name"},
+    {TagId::Meta, "charset content http-equiv media name"},
+    {TagId::Meter, "high low max min optimum value"},
+    {TagId::Object, "data form height name type width"},
+    {TagId::Ol, "reversed start type"},
+    {TagId::Optgroup, "disabled label"},
+    {TagId::Option, "disabled label selected value"},
+    {TagId::Output, "for form name"},
+    {TagId::Progress, "max value"},
+    {TagId::Script,
+     "async blocking crossorigin defer fetchpriority integrity nomodule referrerpolicy src "
+     "type"},
+    {TagId::Select, "autocomplete disabled form multiple name required size"},
+    {TagId::Slot, "name"},
+    {TagId::Source, "height media sizes src srcset type width"},
+    {TagId::Style, "blocking media"},
+    {TagId::Td, "colspan headers rowspan"},
+    {TagId::Template,
+     "shadowrootclonable shadowrootdelegatesfocus shadowrootmode shadowrootserializable"},
+    {TagId::Textarea,
+     "autocomplete cols dirname disabled form maxlength minlength name placeholder readonly "
+     "required rows wrap"},
+    {TagId::Th, "abbr colspan headers rowspan scope"},
+    {TagId::Time, "datetime"},
+    {TagId::Track, "default kind label src srclang"},
+    {TagId::Video,
+     "autoplay controls crossorigin height loop muted playsinline poster preload src width"},
+};
+
+bool listHolds(std::string_view names, std::string_view name) {
+  while (!names.empty()) {
+    const std::size_t space = names.find(' ');
+    if (names.substr(0, space) == name) return true;
+    if (space == std::string_view::npos) break;
+    names.remove_prefix(space + 1);
+  }
+  return false;
+}
+
+bool hasPrefixAndMore(std::string_view name, std::string_view prefix) {
+  return name.size() > prefix.size() && name.starts_with(prefix);
+}
+
+bool isEventHandlerName(std::string_view name) {
+  if (!hasPrefixAndMore(name, "on")) return false;
+  for (const char c : name.substr(2))
+    if (c < 'a' || c > 'z') return false;
+  return true;
+}
+
+}  // namespace
+
+std::span<const AttributeDef> html5AttributeTable() {
+  return kEntries;
+}
+
+const AttributeDef* findHtml5Attribute(const char* name) {
+  if (!name) return nullptr;
+  const auto found =
+      std::ranges::lower_bound(kEntries, std::string_view(name), {},
+                               [](const AttributeDef& def) { return std::string_view(def.name); });
+  return found != kEntries.end() && std::strcmp(found->name, name) == 0 ? &*found : nullptr;
+}
+
+bool isHtml5GlobalAttribute(std::string_view name) {
+  for (std::string_view known : kGlobalNames)
+    if (name == known) return true;
+  return hasPrefixAndMore(name, "data-") || hasPrefixAndMore(name, "aria-") ||
+         isEventHandlerName(name);
+}
+
+bool isHtml5ElementAttribute(const Node* element, std::string_view name) {
+  if (!element || !element->tagDef) return false;
+  for (const ElementAttributes& entry : kElementAttributes)
+    if (entry.id == element->tagDef->id && listHolds(entry.names, name)) return true;
+  return false;
+}
+
+Html5AttributeKind classifyHtml5Attribute(const Node* element, const NodeAttribute* attribute) {
+  const std::string_view name = attribute->name ? attribute->name : "";
+  if (isHtml5GlobalAttribute(name) || isHtml5ElementAttribute(element, name))
+    return Html5AttributeKind::Known;
+  const AttributeDef* def = attribute->attrDef;
+  const TagId id = element->tagDef ? element->tagDef->id : TagId::Unknown;
+  if (def && versionsInList(attributeListFor(uint32_t(id)), def->id) != 0)
+    return Html5AttributeKind::Obsolete;
+  if (id == TagId::Html && name == "manifest") return Html5AttributeKind::Obsolete;
+  return Html5AttributeKind::Proprietary;
+}
+
+}  // namespace quarv

@@ -1,0 +1,39 @@
+// While the tree passes run, every svg and math root of an HTML5 document is
+// a leaf: its content and its own attributes are set aside, so that no pass
+// examines or changes foreign markup, and put back afterwards.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+namespace quarv {
+
+struct Document;
+struct Node;
+struct NodeAttribute;
+
+// The svg and math roots of the tree in document order (none outside
+// HTML5 mode); roots inside foreign content are not roots.
+std::vector<Node*> foreignRoots(Document* doc);
+
+class ForeignLeaves {
+ public:
+  // Sets the subtrees aside; does nothing outside HTML5 mode.
+  explicit ForeignLeaves(Document* doc);
+  ~ForeignLeaves();
+  ForeignLeaves(const ForeignLeaves&) = delete;
+  ForeignLeaves& operator=(const ForeignLeaves&) = delete;
+
+ private:
+  struct SetAside {
+    Node* firstChild;
+    Node* lastChild;
+    NodeAttribute* attributes;
+  };
+  Document* doc_;
+  // By root. A root that a pass removed is not found in the tree again, so
+  // its content is never put back into freed memory.
+  std::unordered_map<Node*, SetAside> setAside_;
+};
+
+}  // namespace quarv

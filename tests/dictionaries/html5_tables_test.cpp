@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "config/option_store.h"
+#include "dictionaries/attribute_dictionary.h"
+#include "dictionaries/html5_attributes.h"
+#include "dictionaries/html5_tag_table.h"
+#include "dictionaries/tag_dictionary.h"
+#include "dictionaries/tag_hash.h"
+#include "document/document.h"
+#include "lexer/lexer.h"
+#include "lexer/node.h"
+#include "quarv/quarv.h"
+
+namespace quarv {
+namespace {
+
+TEST(Html5TagTable, EntriesOfNewAndChangedElements) {
+  struct Row {
+    const char* name;
+    TagId id;
+    VersionMask versions;
+    ContentModel model;
+    ParseRoutine parse;
+  };
+  const Row kRows[] = {
+      {"article", TagId::Article, Html5, Block, parseBlock},
+      {"audio", TagId::Audio, Html5, Inline | ObjectElement, parseBlock},
+      {"datalist", TagId::Datalist, Html5, Inline | FormField, parseSelect},
+      {"figcaption", TagId::Figcaption, Html5, Block | NoIndent, parseBlock},
+      {"math", TagId::Math, Html5, Inline, parseForeign},
+      {"slot", TagId::Slot, Html5, Block | Inline | Mixed, parseInline},
+      {"source", TagId::Source, Html5, Empty | Inline, parseEmpty},
+      {"svg", TagId::Svg, Html5, Inline, parseForeign},
+      {"template", TagId::Template, Html5, HeadContent | Block | Inline | Mixed, parseScript},
+      {"video", TagId::Video, Html5, Inline | ObjectElement, parseBlock},
+      // changed built-in entries keep their ids
+      {"address", TagId::Address, 0x1fff | Html5, Block, parseBlock},
+      {"dt", TagId::Dt, 0x1fff | Html5, DefListItem | OptionalEndTag | NoIndent, parseBlock},
+      {"caption", TagId::Caption, 0x1ffe | Html5, TableContent, parseBlock},
+      {"embed", TagId::Embed, Html5, Empty | Inline | ImageLike, parseEmpty},
+      {"wbr", TagId::Wbr, Html5, Empty | Inline, parseEmpty},
+      {"menu", TagId::Menu, 0x6db | Html5, Block, parseList},
+      {"rt", TagId::Rt, 0x800 | Html5, Inline | OptionalEndTag, parseInline},
+      {"u", TagId::U, 0x6da | Html5, Inline, parseInline},
+      // obsolete and proprietary entries are the built-in ones
+      {"center", TagId::Center, 0x6da, Block, parseBlock},
+      {"marquee", TagId::Marquee, 0x8000, Inline | OptionalEndTag, parseInline},
+      {"xmp", TagId::Xmp, 0x3, Block | Obsolete, parsePre},
+  };
+  for (const Row& row : kRows) {
+    const TagDef* def = findHtml5Tag(row.name, tagNameHash(row.name));
+    ASSERT_NE(def, nullptr) << row.name;
+    EXPECT_EQ(def->id, row.id) << row.name;
+    EXPECT_EQ(def, lookupHtml5TagById(row.id)) << row.name;
+    EXPECT_EQ(def->versions, row.versions) << row.name;
+    EXPECT_EQ(def->model, row.model) << row.name;
+    EXPECT_EQ(def->parse, row.parse) << row.name;
+  }
+  EXPECT_EQ(findHtml5Tag("foo", tagNameHash("foo")), nullptr);
+  EXPECT_EQ(lookupHtml5TagById(TagId::Count), nullptr);
+  // The mode-off table does not know the new elements.
+  EXPECT_EQ(findBuiltinTag("section", tagNameHash("section")), nullptr);
+  EXPECT_EQ(lookupTagById(TagId::Section), nullptr);
+}
+
+TEST(Html5TagTable, ConformingObsoleteAndProprietaryKinds) {
+  struct Row {
+    const char* name;
+    bool conforming;
+    bool obsolete;
+  };
+  const Row kRows[] = {{"div", true, false},    {"s", true, false},      {"section", true, false},
+                       {"center", false, true}, {"font", false, true},   {"frameset", false, true},
+                       {"nextid", false, true}, {"blink", false, false}, {"nobr", false, false},
+                       {"embed", true, false}};
+  for (const Row& row : kRows) {
+    const TagDef* def = findHtml5Tag(row.name, tagNameHash(row.name));
+    ASSERT_NE(def, nullptr) << row.name;
+    EXPECT_EQ(isHtml5Conforming(def), row.conforming) << row.name;
+    EXPECT_EQ(isHtml5Obsolete(def), row.obsolete) << row.name;
+  }
+}
+
+TEST(Html5TagTable, CustomElementNames) {
+  struct Row {
+    const char* name;
+    bool valid;
+  };
+  const Row kRows[] = {{"my-el", true},      {"x-a", true},
+                       {"a-", true},         {"my-el.v2_b", true},
+                       {"x-\xc3\xa9", true}, {"myel", false},
+                       {"-my", false},       {"1-a", false},
+                       {"My-el", false},     {"my-El", false},
+                       {"my el-", false},    {"annotation-xml", false},
+                       {"font-face", false}, {"missing-glyph", false},
+                       {"", false}};
+  for (const Row& row : kRows) EXPECT_EQ(isValidCustomElementName(row.name), row.valid) << row.name;
+}
+
+class Html5DictionaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    doc = createDocument();
+    doc->lexer = createLexer(doc);
+  }
+  void TearDown() override { releaseDocument(doc); }
+  void setMode(bool on) { doc->lexer->isHtml5 = on; }
+
+  Document* doc = nullptr;
+};
+
+TEST_F(Html5DictionaryTest, LookupFollowsTheModeAndNeverMixesThem) {
+  setMode(false);
+  EXPECT_EQ(lookupTag(doc, "section"), nullptr);
+  const TagDef* offDiv = lookupTag(doc, "div");
+  setMode(true);
+  const TagDef* onDiv = lookupTag(doc, "div");
+  ASSERT_NE(onDiv, nullptr);
+  EXPECT_NE(onDiv, offDiv);
+  EXPECT_EQ(onDiv->id, TagId::Div);
+  EXPECT_TRUE(onDiv->versions & Html5);
+  ASSERT_NE(lookupTag(doc, "section"), nullptr);
+  EXPECT_EQ(tagForId(doc, TagId::Dt)->parse, parseBlock);
+  setMode(false);
+  EXPECT_EQ(lookupTag(doc, "div"), offDiv);
+  EXPECT_EQ(lookupTag(doc, "section"), nullptr);
+  EXPECT_EQ(tagForId(doc, TagId::Dt)->parse, parseInline);
+}
+
+TEST_F(Html5DictionaryTest, DeclaredNamesGiveWayToTheModesOwnEntries) {
+  declareTag(doc, DeclaredBlock, "section");
+  declareTag(doc, DeclaredInline, "my-el");
+  setMode(true);
+  EXPECT_EQ(lookupTag(doc, "section")->id, TagId::Section);
+  // A declared name is found before the custom-element rule.
+  EXPECT_TRUE(lookupTag(doc, "my-el")->model & UserDefined);
+  setMode(false);
+  const TagDef* declared = lookupTag(doc, "section");
+  ASSERT_NE(declared, nullptr);
+  EXPECT_EQ(declared->id, TagId::Unknown);
+  EXPECT_TRUE(declared->model & UserDefined);
+}
+
+TEST_F(Html5DictionaryTest, CustomElementsGetOneEntryPerNameInTheModeOnly) {
+  setMode(true);
+  const TagDef* first = lookupTag(doc, "x-card");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->id, TagId::Unknown);
+  EXPECT_EQ(first->model, ContentModel(Block | Inline | Mixed));
+  EXPECT_EQ(first->parse, parseInline);
+  EXPECT_EQ(first->versions, VersionMask(Html5));
+  EXPECT_EQ(lookupTag(doc, "x-card"), first);
+  EXPECT_NE(lookupTag(doc, "x-other"), first);
+  EXPECT_EQ(lookupTag(doc, "xcard"), nullptr);
+  setMode(false);
+  EXPECT_EQ(lookupTag(doc, "x-card"), nullptr);
+}
+
+TEST_F(Html5DictionaryTest, NewAttributesAreKnownInTheModeOnly) {
+  setMode(false);
+  EXPECT_EQ(lookupAttribute(doc, "placeholder"), nullptr);
+  setMode(true);
+  const AttributeDef* placeholder = lookupAttribute(doc, "placeholder");
+  ASSERT_NE(placeholder, nullptr);
+  EXPECT_GE(std::size_t(placeholder->id), kAttributeCount);
+  EXPECT_LT(std::size_t(placeholder->id), kAnyModeAttributeCount);
+  EXPECT_EQ(lookupAttribute(doc, "required")->checker, &checkBool);
+  EXPECT_EQ(lookupAttribute(doc, "poster")->checker, &checkUri);
+  EXPECT_EQ(lookupAttribute(doc, "srcset")->checker, nullptr);  // several URLs
+  EXPECT_EQ(lookupAttribute(doc, "class")->id, AttributeId::Class);
+  setMode(false);
+  EXPECT_EQ(lookupAttribute(doc, "placeholder"), nullptr);
+}
+
+TEST_F(Html5DictionaryTest, AttributeKindsOnConformingElements) {
+  setMode(true);
+  struct Row {
+    TagId element;
+    const char* attribute;
+    Html5AttributeKind kind;
+  };
+  using K = Html5AttributeKind;
+  const Row kRows[] = {
+      {TagId::Div, "role", K::Known},          {TagId::Div, "aria-label", K::Known},
+      {TagId::Div, "data-url_root", K::Known}, {TagId::Div, "onpointerdown", K::Known},
+      {TagId::Div, "data-", K::Proprietary},   {TagId::Div, "onClick2", K::Proprietary},
+      {TagId::Div, "align", K::Obsolete},      {TagId::Div, "foo", K::Proprietary},
+      {TagId::Input, "placeholder", K::Known}, {TagId::Meta, "charset", K::Known},
+      {TagId::Table, "summary", K::Obsolete},  {TagId::Table, "border", K::Obsolete},
+      {TagId::A, "name", K::Obsolete},         {TagId::A, "download", K::Known},
+      {TagId::Html, "manifest", K::Obsolete},  {TagId::Script, "language", K::Obsolete},
+      {TagId::Video, "poster", K::Known},      {TagId::Section, "align", K::Proprietary},
+      {TagId::Td, "scope", K::Obsolete},       {TagId::Th, "scope", K::Known},
+  };
+  for (const Row& row : kRows) {
+    Node element;
+    element.kind = NodeKind::StartTag;
+    element.tagDef = lookupHtml5TagById(row.element);
+    NodeAttribute attribute;
+    std::string name = row.attribute;
+    attribute.name = name.data();
+    attribute.attrDef = lookupAttribute(doc, row.attribute);
+    EXPECT_EQ(classifyHtml5Attribute(&element, &attribute), row.kind)
+        << element.tagDef->name << " " << row.attribute;
+  }
+}
+
+}  // namespace
+}  // namespace quarv

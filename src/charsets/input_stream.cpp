@@ -32,9 +32,13 @@ void warnInvalidUtf8(InputStream* in, int32_t value) {
   reportEncodingProblem(in->doc, MessageCode::InvalidUtf8, uint32_t(value), false);
 }
 
-void warnInvalidSurrogatePair(InputStream* in, int32_t unit) {
+void warnInvalidSurrogatePair(InputStream* in, int32_t unit, bool discarded = true) {
   if (!in->doc) return;
-  reportEncodingProblem(in->doc, MessageCode::InvalidUtf16, uint32_t(unit), true);
+  reportEncodingProblem(in->doc, MessageCode::InvalidUtf16, uint32_t(unit), discarded);
+}
+
+constexpr bool isSurrogate(int32_t c) {
+  return c >= 0xD800 && c <= 0xDFFF;
 }
 
 // Vendor encodings map 128 to 159 themselves; elsewhere those bytes were
@@ -88,7 +92,8 @@ int32_t readRawChar(InputStream* in) {
     case Encoding::Utf8: {
       if (b < 0x80) return b;
       const Utf8Decoded decoded = decodeUtf8(b, &source);
-      if (!decoded.error) return decoded.value;
+      // The three-byte forms of surrogates decode, but are no characters.
+      if (!decoded.error && !isSurrogate(decoded.value)) return decoded.value;
       warnInvalidUtf8(in, decoded.value);
       return 0xFFFD;
     }
@@ -254,6 +259,11 @@ int32_t readDecodedChar(InputStream* in) {
           c = combineUtf16(in, c);
           if (c < 0) return -1;
           if (c == 0) continue;
+        } else if (isLowSurrogate(uint32_t(c))) {
+          // Unpaired: no character, and not writable in any encoding.
+          if (in->doc) setLexerPosition(in->doc, in->line, in->column);
+          warnInvalidSurrogatePair(in, c, false);
+          c = 0xFFFD;
         }
         break;
       case Encoding::Latin0:

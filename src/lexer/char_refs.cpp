@@ -219,6 +219,15 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
   // "&#" or "&#x" without digits is no reference: it stays as typed.
   if (text.starts_with("&#") && !hasDigits(text)) ref.found = false;
 
+  // A surrogate code point is no character and cannot be written in any
+  // encoding: it becomes U+FFFD, reported like the other bad references.
+  if (ref.found && text.starts_with("&#") && ref.code >= 0xD800 && ref.code <= 0xDFFF) {
+    const ReportPosition at(lexer, line, column);
+    reportEncodingProblem(doc, MessageCode::InvalidNumericReference, ref.code, false);
+    lexer->buffer.resize(start);
+    appendLexerChar(lexer, 0xFFFD);
+    return;
+  }
   if (ref.found && (ref.code < 128 || ref.code >= 160)) {
     if ((ref.code < 256 || numeric) && !semicolon) {
       const ReportPosition at(lexer, line, column);

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "lexer/open_elements.h"
+
 namespace quarv {
 
 struct Document;
@@ -91,6 +93,7 @@ struct Lexer {
   Node* insertNode = nullptr;
   std::size_t insertPoint = SIZE_MAX;  // index into inlineStack of the next element to re-open
   std::vector<InlineEntry> inlineStack;
+  OpenElements openElements;
   std::size_t inlineStackBase = 0;
   StyleRules styleRules;  // made by the cleaner
 

@@ -140,7 +140,7 @@ void BlockParser::run() {
       } else if (nodeIs(token, TagId::P)) {
         token->kind = NodeKind::EmptyTag;
         token->implicit = true;
-      } else if (hasAncestorTag(element_, token->tagDef)) {
+      } else if (hasAncestorTag(doc_, element_, token->tagDef)) {
         ungetToken(doc_);
         endWithReport();
         return;
@@ -225,7 +225,8 @@ BlockParser::Step BlockParser::handleNonInline(Node*& token, PushedBack& pushedB
       discardToken(doc_, element_, token);
     return Step::Next;
   }
-  if ((nodeIs(element_, TagId::Li) && isLostInListItem(token)) || isStrayFrame(element_, token)) {
+  if ((nodeIs(element_, TagId::Li) && isLostInListItem(token)) ||
+      isStrayFrame(doc_, element_, token)) {
     discardToken(doc_, element_, token);
     return Step::Next;
   }

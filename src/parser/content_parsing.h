@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "charsets/input_stream.h"
+#include "parser/open_elements.h"
 #include "parser/parser_internal.h"
 
 namespace quarv::parsing {
@@ -21,21 +22,12 @@ inline bool isEndTagOf(const Node* token, const Node* element) {
   return isEndTag(token) && token->tagDef && token->tagDef == element->tagDef;
 }
 
-// A proper ancestor of node is an element of that dictionary entry.
-inline bool hasAncestorTag(const Node* node, const TagDef* tag) {
-  if (!tag) return false;
-  for (const Node* ancestor = node->parent; ancestor; ancestor = ancestor->parent)
-    if (ancestor->tagDef == tag) return true;
-  return false;
-}
-
 // A frame or frameset tag met in body content outside noframes: it has no
 // place there, and the content around it goes on as if it were absent.
-inline bool isStrayFrame(const Node* element, const Node* token) {
+inline bool isStrayFrame(const Document* doc, const Node* element, const Node* token) {
   if (!nodeIs(token, TagId::Frame) && !nodeIs(token, TagId::Frameset)) return false;
-  for (const Node* node = element; node; node = node->parent)
-    if (nodeIs(node, TagId::Noframes)) return false;
-  return true;
+  return !nodeIs(element, TagId::Noframes) &&
+         !hasAncestorTag(doc, element, lookupTagById(TagId::Noframes));
 }
 
 // A form tag that cannot be placed; from now on discards count as errors.

@@ -12,7 +12,7 @@ namespace {
 // An unclosed select or option group would otherwise swallow the rest of the
 // document: the end tag of an enclosing element ends it.
 bool endsAtEnclosingEndTag(Document* doc, Node* element, Node* token) {
-  if (!isEndTag(token) || !hasAncestorTag(element, token->tagDef)) return false;
+  if (!isEndTag(token) || !hasAncestorTag(doc, element, token->tagDef)) return false;
   if (!hasModel(element, OptionalEndTag))
     reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
   ungetToken(doc);

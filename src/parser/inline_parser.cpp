@@ -266,7 +266,7 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
         element = cutsHeading ? splitHeading(doc, element, token) : splitTerm(doc, element, token);
       continue;
     }
-    if (isEndTag(token) && hasAncestorTag(element, token->tagDef)) {
+    if (isEndTag(token) && hasAncestorTag(doc, element, token->tagDef)) {
       if (!(model & OptionalEndTag) && !element->implicit)
         reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
       if (isInlineOnTop(doc, element, token)) popInline(doc, element);
@@ -274,7 +274,7 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
       endElement();
       return;
     }
-    if (isStrayFrame(element, token)) {
+    if (isStrayFrame(doc, element, token)) {
       discardToken(doc, element, token);
       continue;
     }

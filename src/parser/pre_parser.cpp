@@ -65,7 +65,7 @@ void parsePre(Document* doc, Node* pre, LexerMode) {
   replayInline(doc, nullptr);
   while (Node* token = getToken(doc, LexerMode::KeepSpace)) {
     if (isEndTag(token) && token->tagDef &&
-        (token->tagDef == pre->tagDef || hasAncestorTag(pre, token->tagDef))) {
+        (token->tagDef == pre->tagDef || hasAncestorTag(doc, pre, token->tagDef))) {
       if (nodeIs(token, TagId::Body) || nodeIs(token, TagId::Html)) {
         discardToken(doc, pre, token);
         continue;

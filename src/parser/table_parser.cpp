@@ -109,7 +109,7 @@ void parseTableContent(Document* doc, Node* table) {
         discardToken(doc, table, token);
         continue;
       }
-      if (hasAncestorTag(table, token->tagDef)) {
+      if (hasAncestorTag(doc, table, token->tagDef)) {
         reportTagWarning(doc, table, token, MessageCode::MissingEndTagBefore);
         ungetToken(doc);
         return;
@@ -186,7 +186,7 @@ void parseRowGroup(Document* doc, Node* rowGroup, LexerMode) {
         discardToken(doc, rowGroup, token);
         continue;
       }
-      if (hasAncestorTag(rowGroup, token->tagDef)) {
+      if (hasAncestorTag(doc, rowGroup, token->tagDef)) {
         ungetToken(doc);
         return;
       }
@@ -221,7 +221,7 @@ void parseRow(Document* doc, Node* row, LexerMode) {
     }
     if (isEndTag(token)) {
       if ((hasModel(token, HtmlStructure | TableContent) || nodeIs(token, TagId::Table)) &&
-          hasAncestorTag(row, token->tagDef)) {
+          hasAncestorTag(doc, row, token->tagDef)) {
         ungetToken(doc);
         return;
       }
@@ -290,7 +290,7 @@ void parseColGroup(Document* doc, Node* colGroup, LexerMode) {
         discardFormTag(doc, colGroup, token);
         continue;
       }
-      if (hasAncestorTag(colGroup, token->tagDef)) {
+      if (hasAncestorTag(doc, colGroup, token->tagDef)) {
         ungetToken(doc);
         return;
       }

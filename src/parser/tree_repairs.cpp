@@ -8,6 +8,7 @@
 #include "document/document.h"
 #include "lexer/node_ops.h"
 #include "parser/block_boundary.h"
+#include "parser/open_elements.h"
 #include "parser/tree_ops.h"
 #include "reporting/messages.h"
 
@@ -154,7 +155,10 @@ void parseElement(Document* doc, Node* node, LexerMode mode) {
   if (tag->model & Empty) lexer->wasWhite = false;
   if (!tag->parse) return;
   if (!(tag->model & Inline)) lexer->insertSpace = false;
-  if (node->kind != NodeKind::EmptyTag) tag->parse(doc, node, mode);
+  if (node->kind == NodeKind::EmptyTag) return;
+  openElement(doc, node);
+  tag->parse(doc, node, mode);
+  closeElement(doc);
 }
 
 void moveToHead(Document* doc, Node* element, Node* node) {

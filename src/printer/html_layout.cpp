@@ -93,7 +93,7 @@ void printInlineElement(Document* doc, PrintMode mode, uint32_t indent, Node* no
   }
   printTag(doc, mode, indent, node);
   if (indentsContent(doc, node)) {
-    const uint32_t contentIndent = indent + settings.indentSpaces;
+    const uint32_t contentIndent = deeperIndent(settings, indent);
     endLineIfAny(doc, contentIndent);
     printChildren(doc, mode, contentIndent, node);
     endLineIfAny(doc, indent);
@@ -107,7 +107,7 @@ void printBlockElement(Document* doc, PrintMode mode, uint32_t indent, Node* nod
   PrettyPrinter& printer = doc->printer;
   const PrintSettings& settings = printer.settings;
   const bool indents = indentsContent(doc, node);
-  const uint32_t contentIndent = indents ? indent + settings.indentSpaces : indent;
+  const uint32_t contentIndent = indents ? deeperIndent(settings, indent) : indent;
   const bool structural = isStructural(node);
 
   if (settings.verticalSpace && node->prev && !nodeIs(node, TagId::Html)) endLine(doc, indent);

@@ -55,6 +55,18 @@ struct PrintSettings {
   bool clean = false;
 };
 
+// Indentation stops growing at this nesting depth: deeper content is
+// indented as far as this level, so that the output stays linear in the
+// size of the input however deep it nests.
+inline constexpr uint32_t kIndentLevelLimit = 256;
+
+// The indentation of an element's content, one step in from indent.
+inline uint32_t deeperIndent(const PrintSettings& settings, uint32_t indent) {
+  const uint64_t limit = uint64_t(kIndentLevelLimit) * settings.indentSpaces;
+  const uint64_t deeper = uint64_t(indent) + settings.indentSpaces;
+  return uint32_t(deeper < limit ? deeper : indent > limit ? indent : limit);
+}
+
 struct PrettyPrinter {
   std::vector<uint32_t> lineChars;  // the line without its indentation; size() is the capacity
   uint32_t lineLength = 0;

@@ -100,7 +100,7 @@ void printXmlElement(Document* doc, PrintMode mode, uint32_t indent, Node* node)
   }
   const bool mixed = hasTextChild(node);
   if (!inMixedContent) endLineIfAny(doc, indent);
-  const uint32_t contentIndent = mixed ? indent : indent + printer.settings.indentSpaces;
+  const uint32_t contentIndent = mixed ? indent : deeperIndent(printer.settings, indent);
   const bool ownLines = !mixed && node->firstChild;
   printTag(doc, mode, indent, node);
   if (ownLines) endLine(doc, contentIndent);

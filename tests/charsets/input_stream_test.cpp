@@ -182,7 +182,12 @@ const DecodeCase kDecodeCases[] = {
      U"y",
      {"discarding invalid UTF-16 surrogate pair (char. code U+DBFF)"},
      0x8},
-    {"UTF-16 lone low surrogate", Encoding::Utf16be, "\xDC\x00"s, U"\xDC00", {}, 0},
+    {"UTF-16 lone low surrogate",
+     Encoding::Utf16be,
+     "\xDC\x00"s,
+     U"\xFFFD",
+     {"replacing invalid UTF-16 surrogate pair (char. code U+DC00)"},
+     0x8},
     {"UTF-16 high surrogate at the end", Encoding::Utf16le, "a\0\x00\xD8"s, U"a", {}, 0},
     {"UTF-16 odd byte at the end", Encoding::Utf16le, "a\0b"s, U"a", {}, 0},
     // Double-byte encodings deliver raw values.

@@ -130,13 +130,14 @@ uint32_t randomChar(std::mt19937& random) {
 }
 
 // What the input side delivers unchanged for the bytes of c: no control other
-// than the newline, no C1 byte it would repair, no lone surrogate.
+// than the newline, no C1 byte it would repair, no surrogate.
 bool readsBackAsItself(uint32_t c, Encoding encoding) {
   if (c < 32) return c == '\n';
   if (c >= 128 && c <= 159 && repairsC1(encoding)) return false;
-  const bool utf16 =
-      encoding == Encoding::Utf16le || encoding == Encoding::Utf16be || encoding == Encoding::Utf16;
-  return !(utf16 && c >= 0xD800 && c <= 0xDFFF);
+  // Surrogates read in UTF-8 or UTF-16 become U+FFFD.
+  const bool unicode = encoding == Encoding::Utf8 || encoding == Encoding::Utf16le ||
+                       encoding == Encoding::Utf16be || encoding == Encoding::Utf16;
+  return !(unicode && c >= 0xD800 && c <= 0xDFFF);
 }
 
 TEST(StreamFuzz, RandomCharactersThatCanBeWrittenReadBackTheSame) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
+
+#include "base/large_stack.h"
+#include "printer/printer.h"
 
 #include "print_fixture.h"
 
@@ -59,6 +64,60 @@ TEST(PrintDeepTrees, NestedXmlElementsPreservedAndNot) {
                   : repeat("<e>\n", kDepth - 1) + "<e>x</e>\n" + repeat("</e>\n", kDepth - 1);
     EXPECT_TRUE(out == expected) << preserved << ": sizes " << out.size() << " and "
                                  << expected.size();
+  }
+}
+
+// Leading spaces of each line of the text, without the empty lines at the
+// end.
+std::vector<std::size_t> indentations(const std::string& text) {
+  std::vector<std::size_t> result;
+  std::size_t start = 0;
+  std::size_t lastFilled = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::size_t spaces = text.find_first_not_of(' ', start) - start;
+    result.push_back(std::min(spaces, end - start));
+    if (end > start) lastFilled = result.size();
+    start = end + 1;
+  }
+  result.resize(lastFilled);
+  return result;
+}
+
+// Indented output of a tree nested deeper than the level limit: each start
+// tag line is one step in from the one before, up to the limit, and then
+// stays there; the end tags come back out the same way.
+TEST(PrintDeepTrees, IndentationStopsGrowingAtTheLevelLimit) {
+  constexpr uint32_t kLevels = kIndentLevelLimit + 50;
+  for (const char* spaces : {"1", "2", "5"}) {
+    for (const bool xml : {false, true}) {
+      SCOPED_TRACE(std::string(spaces) + (xml ? " xml" : " html"));
+      PrintFixture fixture =
+          xml ? PrintFixture({{"input-xml", "yes"},
+                              {"indent", "yes"},
+                              {"indent-spaces", spaces},
+                              {"wrap", "0"}})
+              : PrintFixture({{"indent", "yes"}, {"indent-spaces", spaces}, {"wrap", "0"}});
+      Node* node = fixture.root();
+      for (uint32_t i = 0; i < kLevels; ++i)
+        node = xml ? fixture.named(node, "e") : fixture.element(node, TagId::Div);
+      fixture.text(node, "x");
+      std::string out;
+      runWithLargeStack([&] {
+        out = xml ? fixture.printXml() : fixture.print();
+        return 0;
+      });
+      const std::vector<std::size_t> found = indentations(out);
+      ASSERT_GE(found.size(), 2 * std::size_t(kLevels) - 1);
+      const std::size_t last = found.size() - 1;
+      const std::size_t step = std::stoul(spaces);
+      for (uint32_t level = 0; level < kLevels - 1; ++level) {
+        const std::size_t expected = std::min(level, kIndentLevelLimit) * step;
+        EXPECT_EQ(found[level], expected) << "start tag at level " << level;
+        EXPECT_EQ(found[last - level], expected) << "end tag at level " << level;
+      }
+    }
   }
 }
 

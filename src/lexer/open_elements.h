@@ -1,0 +1,32 @@
+// The elements whose parse routines are running, innermost last, with a
+// count per dictionary entry of the elements above the innermost one in the
+// tree. End tags are matched against open elements on every token; walking
+// up the tree for each would cost the nesting depth per end tag.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace quarv {
+
+struct Node;
+struct TagDef;
+
+struct OpenElements {
+  struct Frame {
+    const Node* node;
+    const Node* parent;  // the node's parent when its parse began
+    const TagDef* tag;   // the entry counted for it
+    // Set when the node was not a child of the frame below: the counts
+    // were rebuilt from the tree, and these are the ones to restore.
+    bool rebuilt;
+    std::unordered_map<const TagDef*, uint32_t> saved;
+  };
+
+  std::vector<Frame> frames;
+  // Ancestors and self of the innermost node, per entry.
+  std::unordered_map<const TagDef*, uint32_t> counts;
+};
+
+}  // namespace quarv

@@ -102,6 +102,7 @@ constexpr MessageRule kMessageRules[] = {
     {C::MissingAttribute, L::Warning, P::Node, {A::NodeDescription, A::AttributeName}, 0, 0, false},
     {C::ObsoleteInHtml5, L::Warning, P::Node, {A::NodeDescription}, 0, 0, false},
     {C::ObsoleteAttributeInHtml5, L::Warning, P::Node, {A::NodeDescription, A::AttributeName}, 0, 0, false},
+    {C::UndeclaredAttributePrefix, L::Warning, P::Node, {A::NodeDescription, A::AttributeName}, 0, 0, false},
 };
 // clang-format on
 

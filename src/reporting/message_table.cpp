@@ -97,6 +97,7 @@ constexpr MessageEntry kMessageTable[] = {
     {13, "unexpected </%s>"},
     {87, "%s is obsolete in HTML5"},
     {88, "%s attribute \"%s\" is obsolete in HTML5"},
+    {89, "%s attribute \"%s\" has a prefix with no declared namespace"},
     {1001, "[1.1.1.1]: <img> missing 'alt' text."},
     {1002, "[1.1.1.2]: suspicious 'alt' text (filename)."},
     {1003, "[1.1.1.3]: suspicious 'alt' text (file size)."},

@@ -101,6 +101,7 @@ enum class MessageCode : int {
   MissingAttribute = 86,
   ObsoleteInHtml5 = 87,
   ObsoleteAttributeInHtml5 = 88,
+  UndeclaredAttributePrefix = 89,
 };
 
 // Reported at the lexer's position; a null entity is shown as "NULL".

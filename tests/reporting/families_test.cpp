@@ -228,7 +228,7 @@ TEST_F(ReportFamilies, EveryRuleHasAsManyArgumentsAsItsTextHasPlaceholders) {
       if (argument != MessageArgument::None) ++arguments;
     EXPECT_EQ(arguments, placeholders) << code;
   }
-  EXPECT_EQ(rules, 85);
+  EXPECT_EQ(rules, 86);
 }
 
 TEST_F(ReportFamilies, CodesAreCountedAtTheirLevels) {
@@ -383,7 +383,7 @@ TEST_F(ReportFamilies, MismatchNamesBothEncodingsByCharsetName) {
 }
 
 TEST_F(ReportFamilies, CodesWithoutATextReportNothing) {
-  for (int code : {0, 43, 67, 81, 89, 1006, 1000})
+  for (int code : {0, 43, 67, 81, 90, 1006, 1000})
     reportTagWarning(doc, element.get(), node.get(), MessageCode(code));
   EXPECT_EQ(output(), "");
   EXPECT_EQ(doc->warningCount, 0u);

@@ -12,12 +12,12 @@ namespace quarv::test {
 namespace {
 
 // The order of the general part of the table; 13 appears twice, the two
-// HTML5 codes come last.
+// HTML5 and foreign-content codes come last.
 constexpr int kGeneralOrder[] = {
     80, 76, 77, 78, 79, 82, 1,  2,  4,  3,  5,  49, 50, 48, 53, 68, 57, 71, 70, 54, 66, 51,
     73, 72, 55, 74, 52, 58, 59, 75, 60, 61, 62, 63, 64, 65, 69, 56, 86, 9,  40, 20, 85, 23,
     83, 24, 84, 6,  7,  8,  10, 11, 12, 13, 38, 14, 15, 19, 21, 25, 26, 36, 41, 47, 46, 39,
-    34, 17, 28, 44, 27, 29, 30, 32, 33, 45, 35, 31, 37, 42, 16, 18, 22, 13, 87, 88};
+    34, 17, 28, 44, 27, 29, 30, 32, 33, 45, 35, 31, 37, 42, 16, 18, 22, 13, 87, 88, 89};
 
 struct AccessRow {
   int code;
@@ -181,7 +181,7 @@ TEST(ReportCatalogue, LookupFindsTheFirstEntryOfEachCode) {
     if (!seen.insert(entry.code).second) continue;
     EXPECT_EQ(messageFormat(entry.code), entry.format) << entry.code;
   }
-  EXPECT_EQ(seen.size(), 85u + std::size(kAccessRows));
+  EXPECT_EQ(seen.size(), 86u + std::size(kAccessRows));
 }
 
 TEST(ReportCatalogue, RepeatedCodeThirteenHasTheSameText) {
@@ -192,7 +192,7 @@ TEST(ReportCatalogue, RepeatedCodeThirteenHasTheSameText) {
 }
 
 TEST(ReportCatalogue, CodesWithoutAnEntryHaveNoText) {
-  for (int code : {0, 43, 67, 81, 89, 1000, 1006, 1007, 1011, 1101, 1102, 1126, 1127, 1132, -1})
+  for (int code : {0, 43, 67, 81, 90, 1000, 1006, 1007, 1011, 1101, 1102, 1126, 1127, 1132, -1})
     EXPECT_EQ(messageFormat(code), nullptr) << code;
 }
 

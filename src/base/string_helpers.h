@@ -6,6 +6,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
 namespace quarv {
@@ -36,6 +37,12 @@ int compareStringsNoCaseN(const char* a, const char* b, std::size_t n);
 
 // Equality ignoring ASCII case, for names already held as views.
 bool equalsNoCase(std::string_view a, std::string_view b);
+// Whether the word equals one of the words, ignoring ASCII case.
+inline bool equalsAnyNoCase(std::string_view word, std::initializer_list<std::string_view> words) {
+  for (std::string_view candidate : words)
+    if (equalsNoCase(word, candidate)) return true;
+  return false;
+}
 
 // The first position from 0 to length - stringLength(pattern) where the
 // pattern matches exactly; null if none.

@@ -26,12 +26,6 @@
 namespace quarv {
 namespace {
 
-bool isAnyOf(std::string_view word, std::initializer_list<std::string_view> words) {
-  for (std::string_view candidate : words)
-    if (equalsNoCase(word, candidate)) return true;
-  return false;
-}
-
 // An unsigned decimal number at the very start of text, if there is one.
 std::optional<uint32_t> leadingNumber(const char* text) {
   if (*text < '0' || *text > '9') return std::nullopt;
@@ -144,7 +138,8 @@ std::optional<Driver::Handled> Driver::handleGnuForm(const char* argument, const
     const Handled handled = handleOption(option.c_str(), inlineValue.c_str());
     return Handled{1, handled.exitNow};
   }
-  if (isAnyOf(name, {"help", "help-config", "show-config", "xml-help", "xml-config", "config"}))
+  if (equalsAnyNoCase(name,
+                      {"help", "help-config", "show-config", "xml-help", "xml-config", "config"}))
     return handleOption(argument + 1, value);
   return std::nullopt;
 }
@@ -154,7 +149,7 @@ Driver::Handled Driver::handleOption(const char* argument, const char* value) {
   const std::string_view word = argument + 1;
   if (equalsNoCase(word, "xml")) {
     setOptionBool(doc_, OptionId::InputXml, true);
-  } else if (isAnyOf(word, {"asxml", "asxhtml"})) {
+  } else if (equalsAnyNoCase(word, {"asxml", "asxhtml"})) {
     setOptionBool(doc_, OptionId::OutputXhtml, true);
   } else if (equalsNoCase(word, "ashtml")) {
     setOptionBool(doc_, OptionId::OutputHtml, true);
@@ -168,18 +163,19 @@ Driver::Handled Driver::handleOption(const char* argument, const char* value) {
     setOptionBool(doc_, OptionId::Clean, true);
   } else if (equalsNoCase(word, "bare")) {
     setOptionBool(doc_, OptionId::Bare, true);
-  } else if (isAnyOf(word, {"raw", "ascii", "latin0", "latin1", "utf8", "iso2022", "utf16le",
-                            "utf16be", "utf16", "shiftjis", "big5", "mac", "win1252", "ibm858"})) {
+  } else if (equalsAnyNoCase(
+                 word, {"raw", "ascii", "latin0", "latin1", "utf8", "iso2022", "utf16le", "utf16be",
+                        "utf16", "shiftjis", "big5", "mac", "win1252", "ibm858"})) {
     setCharEncoding(doc_, std::string(word).c_str());
   } else if (equalsNoCase(word, "numeric")) {
     setOptionBool(doc_, OptionId::NumericEntities, true);
-  } else if (isAnyOf(word, {"modify", "change", "update"})) {
+  } else if (equalsAnyNoCase(word, {"modify", "change", "update"})) {
     setOptionBool(doc_, OptionId::WriteBack, true);
   } else if (equalsNoCase(word, "errors")) {
     setOptionBool(doc_, OptionId::Markup, false);
   } else if (equalsNoCase(word, "quiet")) {
     setOptionBool(doc_, OptionId::Quiet, true);
-  } else if (isAnyOf(word, {"help", "h"}) || word.starts_with('?')) {
+  } else if (equalsAnyNoCase(word, {"help", "h"}) || word.starts_with('?')) {
     printHelp(doc_, argv_[0]);
     return {0, true};
   } else if (equalsNoCase(word, "xml-help")) {
@@ -199,21 +195,21 @@ Driver::Handled Driver::handleOption(const char* argument, const char* value) {
     loadConfig(doc_, value);
     checkErrorFile();
     return {2};
-  } else if (isAnyOf(word, {"language", "lang"})) {
+  } else if (equalsAnyNoCase(word, {"language", "lang"})) {
     if (!value) return {};
     setOptionValue(doc_, OptionId::Language, value);
     return {2};
-  } else if (isAnyOf(word, {"output", "-output-file", "o"})) {
+  } else if (equalsAnyNoCase(word, {"output", "-output-file", "o"})) {
     if (!value) return {};
     setOptionValue(doc_, OptionId::OutputFile, value);
     return {2};
-  } else if (isAnyOf(word, {"file", "-file", "f"})) {
+  } else if (equalsAnyNoCase(word, {"file", "-file", "f"})) {
     if (!value) return {};
     openErrorFile(value);
     return {2};
-  } else if (isAnyOf(word, {"wrap", "-wrap", "w"})) {
+  } else if (equalsAnyNoCase(word, {"wrap", "-wrap", "w"})) {
     return handleNumberOption(OptionId::Wrap, value);
-  } else if (isAnyOf(word, {"version", "-version", "v"})) {
+  } else if (equalsAnyNoCase(word, {"version", "-version", "v"})) {
     printVersion();
     return {0, true};
   } else if (equalsNoCase(word, "-check")) {

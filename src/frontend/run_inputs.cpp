@@ -11,19 +11,14 @@
 namespace quarv {
 namespace {
 
-bool isAnyOf(std::string_view word, std::initializer_list<std::string_view> words) {
-  for (std::string_view candidate : words)
-    if (equalsNoCase(word, candidate)) return true;
-  return false;
-}
-
 // Whether the option argument takes the argument after it as its value.
 bool takesValue(const char* argument, const char* value) {
   const std::string_view word = argument + 1;
-  if (isAnyOf(word, {"config", "-config", "language", "lang", "output", "-output-file", "o", "file",
-                     "-file", "f"}))
+  if (equalsAnyNoCase(word, {"config", "-config", "language", "lang", "output", "-output-file", "o",
+                             "file", "-file", "f"}))
     return true;
-  if (isAnyOf(word, {"wrap", "-wrap", "w", "access"})) return value[0] >= '0' && value[0] <= '9';
+  if (equalsAnyNoCase(word, {"wrap", "-wrap", "w", "access"}))
+    return value[0] >= '0' && value[0] <= '9';
   if (!word.starts_with('-') || word.find('=') != std::string_view::npos) return false;
   return optionByName(argument + 2) != nullptr;
 }

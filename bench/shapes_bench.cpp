@@ -7,7 +7,6 @@
 #include <string>
 
 #include "base/large_stack.h"
-#include "document/memory_io.h"
 #include "quarv/quarv.h"
 
 namespace quarv {
@@ -38,10 +37,10 @@ void runPipeline(benchmark::State& state, const std::string& input,
       setReportFilter(doc, dropReport);
       for (const Option& option : options) setOptionByName(doc, option.name, option.value);
       std::string output;
-      int status = parseBytes(doc, input.data(), input.size());
+      int status = parseBuffer(doc, input.data(), input.size());
       if (status >= 0) status = cleanAndRepair(doc);
       if (status >= 0) status = runDiagnostics(doc);
-      if (status >= 0) saveToString(doc, &output);
+      if (status >= 0) saveString(doc, &output);
       outputBytes = output.size();
       releaseDocument(doc);
       return 0;

@@ -151,7 +151,11 @@ std::size_t formatString(char* buffer, std::size_t size, const char* format, ...
 
 std::size_t formatStringV(char* buffer, std::size_t size, const char* format, std::va_list args) {
   if (!buffer || size == 0) return 0;
-  const int wanted = std::vsnprintf(buffer, size, format ? format : "", args);
+  if (!format) {
+    buffer[0] = '\0';
+    return 0;
+  }
+  const int wanted = std::vsnprintf(buffer, size, format, args);
   buffer[size - 1] = '\0';
   if (wanted < 0) {
     buffer[0] = '\0';

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "document/memory_io.h"
+#include "quarv/quarv.h"
 #include "support/document_runner.h"
 
 namespace quarv {
@@ -34,9 +34,9 @@ Processed process(const std::string& input, const char* inputEncoding, const cha
   setOptionByName(doc.get(), "output-encoding", outputEncoding);
   setOptionByName(doc.get(), "show-body-only", "yes");
   setOptionByName(doc.get(), "quiet", "yes");
-  int status = parseBytes(doc.get(), input.data(), input.size());
+  int status = parseBuffer(doc.get(), input.data(), input.size());
   if (status >= 0) status = cleanAndRepair(doc.get());
-  if (status >= 0) saveToString(doc.get(), &run.output);
+  if (status >= 0) saveString(doc.get(), &run.output);
   gMessages = nullptr;
   return run;
 }

@@ -48,10 +48,10 @@ TEST(DeclaredEncoding, DecidesHowBytesInMemoryAreReadAndWritten) {
     DocumentPtr doc(createDocument());
     const std::string settings = c.options + "quarv-mark: no\nshow-warnings: no\n";
     ASSERT_EQ(loadConfigBytes(doc.get(), settings.data(), settings.size()), 0) << c.name;
-    ASSERT_GE(parseBytes(doc.get(), c.input.data(), c.input.size()), 0) << c.name;
+    ASSERT_GE(parseBuffer(doc.get(), c.input.data(), c.input.size()), 0) << c.name;
     ASSERT_GE(cleanAndRepair(doc.get()), 0) << c.name;
     std::string output;
-    saveToString(doc.get(), &output);
+    saveString(doc.get(), &output);
     std::string flat;
     for (char ch : output)
       if (ch != '\n') flat += ch;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/large_stack.h"
-#include "document/memory_io.h"
+#include "quarv/quarv.h"
 #include "parser/parser.h"
 #include "support/document_runner.h"
 
@@ -38,12 +38,12 @@ std::vector<std::string> processAll(const HostileCase& c) {
     for (const OptionSetting& option : c.options)
       EXPECT_TRUE(setOptionByName(doc.get(), option.name, option.value)) << option.name;
     for (int i = 0; i < c.inputs; ++i) {
-      int status = parseBytes(doc.get(), c.input.data(), c.input.size());
+      int status = parseBuffer(doc.get(), c.input.data(), c.input.size());
       EXPECT_TRUE(checkTreeIntegrity(doc.get()));
       if (status >= 0) status = cleanAndRepair(doc.get());
       if (status >= 0) status = runDiagnostics(doc.get());
       std::string output;
-      if (status >= 0) saveToString(doc.get(), &output);
+      if (status >= 0) saveString(doc.get(), &output);
       outputs.push_back(output);
     }
     return 0;

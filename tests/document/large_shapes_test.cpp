@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/large_stack.h"
-#include "document/memory_io.h"
+#include "quarv/quarv.h"
 #include "support/document_runner.h"
 
 namespace quarv {
@@ -32,10 +32,10 @@ std::string process(const std::string& input, std::initializer_list<test::Option
     setReportFilter(doc.get(), dropReport);
     for (const test::OptionSetting& option : options)
       setOptionByName(doc.get(), option.name, option.value);
-    int status = parseBytes(doc.get(), input.data(), input.size());
+    int status = parseBuffer(doc.get(), input.data(), input.size());
     if (status >= 0) status = cleanAndRepair(doc.get());
     if (status >= 0) status = runDiagnostics(doc.get());
-    if (status >= 0) saveToString(doc.get(), &output);
+    if (status >= 0) saveString(doc.get(), &output);
     return 0;
   });
   return output;

@@ -37,10 +37,6 @@ void warnInvalidSurrogatePair(InputStream* in, int32_t unit, bool discarded = tr
   reportEncodingProblem(in->doc, MessageCode::InvalidUtf16, uint32_t(unit), discarded);
 }
 
-constexpr bool isSurrogate(int32_t c) {
-  return c >= 0xD800 && c <= 0xDFFF;
-}
-
 // Vendor encodings map 128 to 159 themselves; elsewhere those bytes were
 // probably meant as Windows-1252.
 void warnInvalidCharacter(InputStream* in, int32_t c, bool discarded, uint32_t advice) {
@@ -93,7 +89,8 @@ int32_t readRawChar(InputStream* in) {
       if (b < 0x80) return b;
       const Utf8Decoded decoded = decodeUtf8(b, &source);
       // The three-byte forms of surrogates decode, but are no characters.
-      if (!decoded.error && !isSurrogate(decoded.value)) return decoded.value;
+      if (!decoded.error && !isHighSurrogate(decoded.value) && !isLowSurrogate(decoded.value))
+        return decoded.value;
       warnInvalidUtf8(in, decoded.value);
       return 0xFFFD;
     }

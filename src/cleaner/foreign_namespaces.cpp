@@ -115,12 +115,11 @@ void addForeignNamespaces(Document* doc) {
       addAttribute(doc, root, "xmlns", nodeIs(root, TagId::Math) ? kMathNamespace : kSvgNamespace);
     if (!findAttributeByName(root, "xmlns:xlink") && subtreeUsesXlink(root))
       addAttribute(doc, root, "xmlns:xlink", kXlinkNamespace);
-  }
-  for (Node* root : foreignRoots(doc)) reportUndeclaredPrefixes(doc, root);
-  // addAttribute gives HTML dictionary entries; these are foreign names.
-  for (Node* root : foreignRoots(doc))
+    reportUndeclaredPrefixes(doc, root);
+    // addAttribute gives HTML dictionary entries; these are foreign names.
     for (NodeAttribute* attribute = root->attributes; attribute; attribute = attribute->next)
       attribute->attrDef = nullptr;
+  }
 }
 
 }  // namespace quarv

@@ -48,7 +48,9 @@ constexpr std::size_t kNone = std::size_t(-1);
 std::vector<AttributeRow> attributeRows(Node* element) {
   std::vector<AttributeRow> rows;
   for (NodeAttribute* a = element->attributes; a; a = a->next) rows.push_back({a, kNone, false});
-  std::vector<std::size_t> lastOfKind(kAnyModeAttributeCount, kNone);
+  // One slot per attribute kind, kept between calls: a tag touches only the
+  // slots of its own attributes, and puts them back before it returns.
+  thread_local std::vector<std::size_t> lastOfKind(kAnyModeAttributeCount, kNone);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const NodeAttribute* a = rows[i].attribute;
     if (isServerSideEntry(a) || !a->attrDef) continue;
@@ -56,6 +58,9 @@ std::vector<AttributeRow> attributeRows(Node* element) {
     if (last != kNone) rows[last].nextSame = i;
     last = i;
   }
+  for (const AttributeRow& row : rows)
+    if (!isServerSideEntry(row.attribute) && row.attribute->attrDef)
+      lastOfKind[std::size_t(row.attribute->attrDef->id)] = kNone;
   return rows;
 }
 

@@ -96,7 +96,6 @@ void addAnchor(Document* doc, const char* name, Node* node) {
   (ofName.last ? ofName.last->nextOfName : ofName.first) = &anchor;
   ofName.last = &anchor;
   AnchorChain& ofNode = dictionary.anchorsByNode[node];
-  anchor.prevOfNode = ofNode.last;
   (ofNode.last ? ofNode.last->nextOfNode : ofNode.first) = &anchor;
   ofNode.last = &anchor;
 }
@@ -115,11 +114,7 @@ void removeAnchor(Document* doc, Node* node) {
   const auto ofNode = dictionary.anchorsByNode.find(node);
   if (ofNode == dictionary.anchorsByNode.end()) return;
   Anchor* anchor = ofNode->second.first;
-  if (!(ofNode->second.first = anchor->nextOfNode)) {
-    dictionary.anchorsByNode.erase(ofNode);
-  } else {
-    anchor->nextOfNode->prevOfNode = nullptr;
-  }
+  if (!(ofNode->second.first = anchor->nextOfNode)) dictionary.anchorsByNode.erase(ofNode);
   const auto ofName = dictionary.anchorsByName.find(anchor->name);
   AnchorChain& chain = ofName->second;
   (anchor->prevOfName ? anchor->prevOfName->nextOfName : chain.first) = anchor->nextOfName;

@@ -33,7 +33,6 @@ struct Anchor {
   std::string name;  // lower case outside HTML5 mode
   Anchor* prevOfName = nullptr;
   Anchor* nextOfName = nullptr;
-  Anchor* prevOfNode = nullptr;
   Anchor* nextOfNode = nullptr;
   std::list<Anchor>::iterator self;
 };

@@ -55,7 +55,7 @@ void declareTag(Document* doc, uint32_t kind, const char* name) {
   if (!rule) return;  // not one of the four kinds: nothing to add
   TagDictionary& dict = doc->tagDictionary;
 
-  const TagDef* found = lookupTagOutsideHtml5(doc, name);
+  const TagDef* found = findTag(doc, name);
   if (found && found->id != TagId::Unknown) return;  // built-in elements stay as they are
 
   TagDef* def = nullptr;

@@ -243,10 +243,6 @@ bool isEventHandlerName(std::string_view name) {
 
 }  // namespace
 
-std::span<const AttributeDef> html5AttributeTable() {
-  return kEntries;
-}
-
 const AttributeDef* findHtml5Attribute(const char* name) {
   if (!name) return nullptr;
   const auto found =

@@ -19,7 +19,6 @@ struct NodeAttribute;
 // every attribute id is below kAnyModeAttributeCount.
 inline constexpr std::size_t kHtml5AttributeCount = 86;
 inline constexpr std::size_t kAnyModeAttributeCount = kAttributeCount + kHtml5AttributeCount;
-std::span<const AttributeDef> html5AttributeTable();
 // The mode's entry named exactly `name`, or null.
 const AttributeDef* findHtml5Attribute(const char* name);
 

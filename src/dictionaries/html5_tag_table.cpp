@@ -150,10 +150,6 @@ constexpr std::string_view kVoidElementNames[] = {"area",   "base",  "br",    "c
 
 }  // namespace
 
-std::span<const TagDef> html5Tags() {
-  return table().entries;
-}
-
 const TagDef* lookupHtml5TagById(TagId id) {
   const uint32_t n = uint32_t(id);
   return n >= 1 && n <= kHtml5TagCount ? &table().entries[n - 1] : nullptr;

@@ -12,8 +12,6 @@
 
 namespace quarv {
 
-// All entries of the mode's table; entry i has id i + 1.
-std::span<const TagDef> html5Tags();
 // The mode's entry with that id, or null.
 const TagDef* lookupHtml5TagById(TagId id);
 // The mode's entry named exactly `name`, whose tagNameHash is `hash`, or null.

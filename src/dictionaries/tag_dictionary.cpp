@@ -32,12 +32,6 @@ const TagDef* customTagFor(TagDictionary& dict, const char* name) {
 
 }  // namespace
 
-const TagDef* lookupTagOutsideHtml5(Document* doc, const char* name) {
-  if (!doc || !name) return nullptr;
-  const TagDef* def = findBuiltinTag(name, tagNameHash(name));
-  return def ? def : findDeclaredTag(doc->tagDictionary, name);
-}
-
 const TagDef* tagForId(const Document* doc, TagId id) {
   return inHtml5Mode(doc) ? lookupHtml5TagById(id) : lookupTagById(id);
 }

@@ -57,9 +57,6 @@ const TagDef* lookupTag(Document* doc, const char* name);
 // The entry of a built-in id in the document's mode: the one inferred and
 // coerced elements get.
 const TagDef* tagForId(const Document* doc, TagId id);
-// The entry as the mode-off lookup finds it (built-in table, then declared
-// tags), uncached: declarations are made and kept in those terms.
-const TagDef* lookupTagOutsideHtml5(Document* doc, const char* name);
 // The same lookup without the cache, for readers that hold a const document
 // (XML elements all carry the generic entry, but their names still count).
 const TagDef* findTag(const Document* doc, const char* name);

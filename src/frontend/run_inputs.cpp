@@ -20,6 +20,8 @@ bool takesValue(const char* argument, const char* value) {
   if (equalsAnyNoCase(word, {"wrap", "-wrap", "w", "access"}))
     return value[0] >= '0' && value[0] <= '9';
   if (!word.starts_with('-') || word.find('=') != std::string_view::npos) return false;
+  // The one option switched on by its name alone.
+  if (equalsNoCase(word, "-check")) return false;
   return optionByName(argument + 2) != nullptr;
 }
 

@@ -140,7 +140,10 @@ void parseDefList(Document* doc, Node* list, LexerMode mode) {
       // HTML5: a div in a definition list groups terms and definitions.
       if (lexer->isHtml5 && nodeIs(token, TagId::Div) && isStartTag(token)) {
         appendChild(list, token);
+        // Its own frame, so that the items below it keep the open-element index.
+        openElement(doc, token);
         parseDefList(doc, token, mode);
+        closeElement(doc);
         continue;
       }
       if (!nodeIs(token, TagId::Dt) && !nodeIs(token, TagId::Dd)) {

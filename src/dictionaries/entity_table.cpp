@@ -11,6 +11,8 @@ namespace quarv {
 namespace {
 
 // Every name is an HTML5 name as well: each row carries the Html5 bit.
+// "lang" and "rang" carry the angle brackets that browsers show for them,
+// U+27E8 and U+27E9, not the older U+2329 and U+232A.
 constexpr EntityDef kEntities[] = {
     {"quot", 0x31fff, 34},     {"amp", 0x31fff, 38},       {"apos", 0x31ffc, 39},
     {"lt", 0x31fff, 60},       {"gt", 0x31fff, 62},        {"nbsp", 0x21fff, 160},
@@ -84,8 +86,8 @@ constexpr EntityDef kEntities[] = {
     {"nsub", 0x21ffc, 8836},   {"sube", 0x21ffc, 8838},    {"supe", 0x21ffc, 8839},
     {"oplus", 0x21ffc, 8853},  {"otimes", 0x21ffc, 8855},  {"perp", 0x21ffc, 8869},
     {"sdot", 0x21ffc, 8901},   {"lceil", 0x21ffc, 8968},   {"rceil", 0x21ffc, 8969},
-    {"lfloor", 0x21ffc, 8970}, {"rfloor", 0x21ffc, 8971},  {"lang", 0x21ffc, 9001},
-    {"rang", 0x21ffc, 9002},   {"loz", 0x21ffc, 9674},     {"spades", 0x21ffc, 9824},
+    {"lfloor", 0x21ffc, 8970}, {"rfloor", 0x21ffc, 8971},  {"lang", 0x21ffc, 10216},
+    {"rang", 0x21ffc, 10217},  {"loz", 0x21ffc, 9674},     {"spades", 0x21ffc, 9824},
     {"clubs", 0x21ffc, 9827},  {"hearts", 0x21ffc, 9829},  {"diams", 0x21ffc, 9830},
     {"OElig", 0x21ffc, 338},   {"oelig", 0x21ffc, 339},    {"Scaron", 0x21ffc, 352},
     {"scaron", 0x21ffc, 353},  {"Yuml", 0x21ffc, 376},     {"circ", 0x21ffc, 710},

@@ -6,6 +6,7 @@
 #include "charsets/code_pages.h"
 #include "charsets/encoding_names.h"
 #include "dictionaries/entity_table.h"
+#include "dictionaries/html5_entity_table.h"
 #include "lexer/character_classes.h"
 #include "lexer/tokenizer_internal.h"
 #include "lexer/xml_names.h"
@@ -137,6 +138,37 @@ bool decodeLegacyPrefix(Document* doc, const std::string& text, bool semicolon, 
   return false;
 }
 
+// The character a found reference stands for, in place of its text: a
+// no-break space is a space where white space is kept as typed, and "&"
+// keeps its reference unless ampersands are to be quoted anyway.
+void appendReferencedChar(Document* doc, uint32_t c, LexerMode mode, bool xml) {
+  Lexer* lexer = lexerOf(doc);
+  if (c == 160 && mode == LexerMode::KeepSpace && !xml) c = ' ';
+  appendLexerChar(lexer, c);
+  if (c == '&' && (xml || !getOptionBool(doc, OptionId::QuoteAmpersand)))
+    lexer->buffer.append("amp;");
+}
+
+// Browsers show the character of every name of the HTML5 list, whatever the
+// document type, so one that the entity table lacks is decoded too. The
+// printer writes it as the character or a numeric reference, which every
+// version defines: the document's version is not narrowed.
+bool decodeHtml5Name(Document* doc, const std::string& text, bool semicolon, bool inAttribute,
+                     LexerMode mode, uint32_t line, int32_t column) {
+  const Html5EntityDef* entity = lookupHtml5Entity(std::string_view(text).substr(1));
+  if (!entity || !(semicolon || entity->bare)) return false;
+  Lexer* lexer = lexerOf(doc);
+  if (!semicolon) {
+    if (inAttribute && continuesValueWord(inputOf(doc))) return false;
+    const ReportPosition at(lexer, line, column);
+    reportEntityProblem(doc, MessageCode::MissingSemicolon, text.c_str());
+  }
+  lexer->buffer.resize(lexer->bufferSize() - uint32_t(text.size()));
+  appendReferencedChar(doc, entity->first, mode, false);
+  if (entity->second) appendReferencedChar(doc, entity->second, mode, false);
+  return true;
+}
+
 }  // namespace
 
 EntityRef lookupEntityRef(std::string_view text, bool isXml) {
@@ -214,7 +246,8 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
   if (ref.found && !semicolon && !numeric && inAttribute && continuesValueWord(in))
     ref.found = false;  // "?a=1&copy=2" is a query, not a copyright sign
   if (!ref.found && !numeric && !xml &&
-      decodeLegacyPrefix(doc, text, semicolon, inAttribute, line, column))
+      (decodeHtml5Name(doc, text, semicolon, inAttribute, mode, line, column) ||
+       decodeLegacyPrefix(doc, text, semicolon, inAttribute, line, column)))
     return;
   // "&#" or "&#x" without digits is no reference: it stays as typed.
   if (text.starts_with("&#") && !hasDigits(text)) ref.found = false;
@@ -235,11 +268,7 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
     }
     lexer->buffer.resize(start);
     // A reference that names no character must not put a NUL into the text.
-    uint32_t c = ref.code == 0 ? 0xFFFD : ref.code;
-    if (c == 160 && mode == LexerMode::KeepSpace && !xml) c = ' ';
-    appendLexerChar(lexer, c);
-    if (c == '&' && (xml || !getOptionBool(doc, OptionId::QuoteAmpersand)))
-      lexer->buffer.append("amp;");
+    appendReferencedChar(doc, ref.code == 0 ? 0xFFFD : ref.code, mode, xml);
     lexer->versions &= ref.versions | kProprietary;
     return;
   }
@@ -255,14 +284,16 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
   }
 
   // 128 to 159: not characters of HTML; taken as the Windows-1252 bytes meant.
+  // The five codes that page lacks stay the control characters they number,
+  // as browsers show them, instead of vanishing from the text.
   const uint32_t mapped = decodeWin1252(ref.code);
   {
     const ReportPosition at(lexer, line, column);
     if (!semicolon) reportEntityProblem(doc, MessageCode::MissingSemicolonNumeric, text.c_str());
-    reportEncodingProblem(doc, MessageCode::InvalidNumericReference, ref.code, mapped == 0);
+    reportEncodingProblem(doc, MessageCode::InvalidNumericReference, ref.code, false);
   }
   lexer->buffer.resize(start);
-  if (mapped) appendLexerChar(lexer, mapped);
+  appendLexerChar(lexer, mapped ? mapped : ref.code);
 }
 
 }  // namespace quarv

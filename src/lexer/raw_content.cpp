@@ -1,5 +1,7 @@
 // Script and style content: read as text up to the first end tag of the
 // container's name, as browsers do (no nesting), marking stray end tags.
+// Script content follows the browsers' escapes too: after "<!--" a
+// "<script" start tag makes the next "</script" content, until "-->".
 // Template content (HTML5) is inert markup: nested templates are counted and
 // other end tags are plain content.
 #include <string>
@@ -37,6 +39,9 @@ bool endsRawEndTagName(int32_t c) {
 
 enum class RawState { Data, StartTagName, EndTagName };
 
+// Where script content stands with respect to "<!--" and "<script".
+enum class ScriptEscape { None, Escaped, DoubleEscaped };
+
 class RawReader {
  public:
   RawReader(Document* doc, Node* container)
@@ -63,6 +68,9 @@ class RawReader {
   void endTagAtEnd();
   void giveBackEndTag(int32_t c, uint32_t tagStart);
   Node* contentNode(uint32_t end);
+  // Follows "<!--" and "-->" in script content, c being the last character.
+  void trackEscape(int32_t c);
+  bool contentEndsWith(std::string_view tail) const;
 
   Document* doc_;
   Lexer* lexer_;
@@ -80,7 +88,21 @@ class RawReader {
   bool escaped_ = false;    // the end tag was written "<\/"
   bool allWhite_ = true;
   int nesting_ = 0;  // templates open inside a template
+  ScriptEscape escape_ = ScriptEscape::None;
 };
+
+bool RawReader::contentEndsWith(std::string_view tail) const {
+  const std::string_view content = std::string_view(lexer_->buffer).substr(lexer_->textStart);
+  return content.ends_with(tail);
+}
+
+void RawReader::trackEscape(int32_t c) {
+  if (escape_ == ScriptEscape::None) {
+    if (c == '-' && contentEndsWith("<!--")) escape_ = ScriptEscape::Escaped;
+  } else if (c == '>' && contentEndsWith("-->")) {
+    escape_ = ScriptEscape::None;
+  }
+}
 
 bool RawReader::handleLessThan() {
   const int32_t d = readChar(in_);
@@ -91,7 +113,7 @@ bool RawReader::handleLessThan() {
       lexer_->buffer.resize(lexer_->textStart);
       return false;
     }
-    if (isTemplate_) {
+    if (isTemplate_ || (isScript_ && escape_ == ScriptEscape::Escaped)) {
       nameStart_ = lexer_->bufferSize();
       state_ = RawState::StartTagName;
     }
@@ -136,6 +158,11 @@ bool RawReader::endTagName(int32_t c) {
       std::string_view(lexer_->buffer).substr(nameStart_, lexer_->bufferSize() - 1 - nameStart_);
   // Only "</" and exactly the container's name end it; "<\/" is text to a browser.
   if (!escaped_ && !endless_ && equalsNoCase(name, name_) && endsRawEndTagName(c)) {
+    if (escape_ == ScriptEscape::DoubleEscaped) {
+      escape_ = ScriptEscape::Escaped;  // content, as a browser reads it
+      allWhite_ = false;
+      return false;
+    }
     if (nesting_ > 0) {
       --nesting_;
       allWhite_ = false;
@@ -191,12 +218,18 @@ Node* RawReader::read() {
       state_ = RawState::Data;
       const std::string_view name = std::string_view(lexer_->buffer)
                                         .substr(nameStart_, lexer_->bufferSize() - 1 - nameStart_);
-      if (equalsNoCase(name, name_) && endsRawEndTagName(c)) ++nesting_;
+      if (equalsNoCase(name, name_) && endsRawEndTagName(c)) {
+        if (isTemplate_)
+          ++nesting_;
+        else
+          escape_ = ScriptEscape::DoubleEscaped;
+      }
     } else if (state_ == RawState::EndTagName) {
       if (isLetterChar(c)) continue;
       state_ = RawState::Data;
       if (endTagName(c)) return contentNode(allWhite_ ? lexer_->textStart : lexer_->bufferSize());
     }
+    if (isScript_) trackEscape(c);
     if (c == '<') {
       if (!handleLessThan()) return nullptr;
     } else if (!isWhite(c)) {
@@ -204,6 +237,10 @@ Node* RawReader::read() {
     }
   }
   if (state_ == RawState::EndTagName) endTagAtEnd();
+  // Content cut off after "<!--" and "<script" would take in the end tag
+  // written after it: a "-->" of its own, a comment line to JavaScript, ends
+  // the escape first.
+  if (escape_ == ScriptEscape::DoubleEscaped) lexer_->buffer.append("\n-->");
   if (!endless_) reportTagWarning(doc_, container_, container_, MessageCode::MissingEndTag);
   return contentNode(allWhite_ ? lexer_->textStart : lexer_->bufferSize());
 }

@@ -62,10 +62,11 @@ void printTag(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
     appendText(doc, " /");
   appendChar(doc, '>');
 
-  // HTML reads "<link/>" back as "<link>": both are laid out alike.
-  const bool xmlEmptyTag =
-      node->kind == NodeKind::EmptyTag && settings.outputXml && !settings.outputXhtml;
-  if (xmlEmptyTag || (mode & Preformatted)) return;
+  // HTML reads "<link/>" back as "<link>": both are laid out alike. The XML
+  // layout ends lines itself: a break after a start tag would add white
+  // space to the element's character data.
+  const bool xmlLayout = settings.outputXml && !settings.outputXhtml;
+  if (xmlLayout || (mode & Preformatted)) return;
   breakIfOverlong(doc, indent);
   if (uint64_t(indent) + printer.lineLength < settings.wrap) {
     if (mode & NoBreak) return;

@@ -29,7 +29,7 @@ constexpr EntitySample kSamples[] = {
     {"trade", 8482},   {"alefsym", 8501}, {"crarr", 8629},  {"lArr", 8656},   {"hArr", 8660},
     {"forall", 8704},  {"empty", 8709},   {"ni", 8715},     {"minus", 8722},  {"lowast", 8727},
     {"there4", 8756},  {"cong", 8773},    {"asymp", 8776},  {"nsub", 8836},   {"sdot", 8901},
-    {"lceil", 8968},   {"rfloor", 8971},  {"lang", 9001},   {"rang", 9002},   {"loz", 9674},
+    {"lceil", 8968},   {"rfloor", 8971},  {"lang", 10216},  {"rang", 10217},  {"loz", 9674},
     {"spades", 9824},  {"clubs", 9827},   {"hearts", 9829}, {"diams", 9830},  {"OElig", 338},
     {"Scaron", 352},   {"Yuml", 376},     {"circ", 710},    {"tilde", 732},   {"ensp", 8194},
     {"thinsp", 8201},  {"zwnj", 8204},    {"rlm", 8207},    {"ndash", 8211},  {"sbquo", 8218},

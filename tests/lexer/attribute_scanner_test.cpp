@@ -146,13 +146,26 @@ TEST(CharacterReferences, AreDecodedOrKeptAndReported) {
       {"&#150;",
        "text(\"\xE2\x80\x93\")",
        {"1:1 Warning: replacing invalid numeric character reference 150"}},
+      // The codes that Windows-1252 lacks stay the control characters shown.
       {"a&#129;b",
-       R"(text("ab"))",
-       {"1:2 Warning: discarding invalid numeric character reference 129"}},
+       "text(\"a\xC2\x81" "b\")",
+       {"1:2 Warning: replacing invalid numeric character reference 129"}},
       {"&#x41;&#66;&#X43;", R"(text("ABC"))", {}},
       {"& x", R"(text("& x"))", {"1:1 Warning: unescaped & which should be written as &amp;"}},
       {"&;", R"(text("&;"))", {"1:1 Warning: unescaped & which should be written as &amp;"}},
-      {"&AMP;", R"(text("&AMP;"))", {"1:1 Warning: unescaped & or unknown entity \"&AMP\""}},
+      // Every name browsers know is decoded, one or two characters; only
+      // the few old ones are read without ";".
+      {"&AMP;", R"(text("&"))", {}},
+      {"&AMP x", R"(text("& x"))", {"1:1 Warning: entity \"&AMP\" doesn't end in ';'"}},
+      {"a&check;b", "text(\"a\xE2\x9C\x93" "b\")", {}},
+      {"&check b",
+       R"(text("&check b"))",
+       {"1:1 Warning: unescaped & or unknown entity \"&check\""}},
+      {"&NotEqualTilde;", "text(\"\xE2\x89\x82\xCC\xB8\")", {}},
+      {"&lang;&rang;", "text(\"\xE2\x9F\xA8\xE2\x9F\xA9\")", {}},
+      {"&zzcheck;",
+       R"(text("&zzcheck;"))",
+       {"1:1 Warning: unescaped & or unknown entity \"&zzcheck\""}},
       {"&apos;", R"(text("'"))", {"1:1 Warning: named entity &apos; only defined in XML/XHTML"}},
       // A numeric reference ends at the first character that cannot belong
       // to it; without digits it is no reference and stays as typed.
@@ -173,7 +186,8 @@ TEST(CharacterReferences, AreDecodedOrKeptAndReported) {
       {"&pound_id", "text(\"\xC2\xA3_id\")", {"1:1 Warning: entity \"&pound\" doesn't end in ';'"}},
   });
   expectCases({{"&amp;", R"(text("&amp;"))", {}}}, {{"quote-ampersand", "no"}});
-  expectCases({{"a&nbsp;b", R"(text("a b"))", {}}}, {}, LexerMode::KeepSpace);
+  expectCases({{"a&nbsp;b", R"(text("a b"))", {}}, {"a&NonBreakingSpace;b", R"(text("a b"))", {}}},
+              {}, LexerMode::KeepSpace);
   expectCases({{"&#65;", R"(text("&#65;"))", {}}}, {{"ncr", "no"}});
 }
 

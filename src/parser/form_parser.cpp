@@ -20,6 +20,20 @@ bool endsAtEnclosingEndTag(Document* doc, Node* element, Node* token) {
   return true;
 }
 
+// Browsers end a list at a field that cannot stand in it, and, when the
+// list stands in front of a table it was moved out of, at the table's rows
+// and cells: what follows is not dropped with the list's stray content.
+bool endsSelectBefore(Document* doc, Node* select, Node* token) {
+  if (!isStartTag(token) || !nodeIs(select, TagId::Select)) return false;
+  const bool field =
+      nodeIs(token, TagId::Input) || nodeIs(token, TagId::Textarea) || nodeIs(token, TagId::Keygen);
+  if (!field && !(doc->lexer->exiled && hasModel(token, TableContent))) return false;
+  reportTagWarning(doc, select, token, MessageCode::MissingEndTagBefore);
+  ungetToken(doc);
+  trimSpaces(doc, select);
+  return true;
+}
+
 }  // namespace
 
 void parseSelect(Document* doc, Node* select, LexerMode) {
@@ -37,7 +51,13 @@ void parseSelect(Document* doc, Node* select, LexerMode) {
       appendAndParse(doc, select, token, LexerMode::SkipSpace);
       continue;
     }
-    if (endsAtEnclosingEndTag(doc, select, token)) return;
+    if (endsAtEnclosingEndTag(doc, select, token) || endsSelectBefore(doc, select, token)) return;
+    // A select start tag closes the list, as its end tag would.
+    if (isStartTag(token) && nodeIs(token, TagId::Select) && nodeIs(select, TagId::Select)) {
+      discardToken(doc, select, token);
+      trimSpaces(doc, select);
+      return;
+    }
     // A datalist keeps its fallback content: text and phrasing elements.
     if (nodeIs(select, TagId::Datalist)) {
       if (nodeIsText(token)) {

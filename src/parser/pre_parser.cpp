@@ -139,7 +139,10 @@ void parseText(Document* doc, Node* field, LexerMode) {
         appendChild(field, token);
       continue;
     }
-    if (!token->tagDef || !hasModel(token, Inline) || hasModel(token, FormField)) {
+    // An input or keygen ends an option, and its list, as in browsers.
+    const bool endsOption = nodeIs(field, TagId::Option) &&
+                            (nodeIs(token, TagId::Input) || nodeIs(token, TagId::Keygen));
+    if (!token->tagDef || !hasModel(token, Inline) || hasModel(token, FormField) || endsOption) {
       if (!(model & OptionalEndTag))
         reportTagWarning(doc, field, token, MessageCode::MissingEndTagBefore);
       ungetToken(doc);

@@ -1,6 +1,6 @@
 // XML input: the tree follows the tags as written. Only end tags that close
-// nothing and text outside any element are dropped, and element content
-// loses a space at each edge unless its white space is preserved.
+// nothing and text outside any element are dropped, and white space that is
+// all of an edge text goes unless white space is preserved.
 #include "base/string_helpers.h"
 #include "lexer/doctype.h"
 #include "parser/parser.h"
@@ -22,15 +22,15 @@ bool endsWithSpace(const Document* doc, const Node* text) {
          doc->lexer->buffer[text->textEnd - 1] == ' ';
 }
 
+// Only a space that is all of an edge text goes: it is layout. One next to
+// words is character data of mixed content, which the document keeps.
 void trimEdges(Document* doc, Node* element) {
-  if (Node* first = element->firstChild; beginsWithSpace(doc, first)) {
-    ++first->textStart;
-    if (first->textStart >= first->textEnd) discardNode(doc, first);
-  }
-  if (Node* last = element->lastChild; endsWithSpace(doc, last)) {
-    --last->textEnd;
-    if (last->textStart >= last->textEnd) discardNode(doc, last);
-  }
+  if (Node* first = element->firstChild;
+      beginsWithSpace(doc, first) && first->textEnd - first->textStart == 1)
+    discardNode(doc, first);
+  if (Node* last = element->lastChild;
+      endsWithSpace(doc, last) && last->textEnd - last->textStart == 1)
+    discardNode(doc, last);
 }
 
 }  // namespace

@@ -63,6 +63,12 @@ bool isCellTag(const Node* node) {
   return nodeIs(node, TagId::Td) || nodeIs(node, TagId::Th);
 }
 
+// A table start tag outside any cell ends the open table and begins the
+// next one, as in browsers: content between them stays between them.
+bool isTableStart(const Node* node) {
+  return isStartTag(node) && nodeIs(node, TagId::Table);
+}
+
 // Appends a row inferred around the pushed-back token and parses it.
 void parseInferredRow(Document* doc, Node* parent, Node* token) {
   const PushedBack pending = pushBackForWrapper(doc, token);
@@ -83,6 +89,11 @@ void parseTableContent(Document* doc, Node* table) {
     if (!token->tagDef && !nodeIsText(token)) {
       discardToken(doc, table, token);
       continue;
+    }
+    if (isTableStart(token)) {
+      reportTagWarning(doc, table, token, MessageCode::MissingEndTagBefore);
+      ungetToken(doc);
+      return;
     }
     if (nodeIsText(token) || nodeIsElement(token)) {
       if (isCellTag(token) || nodeIs(token, TagId::Table)) {
@@ -152,7 +163,7 @@ void parseRowGroup(Document* doc, Node* rowGroup, LexerMode) {
       }
       return;
     }
-    if (isEndTag(token) && nodeIs(token, TagId::Table)) {
+    if ((isEndTag(token) && nodeIs(token, TagId::Table)) || isTableStart(token)) {
       ungetToken(doc);
       return;
     }
@@ -235,6 +246,11 @@ void parseRow(Document* doc, Node* row, LexerMode) {
       }
     }
     if (insertMiscNode(row, token)) continue;
+    if (isTableStart(token)) {
+      ungetToken(doc);
+      fixEmptyRow(doc, row);
+      return;
+    }
     if ((!nodeIsText(token) && !token->tagDef) || nodeIs(token, TagId::Table)) {
       discardToken(doc, row, token);
       continue;

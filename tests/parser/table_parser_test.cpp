@@ -17,11 +17,17 @@ TEST(TableParser, InfersMissingRowsAndCells) {
       {"<table><tbody><td>a</tbody></table>",
        R"(table(tbody(tr(td("a")))))",
        {"3:15 Warning: missing <tr>"}},
-      // A table start tag in a table infers a row, which drops it.
+      // A table start tag outside a cell ends the table before it; the
+      // empty one goes. Text between the two stays between them.
       {"<table><table><tr><td>x</table>",
-       R"(table(tr(td) tr(td("x"))))",
-       {"3:8 Warning: missing <tr>", "3:8 Warning: discarding unexpected <table>",
-        "3:15 Warning: missing <td>"}},
+       R"(table(tr(td("x"))))",
+       {"3:1 Warning: missing </table> before <table>", "3:1 Warning: trimming empty <table>"}},
+      {"<table><tr><td>a</td><table><tr><td>b</table>",
+       R"(table(tr(td("a"))) table(tr(td("b"))))",
+       {"3:1 Warning: missing </table> before <table>"}},
+      {"<table><tbody><tr><td>a</td></tr><table><tr><td>b</table>",
+       R"(table(tbody(tr(td("a")))) table(tr(td("b"))))",
+       {"3:1 Warning: missing </table> before <table>"}},
   });
 }
 

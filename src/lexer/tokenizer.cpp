@@ -52,6 +52,7 @@ void handleText(Document* doc, int32_t c, LexerMode& mode) {
   const bool white = isWhite(c);
   if (white && mode == LexerMode::SkipSpace && lexer->bufferSize() - 1 == lexer->textStart) {
     removeBytes(lexer, 1);
+    lexer->droppedSpace = true;
     lexer->wasWhite = false;
     moveTokenPosition(doc);
   } else if (c == '<') {
@@ -392,6 +393,7 @@ Node* getToken(Document* doc, LexerMode mode) {
   const LexerMode requested = mode;  // a SkipSpace call goes on as CollapseSpace after text
   moveTokenPosition(doc);
   lexer->wasWhite = false;
+  lexer->droppedSpace = false;
   lexer->textStart = lexer->textEnd = lexer->bufferSize();
   // Preformatted HTML shows a no-break space as a space; XML keeps it.
   const bool nbspToSpace = mode == LexerMode::KeepSpace && !isXmlInput(doc);

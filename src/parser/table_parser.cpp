@@ -55,6 +55,18 @@ void placeBeforeTable(Document* doc, Node* table, Node* token) {
   appendChild(form, token);
 }
 
+// Rows drop the white space a text begins with; moved in front of the
+// table next to the words before it, the text gets its space back, as the
+// browser, which moves the text whole, shows it.
+void keepDroppedSpace(Document* doc, Node* token) {
+  if (!nodeIsText(token) || !doc->lexer->droppedSpace) return;
+  const Node* previous = token->prev;
+  if (!nodeIsText(previous) || previous->textStart >= previous->textEnd) return;
+  const char last = doc->lexer->buffer[previous->textEnd - 1];
+  if (last == ' ' || last == '\n') return;
+  insertBefore(token, newLiteralTextNode(doc->lexer.get(), " "));
+}
+
 bool movesOutOfTable(const Node* token) {
   return nodeIsText(token) || hasModel(token, Block | Inline);
 }
@@ -102,6 +114,7 @@ void parseTableContent(Document* doc, Node* table) {
       }
       if (movesOutOfTable(token)) {
         placeBeforeTable(doc, table, token);
+        keepDroppedSpace(doc, token);
         reportTagWarning(doc, table, token, MessageCode::TagNotAllowedIn);
         parseExiled(doc, token);
         continue;
@@ -179,6 +192,7 @@ void parseRowGroup(Document* doc, Node* rowGroup, LexerMode) {
       }
       if (movesOutOfTable(token)) {
         moveBeforeTable(rowGroup, token);
+        keepDroppedSpace(doc, token);
         reportTagWarning(doc, rowGroup, token, MessageCode::TagNotAllowedIn);
         parseExiled(doc, token);
         continue;
@@ -270,6 +284,7 @@ void parseRow(Document* doc, Node* row, LexerMode) {
       reportTagWarning(doc, row, token, MessageCode::MissingStartTag);
     } else if (movesOutOfTable(token)) {
       moveBeforeTable(row, token);
+      keepDroppedSpace(doc, token);
       reportTagWarning(doc, row, token, MessageCode::TagNotAllowedIn);
       const bool excludeBlocks = lexer->excludeBlocks;
       lexer->excludeBlocks = false;

@@ -85,6 +85,9 @@ bool handleMisplacedInBody(Document* doc, Node* body, Node* token, Node** replac
     return true;
   }
   if (model & (Row | FormField)) {
+    // An option or option group outside a list is a line of its own to a
+    // browser: the words on either side of its tags stay apart.
+    if ((model & FormField) && nodeIsText(body->lastChild)) doc->lexer->insertSpace = true;
     freeNode(doc, token);
     return true;
   }

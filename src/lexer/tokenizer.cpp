@@ -339,6 +339,14 @@ Node* atEndOfInput(Document* doc) {
       return newTokenTextNode(lexer);
     case LexerState::InComment:
       return endCommentAtEndOfInput(doc);
+    case LexerState::InAsp:
+    case LexerState::InJste: {
+      // Browsers show "<%" and "<#" as text: cut off, the section is text.
+      lexer->buffer.insert(lexer->textStart, lexer->state == LexerState::InAsp ? "<%" : "<#");
+      lexer->state = LexerState::InText;
+      lexer->textEnd = lexer->bufferSize();
+      return newTokenTextNode(lexer);
+    }
     default:
       return nullptr;
   }

@@ -216,6 +216,9 @@ TEST(Tokenizer, TheEndOfInputInsideAConstruct) {
        {"1:14 Warning: <p> end of file while parsing attributes"}},
       {"<?pi x", kCollapse, "", {}},
       {"<![CDATA[x", kCollapse, "", {}},
+      // Server code cut off by the end is text, as browsers show it.
+      {"a <% b", kCollapse, R"(text("a ") text("<% b"))", {}},
+      {"<# b", kCollapse, R"(text("<# b"))", {}},
       {"x</p", kCollapse, R"(text("x"))", {}},
       {"<!DOCTYPE html", kCollapse, "", {"1:1 Warning: discarding malformed <!DOCTYPE>"}},
   });

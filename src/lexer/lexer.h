@@ -89,6 +89,8 @@ struct Lexer {
   Document* document = nullptr;
   Node* rawContainer = nullptr;  // element whose raw content is being read
   bool seenEndBody = false;
+  bool noAspEnd = false;   // no "%>" follows: "<%" is text
+  bool noJsteEnd = false;  // no "#>" follows: "<#" is text
   bool seenEndHtml = false;
   std::string buffer;  // UTF-8 text of every token and node; c_str() keeps it NUL-terminated
   Node* insertNode = nullptr;

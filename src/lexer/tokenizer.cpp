@@ -3,7 +3,10 @@
 // read in tokenizer_markup.cpp, script and style content in raw_content.cpp.
 #include "lexer/tokenizer.h"
 
+#include <vector>
+
 #include "charsets/input_stream.h"
+#include "charsets/utf8.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/html5_tag_table.h"
 #include "dictionaries/tag_dictionary.h"
@@ -155,9 +158,11 @@ TagOpenResult handleTagOpen(Document* doc, int32_t c, LexerMode mode, LexerMode 
       lexer->state = LexerState::InProcInstr;
       return {pendingText(lexer, 2)};
     case '%':
+      if (lexer->noAspEnd) break;
       lexer->state = LexerState::InAsp;
       return {pendingText(lexer, 2)};
     case '#':
+      if (lexer->noJsteEnd) break;
       lexer->state = LexerState::InJste;
       return {pendingText(lexer, 2)};
     case '&':
@@ -325,6 +330,32 @@ TagResult readStartTag(Document* doc, LexerMode mode) {
   return {token};
 }
 
+// Browsers show "<%" and "<#" as text. A section that the end of the input
+// cuts off is read again as text and markup; no end of its kind follows, so
+// a later opener of that kind is text at once and no character is read more
+// than twice.
+bool reopenCutOffSection(Document* doc) {
+  Lexer* lexer = lexerOf(doc);
+  if (lexer->state != LexerState::InAsp && lexer->state != LexerState::InJste) return false;
+  const bool asp = lexer->state == LexerState::InAsp;
+  (asp ? lexer->noAspEnd : lexer->noJsteEnd) = true;
+  std::vector<uint32_t> content;
+  const char* p = lexer->buffer.c_str() + lexer->textStart;
+  const char* end = lexer->buffer.c_str() + lexer->bufferSize();
+  while (p < end) {
+    uint32_t c = 0;
+    p += getUtf8(p, &c) + 1;
+    content.push_back(c);
+  }
+  InputStream* in = inputOf(doc);
+  for (auto it = content.rbegin(); it != content.rend(); ++it) ungetChar(int32_t(*it), in);
+  lexer->buffer.resize(lexer->textStart);
+  lexer->buffer.append(asp ? "<%" : "<#");
+  lexer->state = LexerState::InText;
+  lexer->wasWhite = false;
+  return true;
+}
+
 // Text, or the comment, that the end of the input completes.
 Node* atEndOfInput(Document* doc) {
   Lexer* lexer = lexerOf(doc);
@@ -339,14 +370,6 @@ Node* atEndOfInput(Document* doc) {
       return newTokenTextNode(lexer);
     case LexerState::InComment:
       return endCommentAtEndOfInput(doc);
-    case LexerState::InAsp:
-    case LexerState::InJste: {
-      // Browsers show "<%" and "<#" as text: cut off, the section is text.
-      lexer->buffer.insert(lexer->textStart, lexer->state == LexerState::InAsp ? "<%" : "<#");
-      lexer->state = LexerState::InText;
-      lexer->textEnd = lexer->bufferSize();
-      return newTokenTextNode(lexer);
-    }
     default:
       return nullptr;
   }
@@ -412,7 +435,10 @@ Node* getToken(Document* doc, LexerMode mode) {
     if (lexer->state == LexerState::InText && mode != LexerMode::SkipSpace && !lexer->insertSpace)
       readPlainText(lexer, in);
     int32_t c = readChar(in);
-    if (c == -1) break;
+    if (c == -1) {
+      if (reopenCutOffSection(doc)) continue;
+      break;
+    }
     if (lexer->insertSpace) {
       appendLexerByte(lexer, ' ');
       lexer->wasWhite = true;

@@ -216,9 +216,14 @@ TEST(Tokenizer, TheEndOfInputInsideAConstruct) {
        {"1:14 Warning: <p> end of file while parsing attributes"}},
       {"<?pi x", kCollapse, "", {}},
       {"<![CDATA[x", kCollapse, "", {}},
-      // Server code cut off by the end is text, as browsers show it.
+      // Server code cut off by the end is text and markup, as browsers show
+      // it; later openers of the same kind are text too.
       {"a <% b", kCollapse, R"(text("a ") text("<% b"))", {}},
-      {"<# b", kCollapse, R"(text("<# b"))", {}},
+      {"<# b<i>c</i><# d #",
+       kCollapse,
+       R"(text("<# b") start(i) text("c") end(i) text("<# d #"))",
+       {}},
+      {"<% b<# c #>", kCollapse, R"(text("<% b") jste(" c "))", {}},
       {"x</p", kCollapse, R"(text("x"))", {}},
       {"<!DOCTYPE html", kCollapse, "", {"1:1 Warning: discarding malformed <!DOCTYPE>"}},
   });

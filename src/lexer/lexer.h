@@ -70,10 +70,11 @@ using VersionMask = uint32_t;
 struct Lexer {
   uint32_t line = 1;  // position of the first character of the token being read
   int32_t column = 1;
-  bool wasWhite = false;      // the last character appended to the text was white space
-  bool pushed = false;        // the last token was given back with ungetToken
-  bool insertSpace = false;   // one space is owed to the next text
-  bool droppedSpace = false;  // the text token read last began with white space, dropped
+  bool wasWhite = false;           // the last character appended to the text was white space
+  bool pushed = false;             // the last token was given back with ungetToken
+  bool insertSpace = false;        // one space is owed to the next text
+  bool droppedSpace = false;       // the text token read last began with white space, dropped
+  bool spaceBeforeEndTag = false;  // the text before the last end tag lost its final space
   bool excludeBlocks = false;
   bool exiled = false;
   bool isXhtml = false;

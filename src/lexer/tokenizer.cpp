@@ -116,9 +116,10 @@ TagOpenResult handleTagOpen(Document* doc, int32_t c, LexerMode mode, LexerMode 
     ungetChar(d, in);
     in->column -= kEndTagSetBack;
     lexer->state = LexerState::InEndTag;
-    if (requested == LexerMode::SkipSpace && lexer->bufferSize() > lexer->textStart &&
-        lexer->buffer.back() == ' ')
-      removeBytes(lexer, 1);
+    lexer->spaceBeforeEndTag = requested == LexerMode::SkipSpace &&
+                               lexer->bufferSize() > lexer->textStart &&
+                               lexer->buffer.back() == ' ';
+    if (lexer->spaceBeforeEndTag) removeBytes(lexer, 1);
     return {pendingText(lexer, 0)};
   }
   if (mode == LexerMode::TextOnly) {

@@ -31,6 +31,11 @@ inline bool isEndTag(const Node* node) {
 // Reports the token as unexpected and frees it.
 inline void discardToken(Document* doc, Node* element, Node* token) {
   reportTagWarning(doc, element, token, MessageCode::DiscardingUnexpected);
+  // The space dropped before a stray end tag keeps the words around it apart.
+  Lexer* lexer = doc->lexer.get();
+  if (token->kind == NodeKind::EndTag && token == lexer->token && lexer->spaceBeforeEndTag &&
+      nodeIsText(element->lastChild))
+    lexer->insertSpace = true;
   freeNode(doc, token);
 }
 

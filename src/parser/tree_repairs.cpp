@@ -9,6 +9,7 @@
 #include "lexer/node_ops.h"
 #include "parser/block_boundary.h"
 #include "parser/open_elements.h"
+#include "parser/parser_internal.h"
 #include "parser/tree_ops.h"
 #include "reporting/messages.h"
 
@@ -164,8 +165,7 @@ void parseElement(Document* doc, Node* node, LexerMode mode) {
 void moveToHead(Document* doc, Node* element, Node* node) {
   detachNode(node);
   if (!nodeIsElement(node)) {
-    reportTagWarning(doc, element, node, MessageCode::DiscardingUnexpected);
-    freeNode(doc, node);
+    parsing::discardToken(doc, element, node);
     return;
   }
   reportTagWarning(doc, element, node, MessageCode::TagNotAllowedIn);

@@ -20,14 +20,29 @@ bool endsAtEnclosingEndTag(Document* doc, Node* element, Node* token) {
   return true;
 }
 
-// Browsers end a list at a field that cannot stand in it, and, when the
-// list stands in front of a table it was moved out of, at the table's rows
-// and cells: what follows is not dropped with the list's stray content.
+bool isTablePart(const Node* node) {
+  return nodeIs(node, TagId::Table) || nodeIs(node, TagId::Caption) || nodeIs(node, TagId::Tbody) ||
+         nodeIs(node, TagId::Thead) || nodeIs(node, TagId::Tfoot) || nodeIs(node, TagId::Tr) ||
+         nodeIs(node, TagId::Td) || nodeIs(node, TagId::Th);
+}
+
+// A list opened in a table: moved out in front of it, or inside a cell.
+bool isInTable(const Document* doc, const Node* select) {
+  if (doc->lexer->exiled) return true;
+  for (const Node* ancestor = select->parent; ancestor; ancestor = ancestor->parent)
+    if (isTablePart(ancestor)) return true;
+  return false;
+}
+
+// Browsers end a list at a field that cannot stand in it, and, in a table,
+// at the tags of the table's parts: what follows is not dropped with the
+// list's stray content.
 bool endsSelectBefore(Document* doc, Node* select, Node* token) {
-  if (!isStartTag(token) || !nodeIs(select, TagId::Select)) return false;
+  if (!nodeIs(select, TagId::Select) || !(isStartTag(token) || isEndTag(token))) return false;
   const bool field =
-      nodeIs(token, TagId::Input) || nodeIs(token, TagId::Textarea) || nodeIs(token, TagId::Keygen);
-  if (!field && !(doc->lexer->exiled && hasModel(token, TableContent))) return false;
+      isStartTag(token) && (nodeIs(token, TagId::Input) || nodeIs(token, TagId::Textarea) ||
+                            nodeIs(token, TagId::Keygen));
+  if (!field && !(isTablePart(token) && isInTable(doc, select))) return false;
   reportTagWarning(doc, select, token, MessageCode::MissingEndTagBefore);
   ungetToken(doc);
   trimSpaces(doc, select);

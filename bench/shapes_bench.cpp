@@ -77,6 +77,15 @@ void BM_InlineClosedByBlockEnd(benchmark::State& state) {
   runPipeline(state, "<div>" + repeat("<em>", size(state)) + "x</div>", {});
 }
 
+// Depth n/2 of tables in cells, then n/2 lists moved out in front of the
+// innermost table, each ended by a row.
+void BM_ListsMovedOutOfNestedTables(benchmark::State& state) {
+  runPipeline(state,
+              repeat("<table><tr><td>", size(state) / 2) +
+                  repeat("<tr><select><option>a<tr>", size(state) / 2),
+              {});
+}
+
 void BM_IndentedNesting(benchmark::State& state) {
   runPipeline(state, repeat("<div>", size(state)) + "x", {{"indent", "auto"}});
 }
@@ -109,6 +118,12 @@ BENCHMARK(BM_InlineClosedByBlockEnd)
     ->Arg(800)
     ->Arg(8000)
     ->Arg(80000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_ListsMovedOutOfNestedTables)
+    ->Arg(400)
+    ->Arg(4000)
+    ->Arg(40000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_IndentedNesting)

@@ -29,20 +29,20 @@ bool isTablePart(const Node* node) {
 // A list opened in a table: moved out in front of it, or inside a cell.
 bool isInTable(const Document* doc, const Node* select) {
   if (doc->lexer->exiled) return true;
-  for (const Node* ancestor = select->parent; ancestor; ancestor = ancestor->parent)
-    if (isTablePart(ancestor)) return true;
+  for (const TagId id : {TagId::Td, TagId::Th, TagId::Caption, TagId::Table})
+    if (hasAncestorTag(doc, select, tagForId(doc, id))) return true;
   return false;
 }
 
 // Browsers end a list at a field that cannot stand in it, and, in a table,
 // at the tags of the table's parts: what follows is not dropped with the
 // list's stray content.
-bool endsSelectBefore(Document* doc, Node* select, Node* token) {
+bool endsSelectBefore(Document* doc, Node* select, bool inTable, Node* token) {
   if (!nodeIs(select, TagId::Select) || !(isStartTag(token) || isEndTag(token))) return false;
   const bool field =
       isStartTag(token) && (nodeIs(token, TagId::Input) || nodeIs(token, TagId::Textarea) ||
                             nodeIs(token, TagId::Keygen));
-  if (!field && !(isTablePart(token) && isInTable(doc, select))) return false;
+  if (!field && !(inTable && isTablePart(token))) return false;
   reportTagWarning(doc, select, token, MessageCode::MissingEndTagBefore);
   ungetToken(doc);
   trimSpaces(doc, select);
@@ -53,6 +53,7 @@ bool endsSelectBefore(Document* doc, Node* select, Node* token) {
 
 void parseSelect(Document* doc, Node* select, LexerMode) {
   clearInsertPoint(doc);
+  const bool inTable = isInTable(doc, select);
   while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
     if (isEndTagOf(token, select)) {
       freeNode(doc, token);
@@ -66,7 +67,8 @@ void parseSelect(Document* doc, Node* select, LexerMode) {
       appendAndParse(doc, select, token, LexerMode::SkipSpace);
       continue;
     }
-    if (endsAtEnclosingEndTag(doc, select, token) || endsSelectBefore(doc, select, token)) return;
+    if (endsAtEnclosingEndTag(doc, select, token) || endsSelectBefore(doc, select, inTable, token))
+      return;
     // A select start tag closes the list, as its end tag would.
     if (isStartTag(token) && nodeIs(token, TagId::Select) && nodeIs(select, TagId::Select)) {
       discardToken(doc, select, token);

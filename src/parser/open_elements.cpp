@@ -16,6 +16,30 @@ void countTag(std::unordered_map<const TagDef*, uint32_t>& counts, const TagDef*
   if (tag) ++counts[tag];
 }
 
+void uncountTag(std::unordered_map<const TagDef*, uint32_t>& counts, const TagDef* tag) {
+  if (!tag) return;
+  auto it = counts.find(tag);
+  if (it != counts.end() && --it->second == 0) counts.erase(it);
+}
+
+// Content moved in front of a table goes under an element still open lower
+// on the stack: the counts become that element's by taking off the frames
+// above it, when each was opened as a child of the one below and none has
+// moved since. Then the cost is the table's few levels, not the depth.
+bool countsDownTo(OpenElements& open, const Node* parent) {
+  std::size_t below = open.frames.size();
+  for (; below > 0; --below) {
+    const OpenElements::Frame& frame = open.frames[below - 1];
+    if (frame.node->parent != frame.parent) return false;
+    if (frame.node == parent) break;
+    if (frame.rebuilt) return false;
+  }
+  if (below == 0) return false;
+  for (std::size_t i = below; i < open.frames.size(); ++i)
+    uncountTag(open.counts, open.frames[i].tag);
+  return true;
+}
+
 }  // namespace
 
 void openElement(Document* doc, const Node* node) {
@@ -27,9 +51,13 @@ void openElement(Document* doc, const Node* node) {
   } else {
     // Content moved out of its place (in front of a table, after a split
     // pre) or the first element parsed: count its ancestors afresh.
-    frame.saved = std::move(open.counts);
-    open.counts.clear();
-    for (const Node* n = node; n; n = n->parent) countTag(open.counts, n->tagDef);
+    frame.saved = open.counts;
+    if (node->parent && countsDownTo(open, node->parent)) {
+      countTag(open.counts, node->tagDef);
+    } else {
+      open.counts.clear();
+      for (const Node* n = node; n; n = n->parent) countTag(open.counts, n->tagDef);
+    }
   }
   open.frames.push_back(std::move(frame));
 }
@@ -40,9 +68,8 @@ void closeElement(Document* doc) {
   OpenElements::Frame& frame = open.frames.back();
   if (frame.rebuilt) {
     open.counts = std::move(frame.saved);
-  } else if (frame.tag) {
-    auto it = open.counts.find(frame.tag);
-    if (it != open.counts.end() && --it->second == 0) open.counts.erase(it);
+  } else {
+    uncountTag(open.counts, frame.tag);
   }
   open.frames.pop_back();
 }

@@ -237,6 +237,11 @@ Node* RawReader::read() {
     }
   }
   if (state_ == RawState::EndTagName) endTagAtEnd();
+  // A "<script" cut off after "<!--" is the opener of a double escape once
+  // the line end written after the content follows it.
+  if (state_ == RawState::StartTagName && escape_ == ScriptEscape::Escaped &&
+      equalsNoCase(std::string_view(lexer_->buffer).substr(nameStart_), name_))
+    escape_ = ScriptEscape::DoubleEscaped;
   // Content cut off after "<!--" and "<script" would take in the end tag
   // written after it: a "-->" of its own, a comment line to JavaScript, ends
   // the escape first.

@@ -35,7 +35,7 @@ class Tree {
   ~Tree() { releaseDocument(doc_); }
 
   Document* doc() const { return doc_; }
-  Node* root() const { return &doc_->root; }
+  Node* root() const { return &doc_->tree.root; }
 
   Node* element(Node* parent, TagId id) {
     Node* node = inferElement(doc_, id);
@@ -53,9 +53,9 @@ class Tree {
   Node* text(Node* parent, std::string_view content) {
     Lexer* lexer = doc_->lexer.get();
     Node* node = newNode(lexer);
-    node->textStart = lexer->bufferSize();
-    lexer->buffer.append(content);
-    node->textEnd = lexer->bufferSize();
+    node->textStart = lexer->tree->textSize();
+    lexer->tree->text.append(content);
+    node->textEnd = lexer->tree->textSize();
     appendChild(parent, node);
     return node;
   }
@@ -70,10 +70,10 @@ class Tree {
 using Walk = std::function<void(Document*)>;
 
 void printHtml(Document* doc) {
-  printTree(doc, &doc->root);
+  printTree(doc, &doc->tree.root);
 }
 void printXml(Document* doc) {
-  printXmlTree(doc, &doc->root);
+  printXmlTree(doc, &doc->tree.root);
 }
 
 void printTo(std::FILE* file, Document* doc, const Walk& walk) {

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     status = dumpTokens(doc, argv[next]);
   } else if (what == "tree") {
     status = quarv::parseFile(doc, argv[next]) < 0 ? 2 : 0;
-    std::fputs(quarv::dumpTree(doc, &doc->root).c_str(), stdout);
+    std::fputs(quarv::dumpTree(doc, &doc->tree.root).c_str(), stdout);
   } else {
     status = usage();
   }

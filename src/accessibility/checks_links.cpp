@@ -99,7 +99,7 @@ void accessMapLinks(Document* doc, Node* map) {
   for (const Node* child = map->firstChild; child; child = child->next) {
     if (!nodeIs(child, TagId::Area)) continue;
     const char* href = hrefValue(child);
-    if (href && !hasTextLinkTo(&doc->root, href))
+    if (href && !hasTextLinkTo(&doc->tree.root, href))
       reportAccess(doc, map, AccessCode::ClientMapMissingTextLinks);
   }
 }

@@ -65,7 +65,7 @@ bool findsPresentation(const Node* node) {
 }  // namespace
 
 void accessStyleSheetUse(Document* doc) {
-  if (!findsPresentation(&doc->root)) reportAccess(doc, &doc->root, AccessCode::UseStyleSheets);
+  if (!findsPresentation(&doc->tree.root)) reportAccess(doc, &doc->tree.root, AccessCode::UseStyleSheets);
 }
 
 void accessStyleAttributes(Document* doc, Node* node) {

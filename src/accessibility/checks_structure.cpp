@@ -113,12 +113,12 @@ void accessLanguage(Document* doc, Node* html) {
 void accessDocType(Document* doc) {
   if (!atPriorityTwoOrThree(doc)) return;
   // The HTML5 DOCTYPE names no version and needs none.
-  if (doc->lexer->isHtml5 && isHtml5Doctype(findDocType(&doc->root))) return;
+  if (doc->lexer->isHtml5 && isHtml5Doctype(findDocType(&doc->tree.root))) return;
   // The whole text, not cut to the 127 bytes of leadingText.
-  const std::string_view text = nodeTextRange(doc, findDocType(&doc->root));
+  const std::string_view text = nodeTextRange(doc, findDocType(&doc->tree.root));
   if (text.find("HTML PUBLIC") == std::string_view::npos &&
       text.find("html PUBLIC") == std::string_view::npos)
-    reportAccess(doc, &doc->root, AccessCode::DoctypeMissing);
+    reportAccess(doc, &doc->tree.root, AccessCode::DoctypeMissing);
 }
 
 void accessAsciiArt(Document* doc, Node* element) {

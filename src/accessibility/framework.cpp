@@ -127,11 +127,11 @@ void runAccessibilityChecks(Document* doc) {
   if (level == 0) return;
 
   writeBanner(doc);
-  visitTree(doc, &doc->root, accessKeyboard);
-  visitTree(doc, &doc->root, accessStyleAttributes);
+  visitTree(doc, &doc->tree.root, accessKeyboard);
+  visitTree(doc, &doc->tree.root, accessStyleAttributes);
   accessDocType(doc);
   accessStyleSheetUse(doc);
-  accessWalk(doc, &doc->root);
+  accessWalk(doc, &doc->tree.root);
 }
 
 }  // namespace quarv

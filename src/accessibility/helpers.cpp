@@ -65,7 +65,7 @@ std::string_view nodeTextRange(Document* doc, const Node* node) {
   // Inferred elements are given the range of the token being read when they
   // were made; that text belongs to the token, not to the element.
   if (!node || !doc->lexer || node->tagDef || nodeIsElement(node)) return {};
-  const std::string& buffer = doc->lexer->buffer;
+  const std::string& buffer = doc->tree.text;
   const std::size_t end = std::min<std::size_t>(node->textEnd, buffer.size());
   if (node->textStart >= end) return {};
   return std::string_view(buffer).substr(node->textStart, end - node->textStart);

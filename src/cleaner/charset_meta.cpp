@@ -82,7 +82,7 @@ void fixCharsetMeta(Document* doc) {
   // ASCII output is UTF-8 as well, and HTML5 asks the declaration to say so.
   if (html5 && (encoding == uint32_t(Encoding::Ascii) || encoding == uint32_t(Encoding::Utf8)))
     charset = "utf-8";
-  Node* head = findHead(&doc->root);
+  Node* head = findHead(&doc->tree.root);
   if (!head) return;
   // A label that already names the output encoding stays as it is written.
   for (Node* meta = head->firstChild; meta; meta = meta->next) {

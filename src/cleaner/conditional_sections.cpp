@@ -57,7 +57,7 @@ void dropSections(Document* doc, Node* node) {
 }  // namespace
 
 void dropConditionalSections(Document* doc) {
-  if (doc && doc->lexer) dropSections(doc, doc->root.firstChild);
+  if (doc && doc->lexer) dropSections(doc, doc->tree.root.firstChild);
 }
 
 }  // namespace quarv

@@ -40,11 +40,11 @@ void retagEmphasis(Document* doc, Node* node) {
 }  // namespace
 
 void fixNestedEmphasis(Document* doc) {
-  if (doc) collapseNestedEmphasis(doc, doc->root.firstChild);
+  if (doc) collapseNestedEmphasis(doc, doc->tree.root.firstChild);
 }
 
 void applyLogicalEmphasis(Document* doc) {
-  if (doc) retagEmphasis(doc, doc->root.firstChild);
+  if (doc) retagEmphasis(doc, doc->tree.root.firstChild);
 }
 
 }  // namespace quarv

@@ -128,12 +128,12 @@ void fixLanguageFrom(Document* doc, Node* node, bool wantXmlLang, bool wantLang)
 }  // namespace
 
 void fixAnchors(Document* doc, bool wantName, bool wantId) {
-  if (doc && doc->lexer) fixAnchorsFrom(doc, doc->root.firstChild, wantName, wantId);
+  if (doc && doc->lexer) fixAnchorsFrom(doc, doc->tree.root.firstChild, wantName, wantId);
 }
 
 void fixXmlns(Document* doc, bool wantNamespace) {
   if (!doc) return;
-  Node* html = findHtml(&doc->root);
+  Node* html = findHtml(&doc->tree.root);
   if (!html) return;
   NodeAttribute* xmlns = findAttribute(html, AttributeId::Xmlns);
   if (!wantNamespace) {
@@ -145,7 +145,7 @@ void fixXmlns(Document* doc, bool wantNamespace) {
 }
 
 void fixLanguage(Document* doc, bool wantXmlLang, bool wantLang) {
-  if (doc && doc->lexer) fixLanguageFrom(doc, doc->root.firstChild, wantXmlLang, wantLang);
+  if (doc && doc->lexer) fixLanguageFrom(doc, doc->tree.root.firstChild, wantXmlLang, wantLang);
 }
 
 }  // namespace quarv

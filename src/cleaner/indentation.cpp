@@ -50,11 +50,11 @@ void blockquotesToDivs(Document* doc, Node* node) {
 }  // namespace
 
 void listToBlockquote(Document* doc) {
-  if (doc) listsToBlockquotes(doc, doc->root.firstChild);
+  if (doc) listsToBlockquotes(doc, doc->tree.root.firstChild);
 }
 
 void blockquoteToDiv(Document* doc) {
-  if (doc) blockquotesToDivs(doc, doc->root.firstChild);
+  if (doc) blockquotesToDivs(doc, doc->tree.root.firstChild);
 }
 
 }  // namespace quarv

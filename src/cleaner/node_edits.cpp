@@ -21,7 +21,7 @@ void moveChildren(Node* from, Node* to) {
 
 Node* newElement(Document* doc, TagId id) {
   Node* element = inferElement(doc, id);
-  element->textStart = element->textEnd = doc->lexer->bufferSize();
+  element->textStart = element->textEnd = doc->tree.textSize();
   return element;
 }
 
@@ -72,7 +72,7 @@ const char* attributeValue(const Node* node, AttributeId id) {
 }
 
 std::string_view nodeText(const Document* doc, const Node* node) {
-  const std::string& buffer = doc->lexer->buffer;
+  const std::string& buffer = doc->tree.text;
   if (node->textStart >= node->textEnd || node->textEnd > buffer.size()) return {};
   return std::string_view(buffer).substr(node->textStart, node->textEnd - node->textStart);
 }

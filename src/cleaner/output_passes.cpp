@@ -55,19 +55,19 @@ void wbrsToSpaces(Document* doc, Node* node) {
 }  // namespace
 
 void cdataToText(Document* doc) {
-  if (doc) cdataSectionsToText(doc->root.firstChild);
+  if (doc) cdataSectionsToText(doc->tree.root.firstChild);
 }
 
 void dropComments(Document* doc) {
-  if (doc) removeComments(doc, doc->root.firstChild);
+  if (doc) removeComments(doc, doc->tree.root.firstChild);
 }
 
 void dropFontElements(Document* doc) {
-  if (doc) removeFonts(doc, doc->root.firstChild);
+  if (doc) removeFonts(doc, doc->tree.root.firstChild);
 }
 
 void wbrToSpace(Document* doc) {
-  if (doc && doc->lexer) wbrsToSpaces(doc, doc->root.firstChild);
+  if (doc && doc->lexer) wbrsToSpaces(doc, doc->tree.root.firstChild);
 }
 
 }  // namespace quarv

@@ -273,9 +273,9 @@ void cleanPresentation(Document* doc) {
   Conversion c{doc, getOptionBool(doc, OptionId::DropFontTags),
                getOptionInt(doc, OptionId::MergeDivs)};
   // The root itself is no element, so no conversion applies to it.
-  cleanChildren(c, &doc->root);
+  cleanChildren(c, &doc->tree.root);
   if (!getOptionBool(doc, OptionId::Clean)) return;
-  stylesToClasses(doc, doc->root.firstChild);
+  stylesToClasses(doc, doc->tree.root.firstChild);
   createStyleElement(doc);
 }
 

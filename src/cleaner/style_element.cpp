@@ -96,7 +96,7 @@ void writeGeneratedRules(const Lexer* lexer, std::string& text) {
 
 void createStyleElement(Document* doc) {
   Lexer* lexer = doc->lexer.get();
-  Node* body = findBody(&doc->root);
+  Node* body = findBody(&doc->tree.root);
   const bool bodyColours = body && hasBodyColours(body);
   if (lexer->styleRules.rules.empty()) {
     if (!bodyColours) return;
@@ -104,7 +104,7 @@ void createStyleElement(Document* doc) {
   }
   // Without a head there is nowhere to publish the rules; the body keeps
   // its attributes then.
-  Node* head = findHead(&doc->root);
+  Node* head = findHead(&doc->tree.root);
   if (!head) return;
 
   std::string text;

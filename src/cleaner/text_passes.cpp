@@ -48,7 +48,7 @@ uint32_t sequenceLength(unsigned char lead) {
 // whole sequence lies inside the text, and one that is kept is copied byte
 // for byte, so text that is not valid UTF-8 passes unchanged.
 void replaceInText(Lexer* lexer, Node* node, Replacement replace) {
-  char* bytes = lexer->buffer.data();
+  char* bytes = lexer->tree->text.data();
   uint32_t from = node->textStart;
   uint32_t to = node->textStart;
   const uint32_t end = node->textEnd;
@@ -90,7 +90,7 @@ void replaceInTree(Lexer* lexer, Node* node, Replacement replace, bool onlyInsid
 
 void replaceInDocument(Document* doc, Replacement replace, bool onlyInsidePre) {
   if (doc && doc->lexer)
-    replaceInTree(doc->lexer.get(), doc->root.firstChild, replace, onlyInsidePre, false);
+    replaceInTree(doc->lexer.get(), doc->tree.root.firstChild, replace, onlyInsidePre, false);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ bool continuesList(const Document* doc, const Node* list, const Node* p) {
   for (const Node* between = list->next; between != p; between = between->next) {
     if (!between || between->kind != NodeKind::Text) return false;
     for (uint32_t i = between->textStart; i < between->textEnd; ++i)
-      if (!isWhite(static_cast<unsigned char>(doc->lexer->buffer[i]))) return false;
+      if (!isWhite(static_cast<unsigned char>(doc->tree.text[i]))) return false;
   }
   return true;
 }
@@ -216,16 +216,16 @@ void cleanWordSiblings(Document* doc, Node* node) {
 
 bool isWord2000(const Document* doc) {
   if (!doc) return false;
-  const Node* html = findHtml(&doc->root);
+  const Node* html = findHtml(&doc->tree.root);
   if (findAttributeByName(html, kOfficeNamespace)) return true;
-  const Node* head = findHead(&doc->root);
+  const Node* head = findHead(&doc->tree.root);
   for (const Node* child = head ? head->firstChild : nullptr; child; child = child->next)
     if (isWordGenerator(child)) return true;
   return false;
 }
 
 void cleanWord2000(Document* doc) {
-  if (doc && doc->lexer) cleanWordSiblings(doc, doc->root.firstChild);
+  if (doc && doc->lexer) cleanWordSiblings(doc, doc->tree.root.firstChild);
 }
 
 }  // namespace quarv

@@ -13,7 +13,7 @@
 #include "dictionaries/tag_def.h"
 #include "document/document.h"
 #include "lexer/lexer.h"
-#include "lexer/node.h"
+#include "tree/node.h"
 #include "lexer/node_ops.h"
 #include "reporting/messages.h"
 

@@ -13,7 +13,7 @@
 #include "document/document.h"
 #include "document/html5_mode.h"
 #include "lexer/lexer.h"
-#include "lexer/node.h"
+#include "tree/node.h"
 
 namespace quarv {
 

@@ -7,7 +7,7 @@
 #include "dictionaries/attribute_checks.h"
 #include "dictionaries/attribute_lists.h"
 #include "dictionaries/tag_def.h"
-#include "lexer/node.h"
+#include "tree/node.h"
 
 namespace quarv {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "dictionaries/tag_def.h"
-#include "lexer/node.h"
+#include "tree/node.h"
 
 namespace quarv {
 

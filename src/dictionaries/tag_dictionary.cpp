@@ -6,7 +6,7 @@
 #include "dictionaries/html5_tag_table.h"
 #include "document/document.h"
 #include "document/html5_mode.h"
-#include "lexer/node.h"
+#include "tree/node.h"
 
 namespace quarv {
 namespace {

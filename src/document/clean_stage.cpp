@@ -35,7 +35,7 @@ void runCleaningPasses(Document* doc) {
 void runFixUps(Document* doc) {
   const bool toHtml = isOn(doc, OptionId::OutputHtml);
   if (toHtml && isXhtml(doc)) {
-    if (Node* doctype = findDocType(&doc->root)) discardNode(doc, doctype);
+    if (Node* doctype = findDocType(&doc->tree.root)) discardNode(doc, doctype);
   }
   if (isOn(doc, OptionId::OutputXhtml) && !toHtml) {
     setXhtmlDoctype(doc);
@@ -62,12 +62,12 @@ int cleanStage(Document* doc) {
     const ForeignLeaves leaves(doc);
     runCleaningPasses(doc);
     failOnBrokenTree(doc);
-    if (const Node* doctype = findDocType(&doc->root)) {
+    if (const Node* doctype = findDocType(&doc->tree.root)) {
       if (const char* publicId = docTypePublicId(doctype)) doc->givenDoctype = publicId;
     }
     // The DOCTYPE names what the written tree is, not what the input was.
     doc->lexer->versions = writtenVersions(doc);
-    if (doc->root.firstChild) runFixUps(doc);
+    if (doc->tree.root.firstChild) runFixUps(doc);
   }
   if (isOn(doc, OptionId::OutputXml)) addForeignNamespaces(doc);
   if (isOn(doc, OptionId::OutputXml) && isOn(doc, OptionId::AddXmlDecl)) fixXmlDeclaration(doc);

@@ -26,8 +26,7 @@ void releaseDocument(Document* doc) {
   doc->errorOutput = nullptr;
   freePrinter(doc);
   freeLexer(doc);
-  doc->root = Node{};
-  doc->nodes.reset();
+  doc->tree.reset();
   doc->givenDoctype.reset();
   releaseOptionStore(doc);
   freeAttributeDictionary(doc);

@@ -14,8 +14,7 @@
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_dictionary.h"
 #include "lexer/lexer.h"
-#include "lexer/node.h"
-#include "lexer/node_arena.h"
+#include "tree/tree.h"
 #include "printer/printer.h"
 #include "quarv/quarv.h"
 
@@ -31,8 +30,7 @@ struct FileTimes {
 };
 
 struct Document {
-  NodeArena nodes;  // every node, attribute and name of the current tree and tokens
-  Node root;
+  Tree tree;  // the current tree and the tokens read for it
   std::unique_ptr<Lexer> lexer;
   OptionStore config;
   TagDictionary tagDictionary;
@@ -61,10 +59,6 @@ struct Document {
   uint32_t encodingAdvice = 0;
   uint32_t formAdvice = 0;
 
-  // Elements parsed as preformatted (pre and its kin) made for the current
-  // tree; while there are none, no node can be inside one, and deep trees
-  // need no walk up to find out.
-  uint32_t preElements = 0;
   uint32_t classCounter = 0;  // never reset: generated class names count across inputs
   bool inputHadBom = false;
   FileTimes fileTimes;

@@ -21,10 +21,8 @@ namespace {
 void clearPreviousDocument(Document* doc) {
   freeLexer(doc);
   freeAnchors(doc);
-  doc->root = Node{};
-  doc->nodes.reset();
+  doc->tree.reset();
   releaseRetiredTags(doc);
-  doc->preElements = 0;
   doc->givenDoctype.reset();
 }
 
@@ -74,8 +72,8 @@ int parseStreamStage(Document* doc, InputStream* in) {
   takeSnapshot(doc);
   clearPreviousDocument(doc);
   doc->lexer = createLexer(doc);
-  doc->root.line = doc->lexer->line;
-  doc->root.column = uint32_t(doc->lexer->column);
+  doc->tree.root.line = doc->lexer->line;
+  doc->tree.root.column = uint32_t(doc->lexer->column);
   doc->errorCount = doc->warningCount = doc->accessWarningCount = 0;
 
   doc->inputHadBom = false;

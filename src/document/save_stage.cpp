@@ -51,11 +51,11 @@ void printDocument(Document* doc, OutputStream* out) {
   if (wantsByteOrderMark(doc)) writeBom(out);
   doc->output = out;
   if (isOn(doc, OptionId::OutputXml) && !isOn(doc, OptionId::OutputXhtml))
-    printXmlTree(doc, &doc->root);
+    printXmlTree(doc, &doc->tree.root);
   else if (isOn(doc, OptionId::ShowBodyOnly))
     printBodyOnly(doc);
   else
-    printTree(doc, &doc->root);
+    printTree(doc, &doc->tree.root);
   endLine(doc);
   doc->output = nullptr;
 }

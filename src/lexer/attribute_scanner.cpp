@@ -40,21 +40,21 @@ bool isQuote(int32_t c) {
 Node* parseServerBlockInTag(Document* doc, NodeKind kind, char closing) {
   Lexer* lexer = lexerOf(doc);
   InputStream* in = inputOf(doc);
-  const uint32_t start = lexer->bufferSize();
+  const uint32_t start = lexer->tree->textSize();
   for (int32_t c = readChar(in); c != -1; c = readChar(in)) {
     appendLexerChar(lexer, uint32_t(c));
-    const uint32_t size = lexer->bufferSize();
-    if (c == '>' && size >= start + 2 && lexer->buffer[size - 2] == closing) {
+    const uint32_t size = lexer->tree->textSize();
+    if (c == '>' && size >= start + 2 && lexer->tree->text[size - 2] == closing) {
       removeBytes(lexer, 2);
       break;
     }
   }
-  if (lexer->bufferSize() == start) return nullptr;
+  if (lexer->tree->textSize() == start) return nullptr;
   Node* block = newNode(lexer);
   block->kind = kind;
   block->textStart = start;
-  block->textEnd = lexer->bufferSize();
-  lexer->textStart = lexer->bufferSize();  // kept when the tag's text is trimmed
+  block->textEnd = lexer->tree->textSize();
+  lexer->textStart = lexer->tree->textSize();  // kept when the tag's text is trimmed
   return block;
 }
 
@@ -73,7 +73,7 @@ void appendTo(std::string& text, int32_t c) {
 char* parseServerValue(Document* doc, int32_t* delimiter) {
   Lexer* lexer = lexerOf(doc);
   InputStream* in = inputOf(doc);
-  const uint32_t start = lexer->bufferSize();
+  const uint32_t start = lexer->tree->textSize();
   appendLexerByte(lexer, '<');
   const int32_t second = readChar(in);
   const bool script = second == '%' || second == '?' || second == '@';
@@ -114,8 +114,8 @@ char* parseServerValue(Document* doc, int32_t* delimiter) {
       if (quote == '"') *delimiter = '\'';
     }
   }
-  char* value = copyDocumentString(doc, lexer->buffer.c_str() + start);
-  lexer->buffer.resize(start);
+  char* value = copyDocumentString(doc, lexer->tree->text.c_str() + start);
+  lexer->tree->text.resize(start);
   return value;
 }
 
@@ -222,11 +222,11 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
   // each white-space character to a space: nothing is collapsed or trimmed.
   const bool xml = isXmlInput(doc);
   const bool uri = isUrlAttribute(doc, name);
-  const uint32_t start = lexer->bufferSize();
+  const uint32_t start = lexer->tree->textSize();
   uint32_t suspicious = 0;  // line feeds, "<" and ">" inside a quoted value
   bool sawGreaterThan = false;
   auto lastIsWhite = [&] {
-    return lexer->bufferSize() > start && isWhite(static_cast<unsigned char>(lexer->buffer.back()));
+    return lexer->tree->textSize() > start && isWhite(static_cast<unsigned char>(lexer->tree->text.back()));
   };
 
   // Characters that the loop below would only append (or, for a second
@@ -236,13 +236,13 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
     if (quote) {
       if (b == quote) return false;
       if (b == ' ' && !literal && !xml) {
-        if (!lastIsWhite()) lexer->buffer.push_back(' ');
+        if (!lastIsWhite()) lexer->tree->text.push_back(' ');
         return true;
       }
     } else if (b == ' ' || isQuote(b) || b == '/') {
       return false;
     }
-    lexer->buffer.push_back(foldCase ? char(foldToLower(b)) : b);
+    lexer->tree->text.push_back(foldCase ? char(foldToLower(b)) : b);
     return true;
   };
 
@@ -307,8 +307,8 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
     if (c == '&') {
       appendLexerByte(lexer, '&');
       parseCharRef(doc, LexerMode::SkipSpace, true);
-      if (!literal && !xml && lexer->bufferSize() > start && lexer->buffer.back() == '\n')
-        lexer->buffer.back() = ' ';
+      if (!literal && !xml && lexer->tree->textSize() > start && lexer->tree->text.back() == '\n')
+        lexer->tree->text.back() = ' ';
       continue;
     }
     if (quote && isWhite(c)) {
@@ -328,7 +328,7 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
 
   // The value is copied once, straight from the buffer, which is then cut
   // back to where it was.
-  std::string_view value = std::string_view(lexer->buffer).substr(start);
+  std::string_view value = std::string_view(lexer->tree->text).substr(start);
   const bool missingQuote = quote && suspicious > kMissingQuoteThreshold && sawGreaterThan &&
                             !literal && !xml && !isScriptAttribute(doc, name) &&
                             !(uri && value.starts_with("javascript:")) &&
@@ -341,7 +341,7 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
                                             : value.substr(first, last - first + 1);
   }
   char* copy = unquotedEmpty || value.empty() ? nullptr : copyDocumentText(doc, value);
-  lexer->buffer.resize(start);
+  lexer->tree->text.resize(start);
   if (missingQuote) reportTagError(doc, nullptr, lexer->token, MessageCode::SuspectedMissingQuote);
   if (unquotedEmpty) return nullptr;
   if (quote) *delimiter = quote;

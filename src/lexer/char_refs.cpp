@@ -93,7 +93,7 @@ bool isPredefinedXmlEntity(std::string_view name) {
 // XML text keeps "&amp;" as typed, so that every "&" in it starts a
 // reference and the printer can write it unchanged.
 void keepAmpersandEscaped(Lexer* lexer, uint32_t ampersand) {
-  lexer->buffer.insert(ampersand + 1, "amp;");
+  lexer->tree->text.insert(ampersand + 1, "amp;");
 }
 
 // Does a letter, digit or "=" come next? It is left to be read.
@@ -125,12 +125,12 @@ bool decodeLegacyPrefix(Document* doc, const std::string& text, bool semicolon, 
       reportEntityProblem(doc, MessageCode::MissingSemicolon, text.substr(0, length + 1).c_str());
     }
     const std::string rest = text.substr(length + 1) + (semicolon ? ";" : "");
-    const uint32_t start = lexer->bufferSize() - uint32_t(text.size());
-    lexer->buffer.resize(start);
+    const uint32_t start = lexer->tree->textSize() - uint32_t(text.size());
+    lexer->tree->text.resize(start);
     appendLexerChar(lexer, entity->code);
     if (entity->code == '&' && !getOptionBool(doc, OptionId::QuoteAmpersand))
-      lexer->buffer.append("amp;");
-    lexer->buffer.append(rest);
+      lexer->tree->text.append("amp;");
+    lexer->tree->text.append(rest);
     lexer->versions &= entity->versions | kProprietary;
     return true;
   }
@@ -162,7 +162,7 @@ EntityRef lookupEntityRef(std::string_view text, bool isXml) {
 void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
   Lexer* lexer = lexerOf(doc);
   InputStream* in = inputOf(doc);
-  const uint32_t start = lexer->bufferSize() - 1;  // the "&"
+  const uint32_t start = lexer->tree->textSize() - 1;  // the "&"
   const uint32_t line = in->line;
   const int32_t column = int32_t(in->column) - 1;
 
@@ -190,7 +190,7 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
     appendLexerByte(lexer, uint8_t(c));
   }
 
-  const std::string text = lexer->buffer.substr(start);
+  const std::string text = lexer->tree->text.substr(start);
   const bool xml = isXmlInput(doc);
   // An XML reference to any other entity is declared by the document's DTD
   // or internal subset: it stays a reference, whatever its name means in HTML.
@@ -224,7 +224,7 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
   if (ref.found && text.starts_with("&#") && ref.code >= 0xD800 && ref.code <= 0xDFFF) {
     const ReportPosition at(lexer, line, column);
     reportEncodingProblem(doc, MessageCode::InvalidNumericReference, ref.code, false);
-    lexer->buffer.resize(start);
+    lexer->tree->text.resize(start);
     appendLexerChar(lexer, 0xFFFD);
     return;
   }
@@ -233,13 +233,13 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
       const ReportPosition at(lexer, line, column);
       reportEntityProblem(doc, MessageCode::MissingSemicolon, text.c_str());
     }
-    lexer->buffer.resize(start);
+    lexer->tree->text.resize(start);
     // A reference that names no character must not put a NUL into the text.
     uint32_t c = ref.code == 0 ? 0xFFFD : ref.code;
     if (c == 160 && mode == LexerMode::KeepSpace && !xml) c = ' ';
     appendLexerChar(lexer, c);
     if (c == '&' && (xml || !getOptionBool(doc, OptionId::QuoteAmpersand)))
-      lexer->buffer.append("amp;");
+      lexer->tree->text.append("amp;");
     lexer->versions &= ref.versions | kProprietary;
     return;
   }
@@ -261,7 +261,7 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
     if (!semicolon) reportEntityProblem(doc, MessageCode::MissingSemicolonNumeric, text.c_str());
     reportEncodingProblem(doc, MessageCode::InvalidNumericReference, ref.code, mapped == 0);
   }
-  lexer->buffer.resize(start);
+  lexer->tree->text.resize(start);
   if (mapped) appendLexerChar(lexer, mapped);
 }
 

@@ -100,18 +100,18 @@ VersionMask currentVersion(const Document* doc) {
 }
 
 Node* insertDocType(Document* doc) {
-  Node* html = findHtml(&doc->root);
+  Node* html = findHtml(&doc->tree.root);
   if (!html) return nullptr;
   Node* doctype = newNode(doc->lexer.get());
   doctype->kind = NodeKind::DocTypeDecl;
-  doctype->textStart = doctype->textEnd = doc->lexer->bufferSize();
+  doctype->textStart = doctype->textEnd = doc->tree.textSize();
   insertBefore(html, doctype);
   return doctype;
 }
 
 void fixDoctype(Document* doc) {
   Lexer* lexer = doc->lexer.get();
-  Node* doctype = findDocType(&doc->root);
+  Node* doctype = findDocType(&doc->tree.root);
   const DoctypeMode mode = modeOf(doc);
   const VersionMask given = lexer->givenVersion;
   if (lexer->isHtml5 && mode == AutoMode) {
@@ -151,7 +151,7 @@ void fixDoctype(Document* doc) {
 
 void setXhtmlDoctype(Document* doc) {
   Lexer* lexer = doc->lexer.get();
-  Node* doctype = findDocType(&doc->root);
+  Node* doctype = findDocType(&doc->tree.root);
   const DoctypeMode mode = modeOf(doc);
   lexer->apparentVersion = currentVersion(doc);
   if (lexer->isHtml5 && mode == AutoMode) {
@@ -209,12 +209,12 @@ void setXhtmlDoctype(Document* doc) {
 }
 
 void fixXmlDeclaration(Document* doc) {
-  Node* root = &doc->root;
+  Node* root = &doc->tree.root;
   Node* declaration = root->firstChild;
   if (!declaration || declaration->kind != NodeKind::XmlDeclaration) {
     declaration = newNode(doc->lexer.get());
     declaration->kind = NodeKind::XmlDeclaration;
-    declaration->textStart = declaration->textEnd = doc->lexer->bufferSize();
+    declaration->textStart = declaration->textEnd = doc->tree.textSize();
     if (root->firstChild)
       insertBefore(root->firstChild, declaration);
     else
@@ -230,7 +230,7 @@ void fixXmlDeclaration(Document* doc) {
 }
 
 void addGeneratorMeta(Document* doc) {
-  Node* head = findHead(&doc->root);
+  Node* head = findHead(&doc->tree.root);
   if (!head) return;
   char text[kGeneratorTextLimit + 1];
   std::snprintf(text, sizeof text, "HTML Quarv for %s (vers %s), see %s", kPlatformName,
@@ -257,7 +257,7 @@ void reportDocType(Document* doc) {
   reportCoded(doc, MessageLevel::Info, kCodeContentLooksLike, {}, "Document content looks like %s",
               name ? name : "HTML Proprietary");
   const VersionMask apparent = doc->lexer->apparentVersion;
-  const Node* doctype = findDocType(&doc->root);
+  const Node* doctype = findDocType(&doc->tree.root);
   if (!isXhtml(doc) && versionName(apparent) && systemIdFor(apparent) && doctype &&
       !findAttributeByName(doctype, "SYSTEM"))
     reportCoded(doc, MessageLevel::Info, kCodeNoSystemIdentifier, {},

@@ -73,7 +73,7 @@ DeclEnd readDeclaration(Document* doc, Node* node) {
   Lexer* lexer = lexerOf(doc);
   InputStream* in = inputOf(doc);
   DeclReader reader;
-  reader.itemStart = lexer->bufferSize();
+  reader.itemStart = lexer->tree->textSize();
   for (int32_t c = readChar(in); c != -1; c = readChar(in)) {
     if (reader.state != DeclState::Subset) {
       if (c == '\n') c = ' ';
@@ -85,9 +85,9 @@ DeclEnd readDeclaration(Document* doc, Node* node) {
     switch (reader.state) {
       case DeclState::RootName:
         if (isWhite(c) || c == '>' || c == '[') {
-          const uint32_t end = lexer->bufferSize() - 1;
+          const uint32_t end = lexer->tree->textSize() - 1;
           const std::string name(
-              std::string_view(lexer->buffer).substr(reader.itemStart, end - reader.itemStart));
+              std::string_view(lexer->tree->text).substr(reader.itemStart, end - reader.itemStart));
           node->elementName = copyDocumentString(doc, name.c_str());
           if (c == '>' || c == '[') {
             removeBytes(lexer, 1);
@@ -100,23 +100,23 @@ DeclEnd readDeclaration(Document* doc, Node* node) {
       case DeclState::BetweenItems:
         if (c == 'P' || c == 'p' || c == 'S' || c == 's') {
           reader.state = DeclState::Keyword;
-          reader.itemStart = lexer->bufferSize() - 1;
+          reader.itemStart = lexer->tree->textSize() - 1;
         } else if (c == '"' || c == '\'') {
           reader.state = DeclState::Literal;
           reader.quote = c;
-          reader.itemStart = lexer->bufferSize();
+          reader.itemStart = lexer->tree->textSize();
         } else if (c == '[') {
           reader.state = DeclState::Subset;
-          reader.itemStart = lexer->bufferSize();
+          reader.itemStart = lexer->tree->textSize();
         } else if (c == '>') {
           return DeclEnd::Complete;
         }
         break;
       case DeclState::Keyword:
         if (isWhite(c) || c == '>') {
-          const uint32_t end = lexer->bufferSize() - 1;
+          const uint32_t end = lexer->tree->textSize() - 1;
           const std::string_view keyword =
-              std::string_view(lexer->buffer).substr(reader.itemStart, end - reader.itemStart);
+              std::string_view(lexer->tree->text).substr(reader.itemStart, end - reader.itemStart);
           reader.systemNext = equalsNoCase(keyword, "SYSTEM");
           if (c == '>') {
             removeBytes(lexer, 1);
@@ -131,9 +131,9 @@ DeclEnd readDeclaration(Document* doc, Node* node) {
         // whose quote is missing; the page after it must not be lost.
         if (c == '>' && !isXmlInput(doc)) return DeclEnd::Malformed;
         if (c == reader.quote) {
-          const uint32_t end = lexer->bufferSize() - 1;
+          const uint32_t end = lexer->tree->textSize() - 1;
           const std::string value(
-              std::string_view(lexer->buffer).substr(reader.itemStart, end - reader.itemStart));
+              std::string_view(lexer->tree->text).substr(reader.itemStart, end - reader.itemStart));
           NodeAttribute* identifier = makeAttribute(doc, reader.systemNext ? "SYSTEM" : "PUBLIC",
                                                     value.c_str(), reader.quote);
           appendAttribute(node, identifier);
@@ -145,9 +145,9 @@ DeclEnd readDeclaration(Document* doc, Node* node) {
         // HTML has no internal subset: its first ">" ends the declaration.
         if (c == '>' && !isXmlInput(doc)) return DeclEnd::Malformed;
         if (c == ']') {
-          const uint32_t end = lexer->bufferSize() - 1;
+          const uint32_t end = lexer->tree->textSize() - 1;
           const std::string_view text =
-              std::string_view(lexer->buffer).substr(reader.itemStart, end - reader.itemStart);
+              std::string_view(lexer->tree->text).substr(reader.itemStart, end - reader.itemStart);
           reader.state = DeclState::BetweenItems;
           reader.previousWhite = false;
           if (!isMarkupDeclarations(text)) {
@@ -183,10 +183,10 @@ Node* readDocType(Document* doc, int32_t c) {
   lexer->wasWhite = false;
   const DeclEnd end = readDeclaration(doc, node);
   bool keep = false;
-  if (end == DeclEnd::Malformed) removeBytes(lexer, lexer->bufferSize() - node->textStart);
+  if (end == DeclEnd::Malformed) removeBytes(lexer, lexer->tree->textSize() - node->textStart);
   if (end == DeclEnd::Complete) {
     removeBytes(lexer, 1);  // the ">"
-    node->textEnd = lexer->bufferSize();
+    node->textEnd = lexer->tree->textSize();
     if (NodeAttribute* system = findAttributeByName(node, "SYSTEM")) checkUri(doc, node, system);
     keep = node->elementName && isValidXmlName(node->elementName);
   }
@@ -195,12 +195,12 @@ Node* readDocType(Document* doc, int32_t c) {
     freeNode(doc, node);
     node = nullptr;
   }
-  lexer->textEnd = lexer->bufferSize();
+  lexer->textEnd = lexer->tree->textSize();
   lexer->state = LexerState::InText;
   lexer->wasWhite = false;
   if (node && lexer->givenVersion == 0 && !isXmlInput(doc))
     lexer->givenVersion = findGivenVersion(doc, node);
-  if (!node) lexer->textStart = lexer->bufferSize();
+  if (!node) lexer->textStart = lexer->tree->textSize();
   return node;
 }
 

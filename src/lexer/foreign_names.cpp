@@ -5,7 +5,7 @@
 
 #include "base/string_helpers.h"
 #include "document/document.h"
-#include "lexer/node.h"
+#include "tree/node.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {

@@ -21,7 +21,7 @@ bool isHtml5Doctype(const Node* doctype) {
 
 void fixHtml5Doctype(Document* doc, bool xhtmlOutput) {
   doc->lexer->apparentVersion = Html5;
-  Node* doctype = findDocType(&doc->root);
+  Node* doctype = findDocType(&doc->tree.root);
   if (!isHtml5Doctype(doctype)) {
     if (doctype) discardNode(doc, doctype);
     doctype = insertDocType(doc);

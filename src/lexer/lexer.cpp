@@ -14,7 +14,9 @@ constexpr std::size_t kInitialBufferCapacity = 8192;
 std::unique_ptr<Lexer> createLexer(Document* doc) {
   auto lexer = std::make_unique<Lexer>();
   lexer->document = doc;
-  lexer->buffer.reserve(kInitialBufferCapacity);
+  lexer->tree = &doc->tree;
+  if (lexer->tree->text.capacity() < kInitialBufferCapacity)
+    lexer->tree->text.reserve(kInitialBufferCapacity);
   return lexer;
 }
 
@@ -29,7 +31,7 @@ void freeLexer(Document* doc) {
 void appendLexerMultibyte(Lexer* lexer, uint32_t c) {
   char bytes[8];
   const char* end = putUtf8(bytes, c);
-  lexer->buffer.append(bytes, std::size_t(end - bytes));
+  lexer->tree->text.append(bytes, std::size_t(end - bytes));
 }
 
 }  // namespace quarv

@@ -1,6 +1,6 @@
 // Per-parse tokenizer state: the position of the token being read, the
-// character buffer that holds the text of every node, the state of the
-// character loop, and parser state that the parsers keep here.
+// state of the character loop, and parser state that the parsers keep here.
+// The text of every token goes into the tree's character data.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lexer/open_elements.h"
+#include "tree/tree.h"
 
 namespace quarv {
 
@@ -17,6 +18,7 @@ struct Document;
 struct Node;
 struct NodeAttribute;
 struct TagDef;
+struct Tree;
 
 // An inline element that is open: re-created after a block boundary cuts it.
 struct InlineEntry {
@@ -89,7 +91,7 @@ struct Lexer {
   Node* rawContainer = nullptr;  // element whose raw content is being read
   bool seenEndBody = false;
   bool seenEndHtml = false;
-  std::string buffer;  // UTF-8 text of every token and node; c_str() keeps it NUL-terminated
+  Tree* tree = nullptr;  // the tree the tokens are made for; holds their text
   Node* insertNode = nullptr;
   std::size_t insertPoint = SIZE_MAX;  // index into inlineStack of the next element to re-open
   std::vector<InlineEntry> inlineStack;
@@ -101,7 +103,6 @@ struct Lexer {
   uint32_t badCommentHyphens = 0;              // "--" pairs inside the comment being read
   NodeAttribute* xmlDeclAttributes = nullptr;  // XML declaration being read
 
-  uint32_t bufferSize() const { return uint32_t(buffer.size()); }
   bool hasInsertPoint() const { return insertPoint != SIZE_MAX; }
 };
 
@@ -111,7 +112,7 @@ std::unique_ptr<Lexer> createLexer(Document* doc);
 void freeLexer(Document* doc);
 
 inline void appendLexerByte(Lexer* lexer, uint8_t byte) {
-  lexer->buffer.push_back(char(byte));
+  lexer->tree->text.push_back(char(byte));
 }
 // appendLexerChar's path for characters beyond ASCII.
 void appendLexerMultibyte(Lexer* lexer, uint32_t c);
@@ -119,7 +120,7 @@ void appendLexerMultibyte(Lexer* lexer, uint32_t c);
 // Inline since nearly every character of the input passes through here.
 inline void appendLexerChar(Lexer* lexer, uint32_t c) {
   if (c < 0x80)
-    lexer->buffer.push_back(char(c));
+    lexer->tree->text.push_back(char(c));
   else
     appendLexerMultibyte(lexer, c);
 }

@@ -36,7 +36,7 @@ void appendQuoted(std::string& out, std::string_view text) {
 
 std::string_view textOf(const Document* doc, const Node* node) {
   if (!doc->lexer || node->textEnd <= node->textStart) return {};
-  const std::string& buffer = doc->lexer->buffer;
+  const std::string& buffer = doc->tree.text;
   if (node->textEnd > buffer.size()) return {};
   return std::string_view(buffer).substr(node->textStart, node->textEnd - node->textStart);
 }

@@ -14,12 +14,12 @@ namespace quarv {
 namespace {
 
 NodeArena& arenaOf(Document* doc) {
-  return doc->nodes;
+  return doc->tree.nodes;
 }
 
 // A zero-filled node at the lexer's token position.
 void notePreElement(Document* doc, const Node* node) {
-  if (node->tagDef && node->tagDef->parse == parsePre) ++doc->preElements;
+  if (node->tagDef && node->tagDef->parse == parsePre) ++doc->tree.preElements;
 }
 
 Node* positionedNode(Document* doc) {
@@ -90,7 +90,7 @@ Node* newTagToken(Document* doc, NodeKind kind) {
   node->kind = kind;
   node->textStart = node->textEnd = lexer->textStart;
   if (lexer->textEnd > lexer->textStart) {
-    const std::string_view name(lexer->buffer.data() + lexer->textStart,
+    const std::string_view name(lexer->tree->text.data() + lexer->textStart,
                                 lexer->textEnd - lexer->textStart);
     node->elementName = arenaOf(doc).copyString(name);
   }
@@ -100,19 +100,19 @@ Node* newTagToken(Document* doc, NodeKind kind) {
 }
 
 Node* newLineNode(Lexer* lexer) {
-  const uint32_t start = lexer->bufferSize();
+  const uint32_t start = lexer->tree->textSize();
   appendLexerByte(lexer, '\n');
-  return textNodeOver(lexer, start, lexer->bufferSize());
+  return textNodeOver(lexer, start, lexer->tree->textSize());
 }
 
 Node* newLiteralTextNode(Lexer* lexer, const char* text) {
-  const uint32_t start = lexer->bufferSize();
+  const uint32_t start = lexer->tree->textSize();
   appendLiteral(lexer, text);
-  return textNodeOver(lexer, start, lexer->bufferSize());
+  return textNodeOver(lexer, start, lexer->tree->textSize());
 }
 
 void appendLiteral(Lexer* lexer, const char* text) {
-  if (text) lexer->buffer.append(text);
+  if (text) lexer->tree->text.append(text);
 }
 
 Node* inferElement(Document* doc, TagId id) {
@@ -129,7 +129,7 @@ Node* inferElement(Document* doc, TagId id) {
 
 Node* cloneNode(Document* doc, const Node* source) {
   Node* node = positionedNode(doc);
-  node->textStart = node->textEnd = doc->lexer ? doc->lexer->bufferSize() : 0;
+  node->textStart = node->textEnd = doc->lexer ? doc->tree.textSize() : 0;
   if (source) {
     node->parent = source->parent;
     node->kind = source->kind;

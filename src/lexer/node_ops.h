@@ -8,7 +8,7 @@
 #include "dictionaries/attribute_table.h"
 #include "dictionaries/tag_def.h"
 #include "dictionaries/tag_id.h"
-#include "lexer/node.h"
+#include "tree/node.h"
 
 namespace quarv {
 

@@ -41,16 +41,16 @@ Node* finish(Lexer* lexer, Node* token) {
 // before it, if any, becomes a token of its own; the markup is read next.
 Node* pendingText(Lexer* lexer, uint32_t delimiterBytes) {
   removeBytes(lexer, delimiterBytes);
-  lexer->textEnd = lexer->bufferSize();
+  lexer->textEnd = lexer->tree->textSize();
   if (lexer->textStart < lexer->textEnd) return newTokenTextNode(lexer);
-  lexer->textStart = lexer->bufferSize();
+  lexer->textStart = lexer->tree->textSize();
   return nullptr;
 }
 
 void handleText(Document* doc, int32_t c, LexerMode& mode) {
   Lexer* lexer = lexerOf(doc);
   const bool white = isWhite(c);
-  if (white && mode == LexerMode::SkipSpace && lexer->bufferSize() - 1 == lexer->textStart) {
+  if (white && mode == LexerMode::SkipSpace && lexer->tree->textSize() - 1 == lexer->textStart) {
     removeBytes(lexer, 1);
     lexer->wasWhite = false;
     moveTokenPosition(doc);
@@ -62,7 +62,7 @@ void handleText(Document* doc, int32_t c, LexerMode& mode) {
     lexer->wasWhite = false;
   } else if (!lexer->wasWhite) {
     lexer->wasWhite = true;
-    if (collapses(mode) && c != ' ') lexer->buffer.back() = ' ';
+    if (collapses(mode) && c != ' ') lexer->tree->text.back() = ' ';
   } else if (collapses(mode)) {
     removeBytes(lexer, 1);
     moveTokenPosition(doc);
@@ -81,7 +81,7 @@ void readPlainText(Lexer* lexer, InputStream* in) {
     } else {
       lexer->wasWhite = false;
     }
-    lexer->buffer.push_back(c);
+    lexer->tree->text.push_back(c);
     return true;
   });
 }
@@ -112,8 +112,8 @@ TagOpenResult handleTagOpen(Document* doc, int32_t c, LexerMode mode, LexerMode 
     ungetChar(d, in);
     in->column -= kEndTagSetBack;
     lexer->state = LexerState::InEndTag;
-    if (requested == LexerMode::SkipSpace && lexer->bufferSize() > lexer->textStart &&
-        lexer->buffer.back() == ' ')
+    if (requested == LexerMode::SkipSpace && lexer->tree->textSize() > lexer->textStart &&
+        lexer->tree->text.back() == ' ')
       removeBytes(lexer, 1);
     return {pendingText(lexer, 0)};
   }
@@ -215,10 +215,10 @@ TagResult readEndTag(Document* doc) {
   Lexer* lexer = lexerOf(doc);
   InputStream* in = inputOf(doc);
   in->column += kEndTagSetBack;
-  lexer->textStart = lexer->bufferSize() - 1;
+  lexer->textStart = lexer->tree->textSize() - 1;
   int32_t c = parseTagName(doc);
   Node* token = newTagToken(doc, NodeKind::EndTag);
-  lexer->buffer.resize(lexer->textStart);
+  lexer->tree->text.resize(lexer->textStart);
   lexer->textEnd = lexer->textStart;
   c = skipEndTagRest(in, c);
   if (c == -1) {
@@ -297,8 +297,8 @@ TagResult readStartTag(Document* doc, LexerMode mode) {
   InputStream* in = inputOf(doc);
   const int32_t first = readChar(in);
   if (first == -1) return {nullptr, true};
-  lexer->buffer.back() = char(first);  // the letter takes the place of the "<"
-  lexer->textStart = lexer->bufferSize() - 1;
+  lexer->tree->text.back() = char(first);  // the letter takes the place of the "<"
+  lexer->textStart = lexer->tree->textSize() - 1;
   const int32_t ended = parseTagName(doc);
   Node* token = newTagToken(doc, NodeKind::StartTag);
   lexer->token = token;  // attribute reports describe the tag being read
@@ -312,7 +312,7 @@ TagResult readStartTag(Document* doc, LexerMode mode) {
   if (lexer->isHtml5 && !lexer->inForeign &&
       (nodeIs(token, TagId::Svg) || nodeIs(token, TagId::Math)))
     adjustForeignAttributeNames(doc, token, nodeIs(token, TagId::Math));
-  lexer->buffer.resize(lexer->textStart);
+  lexer->tree->text.resize(lexer->textStart);
   lexer->textEnd = lexer->textStart;
   dropNewlineAfterTag(doc, token, mode);
   lexer->state = LexerState::InText;
@@ -332,9 +332,9 @@ Node* atEndOfInput(Document* doc) {
       lexer->state = LexerState::InText;
       [[fallthrough]];
     case LexerState::InText:
-      if (lexer->textStart >= lexer->bufferSize()) return nullptr;
-      lexer->textEnd = lexer->bufferSize();
-      if (lexer->buffer.back() == ' ') --lexer->textEnd;
+      if (lexer->textStart >= lexer->tree->textSize()) return nullptr;
+      lexer->textEnd = lexer->tree->textSize();
+      if (lexer->tree->text.back() == ' ') --lexer->textEnd;
       return newTokenTextNode(lexer);
     case LexerState::InComment:
       return endCommentAtEndOfInput(doc);
@@ -349,7 +349,7 @@ int32_t parseTagName(Document* doc) {
   Lexer* lexer = lexerOf(doc);
   InputStream* in = inputOf(doc);
   const bool xml = isXmlInput(doc) || lexer->inForeign;
-  if (!xml) lexer->buffer[lexer->textStart] = char(foldToLower(lexer->buffer[lexer->textStart]));
+  if (!xml) lexer->tree->text[lexer->textStart] = char(foldToLower(lexer->tree->text[lexer->textStart]));
   int32_t c = readChar(in);
   while (c != -1) {
     if (xml) {
@@ -361,7 +361,7 @@ int32_t parseTagName(Document* doc) {
     }
     c = readChar(in);
   }
-  lexer->textEnd = lexer->bufferSize();
+  lexer->textEnd = lexer->tree->textSize();
   return c;
 }
 
@@ -392,7 +392,7 @@ Node* getToken(Document* doc, LexerMode mode) {
   const LexerMode requested = mode;  // a SkipSpace call goes on as CollapseSpace after text
   moveTokenPosition(doc);
   lexer->wasWhite = false;
-  lexer->textStart = lexer->textEnd = lexer->bufferSize();
+  lexer->textStart = lexer->textEnd = lexer->tree->textSize();
   // Preformatted HTML shows a no-break space as a space; XML keeps it.
   const bool nbspToSpace = mode == LexerMode::KeepSpace && !isXmlInput(doc);
 

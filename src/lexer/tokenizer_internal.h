@@ -18,8 +18,8 @@ inline InputStream* inputOf(Document* doc) {
 
 // Drops the last count bytes of the buffer.
 inline void removeBytes(Lexer* lexer, uint32_t count) {
-  const std::size_t size = lexer->buffer.size();
-  lexer->buffer.erase(count < size ? size - count : 0);
+  const std::size_t size = lexer->tree->text.size();
+  lexer->tree->text.erase(count < size ? size - count : 0);
 }
 
 // Bytes of the UTF-8 form the buffer holds for a character.

@@ -28,7 +28,7 @@ bool nextCharIs(InputStream* in, int32_t expected) {
 }
 
 std::string_view tokenText(const Lexer* lexer) {
-  return std::string_view(lexer->buffer).substr(lexer->textStart);
+  return std::string_view(lexer->tree->text).substr(lexer->textStart);
 }
 
 // Ends a construct whose closing delimiter has just been read: the text runs
@@ -36,7 +36,7 @@ std::string_view tokenText(const Lexer* lexer) {
 Node* closeSection(Document* doc, NodeKind kind, uint32_t delimiterBytes) {
   Lexer* lexer = lexerOf(doc);
   removeBytes(lexer, delimiterBytes);
-  lexer->textEnd = lexer->bufferSize();
+  lexer->textEnd = lexer->tree->textSize();
   lexer->state = LexerState::InText;
   lexer->wasWhite = false;
   return newTokenNode(doc, kind);
@@ -44,9 +44,9 @@ Node* closeSection(Document* doc, NodeKind kind, uint32_t delimiterBytes) {
 
 // Does the text end with the two characters first, ">"?
 bool endsWithPair(const Lexer* lexer, char first) {
-  const uint32_t size = lexer->bufferSize();
-  return size >= lexer->textStart + 2 && lexer->buffer[size - 1] == '>' &&
-         lexer->buffer[size - 2] == first;
+  const uint32_t size = lexer->tree->textSize();
+  return size >= lexer->textStart + 2 && lexer->tree->text[size - 1] == '>' &&
+         lexer->tree->text[size - 2] == first;
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ Node* readComment(Document* doc, int32_t c, bool* atEnd) {
   Lexer* lexer = lexerOf(doc);
   InputStream* in = inputOf(doc);
   // "<!-->" and "<!--->" are empty comments to a browser.
-  const bool atStart = lexer->bufferSize() == lexer->textStart + 1;
+  const bool atStart = lexer->tree->textSize() == lexer->textStart + 1;
   if (atStart && c == '>') return closeSection(doc, NodeKind::Comment, 1);
   if (c != '-') return nullptr;
   const int32_t d = readChar(in);
@@ -96,12 +96,12 @@ Node* readComment(Document* doc, int32_t c, bool* atEnd) {
       lexer->line = in->line;
       lexer->column = int32_t(in->column) - int32_t(kCommentPositionSetBack);
     }
-    if (getOptionBool(doc, OptionId::FixBadComments)) lexer->buffer[lexer->buffer.size() - 2] = '=';
+    if (getOptionBool(doc, OptionId::FixBadComments)) lexer->tree->text[lexer->tree->text.size() - 2] = '=';
     if (e == '-') {
       appendLexerByte(lexer, '-');
       continue;
     }
-    lexer->buffer.back() = '=';
+    lexer->tree->text.back() = '=';
     appendLexerChar(lexer, uint32_t(e));
     return nullptr;
   }
@@ -113,9 +113,9 @@ Node* endCommentAtEndOfInput(Document* doc) {
   lexer->badCommentHyphens = 0;
   // Hyphens at the end began the closing "-->"; kept, they would be read
   // back as more of the text, and a comment may not end with one.
-  while (lexer->bufferSize() > lexer->textStart && lexer->buffer.back() == '-')
-    lexer->buffer.pop_back();
-  lexer->textEnd = lexer->bufferSize();
+  while (lexer->tree->textSize() > lexer->textStart && lexer->tree->text.back() == '-')
+    lexer->tree->text.pop_back();
+  lexer->textEnd = lexer->tree->textSize();
   lexer->state = LexerState::InText;
   return newTokenNode(doc, NodeKind::Comment);
 }
@@ -152,7 +152,7 @@ Node* readProcessingInstruction(Document* doc, int32_t c, bool* atEnd) {
 
   removeBytes(lexer, 1);  // the ">"
   bool closed = false;
-  if (lexer->bufferSize() > lexer->textStart && lexer->buffer.back() == '?') {
+  if (lexer->tree->textSize() > lexer->textStart && lexer->tree->text.back() == '?') {
     removeBytes(lexer, 1);
     closed = true;
   }
@@ -162,7 +162,7 @@ Node* readProcessingInstruction(Document* doc, int32_t c, bool* atEnd) {
     ++targetLength;
   const std::string target(all.substr(0, targetLength));
   lexer->textStart += uint32_t(targetLength);
-  lexer->textEnd = lexer->bufferSize();
+  lexer->textEnd = lexer->tree->textSize();
   lexer->state = LexerState::InText;
   lexer->wasWhite = false;
   Node* token = newTokenNode(doc, NodeKind::ProcessingInstruction);
@@ -203,7 +203,7 @@ Node* readXmlDeclaration(Document* doc, int32_t c) {
       return nullptr;
     }
   }
-  lexer->textStart = lexer->textEnd = lexer->bufferSize();
+  lexer->textStart = lexer->textEnd = lexer->tree->textSize();
   lexer->state = LexerState::InText;
   lexer->wasWhite = false;
   Node* token = newTokenNode(doc, NodeKind::XmlDeclaration);
@@ -218,7 +218,7 @@ Node* readSection(Document* doc, int32_t c, bool* atEnd) {
   switch (lexer->state) {
     case LexerState::InSection:
       if (c == '[' && tokenText(lexer) == "CDATA[") {
-        lexer->buffer.resize(lexer->textStart);
+        lexer->tree->text.resize(lexer->textStart);
         lexer->state = LexerState::InCData;
       } else if (c == ']') {
         const int32_t d = readChar(in);

@@ -36,7 +36,7 @@ bool touches(const Node* node, const Document* doc, bool before) {
   if (!node) return false;
   if (node->kind == NodeKind::Text) {
     if (node->textStart >= node->textEnd) return false;
-    const std::string& buffer = doc->lexer->buffer;
+    const std::string& buffer = doc->tree.text;
     const auto c = static_cast<unsigned char>(buffer[before ? node->textEnd - 1 : node->textStart]);
     return !isWhite(c);
   }

@@ -196,7 +196,7 @@ void BlockParser::run() {
 // other content ends it silently, and the head after it.
 BlockParser::Step BlockParser::handleHeadNoscript(Node* token) {
   if (nodeIsText(token)) {
-    const std::string_view text(lexer_->buffer.data() + token->textStart,
+    const std::string_view text(lexer_->tree->text.data() + token->textStart,
                                 token->textEnd - token->textStart);
     if (text.find_first_not_of(" \t\r\n\f") == std::string_view::npos) {
       freeNode(doc_, token);

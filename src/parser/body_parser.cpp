@@ -46,7 +46,7 @@ void endBody(Document* doc, Node* body) {
 }
 
 bool isSingleSpace(const Document* doc, const Node* text) {
-  return text->textEnd == text->textStart + 1 && doc->lexer->buffer[text->textStart] == ' ';
+  return text->textEnd == text->textStart + 1 && doc->tree.text[text->textStart] == ' ';
 }
 
 // What a token that is neither block nor inline becomes in the body: true

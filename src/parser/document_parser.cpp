@@ -32,14 +32,14 @@ void noticeXhtmlNamespace(Document* doc, const Node* html) {
 }
 
 void parseDocumentElement(Document* doc, Node* html) {
-  appendChild(&doc->root, html);
+  appendChild(&doc->tree.root, html);
   parseHtml(doc, html, LexerMode::SkipSpace);
 }
 
 }  // namespace
 
 void parseDocument(Document* doc) {
-  Node* root = &doc->root;
+  Node* root = &doc->tree.root;
   const uint32_t html5 = getOptionInt(doc, OptionId::Html5);
   doc->lexer->isHtml5 = html5 == 1;
   while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
@@ -104,11 +104,11 @@ void parseDocument(Document* doc) {
 }
 
 bool checkTreeIntegrity(const Document* doc) {
-  return checkTreeIntegrity(&doc->root);
+  return checkTreeIntegrity(&doc->tree.root);
 }
 
 void dropEmptyElements(Document* doc) {
-  quarv::dropEmptyElements(doc, doc->root.firstChild);
+  quarv::dropEmptyElements(doc, doc->tree.root.firstChild);
 }
 
 }  // namespace quarv

@@ -19,7 +19,7 @@ bool isInlineNode(const Node* node) {
 bool whiteSpaceIsFixed(const Document* doc, const Node* text) {
   const Node* parent = text->parent;
   if (parent && parent->kind == NodeKind::DocTypeDecl) return true;
-  if (doc->preElements && isInsidePre(text)) return true;
+  if (doc->tree.preElements && isInsidePre(text)) return true;
   return parent && parent->tagDef && parent->tagDef->parse == parseScript;
 }
 
@@ -47,7 +47,7 @@ bool mayTrimTrailing(const Document* doc, const Node* text) {
   if (isInlineNode(next)) return false;
   if (nodeIsElement(next)) return true;
   if (nodeIsText(next) && next->textStart < next->textEnd)
-    return isWhite(static_cast<unsigned char>(doc->lexer->buffer[next->textStart]));
+    return isWhite(static_cast<unsigned char>(doc->tree.text[next->textStart]));
   return false;
 }
 
@@ -56,7 +56,7 @@ bool mayTrimTrailing(const Document* doc, const Node* text) {
 bool startsRun(const Document* doc, const Node* node) {
   if (nodeIsText(node)) {
     const uint32_t length = node->textEnd > node->textStart ? node->textEnd - node->textStart : 0;
-    return length > 1 || (length == 1 && doc->lexer->buffer[node->textStart] != ' ');
+    return length > 1 || (length == 1 && doc->tree.text[node->textStart] != ' ');
   }
   return nodeIsInline(node) && !nodeHasModel(node, Block);
 }
@@ -87,7 +87,7 @@ bool givesSpaceOutward(const Document* doc, const Node* element) {
   const ContentModel model = modelOf(element);
   if (!(model & Inline) || (model & FormField) || !nodeIsElement(element)) return false;
   if (element->tagDef->parse == parseScript) return false;
-  return !(doc->preElements && (nodeIs(element, TagId::Pre) || isInsidePre(element)));
+  return !(doc->tree.preElements && (nodeIs(element, TagId::Pre) || isInsidePre(element)));
 }
 
 bool endsWithSpace(const std::string& buffer, const Node* text) {
@@ -102,7 +102,7 @@ bool startsWithSpace(const std::string& buffer, const Node* text) {
 void moveEdgeSpaces(Document* doc, Node* element) {
   if (!givesSpaceOutward(doc, element)) return;
   Lexer* lexer = doc->lexer.get();
-  const std::string& buffer = lexer->buffer;
+  const std::string& buffer = lexer->tree->text;
   if (Node* first = element->firstChild; startsWithSpace(buffer, first)) {
     ++first->textStart;
     if (first->textStart >= first->textEnd) discardNode(doc, first);
@@ -157,7 +157,7 @@ void replaceObsoleteElements(Document* doc, Node* node) {
 }
 
 void trimBoundaryWhitespace(Document* doc, Node* node) {
-  const std::string& buffer = doc->lexer->buffer;
+  const std::string& buffer = doc->tree.text;
   while (node) {
     Node* next = node->next;
     if (nodeIsText(node)) {
@@ -178,7 +178,7 @@ void trimBoundaryWhitespace(Document* doc, Node* node) {
 }
 
 void encloseBodyText(Document* doc) {
-  Node* body = findBody(&doc->root);
+  Node* body = findBody(&doc->tree.root);
   if (!body) return;
   for (Node* child = body->firstChild; child;)
     child = startsRun(doc, child) ? encloseRun(doc, child) : child->next;

@@ -32,13 +32,13 @@ void forEachForeignRoot(Node* root, Visit visit) {
 
 std::vector<Node*> foreignRoots(Document* doc) {
   std::vector<Node*> roots;
-  if (inHtml5Mode(doc)) forEachForeignRoot(&doc->root, [&](Node* root) { roots.push_back(root); });
+  if (inHtml5Mode(doc)) forEachForeignRoot(&doc->tree.root, [&](Node* root) { roots.push_back(root); });
   return roots;
 }
 
 ForeignLeaves::ForeignLeaves(Document* doc) : doc_(doc) {
   if (!inHtml5Mode(doc)) return;
-  forEachForeignRoot(&doc->root, [&](Node* root) {
+  forEachForeignRoot(&doc->tree.root, [&](Node* root) {
     if (!root->firstChild && !root->attributes) return;
     setAside_.emplace(root, SetAside{root->firstChild, root->lastChild, root->attributes});
     root->firstChild = root->lastChild = nullptr;
@@ -48,7 +48,7 @@ ForeignLeaves::ForeignLeaves(Document* doc) : doc_(doc) {
 
 ForeignLeaves::~ForeignLeaves() {
   if (setAside_.empty()) return;
-  forEachForeignRoot(&doc_->root, [&](Node* root) {
+  forEachForeignRoot(&doc_->tree.root, [&](Node* root) {
     const auto found = setAside_.find(root);
     if (found == setAside_.end()) return;
     const SetAside& kept = found->second;

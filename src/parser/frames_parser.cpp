@@ -88,14 +88,14 @@ void parseNoFrames(Document* doc, Node* noframes, LexerMode) {
       const bool bodyEndedBefore = lexer->seenEndBody;
       appendChild(noframes, token);
       parseElement(doc, token, LexerMode::SkipSpace);
-      if (bodyEndedBefore && findBody(&doc->root) != token) {
+      if (bodyEndedBefore && findBody(&doc->tree.root) != token) {
         coerceElement(doc, token, TagId::Div, false, false);
         moveToBody(doc, token);
       }
       continue;
     }
     if (nodeIsText(token) || !isEndTag(token)) {
-      Node* body = findBody(&doc->root);
+      Node* body = findBody(&doc->tree.root);
       Node* container = body;
       if (!body) {
         if (lexer->seenEndBody) {

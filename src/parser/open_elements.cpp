@@ -1,7 +1,7 @@
 #include "parser/open_elements.h"
 
 #include "document/document.h"
-#include "lexer/node.h"
+#include "tree/node.h"
 
 namespace quarv {
 namespace {

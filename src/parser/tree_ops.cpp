@@ -1,6 +1,6 @@
 #include "parser/tree_ops.h"
 
-#include "lexer/node.h"
+#include "tree/node.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {

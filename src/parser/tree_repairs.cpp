@@ -31,10 +31,10 @@ bool isEmptyText(const Node* node) {
 // Writes a space into the lexer's buffer at offset, growing the buffer when
 // the offset is its end.
 void putSpaceAt(Lexer* lexer, uint32_t offset) {
-  if (offset < lexer->buffer.size())
-    lexer->buffer[offset] = ' ';
+  if (offset < lexer->tree->text.size())
+    lexer->tree->text[offset] = ' ';
   else
-    lexer->buffer.push_back(' ');
+    lexer->tree->text.push_back(' ');
 }
 
 Node* rootOf(Node* node) {
@@ -77,11 +77,11 @@ void coerceElement(Document* doc, Node* node, TagId id, bool obsolete, bool unex
   node->kind = NodeKind::StartTag;
   node->implicit = true;
   node->elementName = copyDocumentString(doc, tag ? tag->name : nullptr);
-  if (tag && tag->parse == parsePre) ++doc->preElements;
+  if (tag && tag->parse == parsePre) ++doc->tree.preElements;
 }
 
 void trimSpaces(Document* doc, Node* element) {
-  if (nodeIs(element, TagId::Pre) || (doc->preElements && isInsidePre(element))) return;
+  if (nodeIs(element, TagId::Pre) || (doc->tree.preElements && isInsidePre(element))) return;
   // Script and style text is not text of the page: no space of it moves out.
   if (element->tagDef && element->tagDef->parse == parseScript) return;
   if (nodeIsText(element->firstChild)) trimInitialSpace(doc, element, element->firstChild);
@@ -90,11 +90,11 @@ void trimSpaces(Document* doc, Node* element) {
 
 void trimInitialSpace(Document* doc, Node* element, Node* text) {
   Lexer* lexer = doc->lexer.get();
-  if (text->textStart >= text->textEnd || lexer->buffer[text->textStart] != ' ') return;
+  if (text->textStart >= text->textEnd || lexer->tree->text[text->textStart] != ' ') return;
   if (movesSpaceOutward(element)) {
     Node* previous = element->prev;
     if (nodeIsText(previous)) {
-      if (previous->textEnd != 0 && lexer->buffer[previous->textEnd - 1] != ' ') {
+      if (previous->textEnd != 0 && lexer->tree->text[previous->textEnd - 1] != ' ') {
         putSpaceAt(lexer, previous->textEnd);
         ++previous->textEnd;
       }
@@ -113,7 +113,7 @@ void trimInitialSpace(Document* doc, Node* element, Node* text) {
 
 void trimTrailingSpace(Document* doc, Node* element, Node* lastText) {
   Lexer* lexer = doc->lexer.get();
-  if (lastText->textStart >= lastText->textEnd || lexer->buffer[lastText->textEnd - 1] != ' ')
+  if (lastText->textStart >= lastText->textEnd || lexer->tree->text[lastText->textEnd - 1] != ' ')
     return;
   --lastText->textEnd;
   if (movesSpaceOutward(element)) lexer->insertSpace = true;
@@ -169,7 +169,7 @@ void moveToHead(Document* doc, Node* element, Node* node) {
     return;
   }
   reportTagWarning(doc, element, node, MessageCode::TagNotAllowedIn);
-  Node* head = findHead(&doc->root);
+  Node* head = findHead(&doc->tree.root);
   if (!head) {
     freeNode(doc, node);  // no head to take it: cannot happen once html is parsed
     return;
@@ -179,14 +179,14 @@ void moveToHead(Document* doc, Node* element, Node* node) {
 }
 
 void moveToBody(Document* doc, Node* node) {
-  if (Node* body = findBody(&doc->root)) {
+  if (Node* body = findBody(&doc->tree.root)) {
     detachNode(node);
     appendChild(body, node);
   }
 }
 
 void placeLateDocType(Document* doc, Node* element, Node* doctype) {
-  if (findDocType(&doc->root)) {
+  if (findDocType(&doc->tree.root)) {
     reportTagWarning(doc, element, doctype, MessageCode::DiscardingUnexpected);
     freeNode(doc, doctype);
     return;
@@ -197,7 +197,7 @@ void placeLateDocType(Document* doc, Node* element, Node* doctype) {
   if (html)
     insertBefore(html, doctype);
   else
-    prependChild(&doc->root, doctype);
+    prependChild(&doc->tree.root, doctype);
 }
 
 namespace {

@@ -28,7 +28,7 @@ bool textMakesTransitional(const Node* element) {
 
 // White space alone may be layout the printer added; only other text counts.
 bool hasText(const Document* doc, const Node* node) {
-  const std::string& buffer = doc->lexer->buffer;
+  const std::string& buffer = doc->tree.text;
   for (uint32_t at = node->textStart; at < node->textEnd && at < buffer.size(); ++at) {
     const char c = buffer[at];
     if (c != ' ' && c != '\n' && c != '\t' && c != '\r' && c != '\f') return true;
@@ -107,7 +107,7 @@ VersionMask writtenVersions(const Document* doc) {
   const bool htmlOutput =
       getOptionBool(doc, OptionId::OutputHtml) || !getOptionBool(doc, OptionId::OutputXhtml);
   VersionMask versions = kAllReadVersions;
-  const Node* root = &doc->root;
+  const Node* root = &doc->tree.root;
   // Without recursion: trees may nest hundreds of thousands of levels deep.
   for (const Node* node = root->firstChild; node;) {
     versions &= nodeMask(doc, node, htmlOutput);

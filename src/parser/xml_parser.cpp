@@ -14,12 +14,12 @@ namespace {
 
 bool beginsWithSpace(const Document* doc, const Node* text) {
   return nodeIsText(text) && text->textStart < text->textEnd &&
-         doc->lexer->buffer[text->textStart] == ' ';
+         doc->tree.text[text->textStart] == ' ';
 }
 
 bool endsWithSpace(const Document* doc, const Node* text) {
   return nodeIsText(text) && text->textStart < text->textEnd &&
-         doc->lexer->buffer[text->textEnd - 1] == ' ';
+         doc->tree.text[text->textEnd - 1] == ' ';
 }
 
 void trimEdges(Document* doc, Node* element) {
@@ -80,7 +80,7 @@ void parseXmlElement(Document* doc, Node* element, LexerMode mode) {
 }
 
 void parseXmlDocument(Document* doc) {
-  Node* root = &doc->root;
+  Node* root = &doc->tree.root;
   while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
     if (isEndTag(token)) {
       reportTagWarning(doc, nullptr, token, MessageCode::UnexpectedEndTag);

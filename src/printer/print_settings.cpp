@@ -23,7 +23,7 @@ VersionMask entityVersionsOf(const Document* doc) {
 // DOCTYPE whose DTD defines them, which every known HTML and XHTML DTD does.
 bool namesNeedNoDoctype(const Document* doc) {
   if (!isOn(doc, OptionId::OutputXml)) return true;
-  const Node* doctype = findDocType(&doc->root);
+  const Node* doctype = findDocType(&doc->tree.root);
   const char* publicId = doctype ? docTypePublicId(doctype) : nullptr;
   return publicId && versionForPublicId(publicId) != 0;
 }

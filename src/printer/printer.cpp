@@ -43,7 +43,7 @@ void printTree(Document* doc, Node* node) {
 
 void printBodyOnly(Document* doc) {
   if (!doc) return;
-  Node* body = findBody(&doc->root);
+  Node* body = findBody(&doc->tree.root);
   if (!body) return;
   beginWalk(doc, body->firstChild);
   for (Node* child = body->firstChild; child; child = child->next) printTree(doc, 0, 0, child);

@@ -28,7 +28,7 @@ inline uint32_t nextCodePoint(const char*& p, const char* end) {
 // The node's text in the lexer's buffer; empty without a lexer.
 inline std::string_view nodeText(const Document* doc, const Node* node) {
   if (!doc->lexer || !node) return {};
-  const std::string& buffer = doc->lexer->buffer;
+  const std::string& buffer = doc->tree.text;
   const std::size_t end = std::min<std::size_t>(node->textEnd, buffer.size());
   const std::size_t start = std::min<std::size_t>(node->textStart, end);
   return std::string_view(buffer.data() + start, end - start);

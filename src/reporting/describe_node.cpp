@@ -1,6 +1,6 @@
 #include <string>
 
-#include "lexer/node.h"
+#include "tree/node.h"
 #include "reporting/messages.h"
 
 namespace quarv {

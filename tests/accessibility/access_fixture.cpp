@@ -80,7 +80,7 @@ std::string AccessRun::generalText() {
 }
 
 Node* AccessRun::root() const {
-  return &doc()->root;
+  return &doc()->tree.root;
 }
 
 Node* AccessRun::body() const {

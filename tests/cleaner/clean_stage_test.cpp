@@ -48,7 +48,7 @@ TEST(CleanStage, RunsThePassesAfterParsing) {
     DocumentRun run({{"quarv-mark", "no"}, {c.option, "yes"}});
     run.parse(c.input);
     run.clean();
-    EXPECT_EQ(children(run.doc(), findBody(&run.doc()->root)), c.body) << c.name;
+    EXPECT_EQ(children(run.doc(), findBody(&run.doc()->tree.root)), c.body) << c.name;
   }
 }
 
@@ -57,9 +57,9 @@ TEST(CleanStage, CentredParagraphGetsAStyleElementOfOneLine) {
   run.parse("<title>t</title><center><p>x</p></center>");
   run.clean();
   const Document* doc = run.doc();
-  EXPECT_EQ(children(doc, findBody(&doc->root)),
+  EXPECT_EQ(children(doc, findBody(&doc->tree.root)),
             "start(div class=\"c1\")\n  start(p)\n    text(\"x\")\n");
-  EXPECT_EQ(children(doc, findHead(&doc->root)),
+  EXPECT_EQ(children(doc, findHead(&doc->tree.root)),
             "start(title)\n  text(\"t\")\nstart(style type=\"text/css\")\n"
             "  text(\" div.c1 {text-align: center}\\n\")\n");
 }
@@ -71,7 +71,7 @@ TEST(CleanStage, XhtmlOutputGetsNamespaceIdsAndXmlLang) {
       "content=\"text/html; charset=iso-8859-1\"></head><body><a name=top>x</a>"
       "</body></html>");
   run.clean();
-  const Node* root = &run.doc()->root;
+  const Node* root = &run.doc()->tree.root;
   EXPECT_EQ(describeToken(run.doc(), findHtml(root)),
             "start(html lang=\"en\" xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"en\")");
   EXPECT_EQ(children(run.doc(), findBody(root)),
@@ -87,7 +87,7 @@ TEST(CleanStage, HtmlOutputTurnsXmlLangIntoLang) {
       "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head>"
       "<body><p xml:lang=\"en\">x</p></body></html>");
   run.clean();
-  const Node* root = &run.doc()->root;
+  const Node* root = &run.doc()->tree.root;
   EXPECT_EQ(describeToken(run.doc(), findHtml(root)), "start(html)");
   EXPECT_EQ(children(run.doc(), findBody(root)), "start(p lang=\"en\")\n  text(\"x\")\n");
 }

@@ -44,16 +44,16 @@ void CleanerRun::build(std::string_view markup) {
   setOptionByName(doc(), "input-xml", "no");
   setOptionByName(doc(), "output-xml", "no");
   for (const OptionSetting& option : options_) setOptionByName(doc(), option.name, option.value);
-  giveHtmlEntries(doc(), doc()->root.firstChild);
+  giveHtmlEntries(doc(), doc()->tree.root.firstChild);
   reportsBefore_ = run_.reports().size();
 }
 
 Node* CleanerRun::find(TagId id) const {
-  return findElement(doc()->root.firstChild, id);
+  return findElement(doc()->tree.root.firstChild, id);
 }
 
 std::string CleanerRun::tree(const Node* node) const {
-  if (!node) node = &doc()->root;
+  if (!node) node = &doc()->tree.root;
   std::string out;
   for (const Node* child = node->firstChild; child; child = child->next)
     out += dumpTree(doc(), child);
@@ -61,7 +61,7 @@ std::string CleanerRun::tree(const Node* node) const {
 }
 
 std::string CleanerRun::body() const {
-  const Node* body = findBody(&doc()->root);
+  const Node* body = findBody(&doc()->tree.root);
   return body ? tree(body) : std::string();
 }
 

@@ -132,7 +132,7 @@ TEST(FixAnchors, PairsNameAndId) {
     run.build(page(c.element));
     run.doc()->lexer->apparentVersion = c.version;
     fixAnchors(run.doc(), c.wantName, c.wantId);
-    const Node* element = findBody(&run.doc()->root)->firstChild;
+    const Node* element = findBody(&run.doc()->tree.root)->firstChild;
     EXPECT_EQ(describeToken(run.doc(), element), c.expected) << c.name;
     const std::vector<std::string> expectedReports =
         *c.report ? std::vector<std::string>{c.report} : std::vector<std::string>{};
@@ -226,7 +226,7 @@ TEST(FixLanguage, PairsLangAndXmlLang) {
     run.build(page(c.element));
     run.doc()->lexer->apparentVersion = c.version;
     fixLanguage(run.doc(), c.wantXmlLang, c.wantLang);
-    const Node* element = findBody(&run.doc()->root)->firstChild;
+    const Node* element = findBody(&run.doc()->tree.root)->firstChild;
     EXPECT_EQ(describeToken(run.doc(), element), c.expected) << c.name;
   }
 }

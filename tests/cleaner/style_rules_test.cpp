@@ -22,7 +22,7 @@ std::string page(std::string_view body, std::string_view bodyAttributes = "") {
 
 // The text of the generated style element, or "none".
 std::string styleText(const CleanerRun& run) {
-  const Node* head = findHead(&run.doc()->root);
+  const Node* head = findHead(&run.doc()->tree.root);
   for (const Node* child = head ? head->firstChild : nullptr; child; child = child->next) {
     if (!nodeIs(child, TagId::Style)) continue;
     return describeToken(run.doc(), child) + " " + describeToken(run.doc(), child->firstChild);

@@ -9,7 +9,7 @@
 #include "dictionaries/tag_id.h"
 #include "dictionaries/tag_table.h"
 #include "dictionaries/versions.h"
-#include "lexer/node.h"
+#include "tree/node.h"
 
 namespace quarv {
 namespace {

@@ -10,7 +10,7 @@
 #include "dictionaries/tag_hash.h"
 #include "document/document.h"
 #include "lexer/lexer.h"
-#include "lexer/node.h"
+#include "tree/node.h"
 #include "quarv/quarv.h"
 
 namespace quarv {

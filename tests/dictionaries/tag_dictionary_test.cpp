@@ -9,7 +9,7 @@
 
 #include "config/option_store.h"
 #include "document/document.h"
-#include "lexer/node.h"
+#include "tree/node.h"
 #include "quarv/quarv.h"
 
 namespace quarv {

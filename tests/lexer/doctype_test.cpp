@@ -16,7 +16,7 @@ namespace {
 using test::DocumentRun;
 
 std::string doctypeLine(const DocumentRun& run) {
-  const Node* doctype = findDocType(&run.doc()->root);
+  const Node* doctype = findDocType(&run.doc()->tree.root);
   return doctype ? describeToken(run.doc(), doctype) : "none";
 }
 
@@ -108,12 +108,12 @@ TEST(XmlDeclarationFix, AddsVersionAndTheEncodingWhenItIsNotUtf8) {
   DocumentRun utf8({{"output-xml", "yes"}, {"add-xml-decl", "yes"}, {"char-encoding", "utf8"}});
   utf8.parse("<title>x</title>");
   utf8.clean();
-  EXPECT_EQ(describeToken(utf8.doc(), utf8.doc()->root.firstChild), R"(xmldecl(version="1.0"))");
+  EXPECT_EQ(describeToken(utf8.doc(), utf8.doc()->tree.root.firstChild), R"(xmldecl(version="1.0"))");
 
   DocumentRun latin1({{"output-xml", "yes"}, {"add-xml-decl", "yes"}, {"char-encoding", "latin1"}});
   latin1.parse("<title>x</title>");
   latin1.clean();
-  EXPECT_EQ(describeToken(latin1.doc(), latin1.doc()->root.firstChild),
+  EXPECT_EQ(describeToken(latin1.doc(), latin1.doc()->tree.root.firstChild),
             R"(xmldecl(encoding="iso-8859-1" version="1.0"))");
 }
 
@@ -121,7 +121,7 @@ TEST(GeneratorMeta, IsAddedFirstInHeadOrUpdated) {
   DocumentRun run;
   run.parse("<head><meta name=generator content=\"other\"><title>x</title>");
   run.clean();
-  const Node* head = findHead(&run.doc()->root);
+  const Node* head = findHead(&run.doc()->tree.root);
   ASSERT_NE(head, nullptr);
   const std::string first = describeToken(run.doc(), head->firstChild);
   EXPECT_EQ(first.rfind(R"(start(meta name="generator" content="HTML Quarv for )", 0), 0u) << first;
@@ -131,7 +131,7 @@ TEST(GeneratorMeta, IsAddedFirstInHeadOrUpdated) {
   DocumentRun update;
   update.parse("<head><meta name=generator content=\"html quarv 1\"><title>x</title>");
   update.clean();
-  const Node* updatedHead = findHead(&update.doc()->root);
+  const Node* updatedHead = findHead(&update.doc()->tree.root);
   EXPECT_NE(describeToken(update.doc(), updatedHead->firstChild).find("(vers 14 February 2006)"),
             std::string::npos);
   EXPECT_EQ(describeToken(update.doc(), updatedHead->firstChild->next), "start(title)");
@@ -139,7 +139,7 @@ TEST(GeneratorMeta, IsAddedFirstInHeadOrUpdated) {
   DocumentRun access({{"accessibility-check", "1"}});
   access.parse("<title>x</title>");
   access.clean();
-  EXPECT_EQ(describeToken(access.doc(), findHead(&access.doc()->root)->firstChild), "start(title)");
+  EXPECT_EQ(describeToken(access.doc(), findHead(&access.doc()->tree.root)->firstChild), "start(title)");
 }
 
 TEST(DocTypeDeclaration, AnInternalSubsetOfAnythingButDeclarationsIsDropped) {
@@ -155,7 +155,7 @@ TEST(DocTypeDeclaration, AnInternalSubsetOfAnythingButDeclarationsIsDropped) {
   for (const Case& c : cases) {
     DocumentRun run({{"html5", "no"}});
     run.parse(std::string("<!DOCTYPE html [") + c.subset + "]><title>x</title>");
-    const Node* doctype = findDocType(&run.doc()->root);
+    const Node* doctype = findDocType(&run.doc()->tree.root);
     ASSERT_NE(doctype, nullptr) << c.subset;
     EXPECT_EQ(doctype->firstChild != nullptr, c.kept) << c.subset;
     bool reported = false;
@@ -195,7 +195,7 @@ TEST(Html5Doctype, TheDoctypeAloneSwitchesTheModeOnUnderAuto) {
     test::DocumentRun run({{"quarv-mark", "no"}});
     run.parse(row.input);
     EXPECT_EQ(run.doc()->lexer->isHtml5, row.html5) << row.input;
-    const Node* doctype = findDocType(&run.doc()->root);
+    const Node* doctype = findDocType(&run.doc()->tree.root);
     // A late HTML5 DOCTYPE is placed but switches nothing.
     const bool late = std::string_view(row.input).starts_with("<title>") ||
                       std::string_view(row.input).starts_with("<p>");

@@ -10,7 +10,7 @@ namespace {
 
 std::string_view textOf(const Document* doc, const Node* node) {
   if (node->textEnd <= node->textStart) return {};
-  return std::string_view(doc->lexer->buffer)
+  return std::string_view(doc->tree.text)
       .substr(node->textStart, node->textEnd - node->textStart);
 }
 
@@ -74,8 +74,8 @@ ParsedContent parseContent(std::string_view content, std::initializer_list<Optio
   run.parse(text);
   ParsedContent parsed;
   const Document* doc = run.doc();
-  if (const Node* body = findBody(&doc->root)) parsed.body = compactTree(doc, body->firstChild);
-  if (const Node* head = findHead(&doc->root)) parsed.head = compactTree(doc, head->firstChild);
+  if (const Node* body = findBody(&doc->tree.root)) parsed.body = compactTree(doc, body->firstChild);
+  if (const Node* head = findHead(&doc->tree.root)) parsed.head = compactTree(doc, head->firstChild);
   for (const std::string& report : run.reports())
     if (!isAttributeCheck(report)) parsed.reports.push_back(report);
   return parsed;

@@ -31,7 +31,7 @@ PrintFixture::~PrintFixture() {
 }
 
 Node* PrintFixture::root() const {
-  return &doc_->root;
+  return &doc_->tree.root;
 }
 
 Node* PrintFixture::element(Node* parent, TagId id, AttributeList attributes) {
@@ -61,9 +61,9 @@ Node* PrintFixture::node(Node* parent, NodeKind kind, std::string_view content) 
   Lexer* lexer = doc_->lexer.get();
   Node* node = newNode(lexer);
   node->kind = kind;
-  node->textStart = lexer->bufferSize();
-  lexer->buffer.append(content);
-  node->textEnd = lexer->bufferSize();
+  node->textStart = lexer->tree->textSize();
+  lexer->tree->text.append(content);
+  node->textEnd = lexer->tree->textSize();
   if (parent) appendChild(parent, node);
   return node;
 }
@@ -98,7 +98,7 @@ std::string PrintFixture::capture(const std::function<void()>& walk) const {
 
 std::string PrintFixture::print() const {
   return capture([this] {
-    printTree(doc_, &doc_->root);
+    printTree(doc_, &doc_->tree.root);
     endLine(doc_);
   });
 }
@@ -112,7 +112,7 @@ std::string PrintFixture::printBody() const {
 
 std::string PrintFixture::printXml() const {
   return capture([this] {
-    printXmlTree(doc_, &doc_->root);
+    printXmlTree(doc_, &doc_->tree.root);
     endLine(doc_);
   });
 }

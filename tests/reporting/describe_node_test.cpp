@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "lexer/node.h"
+#include "tree/node.h"
 #include "report_fixture.h"
 #include "reporting/messages.h"
 

@@ -13,7 +13,7 @@
 
 #include "document/document.h"
 #include "lexer/lexer.h"
-#include "lexer/node.h"
+#include "tree/node.h"
 #include "quarv/quarv.h"
 
 namespace quarv::test {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lexer/node.h"
+#include "tree/node.h"
 
 namespace quarv {
 

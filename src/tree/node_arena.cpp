@@ -1,4 +1,4 @@
-#include "lexer/node_arena.h"
+#include "tree/node_arena.h"
 
 #include <cstring>
 #include <new>

@@ -67,7 +67,7 @@ void decodeAll(benchmark::State& state, const std::string& input, Encoding encod
   for (auto _ : state) {
     TextBuffer text;
     initTextBuffer(&text, input.data(), uint32_t(input.size()));
-    InputStream* in = newBufferInputStream(nullptr, &text, int(encoding));
+    InputStream* in = newBufferInputStream({}, &text, int(encoding));
     uint64_t sum = 0;
     for (int32_t c = readChar(in); c != -1; c = readChar(in)) sum += uint32_t(c);
     benchmark::DoNotOptimize(sum);
@@ -90,7 +90,7 @@ void BM_DecodeUtf8FromFile(benchmark::State& state) {
   std::fwrite(input.data(), 1, input.size(), file);
   for (auto _ : state) {
     std::rewind(file);
-    InputStream* in = newFileInputStream(nullptr, file, int(Encoding::Utf8));
+    InputStream* in = newFileInputStream({}, file, int(Encoding::Utf8));
     uint64_t sum = 0;
     for (int32_t c = readChar(in); c != -1; c = readChar(in)) sum += uint32_t(c);
     benchmark::DoNotOptimize(sum);

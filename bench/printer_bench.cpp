@@ -28,7 +28,7 @@ class Tree {
       : doc_(createDocument()) {
     for (const auto& [name, value] : options) setOptionByName(doc_, name, value);
     adjustOptions(doc_);
-    doc_->lexer = createLexer(doc_);
+    setLexer(doc_, createLexer(doc_));
   }
   Tree(const Tree&) = delete;
   Tree& operator=(const Tree&) = delete;

@@ -29,14 +29,13 @@ int dumpTokens(quarv::Document* doc, const char* path) {
     std::fprintf(stderr, "quarv-dump: cannot open %s\n", path);
     return 2;
   }
-  quarv::InputStream* in = quarv::newFileInputStream(
-      doc, file, int(quarv::getOptionInt(doc, quarv::OptionId::InputEncoding)));
-  doc->input = in;
-  doc->lexer = quarv::createLexer(doc);
+  quarv::InputStream* in = quarv::newFileInputStream(quarv::streamSetupFor(doc), file, int(quarv::getOptionInt(doc, quarv::OptionId::InputEncoding)));
+  quarv::setInput(doc, in);
+  quarv::setLexer(doc, quarv::createLexer(doc));
   while (quarv::Node* token = quarv::getToken(doc, quarv::LexerMode::CollapseSpace)) {
     std::printf("%u:%u %s\n", token->line, token->column, quarv::describeToken(doc, token).c_str());
   }
-  doc->input = nullptr;
+  quarv::setInput(doc, nullptr);
   quarv::closeInputStream(in);
   std::fclose(file);
   return 0;

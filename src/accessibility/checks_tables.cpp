@@ -37,7 +37,7 @@ constexpr const char* kTableHelpLines[] = {
 static_assert(std::size(kTableHelpLines) == 15);
 
 void writeTableHelp(Document* doc) {
-  for (const char* line : kTableHelpLines) writeGeneralText(doc, "%s", line);
+  for (const char* line : kTableHelpLines) writeGeneralText(&doc->reporter, "%s", line);
 }
 
 // A header cell with text of its own.

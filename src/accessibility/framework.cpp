@@ -102,9 +102,9 @@ const DispatchRow* rowFor(const Node* node) {
 }
 
 void writeBanner(Document* doc) {
-  writeGeneralText(doc, "%s", "\n");
-  writeGeneralText(doc, "%s", "Accessibility Checks: Version 0.1\n");
-  writeGeneralText(doc, "%s", "\n");
+  writeGeneralText(&doc->reporter, "%s", "\n");
+  writeGeneralText(&doc->reporter, "%s", "Accessibility Checks: Version 0.1\n");
+  writeGeneralText(&doc->reporter, "%s", "\n");
 }
 
 }  // namespace

@@ -4,46 +4,41 @@
 #include "charsets/encoding_names.h"
 #include "charsets/surrogates.h"
 #include "charsets/utf8.h"
-#include "config/option_store.h"
-#include "config/option_table.h"
-#include "reporting/messages.h"
-#include "reporting/report.h"
+#include "base/reporter.h"
 
 namespace quarv {
 namespace {
 
 constexpr int32_t kEscape = 27;
 
-// Without a document the table's default applies.
 uint32_t tabSize(const InputStream* in) {
-  if (in->doc) return getOptionInt(in->doc, OptionId::TabSize);
-  const OptionDef* option = optionById(OptionId::TabSize);
-  return option ? option->defaultValue : 8;
+  return in->setup.tabSize;
 }
 
 // A tab is a character of XML content; only HTML has it expanded.
 bool keepsTabs(const InputStream* in) {
-  return in->doc && getOptionBool(in->doc, OptionId::InputXml);
+  return in->setup.keepTabs;
+}
+
+void placeReports(InputStream* in) {
+  if (in->setup.reporter) in->setup.reporter->setPosition(in->line, in->column);
 }
 
 void warnInvalidUtf8(InputStream* in, int32_t value) {
-  if (!in->doc) return;
-  setLexerPosition(in->doc, in->line, in->column);
-  reportEncodingProblem(in->doc, MessageCode::InvalidUtf8, uint32_t(value), false);
+  placeReports(in);
+  reportEncodingProblem(in->setup.reporter, MessageCode::InvalidUtf8, uint32_t(value), false);
 }
 
 void warnInvalidSurrogatePair(InputStream* in, int32_t unit, bool discarded = true) {
-  if (!in->doc) return;
-  reportEncodingProblem(in->doc, MessageCode::InvalidUtf16, uint32_t(unit), discarded);
+  reportEncodingProblem(in->setup.reporter, MessageCode::InvalidUtf16, uint32_t(unit), discarded);
 }
 
 // Vendor encodings map 128 to 159 themselves; elsewhere those bytes were
 // probably meant as Windows-1252.
 void warnInvalidCharacter(InputStream* in, int32_t c, bool discarded, uint32_t advice) {
-  if (!in->doc) return;
   const MessageCode code = advice == VendorCharacterDiscarded ? MessageCode::VendorSpecificChars
                                                               : MessageCode::InvalidSgmlChars;
-  reportEncodingProblem(in->doc, code, uint32_t(c), discarded);
+  reportEncodingProblem(in->setup.reporter, code, uint32_t(c), discarded);
 }
 
 int32_t readIso2022(InputStream* in, int32_t b) {
@@ -137,7 +132,7 @@ int32_t combineUtf16(InputStream* in, int32_t high) {
 // Bytes 128 to 159 are C1 controls in Unicode but nearly always Windows-1252
 // punctuation in practice. Returns the replacement, or 0 to drop the byte.
 int32_t repairC1(InputStream* in, int32_t c) {
-  setLexerPosition(in->doc, in->line, in->column);
+  placeReports(in);
   const int32_t replacement = int32_t(decodeWin1252(uint32_t(c)));
   const auto encoding = Encoding(in->encoding);
   const bool vendor = encoding == Encoding::Win1252 || encoding == Encoding::Mac;
@@ -151,21 +146,21 @@ int32_t repairC1(InputStream* in, int32_t c) {
 
 }  // namespace
 
-InputStream* newFileInputStream(Document* doc, std::FILE* file, int encoding) {
+InputStream* newFileInputStream(const StreamSetup& setup, std::FILE* file, int encoding) {
   auto* stream = new InputStream;
   stream->pushback.reserve(5);
   stream->encoding = encoding;
-  stream->doc = doc;
+  stream->setup = setup;
   initFileSource(&stream->source, file);
   return stream;
 }
 
-InputStream* newBufferInputStream(Document* doc, TextBuffer* buffer, int encoding) {
+InputStream* newBufferInputStream(const StreamSetup& setup, TextBuffer* buffer, int encoding) {
   auto* stream = new InputStream;
   stream->pushback.reserve(5);
   stream->encoding = encoding;
   stream->fromBuffer = true;
-  stream->doc = doc;
+  stream->setup = setup;
   initBufferSource(&stream->source, buffer);
   return stream;
 }
@@ -258,7 +253,7 @@ int32_t readDecodedChar(InputStream* in) {
           if (c == 0) continue;
         } else if (isLowSurrogate(uint32_t(c))) {
           // Unpaired: no character, and not writable in any encoding.
-          if (in->doc) setLexerPosition(in->doc, in->line, in->column);
+          placeReports(in);
           warnInvalidSurrogatePair(in, c, false);
           c = 0xFFFD;
         }
@@ -304,8 +299,8 @@ int readBom(InputStream* in) {
 
   const auto encoding = Encoding(in->encoding);
   auto announce = [in](Encoding detected, bool matches) {
-    if (!matches && in->doc)
-      reportEncodingMismatch(in->doc, MessageCode::EncodingMismatch, int(detected), in->encoding);
+    if (!matches)
+      reportEncodingMismatch(in->setup.reporter, MessageCode::EncodingMismatch, int(detected), in->encoding);
     return int(detected);
   };
 

@@ -21,7 +21,14 @@
 
 namespace quarv {
 
-struct Document;
+class Reporter;
+
+// What a stream needs from the document it is read for.
+struct StreamSetup {
+  Reporter* reporter = nullptr;  // bad characters and encoding mismatches; may be null
+  uint32_t tabSize = 8;          // columns between tab stops; a tab expands to the next
+  bool keepTabs = false;         // a tab is a character of XML content
+};
 
 struct InputStream {
   int isoState = 0;  // ISO-2022: 0 ASCII, 1 ESC, 2 ESC $, 3 ESC $ (, 4 ESC (, 5 double-byte
@@ -33,7 +40,7 @@ struct InputStream {
   int encoding = 0;  // an Encoding code
   bool fromBuffer = false;
   ByteSource source;
-  Document* doc = nullptr;  // options and reports; may be null
+  StreamSetup setup;
 
   // A decoded unit read ahead of its turn (the one after a carriage return or
   // after an unpaired high surrogate). It still gets all the processing of a
@@ -44,10 +51,10 @@ struct InputStream {
   bool hasPushback() const { return !pushback.empty(); }
 };
 
-InputStream* newFileInputStream(Document* doc, std::FILE* file, int encoding);
+InputStream* newFileInputStream(const StreamSetup& setup, std::FILE* file, int encoding);
 // The stream reads the buffer in place from its next position on; the buffer
 // must outlive the stream.
-InputStream* newBufferInputStream(Document* doc, TextBuffer* buffer, int encoding);
+InputStream* newBufferInputStream(const StreamSetup& setup, TextBuffer* buffer, int encoding);
 // Frees the stream; its byte source is released separately by closeByteSource.
 void freeInputStream(InputStream* stream);
 // closeByteSource without closing the file, then freeInputStream: the caller

@@ -76,7 +76,7 @@ void fixAnchor(Document* doc, Node* node, bool wantName, bool wantId) {
     if (!wantId) removeAttribute(doc, node, id);
   } else if (id && name) {
     if (!sameValues(id->value, name->value) && (id->value || name->value))
-      reportAttributeProblem(doc, node, name, MessageCode::IdNameMismatch);
+      reportAttributeProblem(&doc->reporter, node, name, MessageCode::IdNameMismatch);
     if (!wantId) removeAttribute(doc, node, id);
   } else if (name) {
     if (isHtml5(doc)) {
@@ -87,7 +87,7 @@ void fixAnchor(Document* doc, Node* node, bool wantName, bool wantId) {
       if (isValidNameToken(name->value))
         setAttribute(doc, node, "id", name->value);
       else
-        reportAttributeProblem(doc, node, name, MessageCode::CannotCopyNameToId);
+        reportAttributeProblem(&doc->reporter, node, name, MessageCode::CannotCopyNameToId);
     }
     if (!wantName) removeAttribute(doc, node, name);
   }

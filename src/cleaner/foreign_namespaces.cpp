@@ -92,7 +92,7 @@ void reportUndeclaredPrefixes(Document* doc, Node* root) {
     for (NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next) {
       const std::string_view prefix = prefixOf(attribute->name);
       if (!prefix.empty() && !isImplicitPrefix(prefix) && !scope.declares(prefix))
-        reportAttributeProblem(doc, node, attribute, MessageCode::UndeclaredAttributePrefix);
+        reportAttributeProblem(&doc->reporter, node, attribute, MessageCode::UndeclaredAttributePrefix);
     }
     if (node->firstChild) {
       node = node->firstChild;

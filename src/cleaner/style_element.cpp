@@ -100,7 +100,7 @@ void createStyleElement(Document* doc) {
   const bool bodyColours = body && hasBodyColours(body);
   if (lexer->styleRules.rules.empty()) {
     if (!bodyColours) return;
-    doc->layoutAdvice |= kBodyColoursAdvice;
+    doc->reporter.layoutAdvice |= kBodyColoursAdvice;
   }
   // Without a head there is nowhere to publish the rules; the body keeps
   // its attributes then.

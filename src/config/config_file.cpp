@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t kOptionNameLimit = 63;
 
 void reportUnknownOption(Document* doc, const std::string& name) {
-  reportUnknownOption(doc, name.c_str());
+  doc->reporter.reportUnknownOption(name.c_str());
 }
 
 // Reads the value of one "name:" line; the current character is the ":".
@@ -35,7 +35,7 @@ void readSetting(Document* doc, const std::string& name) {
     const std::string value = readNameValue(doc);
     if (doc->unknownOptionHandler(name.c_str(), value.c_str())) return;
   }
-  reportUnknownOption(doc, name);
+  doc->reporter.reportUnknownOption(name.c_str());
 }
 
 // Handles one line; the current character is its first.
@@ -78,10 +78,10 @@ int loadConfigFile(Document* doc, const char* path, const char* encodingName) {
   const int encoding = encodingName ? encodingByName(encodingName) : -1;
   if (!file || encoding < 0) {
     if (file) std::fclose(file);
-    reportCannotOpen(doc, MessageLevel::Config, expanded.c_str());
+    doc->reporter.reportCannotOpen(MessageLevel::Config, expanded.c_str());
     return -1;
   }
-  InputStream* stream = newFileInputStream(doc, file, encoding);
+  InputStream* stream = newFileInputStream(streamSetupFor(doc), file, encoding);
   const int status = readConfigStream(doc, stream);
   closeInputStream(stream);
   std::fclose(file);
@@ -89,7 +89,7 @@ int loadConfigFile(Document* doc, const char* path, const char* encodingName) {
 }
 
 int readConfigStream(Document* doc, InputStream* stream) {
-  const uint32_t messagesBefore = doc->configErrorCount;
+  const uint32_t messagesBefore = doc->reporter.configErrorCount;
   beginReading(doc, stream);
   skipBlanks(doc);
   while (currentChar(doc) != -1) {
@@ -98,7 +98,7 @@ int readConfigStream(Document* doc, InputStream* stream) {
   }
   endReading(doc);
   adjustOptions(doc);
-  return doc->configErrorCount > messagesBefore ? 1 : 0;
+  return doc->reporter.configErrorCount > messagesBefore ? 1 : 0;
 }
 
 // Files are read raw: their bytes reach the option values unchanged, as on

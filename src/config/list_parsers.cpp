@@ -46,7 +46,7 @@ bool parseCssPrefixOption(Document* doc, const OptionDef* option) {
 bool parseTagNamesOption(Document* doc, const OptionDef* option) {
   const uint32_t kind = declaredTagKindOf(option->id);
   if (kind == 0) {
-    reportUnknownOption(doc, option->name);
+    doc->reporter.reportUnknownOption(option->name);
     return false;
   }
   skipBlanks(doc);

@@ -11,7 +11,7 @@ bool setOptionByName(Document* doc, const char* name, const char* value) {
   if (!doc) return false;
   if (const OptionDef* option = optionByName(name)) return setOptionValue(doc, option->id, value);
   if (doc->unknownOptionHandler && doc->unknownOptionHandler(name, value)) return true;
-  reportUnknownOption(doc, name);
+  doc->reporter.reportUnknownOption(name);
   return false;
 }
 

@@ -17,6 +17,26 @@ const OptionCell* cell(const Document* doc, OptionId id) {
 
 }  // namespace
 
+uint32_t getOptionInt(const OptionStore& store, OptionId id) {
+  return uint32_t(id) < kOptionCount ? store.values[uint32_t(id)].number : 0;
+}
+
+bool getOptionBool(const OptionStore& store, OptionId id) {
+  return getOptionInt(store, id) != 0;
+}
+
+const char* getOptionString(const OptionStore& store, OptionId id) {
+  if (uint32_t(id) >= kOptionCount) return nullptr;
+  const OptionCell& value = store.values[uint32_t(id)];
+  return value.text ? value.text->c_str() : nullptr;
+}
+
+StreamSetup streamSetupFrom(const OptionStore& store, Reporter* reporter) {
+  return {.reporter = reporter,
+          .tabSize = getOptionInt(store, OptionId::TabSize),
+          .keepTabs = getOptionBool(store, OptionId::InputXml)};
+}
+
 uint32_t getOptionInt(const Document* doc, OptionId id) {
   const OptionCell* value = cell(doc, id);
   return value ? value->number : 0;

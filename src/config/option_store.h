@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "charsets/input_stream.h"
 #include "config/option_table.h"
 
 namespace quarv {
@@ -51,6 +52,15 @@ struct OptionStore {
   bool userOutputEncoding = false;
   ConfigReader reader;
 };
+
+// Readers of one store, for the stages that are handed the options alone.
+uint32_t getOptionInt(const OptionStore& store, OptionId id);
+bool getOptionBool(const OptionStore& store, OptionId id);
+const char* getOptionString(const OptionStore& store, OptionId id);
+
+// The settings these options give an input stream whose reports go to
+// reporter.
+StreamSetup streamSetupFrom(const OptionStore& store, Reporter* reporter);
 
 // Accessors; each tolerates a null document.
 uint32_t getOptionInt(const Document* doc, OptionId id);

@@ -62,7 +62,7 @@ bool parseFlag(Document* doc, const OptionDef* option, bool allowAuto) {
 }  // namespace
 
 void reportMalformedArgument(Document* doc, const OptionDef* option) {
-  reportMalformedOption(doc, option ? option->name : nullptr);
+  doc->reporter.reportMalformedOption(option ? option->name : nullptr);
 }
 
 bool parseIntOption(Document* doc, const OptionDef* option) {
@@ -196,7 +196,7 @@ bool setOptionValue(Document* doc, OptionId id, const char* text) {
   // decoding keeps every byte of it, so file names stay as they were given.
   TextBuffer buffer;
   initTextBuffer(&buffer, text, uint32_t(std::strlen(text) + 1));
-  InputStream* stream = newBufferInputStream(doc, &buffer, int(Encoding::Raw));
+  InputStream* stream = newBufferInputStream(streamSetupFor(doc), &buffer, int(Encoding::Raw));
   beginReading(doc, stream);
   const bool accepted = option->parser(doc, option);
   endReading(doc);

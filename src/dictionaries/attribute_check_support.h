@@ -37,11 +37,11 @@ inline bool elementHasModel(const Node* element, ContentModel bits) {
 }
 
 inline void reportLacksValue(Document* doc, Node* element, NodeAttribute* attribute) {
-  reportAttributeProblem(doc, element, attribute, MessageCode::MissingAttributeValue);
+  reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::MissingAttributeValue);
 }
 
 inline void reportInvalidValue(Document* doc, Node* element, NodeAttribute* attribute) {
-  reportAttributeProblem(doc, element, attribute, MessageCode::BadAttributeValue);
+  reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::BadAttributeValue);
 }
 
 // Replaces the value with a copy of `text` owned by the document.
@@ -59,7 +59,7 @@ inline void checkLowerCaseValue(Document* doc, Node* element, NodeAttribute* att
   if (!hasUpper) return;
   const bool xhtml = isXhtmlInput(doc);
   if (xhtml)
-    reportAttributeProblem(doc, element, attribute, MessageCode::AttributeValueNotLowerCase);
+    reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::AttributeValueNotLowerCase);
   if (xhtml || getOptionBool(doc, OptionId::LowerLiterals)) toLowerInPlace(attribute->value);
 }
 

@@ -37,7 +37,7 @@ bool bearsAnchors(const Document* doc, const Node* element) {
 void addAnchorOnce(Document* doc, Node* element, NodeAttribute* attribute) {
   const Anchor* existing = findAnchor(doc, attribute->value);
   if (existing && existing->node != element) {
-    reportAttributeProblem(doc, element, attribute, MessageCode::AnchorNotUnique);
+    reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::AnchorNotUnique);
     return;
   }
   addAnchor(doc, attribute->value, element);
@@ -60,7 +60,7 @@ void checkId(Document* doc, Node* element, NodeAttribute* attribute) {
     }
   } else if (!isHtmlId(attribute->value)) {
     if (isXhtmlInput(doc) && isValidXmlName(attribute->value)) {
-      reportAttributeProblem(doc, element, attribute, MessageCode::XmlIdSyntax);
+      reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::XmlIdSyntax);
     } else {
       reportInvalidValue(doc, element, attribute);
     }

@@ -19,7 +19,7 @@ void checkColor(Document* doc, Node* element, NodeAttribute* attribute) {
   const std::string_view value = attribute->value;
   bool hex = value.starts_with('#') && isHexColor(value.substr(1));
   if (!hex && isHexColor(value)) {
-    reportAttributeProblem(doc, element, attribute, MessageCode::BadAttributeValueReplaced);
+    reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::BadAttributeValueReplaced);
     std::string withHash(1, '#');
     withHash.append(value);
     replaceValue(doc, attribute, withHash);

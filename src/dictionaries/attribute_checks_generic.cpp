@@ -20,10 +20,10 @@ void checkHtml5AttributeKind(Document* doc, Node* element, NodeAttribute* attrib
     case Html5AttributeKind::Known:
       return;
     case Html5AttributeKind::Obsolete:
-      reportAttributeProblem(doc, element, attribute, MessageCode::ObsoleteAttributeInHtml5);
+      reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::ObsoleteAttributeInHtml5);
       return;
     case Html5AttributeKind::Proprietary:
-      reportAttributeProblem(doc, element, attribute, MessageCode::ProprietaryAttribute);
+      reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::ProprietaryAttribute);
       dropIfAsked(doc, element, attribute);
       return;
   }
@@ -60,7 +60,7 @@ const AttributeDef* checkAttribute(Document* doc, Node* element, NodeAttribute* 
   const bool standardElement =
       element->tagDef && (element->tagDef->versions & AllHtmlVersions) != 0;
   if (standardElement && (attributeVersionsOn(attribute, element) & AllHtmlVersions) == 0) {
-    reportAttributeProblem(doc, element, attribute, MessageCode::ProprietaryAttribute);
+    reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::ProprietaryAttribute);
     dropIfAsked(doc, element, attribute);
   }
   return def;

@@ -107,7 +107,7 @@ void checkRepeatedAttributes(Document* doc, Node* element) {
           joined.append(" ").append(repeat.attribute->value);
         else
           appendStyle(joined, repeat.attribute->value);
-        reportAttributeProblem(doc, element, repeat.attribute, MessageCode::JoiningAttribute);
+        reportAttributeProblem(&doc->reporter, element, repeat.attribute, MessageCode::JoiningAttribute);
         repeat.removed = true;
         continue;
       }
@@ -116,11 +116,11 @@ void checkRepeatedAttributes(Document* doc, Node* element) {
         // the attribute that followed it. The report shows the value joined
         // so far.
         if (joinedAny) replaceValue(doc, attribute, joined);
-        reportAttributeProblem(doc, element, attribute, MessageCode::RepeatedAttribute);
+        reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::RepeatedAttribute);
         first.removed = true;
         break;
       }
-      reportAttributeProblem(doc, element, repeat.attribute, MessageCode::RepeatedAttribute);
+      reportAttributeProblem(&doc->reporter, element, repeat.attribute, MessageCode::RepeatedAttribute);
       repeat.removed = true;
     }
     if (joinedAny && !first.removed) replaceValue(doc, attribute, joined);

@@ -49,14 +49,14 @@ void checkUriValue(Document* doc, Node* element, NodeAttribute* attribute) {
   if (fixUri && toEscape > 0) replaceValue(doc, attribute, escaped(attribute->value));
   if (backslashes > 0) {
     reportAttributeProblem(
-        doc, element, attribute,
+        &doc->reporter, element, attribute,
         fixBackslash ? MessageCode::FixedBackslash : MessageCode::BackslashInUri);
   }
   if (toEscape > 0) {
     reportAttributeProblem(
-        doc, element, attribute,
+        &doc->reporter, element, attribute,
         fixUri ? MessageCode::EscapedIllegalUri : MessageCode::IllegalUriReference);
-    addEncodingAdvice(doc, UriEscaped);
+    doc->reporter.addEncodingAdvice(UriEscaped);
   }
 }
 

@@ -147,7 +147,7 @@ void checkValign(Document* doc, Node* element, NodeAttribute* attribute) {
     return;
   }
   if (valueIsOneOf(value, {"texttop", "absmiddle", "absbottom", "textbottom"})) {
-    reportAttributeProblem(doc, element, attribute, MessageCode::ProprietaryAttributeValue);
+    reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::ProprietaryAttributeValue);
     constrainVersions(doc, Proprietary);
     return;
   }

@@ -45,11 +45,11 @@ bool accessibilityOff(const Document* doc) {
 }
 
 void reportLacks(Document* doc, Node* node, const char* name) {
-  reportMissingAttribute(doc, node, name);
+  reportMissingAttribute(&doc->reporter, node, name);
 }
 
 void reportInserted(Document* doc, Node* node, NodeAttribute* attribute) {
-  reportAttributeProblem(doc, node, attribute, MessageCode::InsertingAttribute);
+  reportAttributeProblem(&doc->reporter, node, attribute, MessageCode::InsertingAttribute);
 }
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -93,7 +93,7 @@ void checkImg(Document* doc, Node* node) {
   checkAll(doc, node);
   if (!hasAlt) {
     if (accessibilityOff(doc)) {
-      doc->accessAdvice |= kImgAltAdvice;
+      doc->reporter.accessAdvice |= kImgAltAdvice;
       reportLacks(doc, node, "alt");
     }
     if (const char* altText = getOptionString(doc, OptionId::AltText))
@@ -101,8 +101,8 @@ void checkImg(Document* doc, Node* node) {
   }
   if (!hasSrc && !hasDatafld) reportLacks(doc, node, "src");
   if (accessibilityOff(doc) && hasIsmap && !hasUsemap) {
-    reportAttributeProblem(doc, node, nullptr, MessageCode::MissingImageMap);
-    doc->accessAdvice |= kServerMapAdvice;
+    reportAttributeProblem(&doc->reporter, node, nullptr, MessageCode::MissingImageMap);
+    doc->reporter.accessAdvice |= kServerMapAdvice;
   }
 }
 
@@ -111,7 +111,7 @@ void checkArea(Document* doc, Node* node) {
   const bool hasHref = has(node, AttributeId::Href) || has(node, AttributeId::Nohref);
   checkAll(doc, node);
   if (!hasAlt && accessibilityOff(doc)) {
-    doc->accessAdvice |= kAreaAltAdvice;
+    doc->reporter.accessAdvice |= kAreaAltAdvice;
     reportLacks(doc, node, "alt");
   }
   if (!hasHref) reportLacks(doc, node, "href");
@@ -121,7 +121,7 @@ void checkTable(Document* doc, Node* node) {
   const bool hasSummary = has(node, AttributeId::Summary);
   checkAll(doc, node);
   if (!hasSummary && accessibilityOff(doc) && !html5(doc)) {
-    doc->accessAdvice |= kTableSummaryAdvice;
+    doc->reporter.accessAdvice |= kTableSummaryAdvice;
     reportLacks(doc, node, "summary");
   }
   if (getOptionBool(doc, OptionId::OutputXml)) {
@@ -140,7 +140,7 @@ void checkCaption(Document* doc, Node* node) {
   else if (equalsNoCase(value, "top") || equalsNoCase(value, "bottom"))
     constrainVersions(doc, ~VersionMask(Html20 | Html32));
   else
-    reportAttributeProblem(doc, node, align, MessageCode::BadAttributeValue);
+    reportAttributeProblem(&doc->reporter, node, align, MessageCode::BadAttributeValue);
 }
 
 void checkScript(Document* doc, Node* node) {

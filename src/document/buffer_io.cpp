@@ -37,7 +37,7 @@ int parseBufferStage(Document* doc, const void* bytes, std::size_t length) {
   TextBuffer buffer;
   initTextBuffer(&buffer, bytes, uint32_t(length));
   InputStream* in =
-      newBufferInputStream(doc, &buffer, int(getOptionInt(doc, OptionId::InputEncoding)));
+      newBufferInputStream(streamSetupFor(doc), &buffer, int(getOptionInt(doc, OptionId::InputEncoding)));
   const int status = parseStreamStage(doc, in);
   closeInputStream(in);
   return status;

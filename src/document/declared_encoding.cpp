@@ -29,7 +29,7 @@ void applyDeclaredEncoding(Document* doc, InputStream* in) {
   if (declared.form != DeclaredCharset::Form::None) {
     code = encodingByCharsetName(declared.name);
     if (code < 0) {
-      reportUnusableDeclaredEncoding(doc, declared.name.c_str(),
+      reportUnusableDeclaredEncoding(&doc->reporter, declared.name.c_str(),
                                      charsetName(int(getOptionInt(doc, OptionId::InputEncoding))));
       return;
     }
@@ -37,7 +37,7 @@ void applyDeclaredEncoding(Document* doc, InputStream* in) {
     // UTF-16 whatever it says; the web reads such pages as UTF-8.
     if (isUtf16Encoding(code)) {
       code = int(Encoding::Utf8);
-      reportUnusableDeclaredEncoding(doc, declared.name.c_str(), charsetName(code));
+      reportUnusableDeclaredEncoding(&doc->reporter, declared.name.c_str(), charsetName(code));
     }
   } else if (!xml) {
     return;

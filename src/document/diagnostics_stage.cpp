@@ -13,9 +13,9 @@ int diagnosticsStage(Document* doc) {
   if (!doc) return kStatusInvalid;
   if (!getOptionBool(doc, OptionId::Quiet)) {
     if (doc->lexer) reportDocType(doc);
-    reportSummary(doc);
+    reportSummary(&doc->reporter);
   }
-  if (doc->errorCount && !getOptionBool(doc, OptionId::ForceOutput)) needsFixingAdvice(doc);
+  if (doc->reporter.errorCount && !getOptionBool(doc, OptionId::ForceOutput)) needsFixingAdvice(&doc->reporter);
   if (getOptionInt(doc, OptionId::AccessibilityCheck) > 0) {
     const ForeignLeaves leaves(doc);
     runAccessibilityChecks(doc);

@@ -16,14 +16,26 @@ Document* createDocument() {
   initAttributeDictionary(doc);
   initOptionStore(doc);
   initPrinter(doc);
-  doc->errorOutput = standardErrorStream();
+  doc->reporter.owner = doc;
+  doc->reporter.options = &doc->config;
+  doc->reporter.errorOutput = standardErrorStream();
   return doc;
+}
+
+void setLexer(Document* doc, std::unique_ptr<Lexer> lexer) {
+  doc->lexer = std::move(lexer);
+  doc->reporter.lexer = doc->lexer.get();
+}
+
+void setInput(Document* doc, InputStream* input) {
+  doc->input = input;
+  doc->reporter.input = input;
 }
 
 void releaseDocument(Document* doc) {
   if (!doc) return;
-  releaseOutputStream(doc->errorOutput);
-  doc->errorOutput = nullptr;
+  releaseOutputStream(doc->reporter.errorOutput);
+  doc->reporter.errorOutput = nullptr;
   freePrinter(doc);
   freeLexer(doc);
   doc->tree.reset();
@@ -36,31 +48,31 @@ void releaseDocument(Document* doc) {
 
 int documentStatus(const Document* doc) {
   if (!doc) return kStatusInvalid;
-  if (doc->errorCount) return 2;
-  if (doc->warningCount || doc->accessWarningCount) return 1;
+  if (doc->reporter.errorCount) return 2;
+  if (doc->reporter.warningCount || doc->reporter.accessWarningCount) return 1;
   return 0;
 }
 
 uint32_t errorCount(const Document* doc) {
-  return doc ? doc->errorCount : std::numeric_limits<uint32_t>::max();
+  return doc ? doc->reporter.errorCount : std::numeric_limits<uint32_t>::max();
 }
 
 uint32_t warningCount(const Document* doc) {
-  return doc ? doc->warningCount : std::numeric_limits<uint32_t>::max();
+  return doc ? doc->reporter.warningCount : std::numeric_limits<uint32_t>::max();
 }
 
 uint32_t accessWarningCount(const Document* doc) {
-  return doc ? doc->accessWarningCount : std::numeric_limits<uint32_t>::max();
+  return doc ? doc->reporter.accessWarningCount : std::numeric_limits<uint32_t>::max();
 }
 
 void setReportFilter(Document* doc, ReportFilter filter) {
-  if (doc) doc->reportFilter = filter;
+  if (doc) doc->reporter.reportFilter = filter;
 }
 
 void setMessageCallback(Document* doc, MessageCallback callback, void* user) {
   if (!doc) return;
-  doc->messageCallback = callback;
-  doc->messageUser = callback ? user : nullptr;
+  doc->reporter.messageCallback = callback;
+  doc->reporter.messageUser = callback ? user : nullptr;
 }
 
 const char* releaseDate() {

@@ -16,6 +16,7 @@
 #include "lexer/lexer.h"
 #include "tree/tree.h"
 #include "printer/printer.h"
+#include "reporting/message_reporter.h"
 #include "quarv/quarv.h"
 
 namespace quarv {
@@ -40,30 +41,24 @@ struct Document {
 
   InputStream* input = nullptr;         // only while a stream is parsed
   OutputStream* output = nullptr;       // only while the tree is printed
-  OutputStream* errorOutput = nullptr;  // standard error, or an owned error-file stream
-
-  ReportFilter reportFilter = nullptr;
-  MessageCallback messageCallback = nullptr;
-  void* messageUser = nullptr;  // handed back to messageCallback
+  MessageReporter reporter;  // its messages, counts and the advice owed
   UnknownOptionHandler unknownOptionHandler = nullptr;
-
-  uint32_t configErrorCount = 0;
-  uint32_t errorCount = 0;
-  uint32_t warningCount = 0;
-  uint32_t accessWarningCount = 0;
-  uint32_t infoCount = 0;
-  uint32_t documentErrorCount = 0;
-
-  uint32_t accessAdvice = 0;
-  uint32_t layoutAdvice = 0;
-  uint32_t encodingAdvice = 0;
-  uint32_t formAdvice = 0;
 
   uint32_t classCounter = 0;  // never reset: generated class names count across inputs
   bool inputHadBom = false;
   FileTimes fileTimes;
   std::optional<std::string> givenDoctype;
 };
+
+// The lexer of the parse that runs (null: none) and the stream it reads;
+// reports made meanwhile are placed at their positions.
+void setLexer(Document* doc, std::unique_ptr<Lexer> lexer);
+void setInput(Document* doc, InputStream* input);
+
+// The settings of an input stream read for the document (defaults for none).
+inline StreamSetup streamSetupFor(Document* doc) {
+  return doc ? streamSetupFrom(doc->config, &doc->reporter) : StreamSetup{};
+}
 
 // 2 with errors, 1 with warnings or accessibility warnings, else 0.
 int documentStatus(const Document* doc);

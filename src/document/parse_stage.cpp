@@ -28,7 +28,7 @@ void clearPreviousDocument(Document* doc) {
 
 // Runs a parse over a stream made for the occasion and releases it.
 int parseOver(Document* doc, std::FILE* file) {
-  InputStream* in = newFileInputStream(doc, file, int(getOptionInt(doc, OptionId::InputEncoding)));
+  InputStream* in = newFileInputStream(streamSetupFor(doc), file, int(getOptionInt(doc, OptionId::InputEncoding)));
   const int status = parseStream(doc, in);
   closeInputStream(in);
   return status;
@@ -51,7 +51,7 @@ int parseFileStage(Document* doc, const char* path) {
     file = nullptr;
   }
   if (!file) {
-    reportCannotOpen(doc, MessageLevel::Error, path);
+    doc->reporter.reportCannotOpen(MessageLevel::Error, path);
     return kStatusCannotOpen;
   }
   if (getOptionBool(doc, OptionId::KeepTime))
@@ -68,13 +68,13 @@ int parseStdinStage(Document* doc) {
 
 int parseStreamStage(Document* doc, InputStream* in) {
   if (!doc || !in) return kStatusInvalid;
-  doc->input = in;
+  setInput(doc, in);
   takeSnapshot(doc);
   clearPreviousDocument(doc);
-  doc->lexer = createLexer(doc);
+  setLexer(doc, createLexer(doc));
   doc->tree.root.line = doc->lexer->line;
   doc->tree.root.column = uint32_t(doc->lexer->column);
-  doc->errorCount = doc->warningCount = doc->accessWarningCount = 0;
+  doc->reporter.errorCount = doc->reporter.warningCount = doc->reporter.accessWarningCount = 0;
 
   doc->inputHadBom = false;
   const int announced = readBom(in);
@@ -86,7 +86,7 @@ int parseStreamStage(Document* doc, InputStream* in) {
 
   const bool xml = getOptionBool(doc, OptionId::InputXml);
   // A mismatch between the mark and input-encoding is shown but not counted.
-  if (!xml) doc->warningCount = 0;
+  if (!xml) doc->reporter.warningCount = 0;
   if (announced < 0) applyDeclaredEncoding(doc, in);
   // XML marked as UTF-8 is written as UTF-8, as unmarked XML is: the output
   // then reads back the same without its mark.
@@ -100,7 +100,7 @@ int parseStreamStage(Document* doc, InputStream* in) {
   else
     parseDocument(doc);
   failOnBrokenTree(doc);
-  doc->input = nullptr;
+  setInput(doc, nullptr);
   return documentStatus(doc);
 }
 

@@ -70,7 +70,7 @@ OutputStream* newDocumentOutput(const Document* doc, std::FILE* file) {
 int saveStreamStage(Document* doc, OutputStream* out) {
   if (!doc || !out) return kStatusInvalid;
   runOutputPasses(doc);
-  if (isOn(doc, OptionId::Markup) && (doc->errorCount == 0 || isOn(doc, OptionId::ForceOutput)))
+  if (isOn(doc, OptionId::Markup) && (doc->reporter.errorCount == 0 || isOn(doc, OptionId::ForceOutput)))
     printDocument(doc, out);
   restoreOptions(doc);
   return documentStatus(doc);
@@ -80,7 +80,7 @@ int saveFileStage(Document* doc, const char* path) {
   if (!doc || !path) return kStatusInvalid;
   // Both early returns leave the file alone; the input's option changes are
   // undone all the same, as a completed save would.
-  if (doc->errorCount && isOn(doc, OptionId::WriteBack) && !isOn(doc, OptionId::ForceOutput)) {
+  if (doc->reporter.errorCount && isOn(doc, OptionId::WriteBack) && !isOn(doc, OptionId::ForceOutput)) {
     restoreOptions(doc);
     return documentStatus(doc);
   }
@@ -89,7 +89,7 @@ int saveFileStage(Document* doc, const char* path) {
   ReplacementFile replacement;
   std::string reason;
   if (!openReplacement(path, &replacement, &reason)) {
-    reportCannotWrite(doc, path, reason.c_str());
+    reportCannotWrite(&doc->reporter, path, reason.c_str());
     restoreOptions(doc);
     return kStatusCannotOpen;
   }
@@ -97,7 +97,7 @@ int saveFileStage(Document* doc, const char* path) {
   const int status = saveStream(doc, out);
   freeOutputStream(out);
   if (!commitReplacement(&replacement, &reason)) {
-    reportCannotWrite(doc, path, reason.c_str());
+    reportCannotWrite(&doc->reporter, path, reason.c_str());
     doc->fileTimes = FileTimes{};
     return documentStatus(doc);
   }
@@ -117,7 +117,7 @@ int saveStdoutStage(Document* doc) {
   freeOutputStream(out);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     const int error = errno ? errno : EIO;
-    reportCannotWrite(doc, "stdout", std::strerror(error));
+    reportCannotWrite(&doc->reporter, "stdout", std::strerror(error));
     std::clearerr(stdout);
     status = documentStatus(doc);
   }
@@ -133,11 +133,11 @@ std::FILE* setErrorFile(Document* doc, const char* path) {
   if (!doc || !path) return nullptr;
   std::FILE* file = std::fopen(path, "wb");
   if (!file) {
-    reportCannotOpen(doc, MessageLevel::Error, path);
+    doc->reporter.reportCannotOpen(MessageLevel::Error, path);
     return nullptr;
   }
-  releaseOutputStream(doc->errorOutput);
-  doc->errorOutput = newDocumentOutput(doc, file);
+  releaseOutputStream(doc->reporter.errorOutput);
+  doc->reporter.errorOutput = newDocumentOutput(doc, file);
   return file;
 }
 

@@ -305,8 +305,8 @@ void Driver::processInput(const char* path) {
     // the next input (an encoding taken from a byte-order mark, say).
     restoreOptions(doc_);
   }
-  totalErrors_ += doc_->errorCount;
-  totalWarnings_ += doc_->warningCount;
+  totalErrors_ += doc_->reporter.errorCount;
+  totalWarnings_ += doc_->reporter.warningCount;
 }
 
 // The name of every input that would change goes to standard output, for
@@ -318,8 +318,8 @@ void Driver::checkOneInput(const char* path) {
     std::fflush(stdout);
     anyDiffers_ = true;
   }
-  totalErrors_ += doc_->errorCount;
-  totalWarnings_ += doc_->warningCount;
+  totalErrors_ += doc_->reporter.errorCount;
+  totalWarnings_ += doc_->reporter.warningCount;
 }
 
 void Driver::saveOutput(const char* path) {
@@ -328,7 +328,7 @@ void Driver::saveOutput(const char* path) {
     saveFile(doc_, path);
   } else if (outputFile && std::strcmp(outputFile, "-") != 0) {
     if (inputs_.includes(outputFile) || sameFile(path, outputFile)) {
-      reportOutputIsInput(doc_, outputFile);
+      reportOutputIsInput(&doc_->reporter, outputFile);
       restoreOptions(doc_);
       return;
     }
@@ -345,7 +345,7 @@ void Driver::openErrorFile(const char* path) {
     return;
   }
   if (inputs_.includes(path)) {
-    reportOutputIsInput(doc_, path);
+    reportOutputIsInput(&doc_->reporter, path);
     refusedOutput_ = true;
     return;
   }
@@ -353,8 +353,8 @@ void Driver::openErrorFile(const char* path) {
 }
 
 void Driver::useStandardError() {
-  releaseOutputStream(doc_->errorOutput);
-  doc_->errorOutput = standardErrorStream();
+  releaseOutputStream(doc_->reporter.errorOutput);
+  doc_->reporter.errorOutput = standardErrorStream();
   errorStream_ = stderr;
 }
 
@@ -367,8 +367,8 @@ void Driver::checkErrorFile() {
 int Driver::finish() {
   const bool quiet = getOptionBool(doc_, OptionId::Quiet);
   if (!quiet && errorStream_ == stderr && totalErrors_ == 0) std::fputs("\n", errorStream_);
-  if (totalErrors_ + totalWarnings_ != 0 && !quiet) generalAdvice(doc_);
-  if (!quiet) releaseInfo(doc_);
+  if (totalErrors_ + totalWarnings_ != 0 && !quiet) generalAdvice(&doc_->reporter);
+  if (!quiet) releaseInfo(&doc_->reporter);
   if (getOptionBool(doc_, OptionId::Check))
     return totalErrors_ || refusedOutput_ ? 2 : anyDiffers_ ? 1 : 0;
   return totalErrors_ || refusedOutput_ ? 2 : totalWarnings_ ? 1 : 0;

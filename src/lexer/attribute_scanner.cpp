@@ -28,7 +28,7 @@ void reportOnTag(Document* doc, MessageCode code, const char* name = nullptr,
   NodeAttribute attribute;
   attribute.name = const_cast<char*>(name);
   attribute.value = const_cast<char*>(value);
-  reportAttributeProblem(doc, lexerOf(doc)->token, name || value ? &attribute : nullptr, code);
+  reportAttributeProblem(&doc->reporter, lexerOf(doc)->token, name || value ? &attribute : nullptr, code);
 }
 
 bool isQuote(int32_t c) {
@@ -342,7 +342,7 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
   }
   char* copy = unquotedEmpty || value.empty() ? nullptr : copyDocumentText(doc, value);
   lexer->tree->text.resize(start);
-  if (missingQuote) reportTagError(doc, nullptr, lexer->token, MessageCode::SuspectedMissingQuote);
+  if (missingQuote) reportTagError(&doc->reporter, nullptr, lexer->token, MessageCode::SuspectedMissingQuote);
   if (unquotedEmpty) return nullptr;
   if (quote) *delimiter = quote;
   return copy;

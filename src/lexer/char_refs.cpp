@@ -122,7 +122,7 @@ bool decodeLegacyPrefix(Document* doc, const std::string& text, bool semicolon, 
       return false;
     {
       const ReportPosition at(lexer, line, column);
-      reportEntityProblem(doc, MessageCode::MissingSemicolon, text.substr(0, length + 1).c_str());
+      reportEntityProblem(&doc->reporter, MessageCode::MissingSemicolon, text.substr(0, length + 1).c_str());
     }
     const std::string rest = text.substr(length + 1) + (semicolon ? ";" : "");
     const uint32_t start = lexer->tree->textSize() - uint32_t(text.size());
@@ -203,7 +203,7 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
                            getOptionBool(doc, OptionId::OutputXhtml) || lexer->isXhtml;
   if (text == "&apos" && !xhtmlOutput && !lexer->isHtml5) {
     const ReportPosition at(lexer, line, column);
-    reportEntityProblem(doc, MessageCode::AposUndefined, nullptr);
+    reportEntityProblem(&doc->reporter, MessageCode::AposUndefined, nullptr);
   }
 
   EntityRef ref = lookupEntityRef(text, isXmlInput(doc));
@@ -223,7 +223,7 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
   // encoding: it becomes U+FFFD, reported like the other bad references.
   if (ref.found && text.starts_with("&#") && ref.code >= 0xD800 && ref.code <= 0xDFFF) {
     const ReportPosition at(lexer, line, column);
-    reportEncodingProblem(doc, MessageCode::InvalidNumericReference, ref.code, false);
+    reportEncodingProblem(&doc->reporter, MessageCode::InvalidNumericReference, ref.code, false);
     lexer->tree->text.resize(start);
     appendLexerChar(lexer, 0xFFFD);
     return;
@@ -231,7 +231,7 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
   if (ref.found && (ref.code < 128 || ref.code >= 160)) {
     if ((ref.code < 256 || numeric) && !semicolon) {
       const ReportPosition at(lexer, line, column);
-      reportEntityProblem(doc, MessageCode::MissingSemicolon, text.c_str());
+      reportEntityProblem(&doc->reporter, MessageCode::MissingSemicolon, text.c_str());
     }
     lexer->tree->text.resize(start);
     // A reference that names no character must not put a NUL into the text.
@@ -248,9 +248,9 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
     if (semicolon) appendLexerByte(lexer, ';');
     if (xml) keepAmpersandEscaped(lexer, start);
     if (text == "&")
-      reportEntityProblem(doc, MessageCode::UnescapedAmpersand, nullptr);
+      reportEntityProblem(&doc->reporter, MessageCode::UnescapedAmpersand, nullptr);
     else
-      reportEntityProblem(doc, MessageCode::UnknownEntity, text.c_str());
+      reportEntityProblem(&doc->reporter, MessageCode::UnknownEntity, text.c_str());
     return;
   }
 
@@ -258,8 +258,8 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
   const uint32_t mapped = decodeWin1252(ref.code);
   {
     const ReportPosition at(lexer, line, column);
-    if (!semicolon) reportEntityProblem(doc, MessageCode::MissingSemicolonNumeric, text.c_str());
-    reportEncodingProblem(doc, MessageCode::InvalidNumericReference, ref.code, mapped == 0);
+    if (!semicolon) reportEntityProblem(&doc->reporter, MessageCode::MissingSemicolonNumeric, text.c_str());
+    reportEncodingProblem(&doc->reporter, MessageCode::InvalidNumericReference, ref.code, mapped == 0);
   }
   lexer->tree->text.resize(start);
   if (mapped) appendLexerChar(lexer, mapped);

@@ -250,17 +250,17 @@ void addGeneratorMeta(Document* doc) {
 
 void reportDocType(Document* doc) {
   if (doc->givenDoctype)
-    reportCoded(doc, MessageLevel::Info, kCodeDoctypeGiven, {}, "Doctype given is \"%s\"",
+    reportCoded(&doc->reporter, MessageLevel::Info, kCodeDoctypeGiven, {}, "Doctype given is \"%s\"",
                 doc->givenDoctype->c_str());
   if (getOptionBool(doc, OptionId::InputXml)) return;
   const char* name = versionName(currentVersion(doc));
-  reportCoded(doc, MessageLevel::Info, kCodeContentLooksLike, {}, "Document content looks like %s",
+  reportCoded(&doc->reporter, MessageLevel::Info, kCodeContentLooksLike, {}, "Document content looks like %s",
               name ? name : "HTML Proprietary");
   const VersionMask apparent = doc->lexer->apparentVersion;
   const Node* doctype = findDocType(&doc->tree.root);
   if (!isXhtml(doc) && versionName(apparent) && systemIdFor(apparent) && doctype &&
       !findAttributeByName(doctype, "SYSTEM"))
-    reportCoded(doc, MessageLevel::Info, kCodeNoSystemIdentifier, {},
+    reportCoded(&doc->reporter, MessageLevel::Info, kCodeNoSystemIdentifier, {},
                 "No system identifier in emitted doctype");
 }
 

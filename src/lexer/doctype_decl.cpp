@@ -151,7 +151,7 @@ DeclEnd readDeclaration(Document* doc, Node* node) {
           reader.state = DeclState::BetweenItems;
           reader.previousWhite = false;
           if (!isMarkupDeclarations(text)) {
-            reportTagWarning(doc, nullptr, nullptr, MessageCode::MalformedDoctype);
+            reportTagWarning(&doc->reporter, nullptr, nullptr, MessageCode::MalformedDoctype);
             break;
           }
           Node* subset = newNode(lexer);
@@ -191,7 +191,7 @@ Node* readDocType(Document* doc, int32_t c) {
     keep = node->elementName && isValidXmlName(node->elementName);
   }
   if (!keep) {
-    reportTagWarning(doc, nullptr, nullptr, MessageCode::MalformedDoctype);
+    reportTagWarning(&doc->reporter, nullptr, nullptr, MessageCode::MalformedDoctype);
     freeNode(doc, node);
     node = nullptr;
   }

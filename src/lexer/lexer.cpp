@@ -25,7 +25,7 @@ void freeLexer(Document* doc) {
   Lexer* lexer = doc->lexer.get();
   if (lexer->pushed && lexer->token) freeNode(doc, lexer->token);
   lexer->inlineStack.clear();
-  doc->lexer.reset();
+  setLexer(doc, nullptr);
 }
 
 void appendLexerMultibyte(Lexer* lexer, uint32_t c) {

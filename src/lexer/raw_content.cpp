@@ -153,7 +153,7 @@ void RawReader::strayEndTag() {
   if (escaped_ || literal_) return;
   lexer_->line = in_->line;
   lexer_->column = int32_t(in_->column) - int32_t(kEndTagPositionSetBack);
-  reportTagWarning(doc_, nullptr, nullptr, MessageCode::SlashLetterInRawContent);
+  reportTagWarning(&doc_->reporter, nullptr, nullptr, MessageCode::SlashLetterInRawContent);
   // The escape is JavaScript's; a style sheet would read the backslash.
   if (isScript_ && isJavaScript(container_))
     lexer_->tree->text.insert(lexer_->tree->text.begin() + tagStart_ + 1, '\\');
@@ -204,7 +204,7 @@ Node* RawReader::read() {
     }
   }
   if (state_ == RawState::EndTagName) endTagAtEnd();
-  if (!endless_) reportTagWarning(doc_, container_, container_, MessageCode::MissingEndTag);
+  if (!endless_) reportTagWarning(&doc_->reporter, container_, container_, MessageCode::MissingEndTag);
   return contentNode(allWhite_ ? lexer_->textStart : lexer_->tree->textSize());
 }
 

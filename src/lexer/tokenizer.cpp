@@ -131,7 +131,7 @@ TagOpenResult handleTagOpen(Document* doc, int32_t c, LexerMode mode, LexerMode 
           lexer->state = LexerState::InComment;
           return {pendingText(lexer, 2)};
         }
-        reportTagWarning(doc, nullptr, nullptr, MessageCode::AdjacentHyphensInComment);
+        reportTagWarning(&doc->reporter, nullptr, nullptr, MessageCode::AdjacentHyphensInComment);
         discardThroughGreaterThan(in, e);
       } else if (d == 'D' || d == 'd') {
         lexer->state = LexerState::InDocType;
@@ -273,13 +273,13 @@ void checkStartTag(Document* doc, Node* token) {
     const bool cleaned = getOptionBool(doc, OptionId::Clean) &&
                          (nodeIs(token, TagId::Nobr) || nodeIs(token, TagId::Wbr));
     if (!cleaned) {
-      reportTagWarning(doc, nullptr, token, MessageCode::ProprietaryElement);
-      if (nodeIs(token, TagId::Spacer)) doc->layoutAdvice |= 1;
-      if (nodeIs(token, TagId::Layer)) doc->layoutAdvice |= 2;
-      if (nodeIs(token, TagId::Nobr)) doc->layoutAdvice |= 4;
+      reportTagWarning(&doc->reporter, nullptr, token, MessageCode::ProprietaryElement);
+      if (nodeIs(token, TagId::Spacer)) doc->reporter.layoutAdvice |= 1;
+      if (nodeIs(token, TagId::Layer)) doc->reporter.layoutAdvice |= 2;
+      if (nodeIs(token, TagId::Nobr)) doc->reporter.layoutAdvice |= 4;
     }
   } else if (lexer->isHtml5 && reportsObsoleteInHtml5(tag)) {
-    reportTagWarning(doc, nullptr, token, MessageCode::ObsoleteInHtml5);
+    reportTagWarning(&doc->reporter, nullptr, token, MessageCode::ObsoleteInHtml5);
   }
   checkRepeatedAttributes(doc, token);
 }
@@ -317,7 +317,7 @@ TagResult readStartTag(Document* doc, LexerMode mode) {
   dropNewlineAfterTag(doc, token, mode);
   lexer->state = LexerState::InText;
   if (!token->tagDef) {
-    reportTagError(doc, nullptr, token, MessageCode::UnknownElement);
+    reportTagError(&doc->reporter, nullptr, token, MessageCode::UnknownElement);
     return {token};
   }
   if (!isXmlInput(doc) && !lexer->inForeign) checkStartTag(doc, token);

@@ -82,7 +82,7 @@ Node* readComment(Document* doc, int32_t c, bool* atEnd) {
     }
     if (e == '>' || bangClose) {
       if (lexer->badCommentHyphens)
-        reportTagWarning(doc, nullptr, nullptr, MessageCode::AdjacentHyphensInComment);
+        reportTagWarning(&doc->reporter, nullptr, nullptr, MessageCode::AdjacentHyphensInComment);
       lexer->badCommentHyphens = 0;
       Node* token = closeSection(doc, NodeKind::Comment, 2);
       const int32_t f = readChar(in);
@@ -109,7 +109,7 @@ Node* readComment(Document* doc, int32_t c, bool* atEnd) {
 
 Node* endCommentAtEndOfInput(Document* doc) {
   Lexer* lexer = lexerOf(doc);
-  reportTagWarning(doc, nullptr, nullptr, MessageCode::AdjacentHyphensInComment);
+  reportTagWarning(&doc->reporter, nullptr, nullptr, MessageCode::AdjacentHyphensInComment);
   lexer->badCommentHyphens = 0;
   // Hyphens at the end began the closing "-->"; kept, they would be read
   // back as more of the text, and a comment may not end with one.
@@ -137,7 +137,7 @@ Node* readProcessingInstruction(Document* doc, int32_t c, bool* atEnd) {
     if (c != '?') return nullptr;
     const int32_t d = readChar(in);
     if (d == -1) {
-      reportTagWarning(doc, nullptr, nullptr, MessageCode::UnexpectedEndOfFile);
+      reportTagWarning(&doc->reporter, nullptr, nullptr, MessageCode::UnexpectedEndOfFile);
       *atEnd = true;
       return nullptr;
     }

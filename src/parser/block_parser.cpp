@@ -74,12 +74,12 @@ class BlockParser {
   }
   void endWithReport() {
     if (!(model_ & OptionalEndTag))
-      reportTagWarning(doc_, element_, element_, MessageCode::MissingEndTag);
+      reportTagWarning(&doc_->reporter, element_, element_, MessageCode::MissingEndTag);
     closeObject();
     trimSpaces(doc_, element_);
   }
   void reportMissingEndBefore(Node* token) {
-    reportTagWarning(doc_, element_, token, MessageCode::MissingEndTagBefore);
+    reportTagWarning(&doc_->reporter, element_, token, MessageCode::MissingEndTagBefore);
   }
   // The element ends and leaves the token to an enclosing routine.
   void endBefore() {
@@ -100,7 +100,7 @@ class BlockParser {
 
 void BlockParser::run() {
   if (nodeIs(element_, TagId::Form) && hasAncestor(element_, TagId::Form))
-    reportTagWarning(doc_, element_, element_, MessageCode::IllegalNesting);
+    reportTagWarning(&doc_->reporter, element_, element_, MessageCode::IllegalNesting);
   if (isObject_) lexer_->inlineStackBase = lexer_->inlineStack.size();
   if (!(model_ & Mixed)) replayInline(doc_, nullptr);
 
@@ -322,7 +322,7 @@ void BlockParser::place(Node* token, const PushedBack& pushedBack) {
   }
   if (nodeIs(token, TagId::Br)) trimSpaces(doc_, element_);
   appendChild(element_, token);
-  if (token->implicit) reportTagWarning(doc_, element_, token, MessageCode::InsertingTag);
+  if (token->implicit) reportTagWarning(&doc_->reporter, element_, token, MessageCode::InsertingTag);
   parseElement(doc_, token, LexerMode::SkipSpace);
   discardIfUnplaced(doc_, element_, pushedBack);
 }

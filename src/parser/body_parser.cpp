@@ -54,7 +54,7 @@ bool isSingleSpace(const Document* doc, const Node* text) {
 // element inferred around a stray list item, table part or form field.
 bool handleMisplacedInBody(Document* doc, Node* body, Node* token, Node** replacement) {
   const ContentModel model = modelOf(token);
-  if (!(model & HeadContent)) reportTagWarning(doc, body, token, MessageCode::TagNotAllowedIn);
+  if (!(model & HeadContent)) reportTagWarning(&doc->reporter, body, token, MessageCode::TagNotAllowedIn);
   // A stray frame has no place in a body; the content after it still counts.
   if (model & (HtmlStructure | Frames)) {
     if (nodeIs(token, TagId::Body) && body->implicit && !body->attributes) {
@@ -114,7 +114,7 @@ void parseBody(Document* doc, Node* body, LexerMode) {
     const bool isTag = token->kind == NodeKind::StartTag || token->kind == NodeKind::EndTag ||
                        token->kind == NodeKind::EmptyTag;
     if (lexer->seenEndBody && isTag)
-      reportTagWarning(doc, body, token, MessageCode::ContentAfterBody);
+      reportTagWarning(&doc->reporter, body, token, MessageCode::ContentAfterBody);
     if (nodeIs(token, TagId::Body) && isEndTag(token)) {
       body->closed = true;
       trimSpaces(doc, body);
@@ -198,7 +198,7 @@ void parseBody(Document* doc, Node* body, LexerMode) {
           }
           mode = LexerMode::CollapseSpace;
         }
-        if (token->implicit) reportTagWarning(doc, body, token, MessageCode::InsertingTag);
+        if (token->implicit) reportTagWarning(&doc->reporter, body, token, MessageCode::InsertingTag);
         appendChild(body, token);
         parseElement(doc, token, mode);
         continue;

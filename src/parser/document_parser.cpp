@@ -49,7 +49,7 @@ void parseDocument(Document* doc) {
         continue;
       }
       if (token->line != 1 || token->column != 1)
-        reportTagWarning(doc, nullptr, token, MessageCode::SpacePrecedingXmlDeclaration);
+        reportTagWarning(&doc->reporter, nullptr, token, MessageCode::SpacePrecedingXmlDeclaration);
     }
     // Character data has no place outside the html element (nor before the
     // DOCTYPE): a CDATA section there is read as the html element's content.
@@ -76,7 +76,7 @@ void parseDocument(Document* doc) {
       ungetToken(doc);
       html = inferElement(doc, TagId::Html);
     }
-    if (!findDocType(root)) reportTagWarning(doc, nullptr, html, MessageCode::MissingDoctype);
+    if (!findDocType(root)) reportTagWarning(&doc->reporter, nullptr, html, MessageCode::MissingDoctype);
     parseDocumentElement(doc, html);
     break;
   }
@@ -85,7 +85,7 @@ void parseDocument(Document* doc) {
   if (!findTitle(root)) {
     Node* head = findHead(root);
     if (head) {
-      reportTagWarning(doc, head, head, MessageCode::MissingTitleElement);
+      reportTagWarning(&doc->reporter, head, head, MessageCode::MissingTitleElement);
       appendChild(head, inferElement(doc, TagId::Title));
     }
   }

@@ -124,7 +124,7 @@ void convertForHtml(Document* doc, Node* token) {
   if (token->kind != NodeKind::EndTag && token->tagDef)
     checkStartTag(doc, token);
   else if (token->kind != NodeKind::EndTag)
-    reportTagError(doc, nullptr, token, MessageCode::UnknownElement);
+    reportTagError(&doc->reporter, nullptr, token, MessageCode::UnknownElement);
 }
 
 // Fills the root; returns the token that ended it for the HTML parser, if any.
@@ -141,7 +141,7 @@ Node* fillForeign(Document* doc, Node* root, bool math) {
     Node* token = held ? held : getToken(doc, LexerMode::CollapseSpace);
     held = nullptr;
     if (!token) {
-      reportTagWarning(doc, root, root, MessageCode::MissingEndTag);
+      reportTagWarning(&doc->reporter, root, root, MessageCode::MissingEndTag);
       return nullptr;
     }
     if (isEndTag(token)) {
@@ -153,7 +153,7 @@ Node* fillForeign(Document* doc, Node* root, bool math) {
         continue;
       }
       if (open.closesForeign(element, token) || open.closesHtml(token)) {
-        reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
+        reportTagWarning(&doc->reporter, element, token, MessageCode::MissingEndTagBefore);
         if (element == root) return token;
         endElement();
         held = token;
@@ -164,7 +164,7 @@ Node* fillForeign(Document* doc, Node* root, bool math) {
     }
     if (isStartTag(token) || token->kind == NodeKind::EmptyTag) {
       if (isBreakout(token) && !open.inIntegrationPoint()) {
-        reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
+        reportTagWarning(&doc->reporter, element, token, MessageCode::MissingEndTagBefore);
         if (element == root) return token;
         endElement();
         held = token;

@@ -14,7 +14,7 @@ namespace {
 bool endsAtEnclosingEndTag(Document* doc, Node* element, Node* token) {
   if (!isEndTag(token) || !hasAncestorTag(doc, element, token->tagDef)) return false;
   if (!hasModel(element, OptionalEndTag))
-    reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
+    reportTagWarning(&doc->reporter, element, token, MessageCode::MissingEndTagBefore);
   ungetToken(doc);
   trimSpaces(doc, element);
   return true;
@@ -51,7 +51,7 @@ void parseSelect(Document* doc, Node* select, LexerMode) {
     }
     discardToken(doc, select, token);
   }
-  reportTagWarning(doc, select, select, MessageCode::MissingEndTag);
+  reportTagWarning(&doc->reporter, select, select, MessageCode::MissingEndTag);
 }
 
 void parseOptGroup(Document* doc, Node* optGroup, LexerMode) {
@@ -66,7 +66,7 @@ void parseOptGroup(Document* doc, Node* optGroup, LexerMode) {
     if (insertMiscNode(optGroup, token)) continue;
     if (isStartTag(token) && (nodeIs(token, TagId::Option) || nodeIs(token, TagId::Optgroup))) {
       if (nodeIs(token, TagId::Optgroup))
-        reportTagWarning(doc, optGroup, token, MessageCode::CantBeNested);
+        reportTagWarning(&doc->reporter, optGroup, token, MessageCode::CantBeNested);
       appendAndParse(doc, optGroup, token, LexerMode::CollapseSpace);
       continue;
     }

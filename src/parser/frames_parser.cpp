@@ -17,7 +17,7 @@ bool accessibilityChecksOff(const Document* doc) {
 }  // namespace
 
 void parseFrameSet(Document* doc, Node* frameset, LexerMode) {
-  if (accessibilityChecksOff(doc)) doc->accessAdvice |= kFramesAdvice;
+  if (accessibilityChecksOff(doc)) doc->reporter.accessAdvice |= kFramesAdvice;
   while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
     if (nodeIs(token, TagId::Frameset) && isEndTag(token)) {
       freeNode(doc, token);
@@ -37,7 +37,7 @@ void parseFrameSet(Document* doc, Node* frameset, LexerMode) {
     if (nodeIs(token, TagId::Body)) {
       ungetToken(doc);
       token = inferElement(doc, TagId::Noframes);
-      reportTagWarning(doc, frameset, token, MessageCode::InsertingTag);
+      reportTagWarning(&doc->reporter, frameset, token, MessageCode::InsertingTag);
     }
     if (modelOf(token) & Frames) {
       if (isStartTag(token)) {
@@ -53,12 +53,12 @@ void parseFrameSet(Document* doc, Node* frameset, LexerMode) {
     }
     discardToken(doc, frameset, token);
   }
-  reportTagWarning(doc, frameset, frameset, MessageCode::MissingEndTag);
+  reportTagWarning(&doc->reporter, frameset, frameset, MessageCode::MissingEndTag);
 }
 
 void parseNoFrames(Document* doc, Node* noframes, LexerMode) {
   Lexer* lexer = doc->lexer.get();
-  if (accessibilityChecksOff(doc)) doc->accessAdvice |= kNoframesAdvice;
+  if (accessibilityChecksOff(doc)) doc->reporter.accessAdvice |= kNoframesAdvice;
   while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
     if (nodeIs(token, TagId::Noframes) && isEndTag(token)) {
       freeNode(doc, token);
@@ -71,7 +71,7 @@ void parseNoFrames(Document* doc, Node* noframes, LexerMode) {
       if (isEndTag(token)) {
         discardToken(doc, noframes, token);
       } else {
-        reportTagWarning(doc, noframes, token, MessageCode::MissingEndTagBefore);
+        reportTagWarning(&doc->reporter, noframes, token, MessageCode::MissingEndTagBefore);
         ungetToken(doc);
       }
       return;
@@ -105,12 +105,12 @@ void parseNoFrames(Document* doc, Node* noframes, LexerMode) {
         ungetToken(doc);
         token = inferElement(doc, TagId::Body);
         if (getOptionBool(doc, OptionId::OutputXml))
-          reportTagWarning(doc, noframes, token, MessageCode::InsertingTag);
+          reportTagWarning(&doc->reporter, noframes, token, MessageCode::InsertingTag);
         container = noframes;
       } else if (nodeIsText(token)) {
         ungetToken(doc);
         token = inferElement(doc, TagId::P);
-        reportTagWarning(doc, noframes, token, MessageCode::ContentAfterBody);
+        reportTagWarning(&doc->reporter, noframes, token, MessageCode::ContentAfterBody);
       }
       appendChild(container, token);
       parseElement(doc, token, LexerMode::SkipSpace);
@@ -118,7 +118,7 @@ void parseNoFrames(Document* doc, Node* noframes, LexerMode) {
     }
     discardToken(doc, noframes, token);
   }
-  reportTagWarning(doc, noframes, noframes, MessageCode::MissingEndTag);
+  reportTagWarning(&doc->reporter, noframes, noframes, MessageCode::MissingEndTag);
 }
 
 }  // namespace quarv

@@ -79,7 +79,7 @@ void parseHtml(Document* doc, Node* html, LexerMode mode) {
       if (!noframes) {
         noframes = inferElement(doc, TagId::Noframes);
         appendChild(frameset, noframes);
-        reportTagWarning(doc, html, noframes, MessageCode::InsertingTag);
+        reportTagWarning(&doc->reporter, html, noframes, MessageCode::InsertingTag);
       }
       openEmptyStructure(noframes);
       parseElement(doc, noframes, mode);
@@ -92,7 +92,7 @@ void parseHtml(Document* doc, Node* html, LexerMode mode) {
       }
       openEmptyStructure(token);
       if (frameset)
-        reportTagError(doc, html, token, MessageCode::DuplicateFrameset);
+        reportTagError(&doc->reporter, html, token, MessageCode::DuplicateFrameset);
       else
         frameset = token;
       appendChild(html, token);
@@ -137,7 +137,7 @@ void parseHtml(Document* doc, Node* html, LexerMode mode) {
       noframes = inferElement(doc, TagId::Noframes);
       appendChild(frameset, noframes);
     } else {
-      reportTagWarning(doc, html, token, MessageCode::NoframesContent);
+      reportTagWarning(&doc->reporter, html, token, MessageCode::NoframesContent);
       openEmptyStructure(noframes);
     }
     constrainVersions(doc, kFramesetVersions);
@@ -168,7 +168,7 @@ void parseHead(Document* doc, Node* head, LexerMode) {
       continue;
     }
     if (nodeIsText(token)) {
-      reportTagWarning(doc, head, token, MessageCode::TagNotAllowedIn);
+      reportTagWarning(&doc->reporter, head, token, MessageCode::TagNotAllowedIn);
       ungetToken(doc);
       return;
     }
@@ -180,7 +180,7 @@ void parseHead(Document* doc, Node* head, LexerMode) {
     }
     if (token->kind == NodeKind::ProcessingInstruction && token->elementName &&
         std::strcmp(token->elementName, "xml-stylesheet") == 0) {
-      reportTagWarning(doc, head, token, MessageCode::TagNotAllowedIn);
+      reportTagWarning(&doc->reporter, head, token, MessageCode::TagNotAllowedIn);
       Node* html = head->parent;
       if (html && html->parent)
         insertBefore(html, token);
@@ -200,17 +200,17 @@ void parseHead(Document* doc, Node* head, LexerMode) {
     // HTML5 allows noscript in head, holding link, meta and style.
     const bool headNoscript = doc->lexer->isHtml5 && nodeIs(token, TagId::Noscript);
     if (!(modelOf(token) & HeadContent) && !headNoscript) {
-      if (doc->lexer->isXhtml) reportTagWarning(doc, head, token, MessageCode::TagNotAllowedIn);
+      if (doc->lexer->isXhtml) reportTagWarning(&doc->reporter, head, token, MessageCode::TagNotAllowedIn);
       ungetToken(doc);
       return;
     }
     if (nodeIsElement(token)) {
       if (nodeIs(token, TagId::Title) && ++titles > 1)
-        reportTagWarning(doc, head, token, MessageCode::TooManyElementsIn);
+        reportTagWarning(&doc->reporter, head, token, MessageCode::TooManyElementsIn);
       if (nodeIs(token, TagId::Base) && ++bases > 1)
-        reportTagWarning(doc, head, token, MessageCode::TooManyElementsIn);
+        reportTagWarning(&doc->reporter, head, token, MessageCode::TooManyElementsIn);
       if (nodeIs(token, TagId::Noscript) && !headNoscript)
-        reportTagWarning(doc, head, token, MessageCode::TagNotAllowedIn);
+        reportTagWarning(&doc->reporter, head, token, MessageCode::TagNotAllowedIn);
       appendChild(head, token);
       parseElement(doc, token, LexerMode::SkipSpace);
       continue;
@@ -222,7 +222,7 @@ void parseHead(Document* doc, Node* head, LexerMode) {
 void parseTitle(Document* doc, Node* title, LexerMode) {
   while (Node* token = getToken(doc, LexerMode::CollapseSpace)) {
     if (nodeIs(token, TagId::Title) && isStartTag(token)) {
-      reportTagWarning(doc, title, token, MessageCode::CoerceToEndTag);
+      reportTagWarning(&doc->reporter, title, token, MessageCode::CoerceToEndTag);
       token->kind = NodeKind::EndTag;
       ungetToken(doc);
       continue;
@@ -246,12 +246,12 @@ void parseTitle(Document* doc, Node* title, LexerMode) {
       discardToken(doc, title, token);
       continue;
     }
-    reportTagWarning(doc, title, token, MessageCode::MissingEndTagBefore);
+    reportTagWarning(&doc->reporter, title, token, MessageCode::MissingEndTagBefore);
     ungetToken(doc);
     trimSpaces(doc, title);
     return;
   }
-  reportTagWarning(doc, title, title, MessageCode::MissingEndTag);
+  reportTagWarning(&doc->reporter, title, title, MessageCode::MissingEndTag);
 }
 
 void parseScript(Document* doc, Node* element, LexerMode) {
@@ -260,7 +260,7 @@ void parseScript(Document* doc, Node* element, LexerMode) {
   Node* content = getToken(doc, LexerMode::RawContent);
   lexer->rawContainer = nullptr;
   if (!content) {
-    reportTagWarning(doc, element, element, MessageCode::MissingEndTag);
+    reportTagWarning(&doc->reporter, element, element, MessageCode::MissingEndTag);
     return;
   }
   appendChild(element, content);
@@ -269,7 +269,7 @@ void parseScript(Document* doc, Node* element, LexerMode) {
     freeNode(doc, next);
     return;
   }
-  reportTagWarning(doc, element, element, MessageCode::MissingEndTag);
+  reportTagWarning(&doc->reporter, element, element, MessageCode::MissingEndTag);
   if (next) ungetToken(doc);
 }
 

@@ -51,7 +51,7 @@ void turnIntoBreak(Document* doc, Node* token) {
 // a copy of the heading carries on after it; returns the element that
 // parsing continues in.
 Node* splitHeading(Document* doc, Node* heading, Node* token) {
-  reportTagWarning(doc, heading, token, MessageCode::TagNotAllowedIn);
+  reportTagWarning(&doc->reporter, heading, token, MessageCode::TagNotAllowedIn);
   const bool isRule = nodeIs(token, TagId::Hr);
   if (!heading->firstChild) {
     if (isRule)
@@ -72,7 +72,7 @@ Node* splitHeading(Document* doc, Node* heading, Node* token) {
 
 // An hr inside a definition term goes into a definition of its own.
 Node* splitTerm(Document* doc, Node* term, Node* rule) {
-  reportTagWarning(doc, term, rule, MessageCode::TagNotAllowedIn);
+  reportTagWarning(&doc->reporter, term, rule, MessageCode::TagNotAllowedIn);
   Node* definition = inferElement(doc, TagId::Dd);
   appendChild(definition, rule);
   if (!term->firstChild) {
@@ -93,9 +93,9 @@ void setUpInline(Document* doc, Node* element) {
   else if (model & Inline)
     pushInline(doc, element);
   if (nodeIs(element, TagId::Nobr))
-    doc->layoutAdvice |= kNobrAdvice;
+    doc->reporter.layoutAdvice |= kNobrAdvice;
   else if (nodeIs(element, TagId::Font))
-    doc->layoutAdvice |= kFontAdvice;
+    doc->reporter.layoutAdvice |= kFontAdvice;
 }
 
 bool isHtml5(const Document* doc) {
@@ -156,15 +156,15 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
     if (isStartTag(token) && token->tagDef == element->tagDef && isInline && !token->implicit &&
         !element->implicit && !nestsFreely(token) && isInlinePushed(doc, token)) {
       if (element->firstChild && !token->attributes) {
-        reportNestingProblem(doc, element, token, MessageCode::CoerceToEndTagNesting);
+        reportNestingProblem(&doc->reporter, element, token, MessageCode::CoerceToEndTagNesting);
         token->kind = NodeKind::EndTag;
         ungetToken(doc);
         continue;
       }
       if (!token->attributes || !element->attributes)
-        reportNestingProblem(doc, element, token, MessageCode::NestedEmphasis);
+        reportNestingProblem(&doc->reporter, element, token, MessageCode::NestedEmphasis);
     } else if (isStartTag(token) && nodeIs(token, TagId::Q) && isInlinePushed(doc, token)) {
-      reportNestingProblem(doc, element, token, MessageCode::NestedQuotation);
+      reportNestingProblem(&doc->reporter, element, token, MessageCode::NestedQuotation);
     }
 
     if (nodeIsText(token)) {
@@ -221,7 +221,7 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
           discardToken(doc, element, token);
           continue;
         }
-        reportTagWarning(doc, element, token, MessageCode::NonMatchingEndTag);
+        reportTagWarning(&doc->reporter, element, token, MessageCode::NonMatchingEndTag);
         freeNode(doc, token);
         endElement();
         return;
@@ -234,10 +234,10 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
     }
     if (isHeading && nodeIsHeading(token)) {
       if (token->tagDef == element->tagDef) {
-        reportTagWarning(doc, element, token, MessageCode::NonMatchingEndTag);
+        reportTagWarning(&doc->reporter, element, token, MessageCode::NonMatchingEndTag);
         freeNode(doc, token);
       } else {
-        reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
+        reportTagWarning(&doc->reporter, element, token, MessageCode::MissingEndTagBefore);
         ungetToken(doc);
       }
       endElement();
@@ -246,13 +246,13 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
     if (nodeIs(token, TagId::A) && !token->implicit &&
         (nodeIs(element, TagId::A) || hasAncestor(element, TagId::A))) {
       if (isStartTag(token) && !token->attributes) {
-        reportTagWarning(doc, element, token, MessageCode::CoerceToEndTag);
+        reportTagWarning(&doc->reporter, element, token, MessageCode::CoerceToEndTag);
         token->kind = NodeKind::EndTag;
         ungetToken(doc);
         continue;
       }
       ungetToken(doc);
-      reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
+      reportTagWarning(&doc->reporter, element, token, MessageCode::MissingEndTagBefore);
       endElement();
       return;
     }
@@ -268,7 +268,7 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
     }
     if (isEndTag(token) && hasAncestorTag(doc, element, token->tagDef)) {
       if (!(model & OptionalEndTag) && !element->implicit)
-        reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
+        reportTagWarning(&doc->reporter, element, token, MessageCode::MissingEndTagBefore);
       if (isInlineOnTop(doc, element, token)) popInline(doc, element);
       ungetToken(doc);
       endElement();
@@ -285,7 +285,7 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
       continue;
     }
     if (((tokenModel & Inline) || (model & Mixed)) && nodeIsElement(token)) {
-      if (token->implicit) reportTagWarning(doc, element, token, MessageCode::InsertingTag);
+      if (token->implicit) reportTagWarning(&doc->reporter, element, token, MessageCode::InsertingTag);
       if (nodeIs(token, TagId::Br)) trimSpaces(doc, element);
       // HTML5: a block inside ins, del, slot or a custom element stays free
       // of the inline elements around it.
@@ -299,13 +299,13 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
         isHtml5(doc) && nodeIs(element, TagId::Legend) && nodeIsHeading(token) &&
         nodeIsElement(token);
     if (legendHeading || (flowAnchor && (tokenModel & Block) && nodeIsElement(token))) {
-      if (token->implicit) reportTagWarning(doc, element, token, MessageCode::InsertingTag);
+      if (token->implicit) reportTagWarning(&doc->reporter, element, token, MessageCode::InsertingTag);
       appendAndParseProtected(doc, element, token, LexerMode::SkipSpace);
       continue;
     }
     if (nodeIsElement(token) && !(tokenModel & Inline)) {
       if (!(model & OptionalEndTag))
-        reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
+        reportTagWarning(&doc->reporter, element, token, MessageCode::MissingEndTagBefore);
       if ((tokenModel & HeadContent) && !(tokenModel & Block)) {
         moveToHead(doc, element, token);
         continue;
@@ -326,7 +326,7 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
     discardToken(doc, element, token);
   }
   if (!(model & OptionalEndTag))
-    reportTagWarning(doc, element, element, MessageCode::MissingEndTag);
+    reportTagWarning(&doc->reporter, element, element, MessageCode::MissingEndTag);
 }
 
 void parseEmpty(Document* doc, Node* element, LexerMode mode) {
@@ -337,7 +337,7 @@ void parseEmpty(Document* doc, Node* element, LexerMode mode) {
     freeNode(doc, token);
     return;
   }
-  reportTagWarning(doc, element, token, MessageCode::ElementNotEmpty);
+  reportTagWarning(&doc->reporter, element, token, MessageCode::ElementNotEmpty);
   ungetToken(doc);
 }
 

@@ -31,7 +31,7 @@ bool endsListAt(Document* doc, Node* list, Node* token, bool popsInline) {
     return false;
   }
   if (closesEnclosingElement(list, token)) {
-    reportTagWarning(doc, list, token, MessageCode::MissingEndTagBefore);
+    reportTagWarning(&doc->reporter, list, token, MessageCode::MissingEndTagBefore);
     ungetToken(doc);
     return true;
   }
@@ -41,7 +41,7 @@ bool endsListAt(Document* doc, Node* list, Node* token, bool popsInline) {
 
 Node* inferItem(Document* doc, Node* list, TagId id) {
   Node* item = inferElement(doc, id);
-  reportTagWarning(doc, list, item, MessageCode::MissingStartTag);
+  reportTagWarning(&doc->reporter, list, item, MessageCode::MissingStartTag);
   return item;
 }
 
@@ -86,7 +86,7 @@ void parseList(Document* doc, Node* list, LexerMode) {
     }
     if (nodeIs(token, TagId::Body) && hasAncestor(list, TagId::Head)) {
       // A list in an object in the head: no item could take the body.
-      reportTagWarning(doc, list, token, MessageCode::MissingEndTagBefore);
+      reportTagWarning(&doc->reporter, list, token, MessageCode::MissingEndTagBefore);
       ungetToken(doc);
       return;
     }
@@ -97,7 +97,7 @@ void parseList(Document* doc, Node* list, LexerMode) {
     if (!nodeIs(token, TagId::Li) && !scriptLike) {
       pushedBack = pushBackForWrapper(doc, token);
       if (nodeIsElement(token) && hasModel(token, Block) && lexer->excludeBlocks) {
-        reportTagWarning(doc, list, token, MessageCode::MissingEndTagBefore);
+        reportTagWarning(&doc->reporter, list, token, MessageCode::MissingEndTagBefore);
         return;
       }
       token = inferItem(doc, list, TagId::Li);
@@ -106,7 +106,7 @@ void parseList(Document* doc, Node* list, LexerMode) {
     appendAndParse(doc, list, token, LexerMode::SkipSpace);
     discardIfUnplaced(doc, list, pushedBack);
   }
-  reportTagWarning(doc, list, list, MessageCode::MissingEndTag);
+  reportTagWarning(&doc->reporter, list, list, MessageCode::MissingEndTag);
 }
 
 void parseDefList(Document* doc, Node* list, LexerMode mode) {
@@ -149,7 +149,7 @@ void parseDefList(Document* doc, Node* list, LexerMode mode) {
       if (!nodeIs(token, TagId::Dt) && !nodeIs(token, TagId::Dd)) {
         pushedBack = pushBackForWrapper(doc, token);
         if (!hasModel(token, Block | Inline)) {
-          reportTagWarning(doc, list, token, MessageCode::TagNotAllowedIn);
+          reportTagWarning(&doc->reporter, list, token, MessageCode::TagNotAllowedIn);
           return;
         }
         if (hasModel(token, Block) && lexer->excludeBlocks) return;
@@ -159,7 +159,7 @@ void parseDefList(Document* doc, Node* list, LexerMode mode) {
     appendAndParse(doc, list, token, LexerMode::SkipSpace);
     discardIfUnplaced(doc, list, pushedBack);
   }
-  reportTagWarning(doc, list, list, MessageCode::MissingEndTag);
+  reportTagWarning(&doc->reporter, list, list, MessageCode::MissingEndTag);
 }
 
 }  // namespace quarv

@@ -30,7 +30,7 @@ inline bool isEndTag(const Node* node) {
 
 // Reports the token as unexpected and frees it.
 inline void discardToken(Document* doc, Node* element, Node* token) {
-  reportTagWarning(doc, element, token, MessageCode::DiscardingUnexpected);
+  reportTagWarning(&doc->reporter, element, token, MessageCode::DiscardingUnexpected);
   freeNode(doc, token);
 }
 

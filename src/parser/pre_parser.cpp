@@ -15,7 +15,7 @@ bool fitsInPre(const Node* token) {
 
 // <p> in preformatted text stands for a line break.
 void placeParagraphBreak(Document* doc, Node* pre, Node* token) {
-  reportTagWarning(doc, pre, token, MessageCode::UsingBr);
+  reportTagWarning(&doc->reporter, pre, token, MessageCode::UsingBr);
   trimSpaces(doc, pre);
   coerceElement(doc, token, TagId::Br, false, false);
   freeAttributes(doc, token);
@@ -26,11 +26,11 @@ void placeParagraphBreak(Document* doc, Node* pre, Node* token) {
 // returns the new pre.
 Node* splitPre(Document* doc, Node* pre, Node* block) {
   insertAfter(pre, block);
-  reportTagWarning(doc, pre, block, MessageCode::MissingEndTagBefore);
+  reportTagWarning(&doc->reporter, pre, block, MessageCode::MissingEndTagBefore);
   parseElement(doc, block, LexerMode::SkipSpace);
   Node* next = inferElement(doc, TagId::Pre);
   insertAfter(block, next);
-  reportTagWarning(doc, pre, next, MessageCode::InsertingTag);
+  reportTagWarning(&doc->reporter, pre, next, MessageCode::InsertingTag);
   return next;
 }
 
@@ -73,7 +73,7 @@ void parsePre(Document* doc, Node* pre, LexerMode) {
       if (token->tagDef == pre->tagDef) {
         freeNode(doc, token);
       } else {
-        reportTagWarning(doc, pre, token, MessageCode::MissingEndTagBefore);
+        reportTagWarning(&doc->reporter, pre, token, MessageCode::MissingEndTagBefore);
         ungetToken(doc);
       }
       pre->closed = true;
@@ -89,7 +89,7 @@ void parsePre(Document* doc, Node* pre, LexerMode) {
     // the tree, inside a pre or after it; but a pre in an object in the
     // head ends where the body begins.
     if (nodeIs(token, TagId::Body) && hasAncestor(pre, TagId::Head)) {
-      reportTagWarning(doc, pre, token, MessageCode::MissingEndTagBefore);
+      reportTagWarning(&doc->reporter, pre, token, MessageCode::MissingEndTagBefore);
       ungetToken(doc);
       trimSpaces(doc, pre);
       return;
@@ -116,7 +116,7 @@ void parsePre(Document* doc, Node* pre, LexerMode) {
     }
     discardToken(doc, pre, token);
   }
-  reportTagWarning(doc, pre, pre, MessageCode::MissingEndTag);
+  reportTagWarning(&doc->reporter, pre, pre, MessageCode::MissingEndTag);
 }
 
 void parseText(Document* doc, Node* field, LexerMode) {
@@ -141,14 +141,14 @@ void parseText(Document* doc, Node* field, LexerMode) {
     }
     if (!token->tagDef || !hasModel(token, Inline) || hasModel(token, FormField)) {
       if (!(model & OptionalEndTag))
-        reportTagWarning(doc, field, token, MessageCode::MissingEndTagBefore);
+        reportTagWarning(&doc->reporter, field, token, MessageCode::MissingEndTagBefore);
       ungetToken(doc);
       trimSpaces(doc, field);
       return;
     }
     discardToken(doc, field, token);
   }
-  if (!(model & OptionalEndTag)) reportTagWarning(doc, field, field, MessageCode::MissingEndTag);
+  if (!(model & OptionalEndTag)) reportTagWarning(&doc->reporter, field, field, MessageCode::MissingEndTag);
 }
 
 }  // namespace quarv

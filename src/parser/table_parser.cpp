@@ -28,7 +28,7 @@ void fixEmptyRow(Document* doc, Node* row) {
   if (row->firstChild) return;
   Node* cell = inferElement(doc, TagId::Td);
   appendChild(row, cell);
-  reportTagWarning(doc, row, cell, MessageCode::MissingStartTag);
+  reportTagWarning(&doc->reporter, row, cell, MessageCode::MissingStartTag);
 }
 
 // Content moved out in front of the table is parsed there; a row, cell or
@@ -67,7 +67,7 @@ bool isCellTag(const Node* node) {
 void parseInferredRow(Document* doc, Node* parent, Node* token) {
   const PushedBack pending = pushBackForWrapper(doc, token);
   Node* row = inferElement(doc, TagId::Tr);
-  reportTagWarning(doc, parent, row, MessageCode::MissingStartTag);
+  reportTagWarning(&doc->reporter, parent, row, MessageCode::MissingStartTag);
   appendAndParse(doc, parent, row, LexerMode::SkipSpace);
   discardIfUnplaced(doc, parent, pending);
 }
@@ -91,7 +91,7 @@ void parseTableContent(Document* doc, Node* table) {
       }
       if (movesOutOfTable(token)) {
         placeBeforeTable(doc, table, token);
-        reportTagWarning(doc, table, token, MessageCode::TagNotAllowedIn);
+        reportTagWarning(&doc->reporter, table, token, MessageCode::TagNotAllowedIn);
         parseExiled(doc, token);
         continue;
       }
@@ -110,14 +110,14 @@ void parseTableContent(Document* doc, Node* table) {
         continue;
       }
       if (hasAncestorTag(doc, table, token->tagDef)) {
-        reportTagWarning(doc, table, token, MessageCode::MissingEndTagBefore);
+        reportTagWarning(&doc->reporter, table, token, MessageCode::MissingEndTagBefore);
         ungetToken(doc);
         return;
       }
     }
     if (!hasModel(token, TableContent)) {
       ungetToken(doc);
-      reportTagWarning(doc, table, token, MessageCode::TagNotAllowedIn);
+      reportTagWarning(&doc->reporter, table, token, MessageCode::TagNotAllowedIn);
       return;
     }
     if (nodeIsElement(token)) {
@@ -126,7 +126,7 @@ void parseTableContent(Document* doc, Node* table) {
     }
     discardToken(doc, table, token);
   }
-  reportTagWarning(doc, table, table, MessageCode::MissingEndTag);
+  reportTagWarning(&doc->reporter, table, table, MessageCode::MissingEndTag);
 }
 
 }  // namespace
@@ -168,7 +168,7 @@ void parseRowGroup(Document* doc, Node* rowGroup, LexerMode) {
       }
       if (movesOutOfTable(token)) {
         moveBeforeTable(rowGroup, token);
-        reportTagWarning(doc, rowGroup, token, MessageCode::TagNotAllowedIn);
+        reportTagWarning(&doc->reporter, rowGroup, token, MessageCode::TagNotAllowedIn);
         parseExiled(doc, token);
         continue;
       }
@@ -251,10 +251,10 @@ void parseRow(Document* doc, Node* row, LexerMode) {
     if (isStartTag(token) && nodeIs(token, TagId::Form)) {
       pushedBack = pushBackForWrapper(doc, token);
       token = inferElement(doc, TagId::Td);
-      reportTagWarning(doc, row, token, MessageCode::MissingStartTag);
+      reportTagWarning(&doc->reporter, row, token, MessageCode::MissingStartTag);
     } else if (movesOutOfTable(token)) {
       moveBeforeTable(row, token);
-      reportTagWarning(doc, row, token, MessageCode::TagNotAllowedIn);
+      reportTagWarning(&doc->reporter, row, token, MessageCode::TagNotAllowedIn);
       const bool excludeBlocks = lexer->excludeBlocks;
       lexer->excludeBlocks = false;
       parseExiled(doc, token);
@@ -273,7 +273,7 @@ void parseRow(Document* doc, Node* row, LexerMode) {
       discardIfUnplaced(doc, row, pushedBack);
       continue;
     }
-    reportTagWarning(doc, row, token, MessageCode::TagNotAllowedIn);
+    reportTagWarning(&doc->reporter, row, token, MessageCode::TagNotAllowedIn);
     freeNode(doc, token);
   }
 }

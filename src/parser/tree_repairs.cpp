@@ -66,11 +66,11 @@ void coerceElement(Document* doc, Node* node, TagId id, bool obsolete, bool unex
   const TagDef* tag = tagForId(doc, id);
   Node* named = inferElement(doc, id);
   if (obsolete)
-    reportNestingProblem(doc, node, named, MessageCode::ObsoleteElement);
+    reportNestingProblem(&doc->reporter, node, named, MessageCode::ObsoleteElement);
   else if (unexpected)
-    reportTagWarning(doc, node, named, MessageCode::ReplacingUnexpectedElement);
+    reportTagWarning(&doc->reporter, node, named, MessageCode::ReplacingUnexpectedElement);
   else
-    reportReplacement(doc, node, named, MessageCode::ReplacingElement);
+    reportReplacement(&doc->reporter, node, named, MessageCode::ReplacingElement);
   freeNode(doc, named);
   node->coercedFrom = node->tagDef;
   node->tagDef = tag;
@@ -164,11 +164,11 @@ void parseElement(Document* doc, Node* node, LexerMode mode) {
 void moveToHead(Document* doc, Node* element, Node* node) {
   detachNode(node);
   if (!nodeIsElement(node)) {
-    reportTagWarning(doc, element, node, MessageCode::DiscardingUnexpected);
+    reportTagWarning(&doc->reporter, element, node, MessageCode::DiscardingUnexpected);
     freeNode(doc, node);
     return;
   }
-  reportTagWarning(doc, element, node, MessageCode::TagNotAllowedIn);
+  reportTagWarning(&doc->reporter, element, node, MessageCode::TagNotAllowedIn);
   Node* head = findHead(&doc->tree.root);
   if (!head) {
     freeNode(doc, node);  // no head to take it: cannot happen once html is parsed
@@ -187,11 +187,11 @@ void moveToBody(Document* doc, Node* node) {
 
 void placeLateDocType(Document* doc, Node* element, Node* doctype) {
   if (findDocType(&doc->tree.root)) {
-    reportTagWarning(doc, element, doctype, MessageCode::DiscardingUnexpected);
+    reportTagWarning(&doc->reporter, element, doctype, MessageCode::DiscardingUnexpected);
     freeNode(doc, doctype);
     return;
   }
-  reportTagWarning(doc, element, doctype, MessageCode::DoctypeAfterTags);
+  reportTagWarning(&doc->reporter, element, doctype, MessageCode::DoctypeAfterTags);
   Node* html = element;
   while (html && !nodeIs(html, TagId::Html)) html = html->parent;
   if (html)
@@ -238,7 +238,7 @@ bool isPrunable(const Node* node, const Document* doc) {
 Node* trimEmptyElement(Document* doc, Node* node) {
   if (!isPrunable(node, doc)) return node->next;
   if (node->kind != NodeKind::Text)
-    reportTagWarning(doc, node, node, MessageCode::TrimEmptyElement);
+    reportTagWarning(&doc->reporter, node, node, MessageCode::TrimEmptyElement);
   return discardNode(doc, node);
 }
 
@@ -252,7 +252,7 @@ void dropEmptyElements(Document* doc, Node* node) {
       if (nodeIsElement(node) && separatesWords(node, doc))
         insertBefore(node, newLiteralTextNode(doc->lexer.get(), " "));
       if (node->kind != NodeKind::Text)
-        reportTagWarning(doc, node, node, MessageCode::TrimEmptyElement);
+        reportTagWarning(&doc->reporter, node, node, MessageCode::TrimEmptyElement);
       discardNode(doc, node);
     }
     node = next;

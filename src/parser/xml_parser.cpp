@@ -65,7 +65,7 @@ void parseXmlElement(Document* doc, Node* element, LexerMode mode) {
         element->closed = true;
         break;
       }
-      reportTagError(doc, element, token, MessageCode::UnexpectedEndTagIn);
+      reportTagError(&doc->reporter, element, token, MessageCode::UnexpectedEndTagIn);
       freeNode(doc, token);
       continue;
     }
@@ -83,7 +83,7 @@ void parseXmlDocument(Document* doc) {
   Node* root = &doc->tree.root;
   while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
     if (isEndTag(token)) {
-      reportTagWarning(doc, nullptr, token, MessageCode::UnexpectedEndTag);
+      reportTagWarning(&doc->reporter, nullptr, token, MessageCode::UnexpectedEndTag);
       freeNode(doc, token);
       continue;
     }

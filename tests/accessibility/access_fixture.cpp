@@ -72,7 +72,7 @@ std::vector<std::string> AccessRun::check(std::initializer_list<std::string_view
 }
 
 std::string AccessRun::generalText() {
-  std::fflush(doc()->errorOutput->sink.sinkData);
+  std::fflush(doc()->reporter.errorOutput->sink.sinkData);
   std::ifstream in(errorPath_, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();

@@ -25,7 +25,7 @@ TEST(AccessFramework, PriorityZeroWritesNothingAndChecksNothing) {
   run.parseBody("<img src=\"a.jpg\">");
   EXPECT_EQ(run.check(), Lines{});
   EXPECT_EQ(run.generalText(), "");
-  EXPECT_EQ(run.doc()->accessWarningCount, 0u);
+  EXPECT_EQ(run.doc()->reporter.accessWarningCount, 0u);
 }
 
 TEST(AccessFramework, EveryPriorityWritesTheBannerEvenWithoutFindings) {
@@ -49,8 +49,8 @@ TEST(AccessFramework, FindingsBeyondShowErrorsAreCountedButNotShown) {
   run.parseBody("<img src=\"a.jpg\">");
   EXPECT_EQ(run.check(), Lines{});
   // Missing alt, missing longdesc and d-link, colour alone, style sheets.
-  EXPECT_EQ(run.doc()->accessWarningCount, 4u);
-  EXPECT_EQ(run.doc()->accessAdvice, 1u);
+  EXPECT_EQ(run.doc()->reporter.accessWarningCount, 4u);
+  EXPECT_EQ(run.doc()->reporter.accessAdvice, 1u);
 }
 
 TEST(AccessFramework, AboveThreeOnlyTheChecksWithoutALevelRun) {

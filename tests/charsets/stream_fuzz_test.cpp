@@ -61,7 +61,7 @@ TEST_F(StreamFuzzTest, RandomBytesReadConsistentlyInEveryEncoding) {
       // Without a document the default tab size, 8, applies.
       Document* owner = seed % 2 ? doc : nullptr;
       const std::unique_ptr<InputStream, void (*)(InputStream*)> stream(
-          newBufferInputStream(owner, &text, encoding), closeInputStream);
+          newBufferInputStream(streamSetupFor(owner), &text, encoding), closeInputStream);
       InputStream* in = stream.get();
       SCOPED_TRACE(std::string(encodingName(encoding)) + " seed " + std::to_string(seed));
 

@@ -12,6 +12,7 @@
 #include "charsets/encoding_names.h"
 #include "charsets/input_stream.h"
 #include "charsets/output_stream.h"
+#include "document/document.h"
 
 namespace quarv::test {
 
@@ -35,7 +36,7 @@ inline std::vector<int32_t> decodeBytes(std::string_view bytes, Encoding encodin
                                         Document* doc = nullptr) {
   TextBuffer text;
   initTextBuffer(&text, bytes.data(), uint32_t(bytes.size()));
-  InputStream* in = newBufferInputStream(doc, &text, int(encoding));
+  InputStream* in = newBufferInputStream(streamSetupFor(doc), &text, int(encoding));
   std::vector<int32_t> chars;
   for (int32_t c = readChar(in); c != -1; c = readChar(in)) chars.push_back(c);
   closeInputStream(in);

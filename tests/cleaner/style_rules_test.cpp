@@ -116,7 +116,7 @@ TEST(StyleRules, BodyColoursBecomeRulesOfTheStyleElement) {
               "start(style type=\"text/css\") text(\"" + std::string(c.style) + "\")")
         << c.name;
     EXPECT_EQ(describeToken(run.doc(), run.find(TagId::Body)), c.bodyAfter) << c.name;
-    EXPECT_EQ(run.doc()->layoutAdvice & 0x10, 0x10u) << c.name;
+    EXPECT_EQ(run.doc()->reporter.layoutAdvice & 0x10, 0x10u) << c.name;
   }
 }
 
@@ -128,7 +128,7 @@ TEST(StyleRules, BodyRuleComesBeforeTheGeneratedRules) {
       styleText(run),
       "start(style type=\"text/css\") text(\" body {\\n  color: black;\\n }\\n :link { color: "
       "blue }\\n div.c1 {text-align: center}\\n\")");
-  EXPECT_EQ(run.doc()->layoutAdvice & 0x10, 0u);
+  EXPECT_EQ(run.doc()->reporter.layoutAdvice & 0x10, 0u);
 }
 
 TEST(StyleRules, NothingToPublishMakesNoStyleElement) {
@@ -136,7 +136,7 @@ TEST(StyleRules, NothingToPublishMakesNoStyleElement) {
   run.build(page("<p>x</p>"));
   cleanPresentation(run.doc());
   EXPECT_EQ(styleText(run), "none");
-  EXPECT_EQ(run.doc()->layoutAdvice, 0u);
+  EXPECT_EQ(run.doc()->reporter.layoutAdvice, 0u);
 }
 
 struct ClassCase {

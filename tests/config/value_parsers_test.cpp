@@ -79,7 +79,7 @@ TEST(ValueParsers, AcceptRejectAndStoreAsTheirSyntaxSays) {
     const uint32_t before = getOptionInt(doc.get(), c.id);
     SCOPED_TRACE(std::string(option->name) + " = [" + c.text + "]");
     EXPECT_EQ(setOptionValue(doc.get(), c.id, c.text), c.accepted);
-    EXPECT_EQ(doc->configErrorCount, c.accepted                            ? 0u
+    EXPECT_EQ(doc->reporter.configErrorCount, c.accepted                            ? 0u
                                      : c.id == OptionId::NewBlocklevelTags ? 0u
                                                                            : 1u);
     if (option->type == OptionType::String) {
@@ -115,7 +115,7 @@ TEST(ValueParsers, CharEncodingSetsTheInputAndOutputEncodings) {
   }
   DocumentPtr doc(createDocument());
   EXPECT_EQ(setCharEncoding(doc.get(), "klingon"), kStatusInvalid);
-  EXPECT_EQ(doc->configErrorCount, 1u);
+  EXPECT_EQ(doc->reporter.configErrorCount, 1u);
   EXPECT_FALSE(setEncodings(doc.get(), 14));
 }
 
@@ -141,7 +141,7 @@ TEST(ValueParsers, OptionsWithoutAParserAreRefusedWithAMessage) {
   EXPECT_FALSE(setOptionValue(doc.get(), OptionId::Unknown, "2"));
   EXPECT_FALSE(setOptionValue(doc.get(), OptionId(84), "2"));
   EXPECT_FALSE(setOptionValue(doc.get(), OptionId::Wrap, nullptr));
-  EXPECT_EQ(doc->configErrorCount, 4u);
+  EXPECT_EQ(doc->reporter.configErrorCount, 4u);
   EXPECT_EQ(getOptionInt(doc.get(), OptionId::DoctypeMode), 1u);
 }
 
@@ -150,7 +150,7 @@ TEST(ValueParsers, SettingByNameFindsTheOptionOrOffersTheNameToTheHandler) {
   EXPECT_TRUE(setOptionByName(doc.get(), "WRAP", "33"));
   EXPECT_EQ(getOptionInt(doc.get(), OptionId::Wrap), 33u);
   EXPECT_FALSE(setOptionByName(doc.get(), "wrapp", "33"));
-  EXPECT_EQ(doc->configErrorCount, 1u);
+  EXPECT_EQ(doc->reporter.configErrorCount, 1u);
 
   static std::string seen;
   setUnknownOptionHandler(doc.get(), [](const char* name, const char* value) {
@@ -160,7 +160,7 @@ TEST(ValueParsers, SettingByNameFindsTheOptionOrOffersTheNameToTheHandler) {
   EXPECT_TRUE(setOptionByName(doc.get(), "mine", "1"));
   EXPECT_EQ(seen, "mine=1");
   EXPECT_FALSE(setOptionByName(doc.get(), "other", "2"));
-  EXPECT_EQ(doc->configErrorCount, 2u);
+  EXPECT_EQ(doc->reporter.configErrorCount, 2u);
 }
 
 TEST(ValueParsers, TagListsReplaceTheirPreviousListAndKeepOthers) {

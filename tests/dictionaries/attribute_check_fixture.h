@@ -27,7 +27,7 @@ class AttributeCheckDocument {
   AttributeCheckDocument() {
     doc = createDocument();
     setReportFilter(doc, capture);
-    doc->lexer = createLexer(doc);
+    setLexer(doc, createLexer(doc));
     reports().clear();
   }
   ~AttributeCheckDocument() { releaseDocument(doc); }

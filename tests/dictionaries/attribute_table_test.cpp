@@ -156,7 +156,7 @@ class AttributeDictionaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     doc = createDocument();
-    doc->lexer = createLexer(doc);
+    setLexer(doc, createLexer(doc));
   }
   void TearDown() override { releaseDocument(doc); }
 
@@ -327,7 +327,7 @@ TEST_F(AttributeDictionaryTest, ConstrainVersionsKeepsTheProprietaryBits) {
   constrainVersions(doc, 0);
   EXPECT_EQ(doc->lexer->versions, VersionMask(Proprietary));
 
-  doc->lexer.reset();
+  setLexer(doc, nullptr);
   constrainVersions(doc, 0);  // without a lexer there is nothing to narrow
   constrainVersions(nullptr, 0);
 }

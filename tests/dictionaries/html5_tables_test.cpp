@@ -103,7 +103,7 @@ class Html5DictionaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     doc = createDocument();
-    doc->lexer = createLexer(doc);
+    setLexer(doc, createLexer(doc));
   }
   void TearDown() override { releaseDocument(doc); }
   void setMode(bool on) { doc->lexer->isHtml5 = on; }

@@ -33,9 +33,9 @@ TokenRun tokenize(std::string_view input, LexerMode mode, std::vector<Option> op
 
   TextBuffer buffer;
   initTextBuffer(&buffer, input.data(), uint32_t(input.size()));
-  InputStream* in = newBufferInputStream(doc, &buffer, int(Encoding::Utf8));
-  doc->input = in;
-  doc->lexer = createLexer(doc);
+  InputStream* in = newBufferInputStream(streamSetupFor(doc), &buffer, int(Encoding::Utf8));
+  setInput(doc, in);
+  setLexer(doc, createLexer(doc));
 
   // A bound on the number of tokens turns a loop that never ends into a failure.
   const std::size_t bound = input.size() * 2 + 16;
@@ -45,7 +45,7 @@ TokenRun tokenize(std::string_view input, LexerMode mode, std::vector<Option> op
     if (!run.tokens.empty()) run.tokens += ' ';
     run.tokens += describeToken(doc, token);
   }
-  doc->input = nullptr;
+  setInput(doc, nullptr);
   closeInputStream(in);
   releaseDocument(doc);
   gReports = nullptr;

@@ -23,7 +23,7 @@ PrintFixture::PrintFixture(std::initializer_list<PrintOption> options) : doc_(cr
   setOptionByName(doc_, "newline", "LF");
   for (const PrintOption& option : options) setOptionByName(doc_, option.name, option.value);
   adjustOptions(doc_);
-  doc_->lexer = createLexer(doc_);
+  setLexer(doc_, createLexer(doc_));
 }
 
 PrintFixture::~PrintFixture() {

@@ -26,7 +26,7 @@ std::string writtenIn(Encoding encoding) {
     setOptionInt(doc.get(), OptionId::OutputEncoding, uint32_t(encoding));
     setOptionInt(doc.get(), OptionId::Newline, 0);
     setErrorFile(doc.get(), path.c_str());
-    reportGeneral(doc.get(), MessageLevel::Warning, "%s", "caf\xC3\xA9 \xE2\x80\x93");
+    reportGeneral(&doc->reporter, MessageLevel::Warning, "%s", "caf\xC3\xA9 \xE2\x80\x93");
   }
   std::ifstream in(path, std::ios::binary);
   std::string bytes{std::istreambuf_iterator<char>(in), {}};

@@ -27,7 +27,7 @@ class Tree {
   explicit Tree(std::initializer_list<std::pair<const char*, const char*>> options)
       : doc_(createDocument()) {
     for (const auto& [name, value] : options) setOptionByName(doc_, name, value);
-    adjustOptions(doc_);
+    adjustOptions(optionsOf(doc_));
     setLexer(doc_, createLexer(doc_));
   }
   Tree(const Tree&) = delete;

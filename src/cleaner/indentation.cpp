@@ -14,7 +14,7 @@ namespace quarv {
 namespace {
 
 bool isList(const Node* node) {
-  return node->tagDef && node->tagDef->parse == parseList;
+  return node->tagDef && node->tagDef->parse == ParseRoutine::List;
 }
 
 void listsToBlockquotes(Document* doc, Node* node) {

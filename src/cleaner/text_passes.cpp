@@ -73,7 +73,7 @@ void replaceInText(Lexer* lexer, Node* node, Replacement replace) {
 }
 
 bool parsedAsPre(const Node* node) {
-  return node->tagDef && node->tagDef->parse == parsePre;
+  return node->tagDef && node->tagDef->parse == ParseRoutine::Pre;
 }
 
 // Over node, its following siblings and all their descendants; only inside

@@ -10,10 +10,23 @@
 
 #include "charsets/input_stream.h"
 #include "config/option_table.h"
+#include "quarv/quarv.h"
 
 namespace quarv {
 
 struct InputStream;
+class Reporter;
+
+// Where the tag-list options declare their tags: the tag dictionary of the
+// document the options belong to.
+class TagDeclarations {
+ public:
+  virtual void declareTag(uint32_t kind, const char* name) = 0;
+  virtual void removeDeclaredTags(uint32_t kinds) = 0;
+
+ protected:
+  ~TagDeclarations() = default;
+};
 
 // One option's value: a number for Integer and Boolean options, an optional
 // owned string for String options.
@@ -51,6 +64,11 @@ struct OptionStore {
   bool userInputEncoding = false;
   bool userOutputEncoding = false;
   ConfigReader reader;
+
+  Reporter* reporter = nullptr;          // problems with names and values; may be null
+  TagDeclarations* tags = nullptr;       // may be null: tag lists are then only stored
+  UnknownOptionHandler unknownOptionHandler = nullptr;
+  uint32_t configErrors = 0;  // configuration problems reported so far
 };
 
 // Readers of one store, for the stages that are handed the options alone.
@@ -58,24 +76,35 @@ uint32_t getOptionInt(const OptionStore& store, OptionId id);
 bool getOptionBool(const OptionStore& store, OptionId id);
 const char* getOptionString(const OptionStore& store, OptionId id);
 
+// The configuration problems, counted in the store and reported.
+void reportUnknownOption(OptionStore* store, const char* name);
+void reportMalformedOption(OptionStore* store, const char* name);
+void reportCannotOpenConfig(OptionStore* store, const char* path);
+void declareTag(OptionStore* store, uint32_t kind, const char* name);
+// Setting options by name and by encoding word, as the command line and
+// embedding programs do.
+bool setOptionByName(OptionStore* store, const char* name, const char* value);
+int setCharEncoding(OptionStore* store, const char* name);
+void removeDeclaredTags(OptionStore* store, uint32_t kinds);
+
 // The settings these options give an input stream whose reports go to
 // reporter.
 StreamSetup streamSetupFrom(const OptionStore& store, Reporter* reporter);
 
-// Accessors; each tolerates a null document.
-uint32_t getOptionInt(const Document* doc, OptionId id);
-bool getOptionBool(const Document* doc, OptionId id);
-const char* getOptionString(const Document* doc, OptionId id);
-const char* getOptionPickText(const Document* doc, OptionId id);
-const char* getOptionEncodingName(const Document* doc, OptionId id);
-bool setOptionInt(Document* doc, OptionId id, uint32_t value);
-bool setOptionBool(Document* doc, OptionId id, bool value);
-bool setOptionString(Document* doc, OptionId id, const char* text);
-bool resetOption(Document* doc, OptionId id);
-bool resetAllOptions(Document* doc);
+// Accessors; each tolerates a null store.
+uint32_t getOptionInt(const OptionStore* store, OptionId id);
+bool getOptionBool(const OptionStore* store, OptionId id);
+const char* getOptionString(const OptionStore* store, OptionId id);
+const char* getOptionPickText(const OptionStore* store, OptionId id);
+const char* getOptionEncodingName(const OptionStore* store, OptionId id);
+bool setOptionInt(OptionStore* store, OptionId id, uint32_t value);
+bool setOptionBool(OptionStore* store, OptionId id, bool value);
+bool setOptionString(OptionStore* store, OptionId id, const char* text);
+bool resetOption(OptionStore* store, OptionId id);
+bool resetAllOptions(OptionStore* store);
 
-// Store lifecycle, used by the Document.
-void initOptionStore(Document* doc);
-void releaseOptionStore(Document* doc);
+// Store lifecycle.
+void initOptionStore(OptionStore* store);
+void releaseOptionStore(OptionStore* store);
 
 }  // namespace quarv

@@ -7,7 +7,7 @@
 
 namespace quarv {
 
-struct Document;
+struct OptionStore;
 struct OptionDef;
 
 // Option ids are the records' positions in the table.
@@ -108,7 +108,7 @@ enum class OptionType : uint32_t { String, Integer, Boolean };
 
 // Reads a value for the option from the document's configuration reader and
 // stores it; true when the value was accepted.
-using ValueParser = bool (*)(Document* doc, const OptionDef* option);
+using ValueParser = bool (*)(OptionStore* store, const OptionDef* option);
 
 struct OptionDef {
   OptionId id;

@@ -132,16 +132,16 @@ void freeAnchors(Document* doc) {
 
 bool isUrlAttribute(Document* doc, const char* name) {
   const AttributeDef* def = lookupAttribute(doc, name);
-  return def && def->checker == &checkUri;
+  return def && def->checker == AttributeChecker::Uri;
 }
 
 bool isScriptAttribute(Document* doc, const char* name) {
   const AttributeDef* def = lookupAttribute(doc, name);
-  return def && def->checker == &checkScriptAttribute;
+  return def && def->checker == AttributeChecker::ScriptAttribute;
 }
 
 bool isBoolAttribute(const NodeAttribute* attribute) {
-  return attribute && attribute->attrDef && attribute->attrDef->checker == &checkBool;
+  return attribute && attribute->attrDef && attribute->attrDef->checker == AttributeChecker::Bool;
 }
 
 bool isEventAttribute(const NodeAttribute* attribute) {

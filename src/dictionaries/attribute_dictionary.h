@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "dictionaries/attribute_checks.h"
+#include "parser/attribute_checks.h"
 #include "dictionaries/attribute_table.h"
 #include "dictionaries/versions.h"
 

@@ -15,10 +15,10 @@ struct DeclaredKindRule {
 };
 
 constexpr DeclaredKindRule kKindRules[] = {
-    {.kind = DeclaredEmpty, .model = Empty | NoIndent | UserDefined, .parse = parseBlock},
-    {.kind = DeclaredInline, .model = Inline | NoIndent | UserDefined, .parse = parseInline},
-    {.kind = DeclaredBlock, .model = Block | NoIndent | UserDefined, .parse = parseBlock},
-    {.kind = DeclaredPre, .model = Block | NoIndent | UserDefined, .parse = parsePre},
+    {.kind = DeclaredEmpty, .model = Empty | NoIndent | UserDefined, .parse = ParseRoutine::Block},
+    {.kind = DeclaredInline, .model = Inline | NoIndent | UserDefined, .parse = ParseRoutine::Inline},
+    {.kind = DeclaredBlock, .model = Block | NoIndent | UserDefined, .parse = ParseRoutine::Block},
+    {.kind = DeclaredPre, .model = Block | NoIndent | UserDefined, .parse = ParseRoutine::Pre},
 };
 
 const DeclaredKindRule* ruleFor(uint32_t kind) {
@@ -33,8 +33,8 @@ bool belongsToKinds(const TagDef& def, uint32_t kinds) {
   if (kinds == 0) return true;
   return ((kinds & DeclaredEmpty) && (def.model & Empty)) ||
          ((kinds & DeclaredInline) && (def.model & Inline)) ||
-         ((kinds & DeclaredBlock) && (def.model & Block) && def.parse == parseBlock) ||
-         ((kinds & DeclaredPre) && (def.model & Block) && def.parse == parsePre);
+         ((kinds & DeclaredBlock) && (def.model & Block) && def.parse == ParseRoutine::Block) ||
+         ((kinds & DeclaredPre) && (def.model & Block) && def.parse == ParseRoutine::Pre);
 }
 
 // Keeps each entry's next pointing at the entry after it in the list.
@@ -72,7 +72,7 @@ void declareTag(Document* doc, uint32_t kind, const char* name) {
   def->versions = Proprietary;
   def->model |= rule->model;
   def->parse = rule->parse;
-  def->check = nullptr;
+  def->check = CheckRoutine::None;
   def->attributeVersions = nullptr;
 }
 

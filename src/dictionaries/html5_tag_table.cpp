@@ -15,39 +15,39 @@ namespace {
 // of the parser applies to them unchanged.
 // clang-format off
 constexpr TagDef kNewTags[] = {
-    {.id = TagId::Article, .name = "article", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Aside, .name = "aside", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Audio, .name = "audio", .versions = Html5, .model = Inline | ObjectElement, .parse = parseBlock},
-    {.id = TagId::Bdi, .name = "bdi", .versions = Html5, .model = Inline, .parse = parseInline},
-    {.id = TagId::Canvas, .name = "canvas", .versions = Html5, .model = Inline | ObjectElement, .parse = parseBlock},
-    {.id = TagId::Data, .name = "data", .versions = Html5, .model = Inline, .parse = parseInline},
-    {.id = TagId::Datalist, .name = "datalist", .versions = Html5, .model = Inline | FormField, .parse = parseSelect},
-    {.id = TagId::Details, .name = "details", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Dialog, .name = "dialog", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Figcaption, .name = "figcaption", .versions = Html5, .model = Block | NoIndent, .parse = parseBlock},
-    {.id = TagId::Figure, .name = "figure", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Footer, .name = "footer", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Header, .name = "header", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Hgroup, .name = "hgroup", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Main, .name = "main", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Mark, .name = "mark", .versions = Html5, .model = Inline, .parse = parseInline},
-    {.id = TagId::Math, .name = "math", .versions = Html5, .model = Inline, .parse = parseForeign},
-    {.id = TagId::Meter, .name = "meter", .versions = Html5, .model = Inline, .parse = parseInline},
-    {.id = TagId::Nav, .name = "nav", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Output, .name = "output", .versions = Html5, .model = Inline, .parse = parseInline},
-    {.id = TagId::Picture, .name = "picture", .versions = Html5, .model = Inline, .parse = parseInline},
-    {.id = TagId::Progress, .name = "progress", .versions = Html5, .model = Inline, .parse = parseInline},
-    {.id = TagId::Search, .name = "search", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Section, .name = "section", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Selectedcontent, .name = "selectedcontent", .versions = Html5, .model = Inline, .parse = parseInline},
-    {.id = TagId::Slot, .name = "slot", .versions = Html5, .model = Block | Inline | Mixed, .parse = parseInline},
-    {.id = TagId::Source, .name = "source", .versions = Html5, .model = Empty | Inline, .parse = parseEmpty},
-    {.id = TagId::Summary, .name = "summary", .versions = Html5, .model = Block | NoIndent, .parse = parseBlock},
-    {.id = TagId::Svg, .name = "svg", .versions = Html5, .model = Inline, .parse = parseForeign},
-    {.id = TagId::Template, .name = "template", .versions = Html5, .model = HeadContent | Block | Inline | Mixed, .parse = parseScript},
-    {.id = TagId::Time, .name = "time", .versions = Html5, .model = Inline, .parse = parseInline},
-    {.id = TagId::Track, .name = "track", .versions = Html5, .model = Empty | Inline, .parse = parseEmpty},
-    {.id = TagId::Video, .name = "video", .versions = Html5, .model = Inline | ObjectElement, .parse = parseBlock},
+    {.id = TagId::Article, .name = "article", .versions = Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Aside, .name = "aside", .versions = Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Audio, .name = "audio", .versions = Html5, .model = Inline | ObjectElement, .parse = ParseRoutine::Block},
+    {.id = TagId::Bdi, .name = "bdi", .versions = Html5, .model = Inline, .parse = ParseRoutine::Inline},
+    {.id = TagId::Canvas, .name = "canvas", .versions = Html5, .model = Inline | ObjectElement, .parse = ParseRoutine::Block},
+    {.id = TagId::Data, .name = "data", .versions = Html5, .model = Inline, .parse = ParseRoutine::Inline},
+    {.id = TagId::Datalist, .name = "datalist", .versions = Html5, .model = Inline | FormField, .parse = ParseRoutine::Select},
+    {.id = TagId::Details, .name = "details", .versions = Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Dialog, .name = "dialog", .versions = Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Figcaption, .name = "figcaption", .versions = Html5, .model = Block | NoIndent, .parse = ParseRoutine::Block},
+    {.id = TagId::Figure, .name = "figure", .versions = Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Footer, .name = "footer", .versions = Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Header, .name = "header", .versions = Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Hgroup, .name = "hgroup", .versions = Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Main, .name = "main", .versions = Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Mark, .name = "mark", .versions = Html5, .model = Inline, .parse = ParseRoutine::Inline},
+    {.id = TagId::Math, .name = "math", .versions = Html5, .model = Inline, .parse = ParseRoutine::Foreign},
+    {.id = TagId::Meter, .name = "meter", .versions = Html5, .model = Inline, .parse = ParseRoutine::Inline},
+    {.id = TagId::Nav, .name = "nav", .versions = Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Output, .name = "output", .versions = Html5, .model = Inline, .parse = ParseRoutine::Inline},
+    {.id = TagId::Picture, .name = "picture", .versions = Html5, .model = Inline, .parse = ParseRoutine::Inline},
+    {.id = TagId::Progress, .name = "progress", .versions = Html5, .model = Inline, .parse = ParseRoutine::Inline},
+    {.id = TagId::Search, .name = "search", .versions = Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Section, .name = "section", .versions = Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Selectedcontent, .name = "selectedcontent", .versions = Html5, .model = Inline, .parse = ParseRoutine::Inline},
+    {.id = TagId::Slot, .name = "slot", .versions = Html5, .model = Block | Inline | Mixed, .parse = ParseRoutine::Inline},
+    {.id = TagId::Source, .name = "source", .versions = Html5, .model = Empty | Inline, .parse = ParseRoutine::Empty},
+    {.id = TagId::Summary, .name = "summary", .versions = Html5, .model = Block | NoIndent, .parse = ParseRoutine::Block},
+    {.id = TagId::Svg, .name = "svg", .versions = Html5, .model = Inline, .parse = ParseRoutine::Foreign},
+    {.id = TagId::Template, .name = "template", .versions = Html5, .model = HeadContent | Block | Inline | Mixed, .parse = ParseRoutine::Script},
+    {.id = TagId::Time, .name = "time", .versions = Html5, .model = Inline, .parse = ParseRoutine::Inline},
+    {.id = TagId::Track, .name = "track", .versions = Html5, .model = Empty | Inline, .parse = ParseRoutine::Empty},
+    {.id = TagId::Video, .name = "video", .versions = Html5, .model = Inline | ObjectElement, .parse = ParseRoutine::Block},
 };
 // clang-format on
 
@@ -87,7 +87,7 @@ void applyChanges(TagDef& def) {
     case TagId::Address:  // flow content: lists and paragraphs stay inside
     case TagId::Dt:
     case TagId::Caption:
-      def.parse = parseBlock;
+      def.parse = ParseRoutine::Block;
       break;
     case TagId::Embed:  // standard void elements, no longer proprietary
     case TagId::Wbr:

@@ -26,7 +26,7 @@ const TagDef* customTagFor(TagDictionary& dict, const char* name) {
   TagDef& def = dict.customTags.emplace_front(name).def;
   def.versions = Html5;
   def.model = Block | Inline | Mixed;
-  def.parse = parseInline;
+  def.parse = ParseRoutine::Inline;
   return &def;
 }
 
@@ -93,9 +93,9 @@ bool assignTagDef(Document* doc, Node* node) {
 }
 
 ParseRoutine parseRoutineFor(Document* doc, const Node* node) {
-  if (!node) return nullptr;
+  if (!node) return ParseRoutine::None;
   const TagDef* def = lookupTag(doc, node->elementName);
-  return def ? def->parse : nullptr;
+  return def ? def->parse : ParseRoutine::None;
 }
 
 }  // namespace quarv

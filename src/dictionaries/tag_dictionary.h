@@ -63,7 +63,7 @@ const TagDef* findTag(const Document* doc, const char* name);
 // Sets the node's tagDef: the generic XML entry for XML input, else the
 // entry for its elementName. False, leaving tagDef alone, when there is none.
 bool assignTagDef(Document* doc, Node* node);
-// The parse routine of the entry named by the node's elementName, or null.
+// The parse routine of the entry named by the node's elementName, or None.
 ParseRoutine parseRoutineFor(Document* doc, const Node* node);
 
 // Declares a user element of one DeclaredTagKind. Built-in names are left

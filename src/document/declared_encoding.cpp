@@ -47,7 +47,7 @@ void applyDeclaredEncoding(Document* doc, InputStream* in) {
   setOptionInt(doc, OptionId::InputEncoding, uint32_t(input));
   if (doc->config.userOutputEncoding) return;
   setOptionInt(doc, OptionId::OutputEncoding, uint32_t(code));
-  adjustForOutputEncoding(doc);
+  adjustForOutputEncoding(optionsOf(doc));
 }
 
 }  // namespace quarv

@@ -14,7 +14,9 @@ Document* createDocument() {
   initCharacterClasses();
   initTagDictionary(doc);
   initAttributeDictionary(doc);
-  initOptionStore(doc);
+  doc->config.reporter = &doc->reporter;
+  doc->config.tags = &doc->declaredTags;
+  initOptionStore(optionsOf(doc));
   initPrinter(doc);
   doc->reporter.owner = doc;
   doc->reporter.options = &doc->config;
@@ -40,7 +42,7 @@ void releaseDocument(Document* doc) {
   freeLexer(doc);
   doc->tree.reset();
   doc->givenDoctype.reset();
-  releaseOptionStore(doc);
+  releaseOptionStore(optionsOf(doc));
   freeAttributeDictionary(doc);
   freeTagDictionary(doc);
   delete doc;

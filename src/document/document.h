@@ -30,6 +30,18 @@ struct FileTimes {
   std::timespec modified{};
 };
 
+// The tag lists of the options declare their tags in the document's
+// dictionary.
+class DocumentTags final : public TagDeclarations {
+ public:
+  explicit DocumentTags(Document* doc) : doc_(doc) {}
+  void declareTag(uint32_t kind, const char* name) override;
+  void removeDeclaredTags(uint32_t kinds) override;
+
+ private:
+  Document* doc_;
+};
+
 struct Document {
   Tree tree;  // the current tree and the tokens read for it
   std::unique_ptr<Lexer> lexer;
@@ -42,7 +54,7 @@ struct Document {
   InputStream* input = nullptr;         // only while a stream is parsed
   OutputStream* output = nullptr;       // only while the tree is printed
   MessageReporter reporter;  // its messages, counts and the advice owed
-  UnknownOptionHandler unknownOptionHandler = nullptr;
+  DocumentTags declaredTags{this};
 
   uint32_t classCounter = 0;  // never reset: generated class names count across inputs
   bool inputHadBom = false;
@@ -64,3 +76,5 @@ inline StreamSetup streamSetupFor(Document* doc) {
 int documentStatus(const Document* doc);
 
 }  // namespace quarv
+
+#include "document/document_options.h"

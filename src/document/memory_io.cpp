@@ -23,7 +23,7 @@ int loadConfigBytes(Document* doc, const void* bytes, std::size_t length) {
   TextBuffer buffer;
   initTextBuffer(&buffer, bytes, bufferLength(length));
   InputStream* in = newBufferInputStream(streamSetupFor(doc), &buffer, int(Encoding::Raw));
-  const int status = readConfigStream(doc, in);
+  const int status = readConfigStream(optionsOf(doc), in);
   closeInputStream(in);
   return status;
 }

@@ -69,7 +69,7 @@ int parseStdinStage(Document* doc) {
 int parseStreamStage(Document* doc, InputStream* in) {
   if (!doc || !in) return kStatusInvalid;
   setInput(doc, in);
-  takeSnapshot(doc);
+  takeSnapshot(optionsOf(doc));
   clearPreviousDocument(doc);
   setLexer(doc, createLexer(doc));
   doc->tree.root.line = doc->lexer->line;
@@ -92,7 +92,7 @@ int parseStreamStage(Document* doc, InputStream* in) {
   // then reads back the same without its mark.
   if (xml && announced == int(Encoding::Utf8) && !doc->config.userOutputEncoding) {
     setOptionInt(doc, OptionId::OutputEncoding, uint32_t(announced));
-    adjustForOutputEncoding(doc);
+    adjustForOutputEncoding(optionsOf(doc));
   }
 
   if (xml)

@@ -126,7 +126,7 @@ int saveStdoutStage(Document* doc) {
 }
 
 void restoreOptions(Document* doc) {
-  if (doc) restoreSnapshot(doc);
+  if (doc) restoreSnapshot(optionsOf(doc));
 }
 
 std::FILE* setErrorFile(Document* doc, const char* path) {

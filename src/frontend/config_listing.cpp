@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "document/document_options.h"
 #include "config/option_store.h"
 #include "dictionaries/tag_dictionary.h"
 #include "frontend/columns.h"

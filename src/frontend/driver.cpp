@@ -197,11 +197,11 @@ Driver::Handled Driver::handleOption(const char* argument, const char* value) {
     return {2};
   } else if (equalsAnyNoCase(word, {"language", "lang"})) {
     if (!value) return {};
-    setOptionValue(doc_, OptionId::Language, value);
+    setOptionValue(optionsOf(doc_), OptionId::Language, value);
     return {2};
   } else if (equalsAnyNoCase(word, {"output", "-output-file", "o"})) {
     if (!value) return {};
-    setOptionValue(doc_, OptionId::OutputFile, value);
+    setOptionValue(optionsOf(doc_), OptionId::OutputFile, value);
     return {2};
   } else if (equalsAnyNoCase(word, {"file", "-file", "f"})) {
     if (!value) return {};
@@ -273,7 +273,7 @@ void Driver::handleLetters(std::string_view letters) {
 }
 
 void Driver::processFile(const char* path) {
-  if (getOptionBool(doc_, OptionId::GnuEmacs)) setOptionValue(doc_, OptionId::GnuEmacsFile, path);
+  if (getOptionBool(doc_, OptionId::GnuEmacs)) setOptionValue(optionsOf(doc_), OptionId::GnuEmacsFile, path);
   processInput(path);
   filesProcessed_ = true;
 }
@@ -282,7 +282,7 @@ void Driver::processStdin() {
   // Without this, messages about standard input would carry the name of the
   // file before it.
   if (getOptionBool(doc_, OptionId::GnuEmacs))
-    setOptionValue(doc_, OptionId::GnuEmacsFile, "stdin");
+    setOptionValue(optionsOf(doc_), OptionId::GnuEmacsFile, "stdin");
   noticeTerminalInput(stderr, filesProcessed_);
   processInput(nullptr);
 }

@@ -1,3 +1,4 @@
+#include "document/document_options.h"
 #include "frontend/option_listing.h"
 
 #include <algorithm>

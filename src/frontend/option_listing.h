@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "document/document_options.h"
 #include "config/option_table.h"
 
 namespace quarv {

@@ -19,7 +19,7 @@ NodeArena& arenaOf(Document* doc) {
 
 // A zero-filled node at the lexer's token position.
 void notePreElement(Document* doc, const Node* node) {
-  if (node->tagDef && node->tagDef->parse == parsePre) ++doc->tree.preElements;
+  if (node->tagDef && node->tagDef->parse == ParseRoutine::Pre) ++doc->tree.preElements;
 }
 
 Node* positionedNode(Document* doc) {

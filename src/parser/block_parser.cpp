@@ -282,7 +282,7 @@ BlockParser::Step BlockParser::handleMisplaced(Node*& token, PushedBack& pushedB
   const ContentModel tokenModel = modelOf(token);
   TagId wrapper = TagId::Unknown;
   if (tokenModel & ListItem) {
-    if (parent && parent->tagDef && parent->tagDef->parse == parseList) {
+    if (parent && parent->tagDef && parent->tagDef->parse == ParseRoutine::List) {
       endBefore();
       return Step::Return;
     }

@@ -1,7 +1,7 @@
 // The document entry of the HTML parser: what stands before the html
 // element, the html element itself, and the passes over the finished tree.
 #include "base/string_helpers.h"
-#include "dictionaries/element_checks.h"
+#include "parser/element_checks.h"
 #include "lexer/doctype.h"
 #include "parser/document_passes.h"
 #include "parser/foreign_leaves.h"

@@ -20,7 +20,7 @@ bool whiteSpaceIsFixed(const Document* doc, const Node* text) {
   const Node* parent = text->parent;
   if (parent && parent->kind == NodeKind::DocTypeDecl) return true;
   if (doc->tree.preElements && isInsidePre(text)) return true;
-  return parent && parent->tagDef && parent->tagDef->parse == parseScript;
+  return parent && parent->tagDef && parent->tagDef->parse == ParseRoutine::Script;
 }
 
 bool mayTrimLeading(const Document* doc, const Node* text) {
@@ -86,7 +86,7 @@ Node* encloseRun(Document* doc, Node* node) {
 bool givesSpaceOutward(const Document* doc, const Node* element) {
   const ContentModel model = modelOf(element);
   if (!(model & Inline) || (model & FormField) || !nodeIsElement(element)) return false;
-  if (element->tagDef->parse == parseScript) return false;
+  if (element->tagDef->parse == ParseRoutine::Script) return false;
   return !(doc->tree.preElements && (nodeIs(element, TagId::Pre) || isInsidePre(element)));
 }
 

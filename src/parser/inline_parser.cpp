@@ -112,7 +112,7 @@ bool isInFlowPosition(const Node* anchor) {
     parent = parent->parent;
   if (!parent || !parent->tagDef) return false;
   if (nodeIs(parent, TagId::Body)) return true;
-  return parent->tagDef->parse == parseBlock && !(parent->tagDef->model & Inline);
+  return parent->tagDef->parse == ParseRoutine::Block && !(parent->tagDef->model & Inline);
 }
 
 // HTML5: rt and rp end at the next rt or rp, or at the end of their ruby.

@@ -3,6 +3,7 @@
 // given, links them under the element and repairs what is misplaced.
 #pragma once
 
+#include "dictionaries/routines.h"
 #include "lexer/lexer.h"
 
 namespace quarv {
@@ -10,7 +11,10 @@ namespace quarv {
 struct Document;
 struct Node;
 
-using ParseRoutine = void (*)(Document* doc, Node* element, LexerMode mode);
+using ParseFunction = void (*)(Document* doc, Node* element, LexerMode mode);
+
+// The function of a routine named in the tag tables; null for None.
+ParseFunction parseFunctionFor(ParseRoutine routine);
 
 // Document structure.
 void parseHtml(Document* doc, Node* element, LexerMode mode);

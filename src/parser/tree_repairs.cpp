@@ -1,3 +1,4 @@
+#include "parser/parse_routines.h"
 #include "parser/tree_repairs.h"
 
 #include "dictionaries/html5_tag_table.h"
@@ -58,7 +59,7 @@ bool hasAncestor(const Node* node, TagId id) {
 
 bool isInsidePre(const Node* node) {
   for (const Node* ancestor = node ? node->parent : nullptr; ancestor; ancestor = ancestor->parent)
-    if (ancestor->tagDef && ancestor->tagDef->parse == parsePre) return true;
+    if (ancestor->tagDef && ancestor->tagDef->parse == ParseRoutine::Pre) return true;
   return false;
 }
 
@@ -77,13 +78,13 @@ void coerceElement(Document* doc, Node* node, TagId id, bool obsolete, bool unex
   node->kind = NodeKind::StartTag;
   node->implicit = true;
   node->elementName = copyDocumentString(doc, tag ? tag->name : nullptr);
-  if (tag && tag->parse == parsePre) ++doc->tree.preElements;
+  if (tag && tag->parse == ParseRoutine::Pre) ++doc->tree.preElements;
 }
 
 void trimSpaces(Document* doc, Node* element) {
   if (nodeIs(element, TagId::Pre) || (doc->tree.preElements && isInsidePre(element))) return;
   // Script and style text is not text of the page: no space of it moves out.
-  if (element->tagDef && element->tagDef->parse == parseScript) return;
+  if (element->tagDef && element->tagDef->parse == ParseRoutine::Script) return;
   if (nodeIsText(element->firstChild)) trimInitialSpace(doc, element, element->firstChild);
   if (nodeIsText(element->lastChild)) trimTrailingSpace(doc, element, element->lastChild);
 }
@@ -153,11 +154,12 @@ void parseElement(Document* doc, Node* node, LexerMode mode) {
   if (!tag) return;
   Lexer* lexer = doc->lexer.get();
   if (tag->model & Empty) lexer->wasWhite = false;
-  if (!tag->parse) return;
+  const ParseFunction parse = parseFunctionFor(tag->parse);
+  if (!parse) return;
   if (!(tag->model & Inline)) lexer->insertSpace = false;
   if (node->kind == NodeKind::EmptyTag) return;
   openElement(doc, node);
-  tag->parse(doc, node, mode);
+  parse(doc, node, mode);
   closeElement(doc);
 }
 
@@ -175,7 +177,7 @@ void moveToHead(Document* doc, Node* element, Node* node) {
     return;
   }
   appendChild(head, node);
-  if (node->tagDef && node->tagDef->parse) parseElement(doc, node, LexerMode::SkipSpace);
+  if (node->tagDef && node->tagDef->parse != ParseRoutine::None) parseElement(doc, node, LexerMode::SkipSpace);
 }
 
 void moveToBody(Document* doc, Node* node) {

@@ -48,7 +48,7 @@ bool preservesWhitespace(const Document* doc, const Node* element) {
     def = findTag(doc, element->elementName);
   if (def && (def->id == TagId::Pre || def->id == TagId::Script || def->id == TagId::Style))
     return true;
-  if (def && def->parse == parsePre) return true;
+  if (def && def->parse == ParseRoutine::Pre) return true;
   return equalsNoCase(element->elementName, "xsl:text");
 }
 

@@ -3,7 +3,7 @@
 // breaks that long values may take.
 #include <cstring>
 
-#include "dictionaries/attribute_checks.h"
+#include "parser/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/content_model.h"
 #include "dictionaries/html5_tag_table.h"
@@ -21,7 +21,7 @@ namespace {
 using namespace PrintModeBit;
 
 bool isEventHandler(const AttributeDef* def) {
-  return def && def->checker == &checkScriptAttribute;
+  return def && def->checker == AttributeChecker::ScriptAttribute;
 }
 
 bool isWrappable(const PrintSettings& settings, const AttributeDef* def) {

@@ -44,7 +44,7 @@ bool hasTextChild(const Node* node) {
 }
 
 bool isPreformatted(const Node* node) {
-  return nodeIs(node, TagId::Textarea) || (node->tagDef && node->tagDef->parse == &parsePre);
+  return nodeIs(node, TagId::Textarea) || (node->tagDef && node->tagDef->parse == ParseRoutine::Pre);
 }
 
 void printChildren(Document* doc, PrintMode mode, uint32_t indent, Node* node) {

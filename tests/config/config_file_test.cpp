@@ -114,7 +114,7 @@ TEST_F(ConfigFileTest, InputXmlTurnsOffXhtmlOutput) {
 TEST_F(ConfigFileTest, AMissingFileGivesMinusOne) {
   EXPECT_EQ(loadConfig(doc_.get(), "/no/such/quarv/config"), -1);
   EXPECT_EQ(doc_->reporter.configErrorCount, 1u);
-  EXPECT_EQ(loadConfigFile(doc_.get(), file_.c_str(), "klingon"), -1);
+  EXPECT_EQ(loadConfigFile(optionsOf(doc_.get()), file_.c_str(), "klingon"), -1);
   EXPECT_EQ(loadConfig(nullptr, "x"), kStatusInvalid);
 }
 

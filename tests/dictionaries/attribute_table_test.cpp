@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "dictionaries/attribute_checks.h"
+#include "parser/attribute_checks.h"
 #include "dictionaries/attribute_colors.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_hash.h"
@@ -75,7 +75,7 @@ TEST(AttributeTable, EventHandlersAreTheIdsFrom85To111) {
   for (const AttributeDef& def : attributeTable()) {
     const bool inRange = def.id >= kFirstEventAttribute && def.id <= kLastEventAttribute;
     EXPECT_EQ(inRange, std::string_view(def.name).starts_with("on")) << def.name;
-    EXPECT_EQ(inRange, def.checker == &checkScriptAttribute) << def.name;
+    EXPECT_EQ(inRange, def.checker == AttributeChecker::ScriptAttribute) << def.name;
   }
 }
 
@@ -110,40 +110,40 @@ struct CheckerCase {
 };
 
 const CheckerCase kCheckerCases[] = {
-    {"href", &checkUri},
-    {"usemap", &checkUri},
-    {"lowsrc", &checkUri},
-    {"action", &checkOptionalUri},
-    {"bordercolor", &checkColor},
-    {"vlink", &checkColor},
-    {"border", &checkBool},
-    {"showgridx", &checkBool},
-    {"nohref", &checkBool},
-    {"rbspan", &checkNumber},
-    {"tabindex", &checkNumber},
-    {"size", &checkNumber},
-    {"charoff", &checkLength},
-    {"width", &checkLength},
-    {"hreflang", &checkLang},
-    {"xml:lang", &checkLang},
-    {"align", &checkAlign},
-    {"valign", &checkValign},
-    {"clear", &checkClear},
-    {"dir", &checkDir},
-    {"id", &checkId},
-    {"name", &checkName},
-    {"method", &checkMethod},
-    {"scope", &checkScope},
-    {"scrolling", &checkScrolling},
-    {"shape", &checkShape},
-    {"target", &checkTarget},
-    {"type", &checkType},
-    {"valuetype", &checkValueType},
-    {"class", nullptr},
-    {"style", nullptr},
-    {"title", nullptr},
-    {"unknown!", nullptr},
-    {"language", nullptr},
+    {"href", AttributeChecker::Uri},
+    {"usemap", AttributeChecker::Uri},
+    {"lowsrc", AttributeChecker::Uri},
+    {"action", AttributeChecker::OptionalUri},
+    {"bordercolor", AttributeChecker::Color},
+    {"vlink", AttributeChecker::Color},
+    {"border", AttributeChecker::Bool},
+    {"showgridx", AttributeChecker::Bool},
+    {"nohref", AttributeChecker::Bool},
+    {"rbspan", AttributeChecker::Number},
+    {"tabindex", AttributeChecker::Number},
+    {"size", AttributeChecker::Number},
+    {"charoff", AttributeChecker::Length},
+    {"width", AttributeChecker::Length},
+    {"hreflang", AttributeChecker::Lang},
+    {"xml:lang", AttributeChecker::Lang},
+    {"align", AttributeChecker::Align},
+    {"valign", AttributeChecker::Valign},
+    {"clear", AttributeChecker::Clear},
+    {"dir", AttributeChecker::Dir},
+    {"id", AttributeChecker::Id},
+    {"name", AttributeChecker::Name},
+    {"method", AttributeChecker::Method},
+    {"scope", AttributeChecker::Scope},
+    {"scrolling", AttributeChecker::Scrolling},
+    {"shape", AttributeChecker::Shape},
+    {"target", AttributeChecker::Target},
+    {"type", AttributeChecker::Type},
+    {"valuetype", AttributeChecker::ValueType},
+    {"class", AttributeChecker::None},
+    {"style", AttributeChecker::None},
+    {"title", AttributeChecker::None},
+    {"unknown!", AttributeChecker::None},
+    {"language", AttributeChecker::None},
 };
 
 TEST(AttributeTable, Checkers) {

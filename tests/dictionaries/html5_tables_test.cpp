@@ -25,29 +25,29 @@ TEST(Html5TagTable, EntriesOfNewAndChangedElements) {
     ParseRoutine parse;
   };
   const Row kRows[] = {
-      {"article", TagId::Article, Html5, Block, parseBlock},
-      {"audio", TagId::Audio, Html5, Inline | ObjectElement, parseBlock},
-      {"datalist", TagId::Datalist, Html5, Inline | FormField, parseSelect},
-      {"figcaption", TagId::Figcaption, Html5, Block | NoIndent, parseBlock},
-      {"math", TagId::Math, Html5, Inline, parseForeign},
-      {"slot", TagId::Slot, Html5, Block | Inline | Mixed, parseInline},
-      {"source", TagId::Source, Html5, Empty | Inline, parseEmpty},
-      {"svg", TagId::Svg, Html5, Inline, parseForeign},
-      {"template", TagId::Template, Html5, HeadContent | Block | Inline | Mixed, parseScript},
-      {"video", TagId::Video, Html5, Inline | ObjectElement, parseBlock},
+      {"article", TagId::Article, Html5, Block, ParseRoutine::Block},
+      {"audio", TagId::Audio, Html5, Inline | ObjectElement, ParseRoutine::Block},
+      {"datalist", TagId::Datalist, Html5, Inline | FormField, ParseRoutine::Select},
+      {"figcaption", TagId::Figcaption, Html5, Block | NoIndent, ParseRoutine::Block},
+      {"math", TagId::Math, Html5, Inline, ParseRoutine::Foreign},
+      {"slot", TagId::Slot, Html5, Block | Inline | Mixed, ParseRoutine::Inline},
+      {"source", TagId::Source, Html5, Empty | Inline, ParseRoutine::Empty},
+      {"svg", TagId::Svg, Html5, Inline, ParseRoutine::Foreign},
+      {"template", TagId::Template, Html5, HeadContent | Block | Inline | Mixed, ParseRoutine::Script},
+      {"video", TagId::Video, Html5, Inline | ObjectElement, ParseRoutine::Block},
       // changed built-in entries keep their ids
-      {"address", TagId::Address, 0x1fff | Html5, Block, parseBlock},
-      {"dt", TagId::Dt, 0x1fff | Html5, DefListItem | OptionalEndTag | NoIndent, parseBlock},
-      {"caption", TagId::Caption, 0x1ffe | Html5, TableContent, parseBlock},
-      {"embed", TagId::Embed, Html5, Empty | Inline | ImageLike, parseEmpty},
-      {"wbr", TagId::Wbr, Html5, Empty | Inline, parseEmpty},
-      {"menu", TagId::Menu, 0x6db | Html5, Block, parseList},
-      {"rt", TagId::Rt, 0x800 | Html5, Inline | OptionalEndTag, parseInline},
-      {"u", TagId::U, 0x6da | Html5, Inline, parseInline},
+      {"address", TagId::Address, 0x1fff | Html5, Block, ParseRoutine::Block},
+      {"dt", TagId::Dt, 0x1fff | Html5, DefListItem | OptionalEndTag | NoIndent, ParseRoutine::Block},
+      {"caption", TagId::Caption, 0x1ffe | Html5, TableContent, ParseRoutine::Block},
+      {"embed", TagId::Embed, Html5, Empty | Inline | ImageLike, ParseRoutine::Empty},
+      {"wbr", TagId::Wbr, Html5, Empty | Inline, ParseRoutine::Empty},
+      {"menu", TagId::Menu, 0x6db | Html5, Block, ParseRoutine::List},
+      {"rt", TagId::Rt, 0x800 | Html5, Inline | OptionalEndTag, ParseRoutine::Inline},
+      {"u", TagId::U, 0x6da | Html5, Inline, ParseRoutine::Inline},
       // obsolete and proprietary entries are the built-in ones
-      {"center", TagId::Center, 0x6da, Block, parseBlock},
-      {"marquee", TagId::Marquee, 0x8000, Inline | OptionalEndTag, parseInline},
-      {"xmp", TagId::Xmp, 0x3, Block | Obsolete, parsePre},
+      {"center", TagId::Center, 0x6da, Block, ParseRoutine::Block},
+      {"marquee", TagId::Marquee, 0x8000, Inline | OptionalEndTag, ParseRoutine::Inline},
+      {"xmp", TagId::Xmp, 0x3, Block | Obsolete, ParseRoutine::Pre},
   };
   for (const Row& row : kRows) {
     const TagDef* def = findHtml5Tag(row.name, tagNameHash(row.name));
@@ -122,11 +122,11 @@ TEST_F(Html5DictionaryTest, LookupFollowsTheModeAndNeverMixesThem) {
   EXPECT_EQ(onDiv->id, TagId::Div);
   EXPECT_TRUE(onDiv->versions & Html5);
   ASSERT_NE(lookupTag(doc, "section"), nullptr);
-  EXPECT_EQ(tagForId(doc, TagId::Dt)->parse, parseBlock);
+  EXPECT_EQ(tagForId(doc, TagId::Dt)->parse, ParseRoutine::Block);
   setMode(false);
   EXPECT_EQ(lookupTag(doc, "div"), offDiv);
   EXPECT_EQ(lookupTag(doc, "section"), nullptr);
-  EXPECT_EQ(tagForId(doc, TagId::Dt)->parse, parseInline);
+  EXPECT_EQ(tagForId(doc, TagId::Dt)->parse, ParseRoutine::Inline);
 }
 
 TEST_F(Html5DictionaryTest, DeclaredNamesGiveWayToTheModesOwnEntries) {
@@ -149,7 +149,7 @@ TEST_F(Html5DictionaryTest, CustomElementsGetOneEntryPerNameInTheModeOnly) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->id, TagId::Unknown);
   EXPECT_EQ(first->model, ContentModel(Block | Inline | Mixed));
-  EXPECT_EQ(first->parse, parseInline);
+  EXPECT_EQ(first->parse, ParseRoutine::Inline);
   EXPECT_EQ(first->versions, VersionMask(Html5));
   EXPECT_EQ(lookupTag(doc, "x-card"), first);
   EXPECT_NE(lookupTag(doc, "x-other"), first);
@@ -166,9 +166,9 @@ TEST_F(Html5DictionaryTest, NewAttributesAreKnownInTheModeOnly) {
   ASSERT_NE(placeholder, nullptr);
   EXPECT_GE(std::size_t(placeholder->id), kAttributeCount);
   EXPECT_LT(std::size_t(placeholder->id), kAnyModeAttributeCount);
-  EXPECT_EQ(lookupAttribute(doc, "required")->checker, &checkBool);
-  EXPECT_EQ(lookupAttribute(doc, "poster")->checker, &checkUri);
-  EXPECT_EQ(lookupAttribute(doc, "srcset")->checker, nullptr);  // several URLs
+  EXPECT_EQ(lookupAttribute(doc, "required")->checker, AttributeChecker::Bool);
+  EXPECT_EQ(lookupAttribute(doc, "poster")->checker, AttributeChecker::Uri);
+  EXPECT_EQ(lookupAttribute(doc, "srcset")->checker, AttributeChecker::None);  // several URLs
   EXPECT_EQ(lookupAttribute(doc, "class")->id, AttributeId::Class);
   setMode(false);
   EXPECT_EQ(lookupAttribute(doc, "placeholder"), nullptr);

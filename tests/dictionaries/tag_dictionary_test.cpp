@@ -65,10 +65,10 @@ TEST_F(TagDictionaryTest, EachKindGivesItsModelAndParseRoutine) {
     ParseRoutine parse;
   };
   const Case cases[] = {
-      {DeclaredEmpty, "x-empty", Empty | NoIndent | UserDefined, parseBlock},
-      {DeclaredInline, "o:p", Inline | NoIndent | UserDefined, parseInline},
-      {DeclaredBlock, "x-block", Block | NoIndent | UserDefined, parseBlock},
-      {DeclaredPre, "x-pre", Block | NoIndent | UserDefined, parsePre},
+      {DeclaredEmpty, "x-empty", Empty | NoIndent | UserDefined, ParseRoutine::Block},
+      {DeclaredInline, "o:p", Inline | NoIndent | UserDefined, ParseRoutine::Inline},
+      {DeclaredBlock, "x-block", Block | NoIndent | UserDefined, ParseRoutine::Block},
+      {DeclaredPre, "x-pre", Block | NoIndent | UserDefined, ParseRoutine::Pre},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,7 +82,7 @@ TEST_F(TagDictionaryTest, EachKindGivesItsModelAndParseRoutine) {
     EXPECT_EQ(def->versions, uint32_t(Proprietary));
     EXPECT_EQ(def->model, c.model);
     EXPECT_EQ(def->parse, c.parse);
-    EXPECT_EQ(def->check, nullptr);
+    EXPECT_EQ(def->check, CheckRoutine::None);
     EXPECT_EQ(def->attributeVersions, nullptr);
   }
   EXPECT_EQ(declaredCount(), std::size(cases));
@@ -112,7 +112,7 @@ TEST_F(TagDictionaryTest, InlineThenBlockGivesOneEntryWithBothKinds) {
   EXPECT_EQ(lookupTag(doc, "foo"), def);  // nodes that point at it stay valid
   EXPECT_EQ(declaredCount(), 1u);
   EXPECT_EQ(def->model, Inline | Block | NoIndent | UserDefined);
-  EXPECT_EQ(def->parse, parseBlock);
+  EXPECT_EQ(def->parse, ParseRoutine::Block);
   EXPECT_EQ(declaredNames(DeclaredInline), std::vector<std::string>{"foo"});
   EXPECT_EQ(declaredNames(DeclaredBlock), std::vector<std::string>{"foo"});
   EXPECT_TRUE(declaredNames(DeclaredPre).empty());
@@ -176,8 +176,8 @@ TEST_F(TagDictionaryTest, RemovalDropsTheCacheCellOfTheEntry) {
 TEST_F(TagDictionaryTest, NullNamesAndUnknownKindsDeclareNothing) {
   declareTag(doc, DeclaredInline, nullptr);
   for (uint32_t kind : {0u, 3u, 16u}) declareTag(doc, kind, "x");
-  declareTag(nullptr, DeclaredInline, "x");
-  removeDeclaredTags(nullptr, 0);
+  declareTag(static_cast<Document*>(nullptr), DeclaredInline, "x");
+  removeDeclaredTags(static_cast<Document*>(nullptr), 0);
   EXPECT_EQ(declaredCount(), 0u);
   EXPECT_EQ(lookupTag(doc, "x"), nullptr);
 }
@@ -233,8 +233,8 @@ TEST_F(TagDictionaryTest, EveryElementOfXmlInputGetsTheGenericEntry) {
   EXPECT_EQ(xml->name, nullptr);
   EXPECT_EQ(xml->versions, uint32_t(XmlOnly));
   EXPECT_EQ(xml->model, uint32_t(Block));
-  EXPECT_EQ(xml->parse, nullptr);
-  EXPECT_EQ(xml->check, nullptr);
+  EXPECT_EQ(xml->parse, ParseRoutine::None);
+  EXPECT_EQ(xml->check, CheckRoutine::None);
   EXPECT_EQ(xml->attributeVersions, nullptr);
 
   char p[] = "p", mixed[] = "Chapter", prefixed[] = "x:item";
@@ -253,18 +253,18 @@ TEST_F(TagDictionaryTest, ParseRoutineForFollowsTheNamedEntry) {
     const char* name;
     ParseRoutine parse;
   };
-  const Case cases[] = {{"pre", parsePre},
-                        {"table", parseTable},
-                        {"colgroup", parseColGroup},
-                        {"verbatim", parsePre},
-                        {"nothing", nullptr}};
+  const Case cases[] = {{"pre", ParseRoutine::Pre},
+                        {"table", ParseRoutine::Table},
+                        {"colgroup", ParseRoutine::ColGroup},
+                        {"verbatim", ParseRoutine::Pre},
+                        {"nothing", ParseRoutine::None}};
   for (const Case& c : cases) {
     std::string name = c.name;
     Node node;
     node.elementName = name.data();
     EXPECT_EQ(parseRoutineFor(doc, &node), c.parse) << c.name;
   }
-  EXPECT_EQ(parseRoutineFor(doc, nullptr), nullptr);
+  EXPECT_EQ(parseRoutineFor(doc, nullptr), ParseRoutine::None);
 }
 
 TEST_F(TagDictionaryTest, FreeingForgetsDeclarationsAndInitStartsAfresh) {

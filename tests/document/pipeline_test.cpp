@@ -95,8 +95,8 @@ TEST(DocumentStatus, EveryOperationAcceptsANullDocument) {
   EXPECT_EQ(saveStream(nullptr, nullptr), kStatusInvalid);
   EXPECT_EQ(setErrorFile(nullptr, "x"), nullptr);
   EXPECT_EQ(documentStatus(nullptr), kStatusInvalid);
-  EXPECT_EQ(setCharEncoding(nullptr, "utf8"), kStatusInvalid);
-  EXPECT_FALSE(setOptionByName(nullptr, "wrap", "1"));
+  EXPECT_EQ(setCharEncoding(static_cast<Document*>(nullptr), "utf8"), kStatusInvalid);
+  EXPECT_FALSE(setOptionByName(static_cast<Document*>(nullptr), "wrap", "1"));
   const uint32_t most = std::numeric_limits<uint32_t>::max();
   EXPECT_EQ(errorCount(nullptr), most);
   EXPECT_EQ(warningCount(nullptr), most);

@@ -22,7 +22,7 @@ namespace quarv::test {
 PrintFixture::PrintFixture(std::initializer_list<PrintOption> options) : doc_(createDocument()) {
   setOptionByName(doc_, "newline", "LF");
   for (const PrintOption& option : options) setOptionByName(doc_, option.name, option.value);
-  adjustOptions(doc_);
+  adjustOptions(optionsOf(doc_));
   setLexer(doc_, createLexer(doc_));
 }
 

@@ -1,8 +1,8 @@
 // The checkers of attributes with a vocabulary or a simple syntax: the
 // enumerated words, booleans, numbers, lengths, languages, targets,
 // alignments and types.
-#include "dictionaries/attribute_check_support.h"
-#include "dictionaries/attribute_checks.h"
+#include "parser/attribute_check_support.h"
+#include "parser/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "lexer/character_classes.h"
 

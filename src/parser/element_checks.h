@@ -3,12 +3,17 @@
 // reports or repairs what is missing or wrong.
 #pragma once
 
+#include "dictionaries/routines.h"
+
 namespace quarv {
 
 struct Document;
 struct Node;
 
-using CheckRoutine = void (*)(Document* doc, Node* node);
+using CheckFunction = void (*)(Document* doc, Node* node);
+
+// The function of a check named in the tag tables; null for None.
+CheckFunction checkFunctionFor(CheckRoutine routine);
 
 // Every element of the list starting at node, and their descendants: the
 // element's own routine, or the generic check of each attribute.

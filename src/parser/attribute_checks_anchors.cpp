@@ -1,8 +1,8 @@
 // id and name values: their syntax, and their registration as anchors, which
 // must be unique across the document (compared in lower case, exactly in
 // HTML5).
-#include "dictionaries/attribute_check_support.h"
-#include "dictionaries/attribute_checks.h"
+#include "parser/attribute_check_support.h"
+#include "parser/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "lexer/character_classes.h"
 #include "lexer/xml_names.h"

@@ -1,4 +1,4 @@
-#include "dictionaries/attribute_checks.h"
+#include "parser/attribute_checks.h"
 
 #include <gtest/gtest.h>
 

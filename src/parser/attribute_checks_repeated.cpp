@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "dictionaries/attribute_check_support.h"
-#include "dictionaries/attribute_checks.h"
+#include "parser/attribute_check_support.h"
+#include "parser/attribute_checks.h"
 #include "dictionaries/html5_attributes.h"
 
 namespace quarv {

@@ -1,6 +1,6 @@
 // The generic check of one attribute on one element.
-#include "dictionaries/attribute_check_support.h"
-#include "dictionaries/attribute_checks.h"
+#include "parser/attribute_check_support.h"
+#include "parser/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/html5_attributes.h"
 #include "dictionaries/html5_tag_table.h"
@@ -45,7 +45,8 @@ const AttributeDef* checkAttribute(Document* doc, Node* element, NodeAttribute* 
       }
     }
     constrainVersions(doc, attributeVersionsOn(attribute, element));
-    if (def->checker) def->checker(doc, element, attribute);
+    if (const AttributeCheckFunction check = attributeCheckFor(def->checker))
+      check(doc, element, attribute);
   }
   if (doc->lexer && doc->lexer->isHtml5) {
     if (isHtml5Conforming(element->tagDef)) {

@@ -19,6 +19,11 @@ const AttributeDef* checkAttribute(Document* doc, Node* element, NodeAttribute* 
 // Joins or drops repeated attributes of one start tag.
 void checkRepeatedAttributes(Document* doc, Node* element);
 
+using AttributeCheckFunction = void (*)(Document* doc, Node* element, NodeAttribute* attribute);
+
+// The function of a checker named in the attribute table; null for None.
+AttributeCheckFunction attributeCheckFor(AttributeChecker checker);
+
 // The checkers of the attribute table.
 void checkUri(Document* doc, Node* element, NodeAttribute* attribute);
 void checkOptionalUri(Document* doc, Node* element, NodeAttribute* attribute);  // value optional

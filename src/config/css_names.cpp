@@ -1,4 +1,4 @@
-#include "dictionaries/css_names.h"
+#include "config/css_names.h"
 
 #include "base/ascii.h"
 

@@ -1,10 +1,10 @@
-#include "dictionaries/element_checks.h"
+#include "parser/element_checks.h"
 
 #include <string_view>
 #include <vector>
 
 #include "base/string_helpers.h"
-#include "dictionaries/attribute_checks.h"
+#include "parser/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_def.h"
 #include "document/document.h"
@@ -70,8 +70,10 @@ void checkAttributes(Document* doc, Node* node) {
     pending.pop_back();
     Node* next = current->next;
     if (nodeIsElement(current)) {
-      if (current->tagDef && current->tagDef->check)
-        current->tagDef->check(doc, current);
+      const CheckFunction check =
+          current->tagDef ? checkFunctionFor(current->tagDef->check) : nullptr;
+      if (check)
+        check(doc, current);
       else
         checkGenericElement(doc, current);
     }

@@ -48,7 +48,7 @@ TEST(DeclaredEncoding, DecidesHowBytesInMemoryAreReadAndWritten) {
   for (const EncodingCase& c : kCases) {
     DocumentPtr doc(createDocument());
     const std::string settings = c.options + "quarv-mark: no\nshow-warnings: no\n";
-    ASSERT_EQ(loadConfigBytes(optionsOf(doc.get()), settings.data(), settings.size()), 0) << c.name;
+    ASSERT_EQ(loadConfigBytes(doc.get(), settings.data(), settings.size()), 0) << c.name;
     ASSERT_GE(parseBuffer(doc.get(), c.input.data(), c.input.size()), 0) << c.name;
     ASSERT_GE(cleanAndRepair(doc.get()), 0) << c.name;
     std::string output;

@@ -46,7 +46,7 @@ class Tree {
     Node* node = newNode(doc_->lexer.get());
     node->kind = NodeKind::StartTag;
     node->elementName = copyDocumentString(doc_, name);
-    assignTagDef(doc_, node);
+    assignTagDef(&doc_->tagDictionary, node, getOptionBool(doc_, OptionId::InputXml), doc_->lexer && doc_->lexer->inForeign);
     appendChild(parent, node);
     return node;
   }

@@ -56,7 +56,7 @@ bool isValidHtml5Id(const char* text) {
 }
 
 bool isTakenByOther(Document* doc, const Node* node, const char* value) {
-  const Anchor* anchor = findAnchor(doc, value);
+  const Anchor* anchor = findAnchor(&doc->attributeDictionary, value);
   return anchor && anchor->node != node;
 }
 
@@ -92,7 +92,7 @@ void fixAnchor(Document* doc, Node* node, bool wantName, bool wantId) {
     if (!wantName) removeAttribute(doc, node, name);
   }
   if (!findAttribute(node, AttributeId::Name) && !findAttribute(node, AttributeId::Id))
-    removeAnchor(doc, node);
+    removeAnchor(&doc->attributeDictionary, node);
 }
 
 void fixAnchorsFrom(Document* doc, Node* node, bool wantName, bool wantId) {

@@ -26,7 +26,7 @@ Node* newElement(Document* doc, TagId id) {
 }
 
 void retagElement(Document* doc, Node* node, TagId id) {
-  const TagDef* tag = tagForId(doc, id);
+  const TagDef* tag = tagForId(&doc->tagDictionary, id);
   node->tagDef = tag;
   node->elementName = copyDocumentString(doc, tag ? tag->name : nullptr);
 }

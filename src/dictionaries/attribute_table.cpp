@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "parser/attribute_checks.h"
+#include "lexer/attribute_checks.h"
 
 namespace quarv {
 

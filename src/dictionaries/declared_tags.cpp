@@ -1,8 +1,6 @@
 // Elements declared through new-empty-tags, new-inline-tags,
 // new-blocklevel-tags and new-pre-tags (and "o:p" for word-2000).
-#include "config/option_store.h"
 #include "dictionaries/tag_dictionary.h"
-#include "document/document.h"
 
 namespace quarv {
 namespace {
@@ -49,13 +47,13 @@ void relinkDeclaredTags(TagDictionary& dict) {
 
 }  // namespace
 
-void declareTag(Document* doc, uint32_t kind, const char* name) {
-  if (!doc || !name) return;
+void TagDictionary::declareTag(uint32_t kind, const char* name) {
+  if (!name) return;
   const DeclaredKindRule* rule = ruleFor(kind);
   if (!rule) return;  // not one of the four kinds: nothing to add
-  TagDictionary& dict = doc->tagDictionary;
+  TagDictionary& dict = *this;
 
-  const TagDef* found = findTag(doc, name);
+  const TagDef* found = findTag(this, name);
   if (found && found->id != TagId::Unknown) return;  // built-in elements stay as they are
 
   TagDef* def = nullptr;
@@ -76,9 +74,8 @@ void declareTag(Document* doc, uint32_t kind, const char* name) {
   def->attributeVersions = nullptr;
 }
 
-void removeDeclaredTags(Document* doc, uint32_t kinds) {
-  if (!doc) return;
-  TagDictionary& dict = doc->tagDictionary;
+void TagDictionary::removeDeclaredTags(uint32_t kinds) {
+  TagDictionary& dict = *this;
   auto before = dict.declaredTags.before_begin();
   for (auto it = dict.declaredTags.begin(); it != dict.declaredTags.end();) {
     if (!belongsToKinds(it->def, kinds)) {
@@ -92,14 +89,14 @@ void removeDeclaredTags(Document* doc, uint32_t kinds) {
   relinkDeclaredTags(dict);
 }
 
-void releaseRetiredTags(Document* doc) {
-  if (doc) doc->tagDictionary.retiredTags.clear();
+void releaseRetiredTags(TagDictionary* dict) {
+  if (dict) dict->retiredTags.clear();
 }
 
-const char* nextDeclaredTag(const Document* doc, uint32_t kinds, DeclaredTagCursor* cursor) {
-  if (!doc || !cursor) return nullptr;
+const char* nextDeclaredTag(const TagDictionary* dict, uint32_t kinds, DeclaredTagCursor* cursor) {
+  if (!dict || !cursor) return nullptr;
   if (!cursor->started) {
-    const auto& list = doc->tagDictionary.declaredTags;
+    const auto& list = dict->declaredTags;
     cursor->position = list.empty() ? nullptr : &list.front().def;
     cursor->started = true;
   }

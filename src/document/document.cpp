@@ -12,10 +12,10 @@ namespace quarv {
 Document* createDocument() {
   auto* doc = new Document;
   initCharacterClasses();
-  initTagDictionary(doc);
-  initAttributeDictionary(doc);
+  initTagDictionary(&doc->tagDictionary);
+  initAttributeDictionary(&doc->attributeDictionary);
   doc->config.reporter = &doc->reporter;
-  doc->config.tags = &doc->declaredTags;
+  doc->config.tags = &doc->tagDictionary;
   initOptionStore(optionsOf(doc));
   initPrinter(doc);
   doc->reporter.owner = doc;
@@ -27,6 +27,13 @@ Document* createDocument() {
 void setLexer(Document* doc, std::unique_ptr<Lexer> lexer) {
   doc->lexer = std::move(lexer);
   doc->reporter.lexer = doc->lexer.get();
+  setHtml5Mode(doc, doc->lexer && doc->lexer->isHtml5);
+}
+
+void setHtml5Mode(Document* doc, bool on) {
+  if (doc->lexer) doc->lexer->isHtml5 = on;
+  doc->tagDictionary.html5 = on;
+  doc->attributeDictionary.html5 = on;
 }
 
 void setInput(Document* doc, InputStream* input) {
@@ -43,8 +50,8 @@ void releaseDocument(Document* doc) {
   doc->tree.reset();
   doc->givenDoctype.reset();
   releaseOptionStore(optionsOf(doc));
-  freeAttributeDictionary(doc);
-  freeTagDictionary(doc);
+  freeAttributeDictionary(&doc->attributeDictionary);
+  freeTagDictionary(&doc->tagDictionary);
   delete doc;
 }
 

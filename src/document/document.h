@@ -30,18 +30,6 @@ struct FileTimes {
   std::timespec modified{};
 };
 
-// The tag lists of the options declare their tags in the document's
-// dictionary.
-class DocumentTags final : public TagDeclarations {
- public:
-  explicit DocumentTags(Document* doc) : doc_(doc) {}
-  void declareTag(uint32_t kind, const char* name) override;
-  void removeDeclaredTags(uint32_t kinds) override;
-
- private:
-  Document* doc_;
-};
-
 struct Document {
   Tree tree;  // the current tree and the tokens read for it
   std::unique_ptr<Lexer> lexer;
@@ -54,7 +42,6 @@ struct Document {
   InputStream* input = nullptr;         // only while a stream is parsed
   OutputStream* output = nullptr;       // only while the tree is printed
   MessageReporter reporter;  // its messages, counts and the advice owed
-  DocumentTags declaredTags{this};
 
   uint32_t classCounter = 0;  // never reset: generated class names count across inputs
   bool inputHadBom = false;
@@ -66,6 +53,8 @@ struct Document {
 // reports made meanwhile are placed at their positions.
 void setLexer(Document* doc, std::unique_ptr<Lexer> lexer);
 void setInput(Document* doc, InputStream* input);
+// Switches HTML5 mode for the lexer and the dictionaries alike.
+void setHtml5Mode(Document* doc, bool on);
 
 // The settings of an input stream read for the document (defaults for none).
 inline StreamSetup streamSetupFor(Document* doc) {

@@ -22,12 +22,4 @@ int loadConfig(Document* doc, const char* path) {
   return loadConfigFile(optionsOf(doc), path, "raw");
 }
 
-void DocumentTags::declareTag(uint32_t kind, const char* name) {
-  quarv::declareTag(doc_, kind, name);
-}
-
-void DocumentTags::removeDeclaredTags(uint32_t kinds) {
-  quarv::removeDeclaredTags(doc_, kinds);
-}
-
 }  // namespace quarv

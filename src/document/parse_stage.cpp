@@ -20,9 +20,9 @@ namespace {
 // The whole previous tree and every token go at once with the arena.
 void clearPreviousDocument(Document* doc) {
   freeLexer(doc);
-  freeAnchors(doc);
+  freeAnchors(&doc->attributeDictionary);
   doc->tree.reset();
-  releaseRetiredTags(doc);
+  releaseRetiredTags(&doc->tagDictionary);
   doc->givenDoctype.reset();
 }
 

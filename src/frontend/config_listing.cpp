@@ -41,7 +41,7 @@ void writeDeclaredTags(std::FILE* out, const Document* doc, const OptionListing&
                        uint32_t kind) {
   DeclaredTagCursor cursor;
   bool first = true;
-  while (const char* tag = nextDeclaredTag(doc, kind, &cursor)) {
+  while (const char* tag = nextDeclaredTag(&doc->tagDictionary, kind, &cursor)) {
     if (first)
       writeSettingRow(out, listing.name, listing.typeName, "", tag);
     else

@@ -221,7 +221,7 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
   // XML values mean exactly what they say, after XML's own normalisation of
   // each white-space character to a space: nothing is collapsed or trimmed.
   const bool xml = isXmlInput(doc);
-  const bool uri = isUrlAttribute(doc, name);
+  const bool uri = isUrlAttribute(&doc->attributeDictionary, name);
   const uint32_t start = lexer->tree->textSize();
   uint32_t suspicious = 0;  // line feeds, "<" and ">" inside a quoted value
   bool sawGreaterThan = false;
@@ -330,7 +330,7 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
   // back to where it was.
   std::string_view value = std::string_view(lexer->tree->text).substr(start);
   const bool missingQuote = quote && suspicious > kMissingQuoteThreshold && sawGreaterThan &&
-                            !literal && !xml && !isScriptAttribute(doc, name) &&
+                            !literal && !xml && !isScriptAttribute(&doc->attributeDictionary, name) &&
                             !(uri && value.starts_with("javascript:")) &&
                             !value.starts_with("<xml ");
   const bool unquotedEmpty = !quote && value.empty();

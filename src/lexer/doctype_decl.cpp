@@ -7,6 +7,7 @@
 #include "base/ascii.h"
 #include "base/string_helpers.h"
 #include "dictionaries/attribute_dictionary.h"
+#include "lexer/attribute_checks.h"
 #include "lexer/character_classes.h"
 #include "lexer/doctype.h"
 #include "lexer/node_ops.h"

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dictionaries/versions.h"
 #include "lexer/open_elements.h"
 #include "tree/tree.h"
 
@@ -67,7 +68,6 @@ enum class LexerState : uint32_t {
   InXmlDecl = 13,
 };
 
-using VersionMask = uint32_t;
 
 struct Lexer {
   uint32_t line = 1;  // position of the first character of the token being read
@@ -105,6 +105,12 @@ struct Lexer {
 
   bool hasInsertPoint() const { return insertPoint != SIZE_MAX; }
 };
+
+// Narrows the versions the document can be to `mask`, keeping the
+// proprietary bits.
+inline void constrainVersions(Lexer* lexer, VersionMask mask) {
+  if (lexer) lexer->versions &= mask | Proprietary;
+}
 
 // A fresh lexer for one parse of the document.
 std::unique_ptr<Lexer> createLexer(Document* doc);

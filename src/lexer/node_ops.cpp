@@ -94,7 +94,7 @@ Node* newTagToken(Document* doc, NodeKind kind) {
                                 lexer->textEnd - lexer->textStart);
     node->elementName = arenaOf(doc).copyString(name);
   }
-  assignTagDef(doc, node);
+  assignTagDef(&doc->tagDictionary, node, getOptionBool(doc, OptionId::InputXml), doc->lexer && doc->lexer->inForeign);
   notePreElement(doc, node);
   return node;
 }
@@ -119,7 +119,7 @@ Node* inferElement(Document* doc, TagId id) {
   Node* node = positionedNode(doc);
   node->kind = NodeKind::StartTag;
   node->implicit = true;
-  node->tagDef = tagForId(doc, id);
+  node->tagDef = tagForId(&doc->tagDictionary, id);
   if (node->tagDef) node->elementName = arenaOf(doc).copyString(node->tagDef->name);
   notePreElement(doc, node);
   node->textStart = doc->lexer->textStart;
@@ -153,7 +153,7 @@ NodeAttribute* makeAttribute(Document* doc, const char* name, const char* value,
   attribute->name = copyDocumentString(doc, name);
   attribute->value = copyDocumentString(doc, value);
   attribute->delimiter = delimiter;
-  attribute->attrDef = name ? lookupAttribute(doc, name) : nullptr;
+  attribute->attrDef = name ? lookupAttribute(&doc->attributeDictionary, name) : nullptr;
   return attribute;
 }
 
@@ -232,7 +232,7 @@ void freeAttributes(Document* doc, Node* node) {
     node->attributes = attribute->next;
     if (anchors && attribute->name && attribute->attrDef &&
         (attribute->attrDef->id == AttributeId::Id || attribute->attrDef->id == AttributeId::Name))
-      removeAnchor(doc, node);
+      removeAnchor(&doc->attributeDictionary, node);
     freeAttribute(doc, attribute);
   }
 }

@@ -1,6 +1,7 @@
 // The character loop of the tokenizer: text, the character after "<", and
 // start and end tags. Comments, declarations, instructions and sections are
 // read in tokenizer_markup.cpp, script and style content in raw_content.cpp.
+#include "lexer/attribute_checks.h"
 #include "lexer/tokenizer.h"
 
 #include "charsets/input_stream.h"

@@ -158,7 +158,7 @@ void BlockParser::run() {
       }
       appendChild(element_, token);
       mode_ = LexerMode::CollapseSpace;
-      if (textMakesTransitional(element_)) constrainVersions(doc_, ~kStrictVersions);
+      if (textMakesTransitional(element_)) constrainVersions(doc_->lexer.get(), ~kStrictVersions);
       continue;
     }
     if (insertMiscNode(element_, token)) continue;
@@ -271,7 +271,7 @@ BlockParser::Step BlockParser::handleMisplaced(Node*& token, PushedBack& pushedB
       isStartTag(token) && isCell(token)) {
     // The form made the cell: further cell tags are the form's own cells.
     if (nodeIs(token, TagId::Th)) {
-      parent->tagDef = tagForId(doc_, TagId::Th);
+      parent->tagDef = tagForId(&doc_->tagDictionary, TagId::Th);
       parent->elementName = copyDocumentString(doc_, "th");
     }
     discardToken(doc_, element_, token);

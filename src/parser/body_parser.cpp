@@ -145,7 +145,7 @@ void parseBody(Document* doc, Node* body, LexerMode) {
         freeNode(doc, token);
         continue;
       }
-      constrainVersions(doc, ~kNotForTextInBody);
+      constrainVersions(doc->lexer.get(), ~kNotForTextInBody);
       if (checkStack) {
         checkStack = false;
         if (replayInline(doc, token) > 0) continue;
@@ -191,7 +191,7 @@ void parseBody(Document* doc, Node* body, LexerMode) {
           checkStack = true;
         } else if (elementModel & Inline) {
           constrainVersions(
-              doc, nodeIs(token, TagId::Img) ? ~kStrictVersions : ~(Html20 | kStrictVersions));
+              doc->lexer.get(), nodeIs(token, TagId::Img) ? ~kStrictVersions : ~(Html20 | kStrictVersions));
           if (checkStack && !token->implicit) {
             checkStack = false;
             if (replayInline(doc, token) > 0) continue;

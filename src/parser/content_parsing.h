@@ -27,7 +27,7 @@ inline bool isEndTagOf(const Node* token, const Node* element) {
 inline bool isStrayFrame(const Document* doc, const Node* element, const Node* token) {
   if (!nodeIs(token, TagId::Frame) && !nodeIs(token, TagId::Frameset)) return false;
   return !nodeIs(element, TagId::Noframes) &&
-         !hasAncestorTag(doc, element, tagForId(doc, TagId::Noframes));
+         !hasAncestorTag(doc, element, tagForId(&doc->tagDictionary, TagId::Noframes));
 }
 
 // A form tag that cannot be placed; from now on discards count as errors.

@@ -41,7 +41,7 @@ void parseDocumentElement(Document* doc, Node* html) {
 void parseDocument(Document* doc) {
   Node* root = &doc->tree.root;
   const uint32_t html5 = getOptionInt(doc, OptionId::Html5);
-  doc->lexer->isHtml5 = html5 == 1;
+  setHtml5Mode(doc, html5 == 1);
   while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
     if (token->kind == NodeKind::XmlDeclaration) {
       if (findXmlDecl(root)) {
@@ -61,7 +61,7 @@ void parseDocument(Document* doc) {
       }
       appendChild(root, token);
       // No element has been classified yet, so the mode can still begin.
-      if (html5 == 2 && isHtml5Doctype(token)) doc->lexer->isHtml5 = true;
+      if (html5 == 2 && isHtml5Doctype(token)) setHtml5Mode(doc, true);
       continue;
     }
     if (isEndTag(token)) {

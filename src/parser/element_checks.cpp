@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/string_helpers.h"
-#include "parser/attribute_checks.h"
+#include "lexer/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_def.h"
 #include "document/document.h"
@@ -138,9 +138,9 @@ void checkCaption(Document* doc, Node* node) {
   if (!align || !align->value) return;
   const std::string_view value = align->value;
   if (equalsNoCase(value, "left") || equalsNoCase(value, "right"))
-    constrainVersions(doc, kTransitionalVersions);
+    constrainVersions(doc->lexer.get(), kTransitionalVersions);
   else if (equalsNoCase(value, "top") || equalsNoCase(value, "bottom"))
-    constrainVersions(doc, ~VersionMask(Html20 | Html32));
+    constrainVersions(doc->lexer.get(), ~VersionMask(Html20 | Html32));
   else
     reportAttributeProblem(&doc->reporter, node, align, MessageCode::BadAttributeValue);
 }

@@ -115,11 +115,11 @@ class OpenElements {
 void convertForHtml(Document* doc, Node* token) {
   if (token->elementName) toLowerInPlace(token->elementName);
   token->tagDef = nullptr;
-  assignTagDef(doc, token);
+  assignTagDef(&doc->tagDictionary, token, getOptionBool(doc, OptionId::InputXml), doc->lexer && doc->lexer->inForeign);
   for (NodeAttribute* attribute = token->attributes; attribute; attribute = attribute->next) {
     if (!attribute->name) continue;
     toLowerInPlace(attribute->name);
-    attribute->attrDef = lookupAttribute(doc, attribute->name);
+    attribute->attrDef = lookupAttribute(&doc->attributeDictionary, attribute->name);
   }
   if (token->kind != NodeKind::EndTag && token->tagDef)
     checkStartTag(doc, token);

@@ -43,7 +43,7 @@ void putAnchorOutside(Node* font) {
 
 // A paragraph start tag where paragraphs cannot stand becomes a line break.
 void turnIntoBreak(Document* doc, Node* token) {
-  token->tagDef = tagForId(doc, TagId::Br);
+  token->tagDef = tagForId(&doc->tagDictionary, TagId::Br);
   token->elementName = copyDocumentString(doc, "br");
 }
 
@@ -194,7 +194,7 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
         continue;
       }
       if (nodeIs(element, TagId::Address)) {
-        constrainVersions(doc, ~kStrictVersions);
+        constrainVersions(doc->lexer.get(), ~kStrictVersions);
         appendAndParse(doc, element, token, mode);
         continue;
       }

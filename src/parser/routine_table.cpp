@@ -1,8 +1,7 @@
-// The functions behind the routine ids of the dictionary tables, one row
-// per id in id order.
+// The functions behind the parse and element-check ids of the tag tables, one
+// row per id in id order.
 #include <array>
 
-#include "parser/attribute_checks.h"
 #include "parser/element_checks.h"
 #include "parser/parse_routines.h"
 
@@ -23,14 +22,6 @@ constexpr CheckFunction kCheckFunctions[] = {
 };
 static_assert(std::size(kCheckFunctions) == std::size_t(CheckRoutine::Table) + 1);
 
-constexpr AttributeCheckFunction kAttributeChecks[] = {
-    nullptr,     checkUri,   checkOptionalUri, checkColor, checkBool,  checkNumber,
-    checkLength, checkLang,  checkScriptAttribute, checkAlign, checkValign, checkClear,
-    checkDir,    checkId,    checkName,        checkMethod, checkScope, checkScrolling,
-    checkShape,  checkTarget, checkType,       checkValueType,
-};
-static_assert(std::size(kAttributeChecks) == std::size_t(AttributeChecker::ValueType) + 1);
-
 }  // namespace
 
 ParseFunction parseFunctionFor(ParseRoutine routine) {
@@ -41,11 +32,6 @@ ParseFunction parseFunctionFor(ParseRoutine routine) {
 CheckFunction checkFunctionFor(CheckRoutine routine) {
   const auto index = std::size_t(routine);
   return index < std::size(kCheckFunctions) ? kCheckFunctions[index] : nullptr;
-}
-
-AttributeCheckFunction attributeCheckFor(AttributeChecker checker) {
-  const auto index = std::size_t(checker);
-  return index < std::size(kAttributeChecks) ? kAttributeChecks[index] : nullptr;
 }
 
 }  // namespace quarv

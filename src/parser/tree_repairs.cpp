@@ -64,7 +64,7 @@ bool isInsidePre(const Node* node) {
 }
 
 void coerceElement(Document* doc, Node* node, TagId id, bool obsolete, bool unexpected) {
-  const TagDef* tag = tagForId(doc, id);
+  const TagDef* tag = tagForId(&doc->tagDictionary, id);
   Node* named = inferElement(doc, id);
   if (obsolete)
     reportNestingProblem(&doc->reporter, node, named, MessageCode::ObsoleteElement);

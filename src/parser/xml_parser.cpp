@@ -45,7 +45,7 @@ bool preservesWhitespace(const Document* doc, const Node* element) {
   // XML elements carry the generic entry: their names decide.
   const TagDef* def = element->tagDef;
   if (doc && doc->tagDictionary.xmlTagDef && def == doc->tagDictionary.xmlTagDef.get())
-    def = findTag(doc, element->elementName);
+    def = findTag(&doc->tagDictionary, element->elementName);
   if (def && (def->id == TagId::Pre || def->id == TagId::Script || def->id == TagId::Style))
     return true;
   if (def && def->parse == ParseRoutine::Pre) return true;

@@ -3,7 +3,7 @@
 // breaks that long values may take.
 #include <cstring>
 
-#include "parser/attribute_checks.h"
+#include "lexer/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/content_model.h"
 #include "dictionaries/html5_tag_table.h"

@@ -15,7 +15,7 @@ constexpr const char* kImplicitMark = "_implicit";
 void giveHtmlEntries(Document* doc, Node* node) {
   for (; node; node = node->next) {
     if (nodeIsElement(node)) {
-      node->tagDef = lookupTag(doc, node->elementName);
+      node->tagDef = lookupTag(&doc->tagDictionary, node->elementName);
       if (NodeAttribute* mark = findAttributeByName(node, kImplicitMark)) {
         removeAttribute(doc, node, mark);
         node->implicit = true;

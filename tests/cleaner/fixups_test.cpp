@@ -156,11 +156,11 @@ TEST(FixAnchors, AnElementLeftWithoutNameAndIdLeavesTheAnchorList) {
   run.build(page("<img id=\"x\"/><a id=\"y\">y</a>"));
   Document* doc = run.doc();
   doc->lexer->apparentVersion = Html32;
-  addAnchor(doc, "x", run.find(TagId::Img));
-  addAnchor(doc, "y", run.find(TagId::A));
+  addAnchor(&doc->attributeDictionary, "x", run.find(TagId::Img));
+  addAnchor(&doc->attributeDictionary, "y", run.find(TagId::A));
   fixAnchors(doc, true, false);
-  EXPECT_EQ(findAnchor(doc, "x"), nullptr);
-  EXPECT_NE(findAnchor(doc, "y"), nullptr);  // the a got a name in its place
+  EXPECT_EQ(findAnchor(&doc->attributeDictionary, "x"), nullptr);
+  EXPECT_NE(findAnchor(&doc->attributeDictionary, "y"), nullptr);  // the a got a name in its place
   EXPECT_EQ(describeToken(doc, run.find(TagId::A)), "start(a name=\"y\")");
 }
 

@@ -106,38 +106,38 @@ class Html5DictionaryTest : public ::testing::Test {
     setLexer(doc, createLexer(doc));
   }
   void TearDown() override { releaseDocument(doc); }
-  void setMode(bool on) { doc->lexer->isHtml5 = on; }
+  void setMode(bool on) { setHtml5Mode(doc, on); }
 
   Document* doc = nullptr;
 };
 
 TEST_F(Html5DictionaryTest, LookupFollowsTheModeAndNeverMixesThem) {
   setMode(false);
-  EXPECT_EQ(lookupTag(doc, "section"), nullptr);
-  const TagDef* offDiv = lookupTag(doc, "div");
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "section"), nullptr);
+  const TagDef* offDiv = lookupTag(&doc->tagDictionary, "div");
   setMode(true);
-  const TagDef* onDiv = lookupTag(doc, "div");
+  const TagDef* onDiv = lookupTag(&doc->tagDictionary, "div");
   ASSERT_NE(onDiv, nullptr);
   EXPECT_NE(onDiv, offDiv);
   EXPECT_EQ(onDiv->id, TagId::Div);
   EXPECT_TRUE(onDiv->versions & Html5);
-  ASSERT_NE(lookupTag(doc, "section"), nullptr);
-  EXPECT_EQ(tagForId(doc, TagId::Dt)->parse, ParseRoutine::Block);
+  ASSERT_NE(lookupTag(&doc->tagDictionary, "section"), nullptr);
+  EXPECT_EQ(tagForId(&doc->tagDictionary, TagId::Dt)->parse, ParseRoutine::Block);
   setMode(false);
-  EXPECT_EQ(lookupTag(doc, "div"), offDiv);
-  EXPECT_EQ(lookupTag(doc, "section"), nullptr);
-  EXPECT_EQ(tagForId(doc, TagId::Dt)->parse, ParseRoutine::Inline);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "div"), offDiv);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "section"), nullptr);
+  EXPECT_EQ(tagForId(&doc->tagDictionary, TagId::Dt)->parse, ParseRoutine::Inline);
 }
 
 TEST_F(Html5DictionaryTest, DeclaredNamesGiveWayToTheModesOwnEntries) {
-  declareTag(doc, DeclaredBlock, "section");
-  declareTag(doc, DeclaredInline, "my-el");
+  doc->tagDictionary.declareTag(DeclaredBlock, "section");
+  doc->tagDictionary.declareTag(DeclaredInline, "my-el");
   setMode(true);
-  EXPECT_EQ(lookupTag(doc, "section")->id, TagId::Section);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "section")->id, TagId::Section);
   // A declared name is found before the custom-element rule.
-  EXPECT_TRUE(lookupTag(doc, "my-el")->model & UserDefined);
+  EXPECT_TRUE(lookupTag(&doc->tagDictionary, "my-el")->model & UserDefined);
   setMode(false);
-  const TagDef* declared = lookupTag(doc, "section");
+  const TagDef* declared = lookupTag(&doc->tagDictionary, "section");
   ASSERT_NE(declared, nullptr);
   EXPECT_EQ(declared->id, TagId::Unknown);
   EXPECT_TRUE(declared->model & UserDefined);
@@ -145,33 +145,33 @@ TEST_F(Html5DictionaryTest, DeclaredNamesGiveWayToTheModesOwnEntries) {
 
 TEST_F(Html5DictionaryTest, CustomElementsGetOneEntryPerNameInTheModeOnly) {
   setMode(true);
-  const TagDef* first = lookupTag(doc, "x-card");
+  const TagDef* first = lookupTag(&doc->tagDictionary, "x-card");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->id, TagId::Unknown);
   EXPECT_EQ(first->model, ContentModel(Block | Inline | Mixed));
   EXPECT_EQ(first->parse, ParseRoutine::Inline);
   EXPECT_EQ(first->versions, VersionMask(Html5));
-  EXPECT_EQ(lookupTag(doc, "x-card"), first);
-  EXPECT_NE(lookupTag(doc, "x-other"), first);
-  EXPECT_EQ(lookupTag(doc, "xcard"), nullptr);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "x-card"), first);
+  EXPECT_NE(lookupTag(&doc->tagDictionary, "x-other"), first);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "xcard"), nullptr);
   setMode(false);
-  EXPECT_EQ(lookupTag(doc, "x-card"), nullptr);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "x-card"), nullptr);
 }
 
 TEST_F(Html5DictionaryTest, NewAttributesAreKnownInTheModeOnly) {
   setMode(false);
-  EXPECT_EQ(lookupAttribute(doc, "placeholder"), nullptr);
+  EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "placeholder"), nullptr);
   setMode(true);
-  const AttributeDef* placeholder = lookupAttribute(doc, "placeholder");
+  const AttributeDef* placeholder = lookupAttribute(&doc->attributeDictionary, "placeholder");
   ASSERT_NE(placeholder, nullptr);
   EXPECT_GE(std::size_t(placeholder->id), kAttributeCount);
   EXPECT_LT(std::size_t(placeholder->id), kAnyModeAttributeCount);
-  EXPECT_EQ(lookupAttribute(doc, "required")->checker, AttributeChecker::Bool);
-  EXPECT_EQ(lookupAttribute(doc, "poster")->checker, AttributeChecker::Uri);
-  EXPECT_EQ(lookupAttribute(doc, "srcset")->checker, AttributeChecker::None);  // several URLs
-  EXPECT_EQ(lookupAttribute(doc, "class")->id, AttributeId::Class);
+  EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "required")->checker, AttributeChecker::Bool);
+  EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "poster")->checker, AttributeChecker::Uri);
+  EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "srcset")->checker, AttributeChecker::None);  // several URLs
+  EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "class")->id, AttributeId::Class);
   setMode(false);
-  EXPECT_EQ(lookupAttribute(doc, "placeholder"), nullptr);
+  EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "placeholder"), nullptr);
 }
 
 TEST_F(Html5DictionaryTest, AttributeKindsOnConformingElements) {
@@ -201,7 +201,7 @@ TEST_F(Html5DictionaryTest, AttributeKindsOnConformingElements) {
     NodeAttribute attribute;
     std::string name = row.attribute;
     attribute.name = name.data();
-    attribute.attrDef = lookupAttribute(doc, row.attribute);
+    attribute.attrDef = lookupAttribute(&doc->attributeDictionary, row.attribute);
     EXPECT_EQ(classifyHtml5Attribute(&element, &attribute), row.kind)
         << element.tagDef->name << " " << row.attribute;
   }

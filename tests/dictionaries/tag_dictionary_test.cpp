@@ -28,7 +28,7 @@ class TagDictionaryTest : public ::testing::Test {
   std::vector<std::string> declaredNames(uint32_t kinds) const {
     std::vector<std::string> names;
     DeclaredTagCursor cursor;
-    while (const char* name = nextDeclaredTag(doc, kinds, &cursor)) names.push_back(name);
+    while (const char* name = nextDeclaredTag(&doc->tagDictionary, kinds, &cursor)) names.push_back(name);
     return names;
   }
 
@@ -37,22 +37,22 @@ class TagDictionaryTest : public ::testing::Test {
 
 TEST_F(TagDictionaryTest, RepeatedLookupIsServedFromTheCache) {
   const std::size_t before = cacheCells();
-  const TagDef* first = lookupTag(doc, "p");
+  const TagDef* first = lookupTag(&doc->tagDictionary, "p");
   ASSERT_EQ(first, lookupTagById(TagId::P));
   EXPECT_EQ(cacheCells(), before + 1);
   EXPECT_EQ(doc->tagDictionary.cache.find(tagNameHash("p"), "p"), first);
 
-  EXPECT_EQ(lookupTag(doc, "p"), first);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "p"), first);
   EXPECT_EQ(cacheCells(), before + 1);
 }
 
 TEST_F(TagDictionaryTest, MissesGiveNullAndAreNotCached) {
   const std::size_t before = cacheCells();
   for (const char* name : {"P", "Table", "foo", "", "p ", "h7"}) {
-    EXPECT_EQ(lookupTag(doc, name), nullptr) << '"' << name << '"';
-    EXPECT_EQ(lookupTag(doc, name), nullptr) << '"' << name << '"';
+    EXPECT_EQ(lookupTag(&doc->tagDictionary, name), nullptr) << '"' << name << '"';
+    EXPECT_EQ(lookupTag(&doc->tagDictionary, name), nullptr) << '"' << name << '"';
   }
-  EXPECT_EQ(lookupTag(doc, nullptr), nullptr);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, nullptr), nullptr);
   EXPECT_EQ(lookupTag(nullptr, "p"), nullptr);
   EXPECT_EQ(cacheCells(), before);
 }
@@ -73,9 +73,9 @@ TEST_F(TagDictionaryTest, EachKindGivesItsModelAndParseRoutine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string name = c.name;
-    declareTag(doc, c.kind, name.c_str());
+    doc->tagDictionary.declareTag(c.kind, name.c_str());
     name = "changed";  // the entry keeps its own copy of the name
-    const TagDef* def = lookupTag(doc, c.name);
+    const TagDef* def = lookupTag(&doc->tagDictionary, c.name);
     ASSERT_NE(def, nullptr);
     EXPECT_EQ(def->id, TagId::Unknown);
     EXPECT_STREQ(def->name, c.name);
@@ -93,8 +93,8 @@ TEST_F(TagDictionaryTest, BuiltInElementsCannotBeRedeclared) {
     const TagDef* def = lookupTagById(id);
     const TagDef copy = *def;
     for (uint32_t kind : {DeclaredEmpty, DeclaredInline, DeclaredBlock, DeclaredPre})
-      declareTag(doc, kind, def->name);
-    EXPECT_EQ(lookupTag(doc, def->name), def) << def->name;
+      doc->tagDictionary.declareTag(kind, def->name);
+    EXPECT_EQ(lookupTag(&doc->tagDictionary, def->name), def) << def->name;
     EXPECT_EQ(def->model, copy.model) << def->name;
     EXPECT_EQ(def->versions, copy.versions) << def->name;
     EXPECT_EQ(def->parse, copy.parse) << def->name;
@@ -104,12 +104,12 @@ TEST_F(TagDictionaryTest, BuiltInElementsCannotBeRedeclared) {
 }
 
 TEST_F(TagDictionaryTest, InlineThenBlockGivesOneEntryWithBothKinds) {
-  declareTag(doc, DeclaredInline, "foo");
-  const TagDef* def = lookupTag(doc, "foo");
+  doc->tagDictionary.declareTag(DeclaredInline, "foo");
+  const TagDef* def = lookupTag(&doc->tagDictionary, "foo");
   ASSERT_NE(def, nullptr);
-  declareTag(doc, DeclaredBlock, "foo");
+  doc->tagDictionary.declareTag(DeclaredBlock, "foo");
 
-  EXPECT_EQ(lookupTag(doc, "foo"), def);  // nodes that point at it stay valid
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "foo"), def);  // nodes that point at it stay valid
   EXPECT_EQ(declaredCount(), 1u);
   EXPECT_EQ(def->model, Inline | Block | NoIndent | UserDefined);
   EXPECT_EQ(def->parse, ParseRoutine::Block);
@@ -137,56 +137,56 @@ TEST_F(TagDictionaryTest, RemovalTakesOnlyTheGivenKinds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    removeDeclaredTags(doc, 0);
-    declareTag(doc, DeclaredEmpty, "x-empty");
-    declareTag(doc, DeclaredInline, "x-inline");
-    declareTag(doc, DeclaredBlock, "x-block");
-    declareTag(doc, DeclaredPre, "x-pre");
-    declareTag(doc, DeclaredInline, "both");
-    declareTag(doc, DeclaredBlock, "both");
-    for (const char* name : names) ASSERT_NE(lookupTag(doc, name), nullptr) << name;
+    doc->tagDictionary.removeDeclaredTags(0);
+    doc->tagDictionary.declareTag(DeclaredEmpty, "x-empty");
+    doc->tagDictionary.declareTag(DeclaredInline, "x-inline");
+    doc->tagDictionary.declareTag(DeclaredBlock, "x-block");
+    doc->tagDictionary.declareTag(DeclaredPre, "x-pre");
+    doc->tagDictionary.declareTag(DeclaredInline, "both");
+    doc->tagDictionary.declareTag(DeclaredBlock, "both");
+    for (const char* name : names) ASSERT_NE(lookupTag(&doc->tagDictionary, name), nullptr) << name;
 
-    removeDeclaredTags(doc, c.kinds);
+    doc->tagDictionary.removeDeclaredTags(c.kinds);
     EXPECT_EQ(declaredNames(0), c.remaining);
     for (const char* name : names) {
       const bool kept =
           std::find(c.remaining.begin(), c.remaining.end(), name) != c.remaining.end();
-      EXPECT_EQ(lookupTag(doc, name) != nullptr, kept) << name;
+      EXPECT_EQ(lookupTag(&doc->tagDictionary, name) != nullptr, kept) << name;
     }
   }
 }
 
 TEST_F(TagDictionaryTest, RemovalDropsTheCacheCellOfTheEntry) {
-  declareTag(doc, DeclaredBlock, "foo");
-  ASSERT_NE(lookupTag(doc, "foo"), nullptr);
+  doc->tagDictionary.declareTag(DeclaredBlock, "foo");
+  ASSERT_NE(lookupTag(&doc->tagDictionary, "foo"), nullptr);
   const std::size_t cached = cacheCells();
   ASSERT_NE(doc->tagDictionary.cache.find(tagNameHash("foo"), "foo"), nullptr);
 
-  removeDeclaredTags(doc, DeclaredBlock);
+  doc->tagDictionary.removeDeclaredTags(DeclaredBlock);
   EXPECT_EQ(cacheCells(), cached - 1);
   EXPECT_EQ(doc->tagDictionary.cache.find(tagNameHash("foo"), "foo"), nullptr);
-  EXPECT_EQ(lookupTag(doc, "foo"), nullptr);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "foo"), nullptr);
 
-  declareTag(doc, DeclaredInline, "foo");
-  const TagDef* again = lookupTag(doc, "foo");
+  doc->tagDictionary.declareTag(DeclaredInline, "foo");
+  const TagDef* again = lookupTag(&doc->tagDictionary, "foo");
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->model, Inline | NoIndent | UserDefined);  // nothing left of the block one
 }
 
 TEST_F(TagDictionaryTest, NullNamesAndUnknownKindsDeclareNothing) {
-  declareTag(doc, DeclaredInline, nullptr);
-  for (uint32_t kind : {0u, 3u, 16u}) declareTag(doc, kind, "x");
-  declareTag(static_cast<Document*>(nullptr), DeclaredInline, "x");
-  removeDeclaredTags(static_cast<Document*>(nullptr), 0);
+  doc->tagDictionary.declareTag(DeclaredInline, nullptr);
+  for (uint32_t kind : {0u, 3u, 16u}) doc->tagDictionary.declareTag(kind, "x");
+  declareTag(static_cast<OptionStore*>(nullptr), DeclaredInline, "x");
+  removeDeclaredTags(static_cast<OptionStore*>(nullptr), 0);
   EXPECT_EQ(declaredCount(), 0u);
-  EXPECT_EQ(lookupTag(doc, "x"), nullptr);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "x"), nullptr);
 }
 
 TEST_F(TagDictionaryTest, NextDeclaredTagWalksNewestFirstByKind) {
-  declareTag(doc, DeclaredInline, "n-a");
-  declareTag(doc, DeclaredBlock, "n-b");
-  declareTag(doc, DeclaredInline, "n-c");
-  declareTag(doc, DeclaredPre, "n-d");
+  doc->tagDictionary.declareTag(DeclaredInline, "n-a");
+  doc->tagDictionary.declareTag(DeclaredBlock, "n-b");
+  doc->tagDictionary.declareTag(DeclaredInline, "n-c");
+  doc->tagDictionary.declareTag(DeclaredPre, "n-d");
   using Names = std::vector<std::string>;
   EXPECT_EQ(declaredNames(DeclaredInline), (Names{"n-c", "n-a"}));
   EXPECT_EQ(declaredNames(DeclaredBlock), (Names{"n-b"}));
@@ -194,14 +194,14 @@ TEST_F(TagDictionaryTest, NextDeclaredTagWalksNewestFirstByKind) {
   EXPECT_EQ(declaredNames(DeclaredEmpty), Names{});
   EXPECT_EQ(declaredNames(0), (Names{"n-d", "n-c", "n-b", "n-a"}));
 
-  removeDeclaredTags(doc, DeclaredBlock);
+  doc->tagDictionary.removeDeclaredTags(DeclaredBlock);
   EXPECT_EQ(declaredNames(0), (Names{"n-d", "n-c", "n-a"}));
 
   DeclaredTagCursor cursor;
-  EXPECT_STREQ(nextDeclaredTag(doc, DeclaredPre, &cursor), "n-d");
-  EXPECT_EQ(nextDeclaredTag(doc, DeclaredPre, &cursor), nullptr);
-  EXPECT_EQ(nextDeclaredTag(doc, DeclaredPre, &cursor), nullptr);
-  EXPECT_EQ(nextDeclaredTag(doc, DeclaredPre, nullptr), nullptr);
+  EXPECT_STREQ(nextDeclaredTag(&doc->tagDictionary, DeclaredPre, &cursor), "n-d");
+  EXPECT_EQ(nextDeclaredTag(&doc->tagDictionary, DeclaredPre, &cursor), nullptr);
+  EXPECT_EQ(nextDeclaredTag(&doc->tagDictionary, DeclaredPre, &cursor), nullptr);
+  EXPECT_EQ(nextDeclaredTag(&doc->tagDictionary, DeclaredPre, nullptr), nullptr);
 }
 
 TEST_F(TagDictionaryTest, AssignTagDefFindsTheEntryOfTheName) {
@@ -211,18 +211,18 @@ TEST_F(TagDictionaryTest, AssignTagDefFindsTheEntryOfTheName) {
   node.kind = NodeKind::StartTag;
 
   node.elementName = known;
-  EXPECT_TRUE(assignTagDef(doc, &node));
+  EXPECT_TRUE(assignTagDef(&doc->tagDictionary, &node, getOptionBool(doc, OptionId::InputXml), doc->lexer && doc->lexer->inForeign));
   EXPECT_EQ(node.tagDef, lookupTagById(TagId::Table));
 
   Node other;
   other.elementName = unknown;
-  EXPECT_FALSE(assignTagDef(doc, &other));
+  EXPECT_FALSE(assignTagDef(&doc->tagDictionary, &other, getOptionBool(doc, OptionId::InputXml), doc->lexer && doc->lexer->inForeign));
   EXPECT_EQ(other.tagDef, nullptr);
   other.elementName = nullptr;
-  EXPECT_FALSE(assignTagDef(doc, &other));
+  EXPECT_FALSE(assignTagDef(&doc->tagDictionary, &other, getOptionBool(doc, OptionId::InputXml), doc->lexer && doc->lexer->inForeign));
   EXPECT_EQ(other.tagDef, nullptr);
-  EXPECT_FALSE(assignTagDef(doc, nullptr));
-  EXPECT_FALSE(assignTagDef(nullptr, &node));
+  EXPECT_FALSE(assignTagDef(&doc->tagDictionary, nullptr, getOptionBool(doc, OptionId::InputXml), doc->lexer && doc->lexer->inForeign));
+  EXPECT_FALSE(assignTagDef(nullptr, &node, false, false));
 }
 
 TEST_F(TagDictionaryTest, EveryElementOfXmlInputGetsTheGenericEntry) {
@@ -242,13 +242,13 @@ TEST_F(TagDictionaryTest, EveryElementOfXmlInputGetsTheGenericEntry) {
     Node node;
     node.kind = NodeKind::StartTag;
     node.elementName = name;
-    EXPECT_TRUE(assignTagDef(doc, &node));
+    EXPECT_TRUE(assignTagDef(&doc->tagDictionary, &node, getOptionBool(doc, OptionId::InputXml), doc->lexer && doc->lexer->inForeign));
     EXPECT_EQ(node.tagDef, xml);
   }
 }
 
 TEST_F(TagDictionaryTest, ParseRoutineForFollowsTheNamedEntry) {
-  declareTag(doc, DeclaredPre, "verbatim");
+  doc->tagDictionary.declareTag(DeclaredPre, "verbatim");
   struct Case {
     const char* name;
     ParseRoutine parse;
@@ -262,23 +262,23 @@ TEST_F(TagDictionaryTest, ParseRoutineForFollowsTheNamedEntry) {
     std::string name = c.name;
     Node node;
     node.elementName = name.data();
-    EXPECT_EQ(parseRoutineFor(doc, &node), c.parse) << c.name;
+    EXPECT_EQ(parseRoutineFor(&doc->tagDictionary, &node), c.parse) << c.name;
   }
-  EXPECT_EQ(parseRoutineFor(doc, nullptr), ParseRoutine::None);
+  EXPECT_EQ(parseRoutineFor(&doc->tagDictionary, nullptr), ParseRoutine::None);
 }
 
 TEST_F(TagDictionaryTest, FreeingForgetsDeclarationsAndInitStartsAfresh) {
-  declareTag(doc, DeclaredInline, "foo");
-  ASSERT_NE(lookupTag(doc, "foo"), nullptr);
-  freeTagDictionary(doc);
+  doc->tagDictionary.declareTag(DeclaredInline, "foo");
+  ASSERT_NE(lookupTag(&doc->tagDictionary, "foo"), nullptr);
+  freeTagDictionary(&doc->tagDictionary);
   EXPECT_EQ(declaredCount(), 0u);
   EXPECT_EQ(cacheCells(), 0u);
   EXPECT_EQ(doc->tagDictionary.xmlTagDef, nullptr);
 
-  initTagDictionary(doc);
+  initTagDictionary(&doc->tagDictionary);
   EXPECT_NE(doc->tagDictionary.xmlTagDef, nullptr);
-  EXPECT_EQ(lookupTag(doc, "foo"), nullptr);
-  EXPECT_EQ(lookupTag(doc, "p"), lookupTagById(TagId::P));
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "foo"), nullptr);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "p"), lookupTagById(TagId::P));
 }
 
 TEST_F(TagDictionaryTest, ANewOptionValueReplacesOnlyItsOwnKind) {
@@ -288,9 +288,9 @@ TEST_F(TagDictionaryTest, ANewOptionValueReplacesOnlyItsOwnKind) {
   ASSERT_TRUE(setOptionByName(doc, "new-pre-tags", "r1"));
   ASSERT_TRUE(setOptionByName(doc, "new-blocklevel-tags", "b3"));
 
-  for (const char* gone : {"b1", "b2"}) EXPECT_EQ(lookupTag(doc, gone), nullptr) << gone;
+  for (const char* gone : {"b1", "b2"}) EXPECT_EQ(lookupTag(&doc->tagDictionary, gone), nullptr) << gone;
   for (const char* kept : {"b3", "i1", "e1", "r1"})
-    EXPECT_NE(lookupTag(doc, kept), nullptr) << kept;
+    EXPECT_NE(lookupTag(&doc->tagDictionary, kept), nullptr) << kept;
   EXPECT_EQ(declaredNames(DeclaredBlock), std::vector<std::string>{"b3"});
 }
 

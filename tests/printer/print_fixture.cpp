@@ -46,7 +46,7 @@ Node* PrintFixture::named(Node* parent, const char* name, AttributeList attribut
   Node* node = newNode(doc_->lexer.get());
   node->kind = NodeKind::StartTag;
   node->elementName = copyDocumentString(doc_, name);
-  assignTagDef(doc_, node);
+  assignTagDef(&doc_->tagDictionary, node, getOptionBool(doc_, OptionId::InputXml), doc_->lexer && doc_->lexer->inForeign);
   for (const auto& [attributeName, value] : attributes)
     addAttribute(doc_, node, attributeName, value);
   appendChild(parent, node);

@@ -1,8 +1,8 @@
 // id and name values: their syntax, and their registration as anchors, which
 // must be unique across the document (compared in lower case, exactly in
 // HTML5).
-#include "parser/attribute_check_support.h"
-#include "parser/attribute_checks.h"
+#include "lexer/attribute_check_support.h"
+#include "lexer/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "lexer/character_classes.h"
 #include "lexer/xml_names.h"
@@ -35,12 +35,12 @@ bool bearsAnchors(const Document* doc, const Node* element) {
 // Registers the value, unless another element has already taken it. An
 // element may register the same value twice (equal id and name).
 void addAnchorOnce(Document* doc, Node* element, NodeAttribute* attribute) {
-  const Anchor* existing = findAnchor(doc, attribute->value);
+  const Anchor* existing = findAnchor(&doc->attributeDictionary, attribute->value);
   if (existing && existing->node != element) {
     reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::AnchorNotUnique);
     return;
   }
-  addAnchor(doc, attribute->value, element);
+  addAnchor(&doc->attributeDictionary, attribute->value, element);
 }
 
 }  // namespace

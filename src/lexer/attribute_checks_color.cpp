@@ -3,8 +3,8 @@
 // case, names in lower case.
 #include <string>
 
-#include "parser/attribute_check_support.h"
-#include "parser/attribute_checks.h"
+#include "lexer/attribute_check_support.h"
+#include "lexer/attribute_checks.h"
 #include "dictionaries/attribute_colors.h"
 
 namespace quarv {

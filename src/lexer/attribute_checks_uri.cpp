@@ -3,8 +3,8 @@
 // escaped as %XX, each as the options allow, with a report either way.
 #include <string>
 
-#include "parser/attribute_check_support.h"
-#include "parser/attribute_checks.h"
+#include "lexer/attribute_check_support.h"
+#include "lexer/attribute_checks.h"
 #include "reporting/report.h"
 
 namespace quarv {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "parser/attribute_check_support.h"
-#include "parser/attribute_checks.h"
+#include "lexer/attribute_check_support.h"
+#include "lexer/attribute_checks.h"
 #include "dictionaries/html5_attributes.h"
 
 namespace quarv {

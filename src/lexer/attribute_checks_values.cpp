@@ -1,8 +1,8 @@
 // The checkers of attributes with a vocabulary or a simple syntax: the
 // enumerated words, booleans, numbers, lengths, languages, targets,
 // alignments and types.
-#include "parser/attribute_check_support.h"
-#include "parser/attribute_checks.h"
+#include "lexer/attribute_check_support.h"
+#include "lexer/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "lexer/character_classes.h"
 
@@ -148,7 +148,7 @@ void checkValign(Document* doc, Node* element, NodeAttribute* attribute) {
   }
   if (valueIsOneOf(value, {"texttop", "absmiddle", "absbottom", "textbottom"})) {
     reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::ProprietaryAttributeValue);
-    constrainVersions(doc, Proprietary);
+    constrainVersions(doc->lexer.get(), Proprietary);
     return;
   }
   reportInvalidValue(doc, element, attribute);

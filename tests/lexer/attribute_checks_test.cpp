@@ -1,4 +1,4 @@
-#include "parser/attribute_checks.h"
+#include "lexer/attribute_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -341,7 +341,7 @@ TEST_F(AnchorChecksTest, AnIdTakenByAnotherElementIsReported) {
   check(second, "id", "x");
   EXPECT_EQ(AttributeCheckDocument::reports(), Reports{R"(<div> anchor "x" already defined)"});
   EXPECT_EQ(anchorCount(), 1u);
-  EXPECT_EQ(findAnchor(doc.doc, "x")->node, first);
+  EXPECT_EQ(findAnchor(&doc.doc->attributeDictionary, "x")->node, first);
 }
 
 TEST_F(AnchorChecksTest, AnchorsCollideWhateverTheirCase) {
@@ -367,7 +367,7 @@ TEST_F(AnchorChecksTest, NamesOutsideAnchorElementsAreNotAnchors) {
   check(link, "name", "q");
   EXPECT_TRUE(AttributeCheckDocument::reports().empty());
   EXPECT_EQ(anchorCount(), 1u);
-  EXPECT_EQ(findAnchor(doc.doc, "q")->node, link);
+  EXPECT_EQ(findAnchor(&doc.doc->attributeDictionary, "q")->node, link);
 }
 
 TEST_F(AnchorChecksTest, InvalidIdsAreStillRegistered) {

@@ -1,6 +1,6 @@
 // The generic check of one attribute on one element.
-#include "parser/attribute_check_support.h"
-#include "parser/attribute_checks.h"
+#include "lexer/attribute_check_support.h"
+#include "lexer/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/html5_attributes.h"
 #include "dictionaries/html5_tag_table.h"
@@ -44,7 +44,7 @@ const AttributeDef* checkAttribute(Document* doc, Node* element, NodeAttribute* 
         setOptionBool(doc, OptionId::OutputXml, true);
       }
     }
-    constrainVersions(doc, attributeVersionsOn(attribute, element));
+    constrainVersions(doc->lexer.get(), attributeVersionsOn(attribute, element));
     if (const AttributeCheckFunction check = attributeCheckFor(def->checker))
       check(doc, element, attribute);
   }

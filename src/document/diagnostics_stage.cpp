@@ -1,5 +1,6 @@
 // The diagnostics stage: document type report, summary, advice and the
 // accessibility checks, whose findings therefore follow the summary.
+#include "reporting/doctype_report.h"
 #include "accessibility/accessibility.h"
 #include "document/document.h"
 #include "document/stages.h"

@@ -1,6 +1,5 @@
-// Document type decisions: which version the document can be and claims,
-// the DOCTYPE written for HTML and XHTML output, the XML declaration, the
-// generator meta element and the document type report.
+// Document type decisions: which version the document can be and which one
+// it claims. The DOCTYPE repairs use them after the parse.
 #pragma once
 
 #include "dictionaries/versions.h"
@@ -21,19 +20,13 @@ VersionMask findGivenVersion(Document* doc, Node* doctype);
 VersionMask bestVersion(const Document* doc);
 VersionMask currentVersion(const Document* doc);
 
-void fixDoctype(Document* doc);
-void setXhtmlDoctype(Document* doc);
-void fixXmlDeclaration(Document* doc);
-void addGeneratorMeta(Document* doc);
-// A new empty DOCTYPE before the html element; null without one.
-Node* insertDocType(Document* doc);
-void reportDocType(Document* doc);
+// The values of the doctype option.
+enum DoctypeMode : uint32_t { Omit = 0, AutoMode = 1, Strict = 2, Transitional = 3, User = 4 };
+DoctypeMode modeOf(const Document* doc);
+// The version is one the document can still be.
+bool stillPossible(const Document* doc, VersionMask version);
 
 // `<!DOCTYPE html>` in any case, or with SYSTEM "about:legacy-compat".
 bool isHtml5Doctype(const Node* doctype);
-// The DOCTYPE rule of HTML5 mode with doctype auto: an HTML5 DOCTYPE stays,
-// any other is replaced by `<!DOCTYPE html>`; XHTML output folds the root
-// name to lower case.
-void fixHtml5Doctype(Document* doc, bool xhtmlOutput);
 
 }  // namespace quarv

@@ -1,0 +1,34 @@
+// The XML declaration of XML and XHTML output: made when missing, with the
+// version and the output encoding it lacks.
+#include <string_view>
+
+#include "charsets/encoding_names.h"
+#include "document/document.h"
+#include "lexer/node_ops.h"
+#include "parser/tree_ops.h"
+#include "parser/xml_declaration.h"
+
+namespace quarv {
+
+void fixXmlDeclaration(Document* doc) {
+  Node* root = &doc->tree.root;
+  Node* declaration = root->firstChild;
+  if (!declaration || declaration->kind != NodeKind::XmlDeclaration) {
+    declaration = newNode(doc->lexer.get());
+    declaration->kind = NodeKind::XmlDeclaration;
+    declaration->textStart = declaration->textEnd = doc->tree.textSize();
+    if (root->firstChild)
+      insertBefore(root->firstChild, declaration);
+    else
+      appendChild(root, declaration);
+  }
+  const int output = int(getOptionInt(doc, OptionId::OutputEncoding));
+  if (!findAttributeByName(declaration, "encoding") && output != int(Encoding::Utf8)) {
+    const char* name = charsetName(output);
+    if (std::string_view(name) != "unknown") addAttribute(doc, declaration, "encoding", name);
+  }
+  if (!findAttributeByName(declaration, "version"))
+    addAttribute(doc, declaration, "version", "1.0");
+}
+
+}  // namespace quarv

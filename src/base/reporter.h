@@ -55,8 +55,11 @@ class Reporter {
   virtual void reportAccess(const Node* node, int code) = 0;
   // Text written as it is (help paragraphs); nothing when quiet.
   virtual void writeText(const char* text) = 0;
-  // Advice owed at the end for problems that are not messages of their own.
+  // Advice owed at the end for what was met, each kind a set of bits.
   virtual void addEncodingAdvice(uint32_t bits) = 0;
+  virtual void addAccessAdvice(uint32_t bits) = 0;
+  virtual void addLayoutAdvice(uint32_t bits) = 0;
+  virtual void addFormAdvice(uint32_t bits) = 0;
   // Where the reports made from now on are placed (the character being read).
   virtual void setPosition(uint32_t line, uint32_t column) = 0;
   // The three messages about the run rather than the markup.

@@ -100,7 +100,7 @@ void createStyleElement(Document* doc) {
   const bool bodyColours = body && hasBodyColours(body);
   if (lexer->styleRules.rules.empty()) {
     if (!bodyColours) return;
-    doc->reporter.layoutAdvice |= kBodyColoursAdvice;
+    doc->reporter.addLayoutAdvice(kBodyColoursAdvice);
   }
   // Without a head there is nowhere to publish the rules; the body keeps
   // its attributes then.

@@ -275,9 +275,9 @@ void checkStartTag(Document* doc, Node* token) {
                          (nodeIs(token, TagId::Nobr) || nodeIs(token, TagId::Wbr));
     if (!cleaned) {
       reportTagWarning(&doc->reporter, nullptr, token, MessageCode::ProprietaryElement);
-      if (nodeIs(token, TagId::Spacer)) doc->reporter.layoutAdvice |= 1;
-      if (nodeIs(token, TagId::Layer)) doc->reporter.layoutAdvice |= 2;
-      if (nodeIs(token, TagId::Nobr)) doc->reporter.layoutAdvice |= 4;
+      if (nodeIs(token, TagId::Spacer)) doc->reporter.addLayoutAdvice(1);
+      if (nodeIs(token, TagId::Layer)) doc->reporter.addLayoutAdvice(2);
+      if (nodeIs(token, TagId::Nobr)) doc->reporter.addLayoutAdvice(4);
     }
   } else if (lexer->isHtml5 && reportsObsoleteInHtml5(tag)) {
     reportTagWarning(&doc->reporter, nullptr, token, MessageCode::ObsoleteInHtml5);

@@ -32,7 +32,7 @@ inline bool isStrayFrame(const Document* doc, const Node* element, const Node* t
 
 // A form tag that cannot be placed; from now on discards count as errors.
 inline void discardFormTag(Document* doc, Node* element, Node* token) {
-  doc->reporter.formAdvice |= kDiscardedFormTag;
+  doc->reporter.addFormAdvice(kDiscardedFormTag);
   discardToken(doc, element, token);
 }
 

@@ -95,7 +95,7 @@ void checkImg(Document* doc, Node* node) {
   checkAll(doc, node);
   if (!hasAlt) {
     if (accessibilityOff(doc)) {
-      doc->reporter.accessAdvice |= kImgAltAdvice;
+      doc->reporter.addAccessAdvice(kImgAltAdvice);
       reportLacks(doc, node, "alt");
     }
     if (const char* altText = getOptionString(doc, OptionId::AltText))
@@ -104,7 +104,7 @@ void checkImg(Document* doc, Node* node) {
   if (!hasSrc && !hasDatafld) reportLacks(doc, node, "src");
   if (accessibilityOff(doc) && hasIsmap && !hasUsemap) {
     reportAttributeProblem(&doc->reporter, node, nullptr, MessageCode::MissingImageMap);
-    doc->reporter.accessAdvice |= kServerMapAdvice;
+    doc->reporter.addAccessAdvice(kServerMapAdvice);
   }
 }
 
@@ -113,7 +113,7 @@ void checkArea(Document* doc, Node* node) {
   const bool hasHref = has(node, AttributeId::Href) || has(node, AttributeId::Nohref);
   checkAll(doc, node);
   if (!hasAlt && accessibilityOff(doc)) {
-    doc->reporter.accessAdvice |= kAreaAltAdvice;
+    doc->reporter.addAccessAdvice(kAreaAltAdvice);
     reportLacks(doc, node, "alt");
   }
   if (!hasHref) reportLacks(doc, node, "href");
@@ -123,7 +123,7 @@ void checkTable(Document* doc, Node* node) {
   const bool hasSummary = has(node, AttributeId::Summary);
   checkAll(doc, node);
   if (!hasSummary && accessibilityOff(doc) && !html5(doc)) {
-    doc->reporter.accessAdvice |= kTableSummaryAdvice;
+    doc->reporter.addAccessAdvice(kTableSummaryAdvice);
     reportLacks(doc, node, "summary");
   }
   if (getOptionBool(doc, OptionId::OutputXml)) {

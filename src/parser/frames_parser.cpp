@@ -17,7 +17,7 @@ bool accessibilityChecksOff(const Document* doc) {
 }  // namespace
 
 void parseFrameSet(Document* doc, Node* frameset, LexerMode) {
-  if (accessibilityChecksOff(doc)) doc->reporter.accessAdvice |= kFramesAdvice;
+  if (accessibilityChecksOff(doc)) doc->reporter.addAccessAdvice(kFramesAdvice);
   while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
     if (nodeIs(token, TagId::Frameset) && isEndTag(token)) {
       freeNode(doc, token);
@@ -58,7 +58,7 @@ void parseFrameSet(Document* doc, Node* frameset, LexerMode) {
 
 void parseNoFrames(Document* doc, Node* noframes, LexerMode) {
   Lexer* lexer = doc->lexer.get();
-  if (accessibilityChecksOff(doc)) doc->reporter.accessAdvice |= kNoframesAdvice;
+  if (accessibilityChecksOff(doc)) doc->reporter.addAccessAdvice(kNoframesAdvice);
   while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
     if (nodeIs(token, TagId::Noframes) && isEndTag(token)) {
       freeNode(doc, token);

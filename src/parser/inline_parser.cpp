@@ -93,9 +93,9 @@ void setUpInline(Document* doc, Node* element) {
   else if (model & Inline)
     pushInline(doc, element);
   if (nodeIs(element, TagId::Nobr))
-    doc->reporter.layoutAdvice |= kNobrAdvice;
+    doc->reporter.addLayoutAdvice(kNobrAdvice);
   else if (nodeIs(element, TagId::Font))
-    doc->reporter.layoutAdvice |= kFontAdvice;
+    doc->reporter.addLayoutAdvice(kFontAdvice);
 }
 
 bool isHtml5(const Document* doc) {

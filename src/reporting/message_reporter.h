@@ -44,6 +44,9 @@ class MessageReporter final : public Reporter {
   void reportAccess(const Node* node, int code) override;
   void writeText(const char* text) override;
   void addEncodingAdvice(uint32_t bits) override;
+  void addAccessAdvice(uint32_t bits) override { accessAdvice |= bits; }
+  void addLayoutAdvice(uint32_t bits) override { layoutAdvice |= bits; }
+  void addFormAdvice(uint32_t bits) override { formAdvice |= bits; }
   void setPosition(uint32_t line, uint32_t column) override;
   void reportCannotOpen(MessageLevel level, const char* path) override;
   void reportUnknownOption(const char* name) override;

@@ -1,4 +1,5 @@
 #include "charsets/input_stream.h"
+#include "base/advice_bits.h"
 
 #include "charsets/code_pages.h"
 #include "charsets/encoding_names.h"
@@ -41,8 +42,9 @@ void warnInvalidSurrogatePair(InputStream* in, int32_t unit, bool discarded = tr
 // probably meant as Windows-1252.
 void warnInvalidCharacter(InputStream* in, int32_t c, bool discarded, uint32_t advice) {
   if (!in->doc) return;
-  const MessageCode code = advice == VendorCharacterDiscarded ? MessageCode::VendorSpecificChars
-                                                              : MessageCode::InvalidSgmlChars;
+  const MessageCode code = advice == EncodingAdviceBit::VendorCharacterDiscarded
+                               ? MessageCode::VendorSpecificChars
+                               : MessageCode::InvalidSgmlChars;
   reportEncodingProblem(in->doc, code, uint32_t(c), discarded);
 }
 
@@ -142,9 +144,10 @@ int32_t repairC1(InputStream* in, int32_t c) {
   const auto encoding = Encoding(in->encoding);
   const bool vendor = encoding == Encoding::Win1252 || encoding == Encoding::Mac;
   if (vendor) {
-    if (replacement == 0) warnInvalidCharacter(in, c, true, VendorCharacterDiscarded);
+    if (replacement == 0)
+      warnInvalidCharacter(in, c, true, EncodingAdviceBit::VendorCharacterDiscarded);
   } else {
-    warnInvalidCharacter(in, c, replacement == 0, Character128To159);
+    warnInvalidCharacter(in, c, replacement == 0, EncodingAdviceBit::Character128To159);
   }
   return replacement;
 }

@@ -17,11 +17,6 @@ namespace {
 
 enum DoctypeMode : uint32_t { Omit = 0, AutoMode = 1, Strict = 2, Transitional = 3, User = 4 };
 
-constexpr VersionMask kHtml4AndLater = 0x1ffc;
-constexpr VersionMask kHtml4AndXhtml10 = 0x7fc;
-constexpr VersionMask kStrictVariants = 0x124;
-constexpr VersionMask kFramesetVariants = 0x490;
-constexpr VersionMask kTransitionalAndOlder = 0x6db;
 constexpr std::size_t kGeneratorTextLimit = 255;
 
 DoctypeMode modeOf(const Document* doc) {
@@ -85,10 +80,10 @@ VersionMask bestVersion(const Document* doc) {
                        !getOptionBool(doc, OptionId::OutputHtml);
   const DoctypeMode mode = modeOf(doc);
   const bool html4Wanted =
-      mode == Strict || mode == Transitional || (doc->lexer->givenVersion & kHtml4AndLater);
+      mode == Strict || mode == Transitional || (doc->lexer->givenVersion & Html40AndLater);
   VersionMask allowed = ~VersionMask(0);
   if (toXhtml) allowed &= XhtmlVersions;
-  if (html4Wanted) allowed &= kHtml4AndLater;
+  if (html4Wanted) allowed &= Html40AndLater;
   return bestCompatibleVersion(doc->lexer->versions, allowed);
 }
 
@@ -174,15 +169,15 @@ void setXhtmlDoctype(Document* doc) {
     bool keepGiven = false;
     if ((versions & Xhtml11) && given == Xhtml11)
       keepGiven = true;
-    else if ((versions & Xhtml11) && !(versions & kHtml4AndXhtml10))
+    else if ((versions & Xhtml11) && !(versions & Html40ToXhtml10))
       chosen = Xhtml11;
     else if ((versions & XhtmlBasic) && given == XhtmlBasic)
       keepGiven = true;
-    else if (versions & kStrictVariants)
+    else if (versions & StrictVersions)
       chosen = Xhtml10Strict;
-    else if (versions & kFramesetVariants)
+    else if (versions & FramesetVersions)
       chosen = Xhtml10Frameset;
-    else if (versions & kTransitionalAndOlder)
+    else if (versions & TransitionalAndOlder)
       chosen = Xhtml10Transitional;
     if (keepGiven) {
       if (!findAttributeByName(doctype, "SYSTEM"))

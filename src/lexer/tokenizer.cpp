@@ -2,6 +2,7 @@
 // start and end tags. Comments, declarations, instructions and sections are
 // read in tokenizer_markup.cpp, script and style content in raw_content.cpp.
 #include "lexer/tokenizer.h"
+#include "base/advice_bits.h"
 
 #include "charsets/input_stream.h"
 #include "dictionaries/attribute_dictionary.h"
@@ -274,9 +275,9 @@ void checkStartTag(Document* doc, Node* token) {
                          (nodeIs(token, TagId::Nobr) || nodeIs(token, TagId::Wbr));
     if (!cleaned) {
       reportTagWarning(doc, nullptr, token, MessageCode::ProprietaryElement);
-      if (nodeIs(token, TagId::Spacer)) doc->layoutAdvice |= 1;
-      if (nodeIs(token, TagId::Layer)) doc->layoutAdvice |= 2;
-      if (nodeIs(token, TagId::Nobr)) doc->layoutAdvice |= 4;
+      if (nodeIs(token, TagId::Spacer)) doc->layoutAdvice |= LayoutAdviceBit::Spacer;
+      if (nodeIs(token, TagId::Layer)) doc->layoutAdvice |= LayoutAdviceBit::Layer;
+      if (nodeIs(token, TagId::Nobr)) doc->layoutAdvice |= LayoutAdviceBit::Nobr;
     }
   } else if (lexer->isHtml5 && reportsObsoleteInHtml5(tag)) {
     reportTagWarning(doc, nullptr, token, MessageCode::ObsoleteInHtml5);

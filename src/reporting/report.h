@@ -6,22 +6,12 @@
 #include <cstdarg>
 #include <cstdint>
 
+#include "base/advice_bits.h"
 #include "quarv/quarv.h"
 
 namespace quarv {
 
 struct Node;
-
-// Bits of Document::encodingAdvice.
-enum EncodingAdviceBit : uint32_t {
-  VendorCharacterDiscarded = 0x1,
-  Character128To159 = 0x2,
-  InvalidUtf8 = 0x4,
-  InvalidUtf16 = 0x8,
-  InputEncodingMismatch = 0x10,
-  UriEscaped = 0x20,
-  InvalidNumericReference = 0x40,
-};
 
 // The line prefix of a level ("Warning: "...).
 const char* levelPrefix(MessageLevel level);

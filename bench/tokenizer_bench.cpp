@@ -47,7 +47,7 @@ void tokenizeAll(benchmark::State& state, const std::string& input) {
     setOptionBool(doc, OptionId::ShowWarnings, false);
     TextBuffer buffer;
     initTextBuffer(&buffer, input.data(), uint32_t(input.size()));
-    InputStream* in = newBufferInputStream(doc, &buffer, int(Encoding::Utf8));
+    InputStream* in = newBufferInputStream(doc, &buffer, Encoding::Utf8);
     doc->input = in;
     doc->lexer = createLexer(doc);
     std::size_t tokens = 0;

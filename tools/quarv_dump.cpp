@@ -30,7 +30,7 @@ int dumpTokens(quarv::Document* doc, const char* path) {
     return 2;
   }
   quarv::InputStream* in = quarv::newFileInputStream(
-      doc, file, int(quarv::getOptionInt(doc, quarv::OptionId::InputEncoding)));
+      doc, file, quarv::getOptionEncoding(doc, quarv::OptionId::InputEncoding));
   doc->input = in;
   doc->lexer = quarv::createLexer(doc);
   while (quarv::Node* token = quarv::getToken(doc, quarv::LexerMode::CollapseSpace)) {

@@ -86,7 +86,7 @@ int32_t readRawChar(InputStream* in) {
   const int b = source.getByte();
   if (b < 0) return -1;
 
-  switch (Encoding(in->encoding)) {
+  switch (in->encoding) {
     case Encoding::Utf8: {
       if (b < 0x80) return b;
       const Utf8Decoded decoded = decodeUtf8(b, &source);
@@ -111,7 +111,7 @@ int32_t readRawChar(InputStream* in) {
     case Encoding::ShiftJis: {
       if (b < 0x80) return b;
       // Shift_JIS half-width katakana are single bytes.
-      if (Encoding(in->encoding) == Encoding::ShiftJis && b >= 0xA1 && b <= 0xDF) return b;
+      if (in->encoding == Encoding::ShiftJis && b >= 0xA1 && b <= 0xDF) return b;
       const int b2 = source.getByte();
       return b2 < 0 ? -1 : b * 256 + b2;
     }
@@ -141,7 +141,7 @@ int32_t combineUtf16(InputStream* in, int32_t high) {
 int32_t repairC1(InputStream* in, int32_t c) {
   setLexerPosition(in->doc, in->line, in->column);
   const int32_t replacement = int32_t(decodeWin1252(uint32_t(c)));
-  const auto encoding = Encoding(in->encoding);
+  const Encoding encoding = in->encoding;
   const bool vendor = encoding == Encoding::Win1252 || encoding == Encoding::Mac;
   if (vendor) {
     if (replacement == 0)
@@ -154,7 +154,7 @@ int32_t repairC1(InputStream* in, int32_t c) {
 
 }  // namespace
 
-InputStream* newFileInputStream(Document* doc, std::FILE* file, int encoding) {
+InputStream* newFileInputStream(Document* doc, std::FILE* file, Encoding encoding) {
   auto* stream = new InputStream;
   stream->pushback.reserve(5);
   stream->encoding = encoding;
@@ -163,7 +163,7 @@ InputStream* newFileInputStream(Document* doc, std::FILE* file, int encoding) {
   return stream;
 }
 
-InputStream* newBufferInputStream(Document* doc, TextBuffer* buffer, int encoding) {
+InputStream* newBufferInputStream(Document* doc, TextBuffer* buffer, Encoding encoding) {
   auto* stream = new InputStream;
   stream->pushback.reserve(5);
   stream->encoding = encoding;
@@ -183,7 +183,7 @@ void closeInputStream(InputStream* stream) {
   freeInputStream(stream);
 }
 
-void setStreamEncoding(InputStream* stream, int encoding) {
+void setStreamEncoding(InputStream* stream, Encoding encoding) {
   if (stream) stream->encoding = encoding;
 }
 
@@ -207,7 +207,7 @@ int32_t readDecodedChar(InputStream* in) {
     return ' ';
   }
 
-  const auto encoding = Encoding(in->encoding);
+  const Encoding encoding = in->encoding;
   for (;;) {
     int32_t c = readRawChar(in);
     if (c < 0) return -1;
@@ -295,21 +295,21 @@ void ungetChar(int32_t c, InputStream* in) {
   in->column = in->lastColumn;
 }
 
-int readBom(InputStream* in) {
+std::optional<Encoding> readBom(InputStream* in) {
   ByteSource& source = in->source;
   const int b1 = source.getByte();
-  if (b1 < 0) return -1;
+  if (b1 < 0) return std::nullopt;
   const int b2 = source.getByte();
   if (b2 < 0) {
     source.ungetByte(b1);
-    return -1;
+    return std::nullopt;
   }
 
-  const auto encoding = Encoding(in->encoding);
+  const Encoding encoding = in->encoding;
   auto announce = [in](Encoding detected, bool matches) {
     if (!matches && in->doc)
-      reportEncodingMismatch(in->doc, MessageCode::EncodingMismatch, int(detected), in->encoding);
-    return int(detected);
+      reportEncodingMismatch(in->doc, MessageCode::EncodingMismatch, detected, in->encoding);
+    return std::optional<Encoding>(detected);
   };
 
   if (b1 == 0xFE && b2 == 0xFF)
@@ -323,7 +323,7 @@ int readBom(InputStream* in) {
   if (b3 < 0) {
     source.ungetByte(b2);
     source.ungetByte(b1);
-    return -1;
+    return std::nullopt;
   }
   if (b1 == 0xEF && b2 == 0xBB && b3 == 0xBF)
     return announce(Encoding::Utf8, encoding == Encoding::Utf8);
@@ -331,7 +331,7 @@ int readBom(InputStream* in) {
   source.ungetByte(b3);
   source.ungetByte(b2);
   source.ungetByte(b1);
-  return -1;
+  return std::nullopt;
 }
 
 bool isEndOfInput(const InputStream* in) {

@@ -75,13 +75,14 @@ int loadConfigFile(Document* doc, const char* path, const char* encodingName) {
   if (!doc || !path) return kStatusInvalid;
   const std::string expanded = expandHome(path);
   std::FILE* file = std::fopen(expanded.c_str(), "r");
-  const int encoding = encodingName ? encodingByName(encodingName) : -1;
-  if (!file || encoding < 0) {
+  const std::optional<Encoding> encoding =
+      encodingName ? encodingByName(encodingName) : std::nullopt;
+  if (!file || !encoding) {
     if (file) std::fclose(file);
     reportCannotOpen(doc, MessageLevel::Config, expanded.c_str());
     return -1;
   }
-  InputStream* stream = newFileInputStream(doc, file, encoding);
+  InputStream* stream = newFileInputStream(doc, file, *encoding);
   const int status = readConfigStream(doc, stream);
   closeInputStream(stream);
   std::fclose(file);

@@ -17,8 +17,8 @@ bool setOptionByName(Document* doc, const char* name, const char* value) {
 
 int setCharEncoding(Document* doc, const char* name) {
   if (!doc) return kStatusInvalid;
-  const int code = name ? encodingByName(name) : -1;
-  if (code >= 0 && setEncodings(doc, uint32_t(code))) return 0;
+  const std::optional<Encoding> code = name ? encodingByName(name) : std::nullopt;
+  if (code && setEncodings(doc, *code)) return 0;
   reportMalformedArgument(doc, optionById(OptionId::CharEncoding));
   return kStatusInvalid;
 }

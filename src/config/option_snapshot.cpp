@@ -13,11 +13,6 @@ bool isOn(const Document* doc, OptionId id) {
   return getOptionBool(doc, id);
 }
 
-bool isUtf16(uint32_t encoding) {
-  return encoding == uint32_t(Encoding::Utf16le) || encoding == uint32_t(Encoding::Utf16be) ||
-         encoding == uint32_t(Encoding::Utf16);
-}
-
 }  // namespace
 
 void adjustOptions(Document* doc) {
@@ -48,12 +43,11 @@ void adjustOptions(Document* doc) {
 
 void adjustForOutputEncoding(Document* doc) {
   if (!isOn(doc, OptionId::OutputXml)) return;
-  const uint32_t output = getOptionInt(doc, OptionId::OutputEncoding);
-  const bool declarationImplied = output == uint32_t(Encoding::Raw) ||
-                                  output == uint32_t(Encoding::Ascii) ||
-                                  output == uint32_t(Encoding::Utf8) || isUtf16(output);
+  const Encoding output = getOptionEncoding(doc, OptionId::OutputEncoding);
+  const bool declarationImplied = output == Encoding::Raw || output == Encoding::Ascii ||
+                                  output == Encoding::Utf8 || isUtf16Encoding(output);
   if (!declarationImplied) setOptionBool(doc, OptionId::AddXmlDecl, true);
-  if (isUtf16(output)) setOptionInt(doc, OptionId::OutputBom, AutoBool::Yes);
+  if (isUtf16Encoding(output)) setOptionInt(doc, OptionId::OutputBom, AutoBool::Yes);
 }
 
 void takeSnapshot(Document* doc) {

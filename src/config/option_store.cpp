@@ -22,6 +22,10 @@ uint32_t getOptionInt(const Document* doc, OptionId id) {
   return value ? value->number : 0;
 }
 
+Encoding getOptionEncoding(const Document* doc, OptionId id) {
+  return Encoding(getOptionInt(doc, id));
+}
+
 bool getOptionBool(const Document* doc, OptionId id) {
   return getOptionInt(doc, id) != 0;
 }
@@ -42,7 +46,7 @@ const char* getOptionPickText(const Document* doc, OptionId id) {
 
 const char* getOptionEncodingName(const Document* doc, OptionId id) {
   if (!doc) return "unknown";
-  return encodingName(int(getOptionInt(doc, id)));
+  return encodingName(getOptionEncoding(doc, id));
 }
 
 bool setOptionInt(Document* doc, OptionId id, uint32_t value) {
@@ -50,6 +54,10 @@ bool setOptionInt(Document* doc, OptionId id, uint32_t value) {
   if (!target) return false;
   target->number = value;
   return true;
+}
+
+bool setOptionEncoding(Document* doc, OptionId id, Encoding encoding) {
+  return setOptionInt(doc, id, uint32_t(encoding));
 }
 
 bool setOptionBool(Document* doc, OptionId id, bool value) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "charsets/encoding.h"
 #include "config/option_table.h"
 
 namespace quarv {
@@ -58,6 +59,9 @@ bool getOptionBool(const Document* doc, OptionId id);
 const char* getOptionString(const Document* doc, OptionId id);
 const char* getOptionPickText(const Document* doc, OptionId id);
 const char* getOptionEncodingName(const Document* doc, OptionId id);
+// The encoding options keep their codes as numbers; these convert.
+Encoding getOptionEncoding(const Document* doc, OptionId id);
+bool setOptionEncoding(Document* doc, OptionId id, Encoding encoding);
 bool setOptionInt(Document* doc, OptionId id, uint32_t value);
 bool setOptionBool(Document* doc, OptionId id, bool value);
 bool setOptionString(Document* doc, OptionId id, const char* text);

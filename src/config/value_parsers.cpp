@@ -102,12 +102,12 @@ bool parseNewlineOption(Document* doc, const OptionDef* option) {
 
 bool parseEncodingOption(Document* doc, const OptionDef* option) {
   skipBlanks(doc);
-  const int code = encodingByName(readWord(doc, kEncodingWordLimit));
-  if (code < 0) return reject(doc, option);
+  const std::optional<Encoding> code = encodingByName(readWord(doc, kEncodingWordLimit));
+  if (!code) return reject(doc, option);
   if (option->id == OptionId::CharEncoding) {
-    setEncodings(doc, uint32_t(code));
+    setEncodings(doc, *code);
   } else {
-    setOptionInt(doc, option->id, uint32_t(code));
+    setOptionEncoding(doc, option->id, *code);
     if (option->id == OptionId::InputEncoding)
       doc->config.userInputEncoding = true;
     else
@@ -162,26 +162,26 @@ bool parseRepeatedAttributesOption(Document* doc, const OptionDef* option) {
   return reject(doc, option);
 }
 
-bool setEncodings(Document* doc, uint32_t code) {
-  if (!doc || code >= uint32_t(Encoding::Count)) return false;
-  uint32_t input = code;
-  uint32_t output = code;
-  switch (Encoding(code)) {
+bool setEncodings(Document* doc, Encoding code) {
+  if (!doc || code >= Encoding::Count) return false;
+  Encoding input = code;
+  Encoding output = code;
+  switch (code) {
     case Encoding::Ascii:
-      input = uint32_t(Encoding::Latin1);
+      input = Encoding::Latin1;
       [[fallthrough]];
     case Encoding::Latin0:
     case Encoding::Mac:
     case Encoding::Win1252:
     case Encoding::Ibm858:
-      output = uint32_t(Encoding::Ascii);
+      output = Encoding::Ascii;
       break;
     default:
       break;
   }
-  setOptionInt(doc, OptionId::CharEncoding, code);
-  setOptionInt(doc, OptionId::InputEncoding, input);
-  setOptionInt(doc, OptionId::OutputEncoding, output);
+  setOptionEncoding(doc, OptionId::CharEncoding, code);
+  setOptionEncoding(doc, OptionId::InputEncoding, input);
+  setOptionEncoding(doc, OptionId::OutputEncoding, output);
   doc->config.userInputEncoding = doc->config.userOutputEncoding = true;
   return true;
 }
@@ -196,7 +196,7 @@ bool setOptionValue(Document* doc, OptionId id, const char* text) {
   // decoding keeps every byte of it, so file names stay as they were given.
   TextBuffer buffer;
   initTextBuffer(&buffer, text, uint32_t(std::strlen(text) + 1));
-  InputStream* stream = newBufferInputStream(doc, &buffer, int(Encoding::Raw));
+  InputStream* stream = newBufferInputStream(doc, &buffer, Encoding::Raw);
   beginReading(doc, stream);
   const bool accepted = option->parser(doc, option);
   endReading(doc);

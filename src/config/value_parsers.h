@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "charsets/encoding.h"
 #include "config/option_table.h"
 
 namespace quarv {
@@ -25,7 +26,7 @@ bool parseTagNamesOption(Document* doc, const OptionDef* option);
 bool setOptionValue(Document* doc, OptionId id, const char* text);
 // Sets char-encoding and the input and output encodings it implies; false
 // for a code outside the fourteen encodings.
-bool setEncodings(Document* doc, uint32_t code);
+bool setEncodings(Document* doc, Encoding code);
 
 void reportMalformedArgument(Document* doc, const OptionDef* option);
 

@@ -61,7 +61,7 @@ void printDocument(Document* doc, OutputStream* out) {
 }
 
 OutputStream* newDocumentOutput(const Document* doc, std::FILE* file) {
-  return newOutputStream(file, int(getOptionInt(doc, OptionId::OutputEncoding)),
+  return newOutputStream(file, getOptionEncoding(doc, OptionId::OutputEncoding),
                          int(getOptionInt(doc, OptionId::Newline)));
 }
 

@@ -51,7 +51,7 @@ struct ReportPosition {
 };
 
 bool numericReferencesAllowed(const Document* doc) {
-  const auto encoding = Encoding(getOptionInt(doc, OptionId::InputEncoding));
+  const auto encoding = getOptionEncoding(doc, OptionId::InputEncoding);
   return getOptionBool(doc, OptionId::Ncr) && encoding != Encoding::Big5 &&
          encoding != Encoding::ShiftJis;
 }

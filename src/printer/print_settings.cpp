@@ -35,7 +35,7 @@ void loadPrintSettings(Document* doc) {
   s.wrap = getOptionInt(doc, OptionId::Wrap);
   s.indentSpaces = getOptionInt(doc, OptionId::IndentSpaces);
   s.indentMode = getOptionInt(doc, OptionId::Indent);
-  s.outputEncoding = getOptionInt(doc, OptionId::OutputEncoding);
+  s.outputEncoding = getOptionEncoding(doc, OptionId::OutputEncoding);
   s.entityVersions = entityVersionsOf(doc);
   s.indentAttributes = isOn(doc, OptionId::IndentAttributes);
   s.numericEntities = isOn(doc, OptionId::NumericEntities) || !namesNeedNoDoctype(doc);

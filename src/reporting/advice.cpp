@@ -29,7 +29,7 @@ void writeAll(Document* doc, std::initializer_list<const char*> texts) {
 }
 
 const char* encodingWord(const Document* doc) {
-  switch (Encoding(getOptionInt(doc, OptionId::CharEncoding))) {
+  switch (getOptionEncoding(doc, OptionId::CharEncoding)) {
     case Encoding::Win1252:
       return "Windows-1252";
     case Encoding::Mac:

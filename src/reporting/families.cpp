@@ -23,8 +23,8 @@ struct ReportContext {
   const char* attributeValue = nullptr;
   uint32_t character = 0;
   bool discarded = false;
-  int detectedEncoding = -1;
-  int specifiedEncoding = -1;
+  Encoding detectedEncoding = Encoding::Raw;
+  std::optional<Encoding> specifiedEncoding = std::nullopt;
   std::size_t descriptionSize = kTagDescriptionSize;
   bool asError = false;
 };
@@ -66,9 +66,9 @@ std::string argumentText(const Document* doc, MessageArgument argument,
       std::snprintf(number, sizeof number, "U+%04X", context.character);
       return number;
     case MessageArgument::SpecifiedEncoding:
-      return charsetName(context.specifiedEncoding >= 0
-                             ? context.specifiedEncoding
-                             : int(getOptionInt(doc, OptionId::InputEncoding)));
+      return charsetName(context.specifiedEncoding
+                             ? *context.specifiedEncoding
+                             : getOptionEncoding(doc, OptionId::InputEncoding));
     case MessageArgument::DetectedEncoding:
       return charsetName(context.detectedEncoding);
   }
@@ -134,8 +134,8 @@ void reportEncodingProblem(Document* doc, MessageCode code, uint32_t c, bool dis
   issue(doc, code, {.character = c, .discarded = discarded});
 }
 
-void reportEncodingMismatch(Document* doc, MessageCode code, int detectedEncoding,
-                            int specifiedEncoding) {
+void reportEncodingMismatch(Document* doc, MessageCode code, Encoding detectedEncoding,
+                            std::optional<Encoding> specifiedEncoding) {
   issue(doc, code, {.detectedEncoding = detectedEncoding, .specifiedEncoding = specifiedEncoding});
 }
 

@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "charsets/encoding.h"
 #include "quarv/quarv.h"
 
 namespace quarv {
@@ -110,9 +112,9 @@ void reportEntityProblem(Document* doc, MessageCode code, const char* entity);
 // Document::encodingAdvice, shown or not.
 void reportEncodingProblem(Document* doc, MessageCode code, uint32_t c, bool discarded);
 // The input-encoding option against the encoding found in the input.
-// specifiedEncoding -1: the document's input-encoding.
-void reportEncodingMismatch(Document* doc, MessageCode code, int detectedEncoding,
-                            int specifiedEncoding = -1);
+// Without a specified encoding: the document's input-encoding.
+void reportEncodingMismatch(Document* doc, MessageCode code, Encoding detectedEncoding,
+                            std::optional<Encoding> specifiedEncoding = std::nullopt);
 void reportAttributeProblem(Document* doc, Node* node, const NodeAttribute* attribute,
                             MessageCode code);
 void reportMissingAttribute(Document* doc, Node* node, const char* name);

@@ -116,7 +116,7 @@ TEST(ValueParsers, CharEncodingSetsTheInputAndOutputEncodings) {
   DocumentPtr doc(createDocument());
   EXPECT_EQ(setCharEncoding(doc.get(), "klingon"), kStatusInvalid);
   EXPECT_EQ(doc->configErrorCount, 1u);
-  EXPECT_FALSE(setEncodings(doc.get(), 14));
+  EXPECT_FALSE(setEncodings(doc.get(), Encoding::Count));
 }
 
 TEST(ValueParsers, DoctypeTakesAKeywordOrAQuotedText) {

@@ -33,7 +33,7 @@ TokenRun tokenize(std::string_view input, LexerMode mode, std::vector<Option> op
 
   TextBuffer buffer;
   initTextBuffer(&buffer, input.data(), uint32_t(input.size()));
-  InputStream* in = newBufferInputStream(doc, &buffer, int(Encoding::Utf8));
+  InputStream* in = newBufferInputStream(doc, &buffer, Encoding::Utf8);
   doc->input = in;
   doc->lexer = createLexer(doc);
 

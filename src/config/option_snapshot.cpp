@@ -17,12 +17,12 @@ bool isOn(const Document* doc, OptionId id) {
 
 void adjustOptions(Document* doc) {
   if (isOn(doc, OptionId::EncloseBlockText)) setOptionBool(doc, OptionId::EncloseText, true);
-  if (getOptionInt(doc, OptionId::Indent) == AutoBool::No)
+  if (getOptionAutoBool(doc, OptionId::Indent) == AutoBool::No)
     setOptionInt(doc, OptionId::IndentSpaces, 0);
   if (getOptionInt(doc, OptionId::Wrap) == 0) setOptionInt(doc, OptionId::Wrap, kNoWrap);
   if (isOn(doc, OptionId::Word2000)) {
-    doc->config.declaredTagKinds |= DeclaredInline;
-    declareTag(doc, DeclaredInline, "o:p");
+    doc->config.declaredTagKinds |= DeclaredTagKind::Inline;
+    declareTag(doc, DeclaredTagKind::Inline, "o:p");
   }
   if (isOn(doc, OptionId::InputXml)) setOptionBool(doc, OptionId::OutputXhtml, false);
   if (isOn(doc, OptionId::OutputXhtml)) {
@@ -47,7 +47,7 @@ void adjustForOutputEncoding(Document* doc) {
   const bool declarationImplied = output == Encoding::Raw || output == Encoding::Ascii ||
                                   output == Encoding::Utf8 || isUtf16Encoding(output);
   if (!declarationImplied) setOptionBool(doc, OptionId::AddXmlDecl, true);
-  if (isUtf16Encoding(output)) setOptionInt(doc, OptionId::OutputBom, AutoBool::Yes);
+  if (isUtf16Encoding(output)) setOptionAutoBool(doc, OptionId::OutputBom, AutoBool::Yes);
 }
 
 void takeSnapshot(Document* doc) {
@@ -59,7 +59,7 @@ void takeSnapshot(Document* doc) {
 void restoreSnapshot(Document* doc) {
   if (!doc->config.hasSnapshot) return;
   doc->config.values = doc->config.snapshot;
-  removeDeclaredTags(doc, DeclaredEmpty | DeclaredInline | DeclaredBlock | DeclaredPre);
+  removeDeclaredTags(doc, DeclaredTagKind::All);
   static constexpr OptionId kTagLists[] = {OptionId::NewInlineTags, OptionId::NewBlocklevelTags,
                                            OptionId::NewEmptyTags, OptionId::NewPreTags};
   for (OptionId id : kTagLists) {

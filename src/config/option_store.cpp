@@ -26,6 +26,10 @@ Encoding getOptionEncoding(const Document* doc, OptionId id) {
   return Encoding(getOptionInt(doc, id));
 }
 
+AutoBool getOptionAutoBool(const Document* doc, OptionId id) {
+  return AutoBool(getOptionInt(doc, id));
+}
+
 bool getOptionBool(const Document* doc, OptionId id) {
   return getOptionInt(doc, id) != 0;
 }
@@ -60,6 +64,10 @@ bool setOptionEncoding(Document* doc, OptionId id, Encoding encoding) {
   return setOptionInt(doc, id, uint32_t(encoding));
 }
 
+bool setOptionAutoBool(Document* doc, OptionId id, AutoBool value) {
+  return setOptionInt(doc, id, uint32_t(value));
+}
+
 bool setOptionBool(Document* doc, OptionId id, bool value) {
   return setOptionInt(doc, id, value);
 }
@@ -91,7 +99,7 @@ bool resetAllOptions(Document* doc) {
   // The placeholder record has no default worth keeping; clear it with the rest.
   doc->config.values[0] = OptionCell{};
   for (uint32_t id = 1; id < kOptionCount; ++id) resetOption(doc, OptionId(id));
-  removeDeclaredTags(doc, DeclaredEmpty | DeclaredInline | DeclaredBlock | DeclaredPre);
+  removeDeclaredTags(doc, DeclaredTagKind::All);
   doc->config.userInputEncoding = doc->config.userOutputEncoding = false;
   return true;
 }
@@ -99,13 +107,13 @@ bool resetAllOptions(Document* doc) {
 uint32_t declaredTagKindOf(OptionId id) {
   switch (id) {
     case OptionId::NewInlineTags:
-      return DeclaredInline;
+      return DeclaredTagKind::Inline;
     case OptionId::NewBlocklevelTags:
-      return DeclaredBlock;
+      return DeclaredTagKind::Block;
     case OptionId::NewEmptyTags:
-      return DeclaredEmpty;
+      return DeclaredTagKind::Empty;
     case OptionId::NewPreTags:
-      return DeclaredPre;
+      return DeclaredTagKind::Pre;
     default:
       return 0;
   }

@@ -30,12 +30,13 @@ struct ConfigReader {
 };
 
 // Kinds of user-declared tags, as bits of OptionStore::declaredTagKinds.
-enum DeclaredTagKind : uint32_t {
-  DeclaredEmpty = 1,
-  DeclaredInline = 2,
-  DeclaredBlock = 4,
-  DeclaredPre = 8,
-};
+namespace DeclaredTagKind {
+inline constexpr uint32_t Empty = 1;
+inline constexpr uint32_t Inline = 2;
+inline constexpr uint32_t Block = 4;
+inline constexpr uint32_t Pre = 8;
+inline constexpr uint32_t All = Empty | Inline | Block | Pre;
+}  // namespace DeclaredTagKind
 
 // The declared-tag kind whose names a tag-list option holds, or 0.
 uint32_t declaredTagKindOf(OptionId id);
@@ -62,6 +63,9 @@ const char* getOptionEncodingName(const Document* doc, OptionId id);
 // The encoding options keep their codes as numbers; these convert.
 Encoding getOptionEncoding(const Document* doc, OptionId id);
 bool setOptionEncoding(Document* doc, OptionId id, Encoding encoding);
+// The same for the three-valued options.
+AutoBool getOptionAutoBool(const Document* doc, OptionId id);
+bool setOptionAutoBool(Document* doc, OptionId id, AutoBool value);
 bool setOptionInt(Document* doc, OptionId id, uint32_t value);
 bool setOptionBool(Document* doc, OptionId id, bool value);
 bool setOptionString(Document* doc, OptionId id, const char* text);

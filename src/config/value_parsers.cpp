@@ -49,7 +49,7 @@ bool parseFlag(Document* doc, const OptionDef* option, bool allowAuto) {
     case 'a':
     case 'A':
       if (!allowAuto) return reject(doc, option);
-      value = AutoBool::Auto;
+      value = uint32_t(AutoBool::Auto);
       break;
     default:
       return reject(doc, option);

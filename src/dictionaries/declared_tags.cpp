@@ -15,10 +15,12 @@ struct DeclaredKindRule {
 };
 
 constexpr DeclaredKindRule kKindRules[] = {
-    {.kind = DeclaredEmpty, .model = Empty | NoIndent | UserDefined, .parse = parseBlock},
-    {.kind = DeclaredInline, .model = Inline | NoIndent | UserDefined, .parse = parseInline},
-    {.kind = DeclaredBlock, .model = Block | NoIndent | UserDefined, .parse = parseBlock},
-    {.kind = DeclaredPre, .model = Block | NoIndent | UserDefined, .parse = parsePre},
+    {.kind = DeclaredTagKind::Empty, .model = Empty | NoIndent | UserDefined, .parse = parseBlock},
+    {.kind = DeclaredTagKind::Inline,
+     .model = Inline | NoIndent | UserDefined,
+     .parse = parseInline},
+    {.kind = DeclaredTagKind::Block, .model = Block | NoIndent | UserDefined, .parse = parseBlock},
+    {.kind = DeclaredTagKind::Pre, .model = Block | NoIndent | UserDefined, .parse = parsePre},
 };
 
 const DeclaredKindRule* ruleFor(uint32_t kind) {
@@ -31,10 +33,10 @@ const DeclaredKindRule* ruleFor(uint32_t kind) {
 // tells them apart. An entry declared as several kinds belongs to each.
 bool belongsToKinds(const TagDef& def, uint32_t kinds) {
   if (kinds == 0) return true;
-  return ((kinds & DeclaredEmpty) && (def.model & Empty)) ||
-         ((kinds & DeclaredInline) && (def.model & Inline)) ||
-         ((kinds & DeclaredBlock) && (def.model & Block) && def.parse == parseBlock) ||
-         ((kinds & DeclaredPre) && (def.model & Block) && def.parse == parsePre);
+  return ((kinds & DeclaredTagKind::Empty) && (def.model & Empty)) ||
+         ((kinds & DeclaredTagKind::Inline) && (def.model & Inline)) ||
+         ((kinds & DeclaredTagKind::Block) && (def.model & Block) && def.parse == parseBlock) ||
+         ((kinds & DeclaredTagKind::Pre) && (def.model & Block) && def.parse == parsePre);
 }
 
 // Keeps each entry's next pointing at the entry after it in the list.

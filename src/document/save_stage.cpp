@@ -43,7 +43,7 @@ void runOutputPasses(Document* doc) {
 }
 
 bool wantsByteOrderMark(const Document* doc) {
-  const uint32_t setting = getOptionInt(doc, OptionId::OutputBom);
+  const AutoBool setting = getOptionAutoBool(doc, OptionId::OutputBom);
   return setting == AutoBool::Yes || (setting == AutoBool::Auto && doc->inputHadBom);
 }
 

@@ -15,7 +15,7 @@
 namespace quarv {
 namespace {
 
-enum DoctypeMode : uint32_t { Omit = 0, AutoMode = 1, Strict = 2, Transitional = 3, User = 4 };
+enum class DoctypeMode : uint32_t { Omit = 0, Auto = 1, Strict = 2, Transitional = 3, User = 4 };
 
 constexpr std::size_t kGeneratorTextLimit = 255;
 
@@ -79,8 +79,8 @@ VersionMask bestVersion(const Document* doc) {
   const bool toXhtml = (getOptionBool(doc, OptionId::OutputXml) || isXhtml(doc)) &&
                        !getOptionBool(doc, OptionId::OutputHtml);
   const DoctypeMode mode = modeOf(doc);
-  const bool html4Wanted =
-      mode == Strict || mode == Transitional || (doc->lexer->givenVersion & Html40AndLater);
+  const bool html4Wanted = mode == DoctypeMode::Strict || mode == DoctypeMode::Transitional ||
+                           (doc->lexer->givenVersion & Html40AndLater);
   VersionMask allowed = ~VersionMask(0);
   if (toXhtml) allowed &= XhtmlVersions;
   if (html4Wanted) allowed &= Html40AndLater;
@@ -109,34 +109,34 @@ void fixDoctype(Document* doc) {
   Node* doctype = findDocType(&doc->root);
   const DoctypeMode mode = modeOf(doc);
   const VersionMask given = lexer->givenVersion;
-  if (lexer->isHtml5 && mode == AutoMode) {
+  if (lexer->isHtml5 && mode == DoctypeMode::Auto) {
     fixHtml5Doctype(doc, false);
     return;
   }
-  if (mode == AutoMode && stillPossible(doc, given) &&
+  if (mode == DoctypeMode::Auto && stillPossible(doc, given) &&
       (!(given & XhtmlVersions) || lexer->isXhtml) && doctype) {
     lexer->apparentVersion = given;
     return;
   }
-  if (mode == Omit) {
+  if (mode == DoctypeMode::Omit) {
     if (doctype) discardNode(doc, doctype);
     lexer->apparentVersion = currentVersion(doc);
     return;
   }
   if (getOptionBool(doc, OptionId::OutputXml)) return;
   const bool hadSystem = findAttributeByName(doctype, "SYSTEM") != nullptr;
-  if ((mode == Strict || mode == Transitional) && doctype) {
+  if ((mode == DoctypeMode::Strict || mode == DoctypeMode::Transitional) && doctype) {
     discardNode(doc, doctype);
     doctype = nullptr;
   }
   VersionMask version = 0;
   // HTML output never claims an XHTML version, even when its content fits
   // only XHTML 1.1: no HTML version fits it then.
-  if (mode == AutoMode) version = bestVersion(doc) & ~VersionMask(XhtmlVersions);
-  if (mode == Strict) version = Html401Strict;
-  if (mode == Transitional) version = Html401Transitional;
+  if (mode == DoctypeMode::Auto) version = bestVersion(doc) & ~VersionMask(XhtmlVersions);
+  if (mode == DoctypeMode::Strict) version = Html401Strict;
+  if (mode == DoctypeMode::Transitional) version = Html401Transitional;
   lexer->apparentVersion = version;
-  if (lexer->isHtml5 && mode == User) lexer->apparentVersion = Html5;
+  if (lexer->isHtml5 && mode == DoctypeMode::User) lexer->apparentVersion = Html5;
   if (version == 0) return;
   doctype = declarationToFix(doc, doctype);
   if (!doctype) return;
@@ -149,21 +149,21 @@ void setXhtmlDoctype(Document* doc) {
   Node* doctype = findDocType(&doc->root);
   const DoctypeMode mode = modeOf(doc);
   lexer->apparentVersion = currentVersion(doc);
-  if (lexer->isHtml5 && mode == AutoMode) {
+  if (lexer->isHtml5 && mode == DoctypeMode::Auto) {
     fixHtml5Doctype(doc, true);
     return;
   }
-  if (mode == Omit) {
+  if (mode == DoctypeMode::Omit) {
     if (doctype) discardNode(doc, doctype);
     return;
   }
   const char* userDoctype = getOptionString(doc, OptionId::Doctype);
-  if (mode == User && !userDoctype) return;
+  if (mode == DoctypeMode::User && !userDoctype) return;
   doctype = declarationToFix(doc, doctype);
   if (!doctype) return;
 
   VersionMask chosen = 0;
-  if (mode == AutoMode) {
+  if (mode == DoctypeMode::Auto) {
     const VersionMask versions = lexer->versions;
     const VersionMask given = lexer->givenVersion;
     bool keepGiven = false;
@@ -189,9 +189,9 @@ void setXhtmlDoctype(Document* doc) {
       discardNode(doc, doctype);
       return;
     }
-  } else if (mode == Strict) {
+  } else if (mode == DoctypeMode::Strict) {
     chosen = Xhtml10Strict;
-  } else if (mode == Transitional) {
+  } else if (mode == DoctypeMode::Transitional) {
     chosen = Xhtml10Transitional;
   } else {
     setAttribute(doc, doctype, "PUBLIC", userDoctype);

@@ -34,7 +34,7 @@ void loadPrintSettings(Document* doc) {
   PrintSettings& s = doc->printer.settings;
   s.wrap = getOptionInt(doc, OptionId::Wrap);
   s.indentSpaces = getOptionInt(doc, OptionId::IndentSpaces);
-  s.indentMode = getOptionInt(doc, OptionId::Indent);
+  s.indentMode = getOptionAutoBool(doc, OptionId::Indent);
   s.outputEncoding = getOptionEncoding(doc, OptionId::OutputEncoding);
   s.entityVersions = entityVersionsOf(doc);
   s.indentAttributes = isOn(doc, OptionId::IndentAttributes);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "charsets/encoding.h"
+#include "config/auto_bool.h"
 
 namespace quarv {
 
@@ -29,7 +30,7 @@ struct IndentRecord {
 struct PrintSettings {
   uint32_t wrap = 0;
   uint32_t indentSpaces = 0;
-  uint32_t indentMode = 0;  // AutoBool value of indent
+  AutoBool indentMode = AutoBool::No;  // of indent
   Encoding outputEncoding = Encoding::Raw;
   uint32_t entityVersions = 0;  // versions whose entity names may be written
   bool indentAttributes = false;

@@ -170,7 +170,8 @@ TEST(ValueParsers, TagListsReplaceTheirPreviousListAndKeepOthers) {
   EXPECT_TRUE(setOptionValue(doc.get(), OptionId::NewInlineTags, "c"));
   EXPECT_STREQ(getOptionString(doc.get(), OptionId::NewInlineTags), "c");
   EXPECT_STREQ(getOptionString(doc.get(), OptionId::NewEmptyTags), "e");
-  EXPECT_EQ(doc->config.declaredTagKinds, uint32_t(DeclaredInline | DeclaredEmpty));
+  EXPECT_EQ(doc->config.declaredTagKinds,
+            uint32_t(DeclaredTagKind::Inline | DeclaredTagKind::Empty));
   EXPECT_FALSE(setOptionValue(doc.get(), OptionId::NewInlineTags, " , "));
   EXPECT_EQ(getOptionString(doc.get(), OptionId::NewInlineTags), nullptr);
 }

@@ -130,8 +130,8 @@ TEST_F(Html5DictionaryTest, LookupFollowsTheModeAndNeverMixesThem) {
 }
 
 TEST_F(Html5DictionaryTest, DeclaredNamesGiveWayToTheModesOwnEntries) {
-  declareTag(doc, DeclaredBlock, "section");
-  declareTag(doc, DeclaredInline, "my-el");
+  declareTag(doc, DeclaredTagKind::Block, "section");
+  declareTag(doc, DeclaredTagKind::Inline, "my-el");
   setMode(true);
   EXPECT_EQ(lookupTag(doc, "section")->id, TagId::Section);
   // A declared name is found before the custom-element rule.

@@ -65,10 +65,10 @@ TEST_F(TagDictionaryTest, EachKindGivesItsModelAndParseRoutine) {
     ParseRoutine parse;
   };
   const Case cases[] = {
-      {DeclaredEmpty, "x-empty", Empty | NoIndent | UserDefined, parseBlock},
-      {DeclaredInline, "o:p", Inline | NoIndent | UserDefined, parseInline},
-      {DeclaredBlock, "x-block", Block | NoIndent | UserDefined, parseBlock},
-      {DeclaredPre, "x-pre", Block | NoIndent | UserDefined, parsePre},
+      {DeclaredTagKind::Empty, "x-empty", Empty | NoIndent | UserDefined, parseBlock},
+      {DeclaredTagKind::Inline, "o:p", Inline | NoIndent | UserDefined, parseInline},
+      {DeclaredTagKind::Block, "x-block", Block | NoIndent | UserDefined, parseBlock},
+      {DeclaredTagKind::Pre, "x-pre", Block | NoIndent | UserDefined, parsePre},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -92,7 +92,8 @@ TEST_F(TagDictionaryTest, BuiltInElementsCannotBeRedeclared) {
   for (const TagId id : {TagId::Table, TagId::P, TagId::Br, TagId::Pre}) {
     const TagDef* def = lookupTagById(id);
     const TagDef copy = *def;
-    for (uint32_t kind : {DeclaredEmpty, DeclaredInline, DeclaredBlock, DeclaredPre})
+    for (uint32_t kind : {DeclaredTagKind::Empty, DeclaredTagKind::Inline, DeclaredTagKind::Block,
+                          DeclaredTagKind::Pre})
       declareTag(doc, kind, def->name);
     EXPECT_EQ(lookupTag(doc, def->name), def) << def->name;
     EXPECT_EQ(def->model, copy.model) << def->name;
@@ -104,18 +105,18 @@ TEST_F(TagDictionaryTest, BuiltInElementsCannotBeRedeclared) {
 }
 
 TEST_F(TagDictionaryTest, InlineThenBlockGivesOneEntryWithBothKinds) {
-  declareTag(doc, DeclaredInline, "foo");
+  declareTag(doc, DeclaredTagKind::Inline, "foo");
   const TagDef* def = lookupTag(doc, "foo");
   ASSERT_NE(def, nullptr);
-  declareTag(doc, DeclaredBlock, "foo");
+  declareTag(doc, DeclaredTagKind::Block, "foo");
 
   EXPECT_EQ(lookupTag(doc, "foo"), def);  // nodes that point at it stay valid
   EXPECT_EQ(declaredCount(), 1u);
   EXPECT_EQ(def->model, Inline | Block | NoIndent | UserDefined);
   EXPECT_EQ(def->parse, parseBlock);
-  EXPECT_EQ(declaredNames(DeclaredInline), std::vector<std::string>{"foo"});
-  EXPECT_EQ(declaredNames(DeclaredBlock), std::vector<std::string>{"foo"});
-  EXPECT_TRUE(declaredNames(DeclaredPre).empty());
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Inline), std::vector<std::string>{"foo"});
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Block), std::vector<std::string>{"foo"});
+  EXPECT_TRUE(declaredNames(DeclaredTagKind::Pre).empty());
 }
 
 TEST_F(TagDictionaryTest, RemovalTakesOnlyTheGivenKinds) {
@@ -127,23 +128,28 @@ TEST_F(TagDictionaryTest, RemovalTakesOnlyTheGivenKinds) {
     std::vector<std::string> remaining;  // newest first
   };
   const Case cases[] = {
-      {"empty", DeclaredEmpty, {"both", "x-pre", "x-block", "x-inline"}},
-      {"inline", DeclaredInline, {"x-pre", "x-block", "x-empty"}},
-      {"block", DeclaredBlock, {"x-pre", "x-inline", "x-empty"}},
-      {"pre", DeclaredPre, {"both", "x-block", "x-inline", "x-empty"}},
-      {"empty and pre", DeclaredEmpty | DeclaredPre, {"both", "x-block", "x-inline"}},
-      {"all four", DeclaredEmpty | DeclaredInline | DeclaredBlock | DeclaredPre, {}},
+      {"empty", DeclaredTagKind::Empty, {"both", "x-pre", "x-block", "x-inline"}},
+      {"inline", DeclaredTagKind::Inline, {"x-pre", "x-block", "x-empty"}},
+      {"block", DeclaredTagKind::Block, {"x-pre", "x-inline", "x-empty"}},
+      {"pre", DeclaredTagKind::Pre, {"both", "x-block", "x-inline", "x-empty"}},
+      {"empty and pre",
+       DeclaredTagKind::Empty | DeclaredTagKind::Pre,
+       {"both", "x-block", "x-inline"}},
+      {"all four",
+       DeclaredTagKind::Empty | DeclaredTagKind::Inline | DeclaredTagKind::Block |
+           DeclaredTagKind::Pre,
+       {}},
       {"zero", 0, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     removeDeclaredTags(doc, 0);
-    declareTag(doc, DeclaredEmpty, "x-empty");
-    declareTag(doc, DeclaredInline, "x-inline");
-    declareTag(doc, DeclaredBlock, "x-block");
-    declareTag(doc, DeclaredPre, "x-pre");
-    declareTag(doc, DeclaredInline, "both");
-    declareTag(doc, DeclaredBlock, "both");
+    declareTag(doc, DeclaredTagKind::Empty, "x-empty");
+    declareTag(doc, DeclaredTagKind::Inline, "x-inline");
+    declareTag(doc, DeclaredTagKind::Block, "x-block");
+    declareTag(doc, DeclaredTagKind::Pre, "x-pre");
+    declareTag(doc, DeclaredTagKind::Inline, "both");
+    declareTag(doc, DeclaredTagKind::Block, "both");
     for (const char* name : names) ASSERT_NE(lookupTag(doc, name), nullptr) << name;
 
     removeDeclaredTags(doc, c.kinds);
@@ -157,51 +163,51 @@ TEST_F(TagDictionaryTest, RemovalTakesOnlyTheGivenKinds) {
 }
 
 TEST_F(TagDictionaryTest, RemovalDropsTheCacheCellOfTheEntry) {
-  declareTag(doc, DeclaredBlock, "foo");
+  declareTag(doc, DeclaredTagKind::Block, "foo");
   ASSERT_NE(lookupTag(doc, "foo"), nullptr);
   const std::size_t cached = cacheCells();
   ASSERT_NE(doc->tagDictionary.cache.find(tagNameHash("foo"), "foo"), nullptr);
 
-  removeDeclaredTags(doc, DeclaredBlock);
+  removeDeclaredTags(doc, DeclaredTagKind::Block);
   EXPECT_EQ(cacheCells(), cached - 1);
   EXPECT_EQ(doc->tagDictionary.cache.find(tagNameHash("foo"), "foo"), nullptr);
   EXPECT_EQ(lookupTag(doc, "foo"), nullptr);
 
-  declareTag(doc, DeclaredInline, "foo");
+  declareTag(doc, DeclaredTagKind::Inline, "foo");
   const TagDef* again = lookupTag(doc, "foo");
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->model, Inline | NoIndent | UserDefined);  // nothing left of the block one
 }
 
 TEST_F(TagDictionaryTest, NullNamesAndUnknownKindsDeclareNothing) {
-  declareTag(doc, DeclaredInline, nullptr);
+  declareTag(doc, DeclaredTagKind::Inline, nullptr);
   for (uint32_t kind : {0u, 3u, 16u}) declareTag(doc, kind, "x");
-  declareTag(nullptr, DeclaredInline, "x");
+  declareTag(nullptr, DeclaredTagKind::Inline, "x");
   removeDeclaredTags(nullptr, 0);
   EXPECT_EQ(declaredCount(), 0u);
   EXPECT_EQ(lookupTag(doc, "x"), nullptr);
 }
 
 TEST_F(TagDictionaryTest, NextDeclaredTagWalksNewestFirstByKind) {
-  declareTag(doc, DeclaredInline, "n-a");
-  declareTag(doc, DeclaredBlock, "n-b");
-  declareTag(doc, DeclaredInline, "n-c");
-  declareTag(doc, DeclaredPre, "n-d");
+  declareTag(doc, DeclaredTagKind::Inline, "n-a");
+  declareTag(doc, DeclaredTagKind::Block, "n-b");
+  declareTag(doc, DeclaredTagKind::Inline, "n-c");
+  declareTag(doc, DeclaredTagKind::Pre, "n-d");
   using Names = std::vector<std::string>;
-  EXPECT_EQ(declaredNames(DeclaredInline), (Names{"n-c", "n-a"}));
-  EXPECT_EQ(declaredNames(DeclaredBlock), (Names{"n-b"}));
-  EXPECT_EQ(declaredNames(DeclaredPre), (Names{"n-d"}));
-  EXPECT_EQ(declaredNames(DeclaredEmpty), Names{});
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Inline), (Names{"n-c", "n-a"}));
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Block), (Names{"n-b"}));
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Pre), (Names{"n-d"}));
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Empty), Names{});
   EXPECT_EQ(declaredNames(0), (Names{"n-d", "n-c", "n-b", "n-a"}));
 
-  removeDeclaredTags(doc, DeclaredBlock);
+  removeDeclaredTags(doc, DeclaredTagKind::Block);
   EXPECT_EQ(declaredNames(0), (Names{"n-d", "n-c", "n-a"}));
 
   DeclaredTagCursor cursor;
-  EXPECT_STREQ(nextDeclaredTag(doc, DeclaredPre, &cursor), "n-d");
-  EXPECT_EQ(nextDeclaredTag(doc, DeclaredPre, &cursor), nullptr);
-  EXPECT_EQ(nextDeclaredTag(doc, DeclaredPre, &cursor), nullptr);
-  EXPECT_EQ(nextDeclaredTag(doc, DeclaredPre, nullptr), nullptr);
+  EXPECT_STREQ(nextDeclaredTag(doc, DeclaredTagKind::Pre, &cursor), "n-d");
+  EXPECT_EQ(nextDeclaredTag(doc, DeclaredTagKind::Pre, &cursor), nullptr);
+  EXPECT_EQ(nextDeclaredTag(doc, DeclaredTagKind::Pre, &cursor), nullptr);
+  EXPECT_EQ(nextDeclaredTag(doc, DeclaredTagKind::Pre, nullptr), nullptr);
 }
 
 TEST_F(TagDictionaryTest, AssignTagDefFindsTheEntryOfTheName) {
@@ -248,7 +254,7 @@ TEST_F(TagDictionaryTest, EveryElementOfXmlInputGetsTheGenericEntry) {
 }
 
 TEST_F(TagDictionaryTest, ParseRoutineForFollowsTheNamedEntry) {
-  declareTag(doc, DeclaredPre, "verbatim");
+  declareTag(doc, DeclaredTagKind::Pre, "verbatim");
   struct Case {
     const char* name;
     ParseRoutine parse;
@@ -268,7 +274,7 @@ TEST_F(TagDictionaryTest, ParseRoutineForFollowsTheNamedEntry) {
 }
 
 TEST_F(TagDictionaryTest, FreeingForgetsDeclarationsAndInitStartsAfresh) {
-  declareTag(doc, DeclaredInline, "foo");
+  declareTag(doc, DeclaredTagKind::Inline, "foo");
   ASSERT_NE(lookupTag(doc, "foo"), nullptr);
   freeTagDictionary(doc);
   EXPECT_EQ(declaredCount(), 0u);
@@ -291,7 +297,7 @@ TEST_F(TagDictionaryTest, ANewOptionValueReplacesOnlyItsOwnKind) {
   for (const char* gone : {"b1", "b2"}) EXPECT_EQ(lookupTag(doc, gone), nullptr) << gone;
   for (const char* kept : {"b3", "i1", "e1", "r1"})
     EXPECT_NE(lookupTag(doc, kept), nullptr) << kept;
-  EXPECT_EQ(declaredNames(DeclaredBlock), std::vector<std::string>{"b3"});
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Block), std::vector<std::string>{"b3"});
 }
 
 }  // namespace

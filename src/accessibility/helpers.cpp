@@ -29,7 +29,7 @@ bool atPriorityThree(Document* doc) {
 }
 
 void reportAccess(Document* doc, Node* node, AccessCode code) {
-  reportAccessProblem(doc, node, int(code));
+  reportAccessProblem(doc, node, code);
 }
 
 const ElementCode* findElementCode(const Node* node, std::span<const ElementCode> rows) {

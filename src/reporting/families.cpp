@@ -169,12 +169,12 @@ void reportTagError(Document* doc, Node* element, Node* node, MessageCode code) 
   issueTagFamily(doc, element, node, code, true);
 }
 
-void reportAccessProblem(Document* doc, Node* node, int code) {
+void reportAccessProblem(Document* doc, Node* node, AccessCode code) {
   if (!doc) return;
-  const char* text = messageFormat(code);
+  const char* text = messageFormat(int(code));
   // Any finding selects the general accessibility paragraph alone.
   doc->accessAdvice = 1;
-  if (text) reportCoded(doc, MessageLevel::Access, code, nodePosition(doc, node), "%s", text);
+  if (text) reportCoded(doc, MessageLevel::Access, int(code), nodePosition(doc, node), "%s", text);
 }
 
 }  // namespace quarv

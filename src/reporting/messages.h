@@ -15,6 +15,8 @@ namespace quarv {
 
 struct Node;
 struct NodeAttribute;
+// The accessibility codes, listed with their checks.
+enum class AccessCode : int;
 
 // Codes 43, 67 and 81 are unused.
 enum class MessageCode : int {
@@ -125,7 +127,7 @@ void reportReplacement(Document* doc, Node* element, Node* node, MessageCode cod
 void reportTagWarning(Document* doc, Node* element, Node* node, MessageCode code);
 void reportTagError(Document* doc, Node* element, Node* node, MessageCode code);
 // An accessibility finding, codes 1001 to 1131.
-void reportAccessProblem(Document* doc, Node* node, int code);
+void reportAccessProblem(Document* doc, Node* node, AccessCode code);
 
 // The text of a code, first entry wins; null for a code without one.
 const char* messageFormat(int code);

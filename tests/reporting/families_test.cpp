@@ -399,7 +399,7 @@ TEST_F(ReportFamilies, NullDocumentIsIgnored) {
   reportReplacement(nullptr, element.get(), node.get(), MessageCode::ReplacingElement);
   reportTagWarning(nullptr, element.get(), node.get(), MessageCode::MissingEndTag);
   reportTagError(nullptr, element.get(), node.get(), MessageCode::UnknownElement);
-  reportAccessProblem(nullptr, node.get(), 1001);
+  reportAccessProblem(nullptr, node.get(), AccessCode(1001));
   EXPECT_EQ(output(), "");
 }
 

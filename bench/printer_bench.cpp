@@ -77,7 +77,7 @@ void printXml(Document* doc) {
 }
 
 void printTo(std::FILE* file, Document* doc, const Walk& walk) {
-  OutputStream* out = newOutputStream(file, int(getOptionInt(doc, OptionId::OutputEncoding)),
+  OutputStream* out = newOutputStream(file, getOptionEncoding(doc, OptionId::OutputEncoding),
                                       int(getOptionInt(doc, OptionId::Newline)));
   doc->output = out;
   walk(doc);

@@ -47,7 +47,7 @@ void tokenizeAll(benchmark::State& state, const std::string& input) {
     setOptionBool(doc, OptionId::ShowWarnings, false);
     TextBuffer buffer;
     initTextBuffer(&buffer, input.data(), uint32_t(input.size()));
-    InputStream* in = newBufferInputStream(streamSetupFor(doc), &buffer, int(Encoding::Utf8));
+    InputStream* in = newBufferInputStream(streamSetupFor(doc), &buffer, Encoding::Utf8);
     setInput(doc, in);
     setLexer(doc, createLexer(doc));
     std::size_t tokens = 0;

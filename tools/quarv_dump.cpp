@@ -29,7 +29,7 @@ int dumpTokens(quarv::Document* doc, const char* path) {
     std::fprintf(stderr, "quarv-dump: cannot open %s\n", path);
     return 2;
   }
-  quarv::InputStream* in = quarv::newFileInputStream(quarv::streamSetupFor(doc), file, int(quarv::getOptionInt(doc, quarv::OptionId::InputEncoding)));
+  quarv::InputStream* in = quarv::newFileInputStream(quarv::streamSetupFor(doc), file, quarv::getOptionEncoding(doc, quarv::OptionId::InputEncoding));
   quarv::setInput(doc, in);
   quarv::setLexer(doc, quarv::createLexer(doc));
   while (quarv::Node* token = quarv::getToken(doc, quarv::LexerMode::CollapseSpace)) {

@@ -29,7 +29,7 @@ bool atPriorityThree(Document* doc) {
 }
 
 void reportAccess(Document* doc, Node* node, AccessCode code) {
-  reportAccessProblem(&doc->reporter, node, int(code));
+  reportAccessProblem(&doc->reporter, node, code);
 }
 
 const ElementCode* findElementCode(const Node* node, std::span<const ElementCode> rows) {

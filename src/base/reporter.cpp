@@ -17,8 +17,8 @@ void reportEncodingProblem(Reporter* reporter, MessageCode code, uint32_t c, boo
   issue(reporter, code, {.character = c, .discarded = discarded});
 }
 
-void reportEncodingMismatch(Reporter* reporter, MessageCode code, int detectedEncoding,
-                            int specifiedEncoding) {
+void reportEncodingMismatch(Reporter* reporter, MessageCode code, Encoding detectedEncoding,
+                            std::optional<Encoding> specifiedEncoding) {
   issue(reporter, code,
         {.detectedEncoding = detectedEncoding, .specifiedEncoding = specifiedEncoding});
 }
@@ -50,7 +50,7 @@ void reportTagError(Reporter* reporter, Node* element, Node* node, MessageCode c
   issue(reporter, code, {.element = element, .node = node, .asError = true});
 }
 
-void reportAccessProblem(Reporter* reporter, Node* node, int code) {
+void reportAccessProblem(Reporter* reporter, Node* node, AccessCode code) {
   if (reporter) reporter->reportAccess(node, code);
 }
 

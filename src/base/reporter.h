@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
+#include "base/advice_bits.h"
 #include "base/message_codes.h"
 #include "quarv/quarv.h"
 
@@ -15,17 +17,9 @@ namespace quarv {
 
 struct Node;
 struct NodeAttribute;
+enum class Encoding : uint32_t;   // charsets/encoding.h
+enum class AccessCode : int;      // accessibility/access_codes.h
 
-// Bits of the encoding advice owed at the end (Reporter::addEncodingAdvice).
-enum EncodingAdviceBit : uint32_t {
-  VendorCharacterDiscarded = 0x1,
-  Character128To159 = 0x2,
-  InvalidUtf8 = 0x4,
-  InvalidUtf16 = 0x8,
-  InputEncodingMismatch = 0x10,
-  UriEscaped = 0x20,
-  InvalidNumericReference = 0x40,
-};
 
 // Sizes of the node descriptions quoted in messages.
 inline constexpr std::size_t kAttributeDescriptionSize = 64;
@@ -41,8 +35,8 @@ struct Problem {
   const char* entity = nullptr;
   uint32_t character = 0;
   bool discarded = false;
-  int detectedEncoding = -1;
-  int specifiedEncoding = -1;  // -1: the input-encoding option
+  Encoding detectedEncoding{};
+  std::optional<Encoding> specifiedEncoding;  // none: the input-encoding option
   std::size_t descriptionSize = kTagDescriptionSize;
   bool asError = false;  // reported at Error whatever the code's level
 };
@@ -52,7 +46,7 @@ class Reporter {
   // A code of the general catalogue.
   virtual void report(MessageCode code, const Problem& problem) = 0;
   // An accessibility finding, codes 1001 to 1131, at the node's position.
-  virtual void reportAccess(const Node* node, int code) = 0;
+  virtual void reportAccess(const Node* node, AccessCode code) = 0;
   // Text written as it is (help paragraphs); nothing when quiet.
   virtual void writeText(const char* text) = 0;
   // Advice owed at the end for what was met, each kind a set of bits.
@@ -80,9 +74,9 @@ void reportEntityProblem(Reporter* reporter, MessageCode code, const char* entit
 // advice, shown or not.
 void reportEncodingProblem(Reporter* reporter, MessageCode code, uint32_t c, bool discarded);
 // The input-encoding option against the encoding found in the input.
-// specifiedEncoding -1: the document's input-encoding.
-void reportEncodingMismatch(Reporter* reporter, MessageCode code, int detectedEncoding,
-                            int specifiedEncoding = -1);
+// No specifiedEncoding: the document's input-encoding.
+void reportEncodingMismatch(Reporter* reporter, MessageCode code, Encoding detectedEncoding,
+                            std::optional<Encoding> specifiedEncoding = std::nullopt);
 void reportAttributeProblem(Reporter* reporter, Node* node, const NodeAttribute* attribute,
                             MessageCode code);
 void reportMissingAttribute(Reporter* reporter, Node* node, const char* name);
@@ -93,6 +87,6 @@ void reportReplacement(Reporter* reporter, Node* element, Node* node, MessageCod
 void reportTagWarning(Reporter* reporter, Node* element, Node* node, MessageCode code);
 void reportTagError(Reporter* reporter, Node* element, Node* node, MessageCode code);
 // An accessibility finding, codes 1001 to 1131.
-void reportAccessProblem(Reporter* reporter, Node* node, int code);
+void reportAccessProblem(Reporter* reporter, Node* node, AccessCode code);
 
 }  // namespace quarv

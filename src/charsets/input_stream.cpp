@@ -1,4 +1,5 @@
 #include "charsets/input_stream.h"
+#include "base/advice_bits.h"
 
 #include "charsets/code_pages.h"
 #include "charsets/encoding_names.h"
@@ -36,8 +37,9 @@ void warnInvalidSurrogatePair(InputStream* in, int32_t unit, bool discarded = tr
 // Vendor encodings map 128 to 159 themselves; elsewhere those bytes were
 // probably meant as Windows-1252.
 void warnInvalidCharacter(InputStream* in, int32_t c, bool discarded, uint32_t advice) {
-  const MessageCode code = advice == VendorCharacterDiscarded ? MessageCode::VendorSpecificChars
-                                                              : MessageCode::InvalidSgmlChars;
+  const MessageCode code = advice == EncodingAdviceBit::VendorCharacterDiscarded
+                               ? MessageCode::VendorSpecificChars
+                               : MessageCode::InvalidSgmlChars;
   reportEncodingProblem(in->setup.reporter, code, uint32_t(c), discarded);
 }
 
@@ -79,7 +81,7 @@ int32_t readRawChar(InputStream* in) {
   const int b = source.getByte();
   if (b < 0) return -1;
 
-  switch (Encoding(in->encoding)) {
+  switch (in->encoding) {
     case Encoding::Utf8: {
       if (b < 0x80) return b;
       const Utf8Decoded decoded = decodeUtf8(b, &source);
@@ -104,7 +106,7 @@ int32_t readRawChar(InputStream* in) {
     case Encoding::ShiftJis: {
       if (b < 0x80) return b;
       // Shift_JIS half-width katakana are single bytes.
-      if (Encoding(in->encoding) == Encoding::ShiftJis && b >= 0xA1 && b <= 0xDF) return b;
+      if (in->encoding == Encoding::ShiftJis && b >= 0xA1 && b <= 0xDF) return b;
       const int b2 = source.getByte();
       return b2 < 0 ? -1 : b * 256 + b2;
     }
@@ -134,19 +136,20 @@ int32_t combineUtf16(InputStream* in, int32_t high) {
 int32_t repairC1(InputStream* in, int32_t c) {
   placeReports(in);
   const int32_t replacement = int32_t(decodeWin1252(uint32_t(c)));
-  const auto encoding = Encoding(in->encoding);
+  const Encoding encoding = in->encoding;
   const bool vendor = encoding == Encoding::Win1252 || encoding == Encoding::Mac;
   if (vendor) {
-    if (replacement == 0) warnInvalidCharacter(in, c, true, VendorCharacterDiscarded);
+    if (replacement == 0)
+      warnInvalidCharacter(in, c, true, EncodingAdviceBit::VendorCharacterDiscarded);
   } else {
-    warnInvalidCharacter(in, c, replacement == 0, Character128To159);
+    warnInvalidCharacter(in, c, replacement == 0, EncodingAdviceBit::Character128To159);
   }
   return replacement;
 }
 
 }  // namespace
 
-InputStream* newFileInputStream(const StreamSetup& setup, std::FILE* file, int encoding) {
+InputStream* newFileInputStream(const StreamSetup& setup, std::FILE* file, Encoding encoding) {
   auto* stream = new InputStream;
   stream->pushback.reserve(5);
   stream->encoding = encoding;
@@ -155,7 +158,7 @@ InputStream* newFileInputStream(const StreamSetup& setup, std::FILE* file, int e
   return stream;
 }
 
-InputStream* newBufferInputStream(const StreamSetup& setup, TextBuffer* buffer, int encoding) {
+InputStream* newBufferInputStream(const StreamSetup& setup, TextBuffer* buffer, Encoding encoding) {
   auto* stream = new InputStream;
   stream->pushback.reserve(5);
   stream->encoding = encoding;
@@ -175,7 +178,7 @@ void closeInputStream(InputStream* stream) {
   freeInputStream(stream);
 }
 
-void setStreamEncoding(InputStream* stream, int encoding) {
+void setStreamEncoding(InputStream* stream, Encoding encoding) {
   if (stream) stream->encoding = encoding;
 }
 
@@ -199,7 +202,7 @@ int32_t readDecodedChar(InputStream* in) {
     return ' ';
   }
 
-  const auto encoding = Encoding(in->encoding);
+  const Encoding encoding = in->encoding;
   for (;;) {
     int32_t c = readRawChar(in);
     if (c < 0) return -1;
@@ -287,21 +290,21 @@ void ungetChar(int32_t c, InputStream* in) {
   in->column = in->lastColumn;
 }
 
-int readBom(InputStream* in) {
+std::optional<Encoding> readBom(InputStream* in) {
   ByteSource& source = in->source;
   const int b1 = source.getByte();
-  if (b1 < 0) return -1;
+  if (b1 < 0) return std::nullopt;
   const int b2 = source.getByte();
   if (b2 < 0) {
     source.ungetByte(b1);
-    return -1;
+    return std::nullopt;
   }
 
-  const auto encoding = Encoding(in->encoding);
+  const Encoding encoding = in->encoding;
   auto announce = [in](Encoding detected, bool matches) {
     if (!matches)
-      reportEncodingMismatch(in->setup.reporter, MessageCode::EncodingMismatch, int(detected), in->encoding);
-    return int(detected);
+      reportEncodingMismatch(in->setup.reporter, MessageCode::EncodingMismatch, detected, in->encoding);
+    return std::optional<Encoding>(detected);
   };
 
   if (b1 == 0xFE && b2 == 0xFF)
@@ -315,7 +318,7 @@ int readBom(InputStream* in) {
   if (b3 < 0) {
     source.ungetByte(b2);
     source.ungetByte(b1);
-    return -1;
+    return std::nullopt;
   }
   if (b1 == 0xEF && b2 == 0xBB && b3 == 0xBF)
     return announce(Encoding::Utf8, encoding == Encoding::Utf8);
@@ -323,7 +326,7 @@ int readBom(InputStream* in) {
   source.ungetByte(b3);
   source.ungetByte(b2);
   source.ungetByte(b1);
-  return -1;
+  return std::nullopt;
 }
 
 bool isEndOfInput(const InputStream* in) {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "base/text_buffer.h"
@@ -37,7 +38,7 @@ struct InputStream {
   uint32_t lastColumn = 0;        // column before the last character taken from the source
   uint32_t column = 1;            // position of the next character
   uint32_t line = 1;
-  int encoding = 0;  // an Encoding code
+  Encoding encoding = Encoding::Raw;
   bool fromBuffer = false;
   ByteSource source;
   StreamSetup setup;
@@ -51,10 +52,10 @@ struct InputStream {
   bool hasPushback() const { return !pushback.empty(); }
 };
 
-InputStream* newFileInputStream(const StreamSetup& setup, std::FILE* file, int encoding);
+InputStream* newFileInputStream(const StreamSetup& setup, std::FILE* file, Encoding encoding);
 // The stream reads the buffer in place from its next position on; the buffer
 // must outlive the stream.
-InputStream* newBufferInputStream(const StreamSetup& setup, TextBuffer* buffer, int encoding);
+InputStream* newBufferInputStream(const StreamSetup& setup, TextBuffer* buffer, Encoding encoding);
 // Frees the stream; its byte source is released separately by closeByteSource.
 void freeInputStream(InputStream* stream);
 // closeByteSource without closing the file, then freeInputStream: the caller
@@ -62,7 +63,7 @@ void freeInputStream(InputStream* stream);
 void closeInputStream(InputStream* stream);
 
 // Switches the decoding, as when a byte-order mark announces the encoding.
-void setStreamEncoding(InputStream* stream, int encoding);
+void setStreamEncoding(InputStream* stream, Encoding encoding);
 
 // readChar's general path: pushed-back characters, tabs, newlines, control
 // characters and everything that needs decoding.
@@ -113,9 +114,9 @@ inline uint32_t readAsciiRun(InputStream* stream, Take take) {
 // Gives a character back to be read again; -1 is ignored.
 void ungetChar(int32_t c, InputStream* stream);
 // Consumes a byte-order mark at the start of the input and returns the
-// encoding it announces (warning when that differs from the stream's), or -1
-// when there is none.
-int readBom(InputStream* stream);
+// encoding it announces (warning when that differs from the stream's); none
+// when there is no mark.
+std::optional<Encoding> readBom(InputStream* stream);
 // True when nothing at all is left to read.
 bool isEndOfInput(const InputStream* stream);
 

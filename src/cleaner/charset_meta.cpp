@@ -66,35 +66,33 @@ std::string withCharset(std::string_view content, const char* charset) {
   return joined;
 }
 
-bool hasCharsetName(uint32_t encoding) {
-  return encoding != uint32_t(Encoding::Raw) && encoding != uint32_t(Encoding::Iso2022) &&
-         encoding < uint32_t(Encoding::Count);
+bool hasCharsetName(Encoding encoding) {
+  return encoding != Encoding::Raw && encoding != Encoding::Iso2022 && encoding < Encoding::Count;
 }
 
 }  // namespace
 
 void fixCharsetMeta(Document* doc) {
   if (!doc) return;
-  const uint32_t encoding = getOptionInt(doc, OptionId::OutputEncoding);
+  const Encoding encoding = getOptionEncoding(doc, OptionId::OutputEncoding);
   if (!hasCharsetName(encoding)) return;
   const bool html5 = doc->lexer && doc->lexer->isHtml5;
-  const char* charset = charsetName(int(encoding));
+  const char* charset = charsetName(encoding);
   // ASCII output is UTF-8 as well, and HTML5 asks the declaration to say so.
-  if (html5 && (encoding == uint32_t(Encoding::Ascii) || encoding == uint32_t(Encoding::Utf8)))
-    charset = "utf-8";
+  if (html5 && (encoding == Encoding::Ascii || encoding == Encoding::Utf8)) charset = "utf-8";
   Node* head = findHead(&doc->tree.root);
   if (!head) return;
   // A label that already names the output encoding stays as it is written.
   for (Node* meta = head->firstChild; meta; meta = meta->next) {
     if (!nodeIs(meta, TagId::Meta)) continue;
     NodeAttribute* declared = findAttribute(meta, AttributeId::Charset);
-    if (declared && declared->value && !charsetNameFits(trimmed(declared->value), int(encoding)))
+    if (declared && declared->value && !charsetNameFits(trimmed(declared->value), encoding))
       declared->value = copyDocumentString(doc, charset);
     const char* httpEquiv = attributeValue(meta, AttributeId::HttpEquiv);
     NodeAttribute* content = findAttribute(meta, AttributeId::Content);
     if (!httpEquiv || !content || !content->value) continue;
     if (compareStringsNoCase(httpEquiv, "Content-Type") != 0) continue;
-    if (charsetNameFits(charsetParameter(content->value), int(encoding))) continue;
+    if (charsetNameFits(charsetParameter(content->value), encoding)) continue;
     const std::string fixed = withCharset(content->value, charset);
     if (!fixed.empty()) content->value = copyDocumentString(doc, fixed.c_str());
   }

@@ -16,10 +16,6 @@
 namespace quarv {
 namespace {
 
-constexpr VersionMask kHtml4AndXhtml10 = 0x7fc;
-constexpr VersionMask kStrictVariants = 0x124;
-constexpr VersionMask kFramesetVariants = 0x490;
-constexpr VersionMask kTransitionalAndOlder = 0x6db;
 constexpr std::size_t kGeneratorTextLimit = 255;
 
 void foldNameToLower(Node* doctype) {
@@ -62,34 +58,34 @@ void fixDoctype(Document* doc) {
   Node* doctype = findDocType(&doc->tree.root);
   const DoctypeMode mode = modeOf(doc);
   const VersionMask given = lexer->givenVersion;
-  if (lexer->isHtml5 && mode == AutoMode) {
+  if (lexer->isHtml5 && mode == DoctypeMode::Auto) {
     fixHtml5Doctype(doc, false);
     return;
   }
-  if (mode == AutoMode && stillPossible(doc, given) &&
+  if (mode == DoctypeMode::Auto && stillPossible(doc, given) &&
       (!(given & XhtmlVersions) || lexer->isXhtml) && doctype) {
     lexer->apparentVersion = given;
     return;
   }
-  if (mode == Omit) {
+  if (mode == DoctypeMode::Omit) {
     if (doctype) discardNode(doc, doctype);
     lexer->apparentVersion = currentVersion(doc);
     return;
   }
   if (getOptionBool(doc, OptionId::OutputXml)) return;
   const bool hadSystem = findAttributeByName(doctype, "SYSTEM") != nullptr;
-  if ((mode == Strict || mode == Transitional) && doctype) {
+  if ((mode == DoctypeMode::Strict || mode == DoctypeMode::Transitional) && doctype) {
     discardNode(doc, doctype);
     doctype = nullptr;
   }
   VersionMask version = 0;
   // HTML output never claims an XHTML version, even when its content fits
   // only XHTML 1.1: no HTML version fits it then.
-  if (mode == AutoMode) version = bestVersion(doc) & ~VersionMask(XhtmlVersions);
-  if (mode == Strict) version = Html401Strict;
-  if (mode == Transitional) version = Html401Transitional;
+  if (mode == DoctypeMode::Auto) version = bestVersion(doc) & ~VersionMask(XhtmlVersions);
+  if (mode == DoctypeMode::Strict) version = Html401Strict;
+  if (mode == DoctypeMode::Transitional) version = Html401Transitional;
   lexer->apparentVersion = version;
-  if (lexer->isHtml5 && mode == User) lexer->apparentVersion = Html5;
+  if (lexer->isHtml5 && mode == DoctypeMode::User) lexer->apparentVersion = Html5;
   if (version == 0) return;
   doctype = declarationToFix(doc, doctype);
   if (!doctype) return;
@@ -102,35 +98,35 @@ void setXhtmlDoctype(Document* doc) {
   Node* doctype = findDocType(&doc->tree.root);
   const DoctypeMode mode = modeOf(doc);
   lexer->apparentVersion = currentVersion(doc);
-  if (lexer->isHtml5 && mode == AutoMode) {
+  if (lexer->isHtml5 && mode == DoctypeMode::Auto) {
     fixHtml5Doctype(doc, true);
     return;
   }
-  if (mode == Omit) {
+  if (mode == DoctypeMode::Omit) {
     if (doctype) discardNode(doc, doctype);
     return;
   }
   const char* userDoctype = getOptionString(doc, OptionId::Doctype);
-  if (mode == User && !userDoctype) return;
+  if (mode == DoctypeMode::User && !userDoctype) return;
   doctype = declarationToFix(doc, doctype);
   if (!doctype) return;
 
   VersionMask chosen = 0;
-  if (mode == AutoMode) {
+  if (mode == DoctypeMode::Auto) {
     const VersionMask versions = lexer->versions;
     const VersionMask given = lexer->givenVersion;
     bool keepGiven = false;
     if ((versions & Xhtml11) && given == Xhtml11)
       keepGiven = true;
-    else if ((versions & Xhtml11) && !(versions & kHtml4AndXhtml10))
+    else if ((versions & Xhtml11) && !(versions & Html40ToXhtml10))
       chosen = Xhtml11;
     else if ((versions & XhtmlBasic) && given == XhtmlBasic)
       keepGiven = true;
-    else if (versions & kStrictVariants)
+    else if (versions & StrictVersions)
       chosen = Xhtml10Strict;
-    else if (versions & kFramesetVariants)
+    else if (versions & FramesetVersions)
       chosen = Xhtml10Frameset;
-    else if (versions & kTransitionalAndOlder)
+    else if (versions & TransitionalAndOlder)
       chosen = Xhtml10Transitional;
     if (keepGiven) {
       if (!findAttributeByName(doctype, "SYSTEM"))
@@ -142,9 +138,9 @@ void setXhtmlDoctype(Document* doc) {
       discardNode(doc, doctype);
       return;
     }
-  } else if (mode == Strict) {
+  } else if (mode == DoctypeMode::Strict) {
     chosen = Xhtml10Strict;
-  } else if (mode == Transitional) {
+  } else if (mode == DoctypeMode::Transitional) {
     chosen = Xhtml10Transitional;
   } else {
     setAttribute(doc, doctype, "PUBLIC", userDoctype);

@@ -22,7 +22,7 @@ constexpr std::size_t kAlignValueLimit = 115;
 struct Conversion {
   Document* doc;
   bool dropFonts;
-  uint32_t mergeDivs;
+  AutoBool mergeDivs;
 };
 
 Node* cleanNode(Conversion& c, Node* node);
@@ -271,7 +271,7 @@ void stylesToClasses(Document* doc, Node* node) {
 void cleanPresentation(Document* doc) {
   if (!doc || !doc->lexer) return;
   Conversion c{doc, getOptionBool(doc, OptionId::DropFontTags),
-               getOptionInt(doc, OptionId::MergeDivs)};
+               getOptionAutoBool(doc, OptionId::MergeDivs)};
   // The root itself is no element, so no conversion applies to it.
   cleanChildren(c, &doc->tree.root);
   if (!getOptionBool(doc, OptionId::Clean)) return;

@@ -2,6 +2,7 @@
 // colour attributes, appended to the head.
 #include <string>
 
+#include "base/advice_bits.h"
 #include "cleaner/node_edits.h"
 #include "cleaner/style_rules.h"
 #include "document/document.h"
@@ -12,7 +13,6 @@ namespace quarv {
 namespace {
 
 // Layout advice: the body's colours had to become a style rule of their own.
-constexpr uint32_t kBodyColoursAdvice = 0x10;
 
 struct BodyDeclaration {
   AttributeId attribute;
@@ -100,7 +100,7 @@ void createStyleElement(Document* doc) {
   const bool bodyColours = body && hasBodyColours(body);
   if (lexer->styleRules.rules.empty()) {
     if (!bodyColours) return;
-    doc->reporter.addLayoutAdvice(kBodyColoursAdvice);
+    doc->reporter.addLayoutAdvice(LayoutAdviceBit::BodyColours);
   }
   // Without a head there is nowhere to publish the rules; the body keeps
   // its attributes then.

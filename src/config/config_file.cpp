@@ -75,13 +75,14 @@ int loadConfigFile(OptionStore* store, const char* path, const char* encodingNam
   if (!store || !path) return kStatusInvalid;
   const std::string expanded = expandHome(path);
   std::FILE* file = std::fopen(expanded.c_str(), "r");
-  const int encoding = encodingName ? encodingByName(encodingName) : -1;
-  if (!file || encoding < 0) {
+  const std::optional<Encoding> encoding =
+      encodingName ? encodingByName(encodingName) : std::nullopt;
+  if (!file || !encoding) {
     if (file) std::fclose(file);
     reportCannotOpenConfig(store, expanded.c_str());
     return -1;
   }
-  InputStream* stream = newFileInputStream(streamSetupFrom(*store, store->reporter), file, encoding);
+  InputStream* stream = newFileInputStream(streamSetupFrom(*store, store->reporter), file, *encoding);
   const int status = readConfigStream(store, stream);
   closeInputStream(stream);
   std::fclose(file);

@@ -45,7 +45,7 @@ void skipBlanks(OptionStore* store) {
 
 void appendValueChar(const OptionStore* store, std::string& value, int32_t c) {
   const InputStream* stream = store->reader.stream;
-  const bool raw = stream && stream->encoding == int(Encoding::Raw);
+  const bool raw = stream && stream->encoding == Encoding::Raw;
   if (c < 0x80 || (raw && c <= 0xFF)) {
     value.push_back(char(c));
     return;

@@ -17,8 +17,8 @@ bool setOptionByName(OptionStore* store, const char* name, const char* value) {
 
 int setCharEncoding(OptionStore* store, const char* name) {
   if (!store) return kStatusInvalid;
-  const int code = name ? encodingByName(name) : -1;
-  if (code >= 0 && setEncodings(store, uint32_t(code))) return 0;
+  const std::optional<Encoding> code = name ? encodingByName(name) : std::nullopt;
+  if (code && setEncodings(store, *code)) return 0;
   reportMalformedArgument(store, optionById(OptionId::CharEncoding));
   return kStatusInvalid;
 }

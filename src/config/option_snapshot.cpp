@@ -13,21 +13,16 @@ bool isOn(const OptionStore* store, OptionId id) {
   return getOptionBool(store, id);
 }
 
-bool isUtf16(uint32_t encoding) {
-  return encoding == uint32_t(Encoding::Utf16le) || encoding == uint32_t(Encoding::Utf16be) ||
-         encoding == uint32_t(Encoding::Utf16);
-}
-
 }  // namespace
 
 void adjustOptions(OptionStore* store) {
   if (isOn(store, OptionId::EncloseBlockText)) setOptionBool(store, OptionId::EncloseText, true);
-  if (getOptionInt(store, OptionId::Indent) == AutoBool::No)
+  if (getOptionAutoBool(store, OptionId::Indent) == AutoBool::No)
     setOptionInt(store, OptionId::IndentSpaces, 0);
   if (getOptionInt(store, OptionId::Wrap) == 0) setOptionInt(store, OptionId::Wrap, kNoWrap);
   if (isOn(store, OptionId::Word2000)) {
-    store->declaredTagKinds |= DeclaredInline;
-    declareTag(store, DeclaredInline, "o:p");
+    store->declaredTagKinds |= DeclaredTagKind::Inline;
+    declareTag(store, DeclaredTagKind::Inline, "o:p");
   }
   if (isOn(store, OptionId::InputXml)) setOptionBool(store, OptionId::OutputXhtml, false);
   if (isOn(store, OptionId::OutputXhtml)) {
@@ -48,12 +43,11 @@ void adjustOptions(OptionStore* store) {
 
 void adjustForOutputEncoding(OptionStore* store) {
   if (!isOn(store, OptionId::OutputXml)) return;
-  const uint32_t output = getOptionInt(store, OptionId::OutputEncoding);
-  const bool declarationImplied = output == uint32_t(Encoding::Raw) ||
-                                  output == uint32_t(Encoding::Ascii) ||
-                                  output == uint32_t(Encoding::Utf8) || isUtf16(output);
+  const Encoding output = getOptionEncoding(store, OptionId::OutputEncoding);
+  const bool declarationImplied = output == Encoding::Raw || output == Encoding::Ascii ||
+                                  output == Encoding::Utf8 || isUtf16Encoding(output);
   if (!declarationImplied) setOptionBool(store, OptionId::AddXmlDecl, true);
-  if (isUtf16(output)) setOptionInt(store, OptionId::OutputBom, AutoBool::Yes);
+  if (isUtf16Encoding(output)) setOptionAutoBool(store, OptionId::OutputBom, AutoBool::Yes);
 }
 
 void takeSnapshot(OptionStore* store) {
@@ -65,7 +59,7 @@ void takeSnapshot(OptionStore* store) {
 void restoreSnapshot(OptionStore* store) {
   if (!store->hasSnapshot) return;
   store->values = store->snapshot;
-  removeDeclaredTags(store, DeclaredEmpty | DeclaredInline | DeclaredBlock | DeclaredPre);
+  removeDeclaredTags(store, DeclaredTagKind::All);
   static constexpr OptionId kTagLists[] = {OptionId::NewInlineTags, OptionId::NewBlocklevelTags,
                                            OptionId::NewEmptyTags, OptionId::NewPreTags};
   for (OptionId id : kTagLists) {

@@ -64,6 +64,14 @@ uint32_t getOptionInt(const OptionStore* store, OptionId id) {
   return value ? value->number : 0;
 }
 
+Encoding getOptionEncoding(const OptionStore* store, OptionId id) {
+  return Encoding(getOptionInt(store, id));
+}
+
+AutoBool getOptionAutoBool(const OptionStore* store, OptionId id) {
+  return AutoBool(getOptionInt(store, id));
+}
+
 bool getOptionBool(const OptionStore* store, OptionId id) {
   return getOptionInt(store, id) != 0;
 }
@@ -84,7 +92,7 @@ const char* getOptionPickText(const OptionStore* store, OptionId id) {
 
 const char* getOptionEncodingName(const OptionStore* store, OptionId id) {
   if (!store) return "unknown";
-  return encodingName(int(getOptionInt(store, id)));
+  return encodingName(getOptionEncoding(store, id));
 }
 
 bool setOptionInt(OptionStore* store, OptionId id, uint32_t value) {
@@ -92,6 +100,14 @@ bool setOptionInt(OptionStore* store, OptionId id, uint32_t value) {
   if (!target) return false;
   target->number = value;
   return true;
+}
+
+bool setOptionEncoding(OptionStore* store, OptionId id, Encoding encoding) {
+  return setOptionInt(store, id, uint32_t(encoding));
+}
+
+bool setOptionAutoBool(OptionStore* store, OptionId id, AutoBool value) {
+  return setOptionInt(store, id, uint32_t(value));
 }
 
 bool setOptionBool(OptionStore* store, OptionId id, bool value) {
@@ -125,7 +141,7 @@ bool resetAllOptions(OptionStore* store) {
   // The placeholder record has no default worth keeping; clear it with the rest.
   store->values[0] = OptionCell{};
   for (uint32_t id = 1; id < kOptionCount; ++id) resetOption(store, OptionId(id));
-  removeDeclaredTags(store, DeclaredEmpty | DeclaredInline | DeclaredBlock | DeclaredPre);
+  removeDeclaredTags(store, DeclaredTagKind::All);
   store->userInputEncoding = store->userOutputEncoding = false;
   return true;
 }
@@ -133,13 +149,13 @@ bool resetAllOptions(OptionStore* store) {
 uint32_t declaredTagKindOf(OptionId id) {
   switch (id) {
     case OptionId::NewInlineTags:
-      return DeclaredInline;
+      return DeclaredTagKind::Inline;
     case OptionId::NewBlocklevelTags:
-      return DeclaredBlock;
+      return DeclaredTagKind::Block;
     case OptionId::NewEmptyTags:
-      return DeclaredEmpty;
+      return DeclaredTagKind::Empty;
     case OptionId::NewPreTags:
-      return DeclaredPre;
+      return DeclaredTagKind::Pre;
     default:
       return 0;
   }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "charsets/input_stream.h"
+#include "charsets/encoding.h"
 #include "config/option_table.h"
 #include "quarv/quarv.h"
 
@@ -43,12 +44,13 @@ struct ConfigReader {
 };
 
 // Kinds of user-declared tags, as bits of OptionStore::declaredTagKinds.
-enum DeclaredTagKind : uint32_t {
-  DeclaredEmpty = 1,
-  DeclaredInline = 2,
-  DeclaredBlock = 4,
-  DeclaredPre = 8,
-};
+namespace DeclaredTagKind {
+inline constexpr uint32_t Empty = 1;
+inline constexpr uint32_t Inline = 2;
+inline constexpr uint32_t Block = 4;
+inline constexpr uint32_t Pre = 8;
+inline constexpr uint32_t All = Empty | Inline | Block | Pre;
+}  // namespace DeclaredTagKind
 
 // The declared-tag kind whose names a tag-list option holds, or 0.
 uint32_t declaredTagKindOf(OptionId id);
@@ -97,6 +99,12 @@ bool getOptionBool(const OptionStore* store, OptionId id);
 const char* getOptionString(const OptionStore* store, OptionId id);
 const char* getOptionPickText(const OptionStore* store, OptionId id);
 const char* getOptionEncodingName(const OptionStore* store, OptionId id);
+// The encoding options keep their codes as numbers; these convert.
+Encoding getOptionEncoding(const OptionStore* store, OptionId id);
+bool setOptionEncoding(OptionStore* store, OptionId id, Encoding encoding);
+// The same for the three-valued options.
+AutoBool getOptionAutoBool(const OptionStore* store, OptionId id);
+bool setOptionAutoBool(OptionStore* store, OptionId id, AutoBool value);
 bool setOptionInt(OptionStore* store, OptionId id, uint32_t value);
 bool setOptionBool(OptionStore* store, OptionId id, bool value);
 bool setOptionString(OptionStore* store, OptionId id, const char* text);

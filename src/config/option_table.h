@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "config/auto_bool.h"
+
 namespace quarv {
 
 struct OptionStore;
@@ -130,9 +132,6 @@ extern const char* const kNewlinePicks[];
 extern const char* const kDoctypePicks[];
 extern const char* const kRepeatedAttributesPicks[];
 extern const char* const kAccessibilityPicks[];
-
-// Values of the three-valued options.
-enum AutoBool : uint32_t { No = 0, Yes = 1, Auto = 2 };
 
 // The table itself, for code that needs to walk it.
 const OptionDef* optionTable();

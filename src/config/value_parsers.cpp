@@ -49,7 +49,7 @@ bool parseFlag(OptionStore* store, const OptionDef* option, bool allowAuto) {
     case 'a':
     case 'A':
       if (!allowAuto) return reject(store, option);
-      value = AutoBool::Auto;
+      value = uint32_t(AutoBool::Auto);
       break;
     default:
       return reject(store, option);
@@ -102,12 +102,12 @@ bool parseNewlineOption(OptionStore* store, const OptionDef* option) {
 
 bool parseEncodingOption(OptionStore* store, const OptionDef* option) {
   skipBlanks(store);
-  const int code = encodingByName(readWord(store, kEncodingWordLimit));
-  if (code < 0) return reject(store, option);
+  const std::optional<Encoding> code = encodingByName(readWord(store, kEncodingWordLimit));
+  if (!code) return reject(store, option);
   if (option->id == OptionId::CharEncoding) {
-    setEncodings(store, uint32_t(code));
+    setEncodings(store, *code);
   } else {
-    setOptionInt(store, option->id, uint32_t(code));
+    setOptionEncoding(store, option->id, *code);
     if (option->id == OptionId::InputEncoding)
       store->userInputEncoding = true;
     else
@@ -162,26 +162,26 @@ bool parseRepeatedAttributesOption(OptionStore* store, const OptionDef* option) 
   return reject(store, option);
 }
 
-bool setEncodings(OptionStore* store, uint32_t code) {
-  if (!store || code >= uint32_t(Encoding::Count)) return false;
-  uint32_t input = code;
-  uint32_t output = code;
-  switch (Encoding(code)) {
+bool setEncodings(OptionStore* store, Encoding code) {
+  if (!store || code >= Encoding::Count) return false;
+  Encoding input = code;
+  Encoding output = code;
+  switch (code) {
     case Encoding::Ascii:
-      input = uint32_t(Encoding::Latin1);
+      input = Encoding::Latin1;
       [[fallthrough]];
     case Encoding::Latin0:
     case Encoding::Mac:
     case Encoding::Win1252:
     case Encoding::Ibm858:
-      output = uint32_t(Encoding::Ascii);
+      output = Encoding::Ascii;
       break;
     default:
       break;
   }
-  setOptionInt(store, OptionId::CharEncoding, code);
-  setOptionInt(store, OptionId::InputEncoding, input);
-  setOptionInt(store, OptionId::OutputEncoding, output);
+  setOptionEncoding(store, OptionId::CharEncoding, code);
+  setOptionEncoding(store, OptionId::InputEncoding, input);
+  setOptionEncoding(store, OptionId::OutputEncoding, output);
   store->userInputEncoding = store->userOutputEncoding = true;
   return true;
 }
@@ -196,7 +196,7 @@ bool setOptionValue(OptionStore* store, OptionId id, const char* text) {
   // decoding keeps every byte of it, so file names stay as they were given.
   TextBuffer buffer;
   initTextBuffer(&buffer, text, uint32_t(std::strlen(text) + 1));
-  InputStream* stream = newBufferInputStream(streamSetupFrom(*store, store->reporter), &buffer, int(Encoding::Raw));
+  InputStream* stream = newBufferInputStream(streamSetupFrom(*store, store->reporter), &buffer, Encoding::Raw);
   beginReading(store, stream);
   const bool accepted = option->parser(store, option);
   endReading(store);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "charsets/encoding.h"
 #include "config/option_table.h"
 
 namespace quarv {
@@ -25,7 +26,7 @@ bool parseTagNamesOption(OptionStore* store, const OptionDef* option);
 bool setOptionValue(OptionStore* store, OptionId id, const char* text);
 // Sets char-encoding and the input and output encodings it implies; false
 // for a code outside the fourteen encodings.
-bool setEncodings(OptionStore* store, uint32_t code);
+bool setEncodings(OptionStore* store, Encoding code);
 
 void reportMalformedArgument(OptionStore* store, const OptionDef* option);
 

@@ -13,10 +13,12 @@ struct DeclaredKindRule {
 };
 
 constexpr DeclaredKindRule kKindRules[] = {
-    {.kind = DeclaredEmpty, .model = Empty | NoIndent | UserDefined, .parse = ParseRoutine::Block},
-    {.kind = DeclaredInline, .model = Inline | NoIndent | UserDefined, .parse = ParseRoutine::Inline},
-    {.kind = DeclaredBlock, .model = Block | NoIndent | UserDefined, .parse = ParseRoutine::Block},
-    {.kind = DeclaredPre, .model = Block | NoIndent | UserDefined, .parse = ParseRoutine::Pre},
+    {.kind = DeclaredTagKind::Empty, .model = Empty | NoIndent | UserDefined, .parse = ParseRoutine::Block},
+    {.kind = DeclaredTagKind::Inline,
+     .model = Inline | NoIndent | UserDefined,
+     .parse = ParseRoutine::Inline},
+    {.kind = DeclaredTagKind::Block, .model = Block | NoIndent | UserDefined, .parse = ParseRoutine::Block},
+    {.kind = DeclaredTagKind::Pre, .model = Block | NoIndent | UserDefined, .parse = ParseRoutine::Pre},
 };
 
 const DeclaredKindRule* ruleFor(uint32_t kind) {
@@ -29,10 +31,10 @@ const DeclaredKindRule* ruleFor(uint32_t kind) {
 // tells them apart. An entry declared as several kinds belongs to each.
 bool belongsToKinds(const TagDef& def, uint32_t kinds) {
   if (kinds == 0) return true;
-  return ((kinds & DeclaredEmpty) && (def.model & Empty)) ||
-         ((kinds & DeclaredInline) && (def.model & Inline)) ||
-         ((kinds & DeclaredBlock) && (def.model & Block) && def.parse == ParseRoutine::Block) ||
-         ((kinds & DeclaredPre) && (def.model & Block) && def.parse == ParseRoutine::Pre);
+  return ((kinds & DeclaredTagKind::Empty) && (def.model & Empty)) ||
+         ((kinds & DeclaredTagKind::Inline) && (def.model & Inline)) ||
+         ((kinds & DeclaredTagKind::Block) && (def.model & Block) && def.parse == ParseRoutine::Block) ||
+         ((kinds & DeclaredTagKind::Pre) && (def.model & Block) && def.parse == ParseRoutine::Pre);
 }
 
 // Keeps each entry's next pointing at the entry after it in the list.

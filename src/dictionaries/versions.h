@@ -33,7 +33,16 @@ enum VersionBit : VersionMask {
   AllHtmlVersions = 0x1fff,  // every HTML and XHTML version
   XhtmlVersions = 0x1f00,    // the five XHTML versions
   Html40AndLater = 0x1ffc,   // HTML 4.0, 4.01 and every XHTML version
-  Proprietary = 0xe000,      // the three vendor bits
+  Html40ToXhtml10 = 0x7fc,   // HTML 4.0, 4.01 and XHTML 1.0, each in three variants
+  StrictVersions = Html40Strict | Html401Strict | Xhtml10Strict,
+  TransitionalVersions = Html40Transitional | Html401Transitional | Xhtml10Transitional,
+  FramesetVersions = Html40Frameset | Html401Frameset | Xhtml10Frameset,
+  TransitionalAndOlder = Html20 | Html32 | TransitionalVersions | FramesetVersions,
+  Proprietary = 0xe000,                             // the three vendor bits
+  AllReadVersions = AllHtmlVersions | Proprietary,  // what a read document can still be
 };
+
+static_assert(Html40ToXhtml10 == (StrictVersions | TransitionalVersions | FramesetVersions));
+static_assert(Html40AndLater == (Html40ToXhtml10 | Xhtml11 | XhtmlBasic));
 
 }  // namespace quarv

@@ -30,7 +30,7 @@ void runCleaningPasses(Document* doc) {
     dropEmptyElements(doc);
   }
   if (isOn(doc, OptionId::Clean) || isOn(doc, OptionId::DropFontTags)) cleanPresentation(doc);
-  const auto output = Encoding(getOptionInt(doc, OptionId::OutputEncoding));
+  const auto output = getOptionEncoding(doc, OptionId::OutputEncoding);
   if (output != Encoding::Raw && output != Encoding::Iso2022) fixCharsetMeta(doc);
 }
 

@@ -30,6 +30,18 @@ inline const char* getOptionPickText(const Document* doc, OptionId id) {
 inline const char* getOptionEncodingName(const Document* doc, OptionId id) {
   return getOptionEncodingName(optionsOf(doc), id);
 }
+inline Encoding getOptionEncoding(const Document* doc, OptionId id) {
+  return getOptionEncoding(optionsOf(doc), id);
+}
+inline AutoBool getOptionAutoBool(const Document* doc, OptionId id) {
+  return getOptionAutoBool(optionsOf(doc), id);
+}
+inline bool setOptionEncoding(Document* doc, OptionId id, Encoding encoding) {
+  return setOptionEncoding(optionsOf(doc), id, encoding);
+}
+inline bool setOptionAutoBool(Document* doc, OptionId id, AutoBool value) {
+  return setOptionAutoBool(optionsOf(doc), id, value);
+}
 inline bool setOptionInt(Document* doc, OptionId id, uint32_t value) {
   return setOptionInt(optionsOf(doc), id, value);
 }

@@ -22,7 +22,7 @@ int loadConfigBytes(Document* doc, const void* bytes, std::size_t length) {
   if (!doc || (!bytes && length)) return kStatusInvalid;
   TextBuffer buffer;
   initTextBuffer(&buffer, bytes, bufferLength(length));
-  InputStream* in = newBufferInputStream(streamSetupFor(doc), &buffer, int(Encoding::Raw));
+  InputStream* in = newBufferInputStream(streamSetupFor(doc), &buffer, Encoding::Raw);
   const int status = readConfigStream(optionsOf(doc), in);
   closeInputStream(in);
   return status;

@@ -28,7 +28,7 @@ void clearPreviousDocument(Document* doc) {
 
 // Runs a parse over a stream made for the occasion and releases it.
 int parseOver(Document* doc, std::FILE* file) {
-  InputStream* in = newFileInputStream(streamSetupFor(doc), file, int(getOptionInt(doc, OptionId::InputEncoding)));
+  InputStream* in = newFileInputStream(streamSetupFor(doc), file, getOptionEncoding(doc, OptionId::InputEncoding));
   const int status = parseStream(doc, in);
   closeInputStream(in);
   return status;
@@ -77,21 +77,21 @@ int parseStreamStage(Document* doc, InputStream* in) {
   doc->reporter.errorCount = doc->reporter.warningCount = doc->reporter.accessWarningCount = 0;
 
   doc->inputHadBom = false;
-  const int announced = readBom(in);
-  if (announced >= 0) {
+  const std::optional<Encoding> announced = readBom(in);
+  if (announced) {
     doc->inputHadBom = true;
-    setStreamEncoding(in, announced);
-    setOptionInt(doc, OptionId::InputEncoding, uint32_t(announced));
+    setStreamEncoding(in, *announced);
+    setOptionEncoding(doc, OptionId::InputEncoding, *announced);
   }
 
   const bool xml = getOptionBool(doc, OptionId::InputXml);
   // A mismatch between the mark and input-encoding is shown but not counted.
   if (!xml) doc->reporter.warningCount = 0;
-  if (announced < 0) applyDeclaredEncoding(doc, in);
+  if (!announced) applyDeclaredEncoding(doc, in);
   // XML marked as UTF-8 is written as UTF-8, as unmarked XML is: the output
   // then reads back the same without its mark.
-  if (xml && announced == int(Encoding::Utf8) && !doc->config.userOutputEncoding) {
-    setOptionInt(doc, OptionId::OutputEncoding, uint32_t(announced));
+  if (xml && announced == Encoding::Utf8 && !doc->config.userOutputEncoding) {
+    setOptionEncoding(doc, OptionId::OutputEncoding, Encoding::Utf8);
     adjustForOutputEncoding(optionsOf(doc));
   }
 

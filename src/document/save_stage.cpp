@@ -43,7 +43,7 @@ void runOutputPasses(Document* doc) {
 }
 
 bool wantsByteOrderMark(const Document* doc) {
-  const uint32_t setting = getOptionInt(doc, OptionId::OutputBom);
+  const AutoBool setting = getOptionAutoBool(doc, OptionId::OutputBom);
   return setting == AutoBool::Yes || (setting == AutoBool::Auto && doc->inputHadBom);
 }
 
@@ -61,7 +61,7 @@ void printDocument(Document* doc, OutputStream* out) {
 }
 
 OutputStream* newDocumentOutput(const Document* doc, std::FILE* file) {
-  return newOutputStream(file, int(getOptionInt(doc, OptionId::OutputEncoding)),
+  return newOutputStream(file, getOptionEncoding(doc, OptionId::OutputEncoding),
                          int(getOptionInt(doc, OptionId::Newline)));
 }
 

@@ -249,7 +249,7 @@ void Driver::handleLetters(std::string_view letters) {
         setOptionBool(doc_, OptionId::Markup, false);
         break;
       case 'i':
-        setOptionInt(doc_, OptionId::Indent, AutoBool::Auto);
+        setOptionAutoBool(doc_, OptionId::Indent, AutoBool::Auto);
         if (getOptionInt(doc_, OptionId::IndentSpaces) == 0)
           resetOption(doc_, OptionId::IndentSpaces);
         break;

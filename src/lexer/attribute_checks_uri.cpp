@@ -3,6 +3,7 @@
 // escaped as %XX, each as the options allow, with a report either way.
 #include <string>
 
+#include "base/advice_bits.h"
 #include "lexer/attribute_check_support.h"
 #include "lexer/attribute_checks.h"
 #include "reporting/report.h"
@@ -56,7 +57,7 @@ void checkUriValue(Document* doc, Node* element, NodeAttribute* attribute) {
     reportAttributeProblem(
         &doc->reporter, element, attribute,
         fixUri ? MessageCode::EscapedIllegalUri : MessageCode::IllegalUriReference);
-    doc->reporter.addEncodingAdvice(UriEscaped);
+    doc->reporter.addEncodingAdvice(EncodingAdviceBit::UriEscaped);
   }
 }
 

@@ -17,9 +17,6 @@ using namespace tokenizer;
 
 namespace {
 
-constexpr VersionMask kAllHtmlVersions = 0x1fff;
-constexpr VersionMask kXmlOnly = 0x10000;
-constexpr VersionMask kProprietary = 0xe000;
 constexpr uint64_t kLargestNumber = 0x7FFFFFFF;
 
 uint32_t numberOf(std::string_view digits, int base) {
@@ -54,7 +51,7 @@ struct ReportPosition {
 };
 
 bool numericReferencesAllowed(const Document* doc) {
-  const auto encoding = Encoding(getOptionInt(doc, OptionId::InputEncoding));
+  const auto encoding = getOptionEncoding(doc, OptionId::InputEncoding);
   return getOptionBool(doc, OptionId::Ncr) && encoding != Encoding::Big5 &&
          encoding != Encoding::ShiftJis;
 }
@@ -131,7 +128,7 @@ bool decodeLegacyPrefix(Document* doc, const std::string& text, bool semicolon, 
     if (entity->code == '&' && !getOptionBool(doc, OptionId::QuoteAmpersand))
       lexer->tree->text.append("amp;");
     lexer->tree->text.append(rest);
-    lexer->versions &= entity->versions | kProprietary;
+    lexer->versions &= entity->versions | Proprietary;
     return true;
   }
   return false;
@@ -146,7 +143,7 @@ EntityRef lookupEntityRef(std::string_view text, bool isXml) {
     const bool hex = !rest.empty() && (rest[0] == 'x' || (!isXml && rest[0] == 'X'));
     ref.found = true;
     ref.code = hex ? numberOf(rest.substr(1), 16) : numberOf(rest, 10);
-    ref.versions = kAllHtmlVersions;
+    ref.versions = AllHtmlVersions;
     return ref;
   }
   if (const EntityDef* entity = lookupEntity(text.substr(text.empty() ? 0 : 1))) {
@@ -155,7 +152,7 @@ EntityRef lookupEntityRef(std::string_view text, bool isXml) {
     ref.versions = entity->versions;
     return ref;
   }
-  ref.versions = isXml ? kXmlOnly : kProprietary;
+  ref.versions = isXml ? XmlOnly : Proprietary;
   return ref;
 }
 
@@ -240,7 +237,7 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
     appendLexerChar(lexer, c);
     if (c == '&' && (xml || !getOptionBool(doc, OptionId::QuoteAmpersand)))
       lexer->tree->text.append("amp;");
-    lexer->versions &= ref.versions | kProprietary;
+    lexer->versions &= ref.versions | Proprietary;
     return;
   }
   if (!ref.found) {

@@ -12,8 +12,6 @@
 namespace quarv {
 namespace {
 
-constexpr VersionMask kHtml4AndLater = 0x1ffc;
-
 }  // namespace
 
 DoctypeMode modeOf(const Document* doc) {
@@ -51,11 +49,11 @@ VersionMask bestVersion(const Document* doc) {
   const bool toXhtml = (getOptionBool(doc, OptionId::OutputXml) || isXhtml(doc)) &&
                        !getOptionBool(doc, OptionId::OutputHtml);
   const DoctypeMode mode = modeOf(doc);
-  const bool html4Wanted =
-      mode == Strict || mode == Transitional || (doc->lexer->givenVersion & kHtml4AndLater);
+  const bool html4Wanted = mode == DoctypeMode::Strict || mode == DoctypeMode::Transitional ||
+                           (doc->lexer->givenVersion & Html40AndLater);
   VersionMask allowed = ~VersionMask(0);
   if (toXhtml) allowed &= XhtmlVersions;
-  if (html4Wanted) allowed &= kHtml4AndLater;
+  if (html4Wanted) allowed &= Html40AndLater;
   return bestCompatibleVersion(doc->lexer->versions, allowed);
 }
 

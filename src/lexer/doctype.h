@@ -21,7 +21,7 @@ VersionMask bestVersion(const Document* doc);
 VersionMask currentVersion(const Document* doc);
 
 // The values of the doctype option.
-enum DoctypeMode : uint32_t { Omit = 0, AutoMode = 1, Strict = 2, Transitional = 3, User = 4 };
+enum class DoctypeMode : uint32_t { Omit = 0, Auto = 1, Strict = 2, Transitional = 3, User = 4 };
 DoctypeMode modeOf(const Document* doc);
 // The version is one the document can still be.
 bool stillPossible(const Document* doc, VersionMask version);

@@ -80,7 +80,7 @@ struct Lexer {
   bool isXhtml = false;
   bool isHtml5 = false;           // the document is read, repaired and written as HTML5
   bool inForeign = false;         // an svg or math subtree is being read
-  VersionMask versions = 0xffff;  // versions the document can still be
+  VersionMask versions = AllReadVersions;  // versions the document can still be
   VersionMask givenVersion = 0;   // the version its DOCTYPE names
   VersionMask apparentVersion = 0;
   uint32_t textStart = 0;  // the current token's text in the buffer

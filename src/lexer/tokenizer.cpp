@@ -3,6 +3,7 @@
 // read in tokenizer_markup.cpp, script and style content in raw_content.cpp.
 #include "lexer/attribute_checks.h"
 #include "lexer/tokenizer.h"
+#include "base/advice_bits.h"
 
 #include "charsets/input_stream.h"
 #include "dictionaries/attribute_dictionary.h"
@@ -275,9 +276,9 @@ void checkStartTag(Document* doc, Node* token) {
                          (nodeIs(token, TagId::Nobr) || nodeIs(token, TagId::Wbr));
     if (!cleaned) {
       reportTagWarning(&doc->reporter, nullptr, token, MessageCode::ProprietaryElement);
-      if (nodeIs(token, TagId::Spacer)) doc->reporter.addLayoutAdvice(1);
-      if (nodeIs(token, TagId::Layer)) doc->reporter.addLayoutAdvice(2);
-      if (nodeIs(token, TagId::Nobr)) doc->reporter.addLayoutAdvice(4);
+      if (nodeIs(token, TagId::Spacer)) doc->reporter.addLayoutAdvice(LayoutAdviceBit::Spacer);
+      if (nodeIs(token, TagId::Layer)) doc->reporter.addLayoutAdvice(LayoutAdviceBit::Layer);
+      if (nodeIs(token, TagId::Nobr)) doc->reporter.addLayoutAdvice(LayoutAdviceBit::Nobr);
     }
   } else if (lexer->isHtml5 && reportsObsoleteInHtml5(tag)) {
     reportTagWarning(&doc->reporter, nullptr, token, MessageCode::ObsoleteInHtml5);

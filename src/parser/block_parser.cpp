@@ -158,7 +158,7 @@ void BlockParser::run() {
       }
       appendChild(element_, token);
       mode_ = LexerMode::CollapseSpace;
-      if (textMakesTransitional(element_)) constrainVersions(doc_->lexer.get(), ~kStrictVersions);
+      if (textMakesTransitional(element_)) constrainVersions(doc_->lexer.get(), ~StrictVersions);
       continue;
     }
     if (insertMiscNode(element_, token)) continue;

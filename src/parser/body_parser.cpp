@@ -9,7 +9,7 @@ using namespace parsing;
 
 namespace {
 
-constexpr VersionMask kNotForTextInBody = Html20 | kStrictVersions;
+constexpr VersionMask kNotForTextInBody = Html20 | StrictVersions;
 
 // Objects with real content found in the head belong to the body.
 void relocateHeadObjects(Node* html) {
@@ -191,7 +191,7 @@ void parseBody(Document* doc, Node* body, LexerMode) {
           checkStack = true;
         } else if (elementModel & Inline) {
           constrainVersions(
-              doc->lexer.get(), nodeIs(token, TagId::Img) ? ~kStrictVersions : ~(Html20 | kStrictVersions));
+              doc->lexer.get(), nodeIs(token, TagId::Img) ? ~StrictVersions : ~(Html20 | StrictVersions));
           if (checkStack && !token->implicit) {
             checkStack = false;
             if (replayInline(doc, token) > 0) continue;

@@ -5,13 +5,12 @@
 
 #include <cstdint>
 
+#include "base/advice_bits.h"
 #include "charsets/input_stream.h"
 #include "parser/open_elements.h"
 #include "parser/parser_internal.h"
 
 namespace quarv::parsing {
-
-inline constexpr uint32_t kDiscardedFormTag = 0x1;
 
 inline bool hasModel(const Node* node, ContentModel bits) {
   return (modelOf(node) & bits) != 0;
@@ -32,7 +31,7 @@ inline bool isStrayFrame(const Document* doc, const Node* element, const Node* t
 
 // A form tag that cannot be placed; from now on discards count as errors.
 inline void discardFormTag(Document* doc, Node* element, Node* token) {
-  doc->reporter.addFormAdvice(kDiscardedFormTag);
+  doc->reporter.addFormAdvice(FormAdviceBit::DiscardedFormTag);
   discardToken(doc, element, token);
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/advice_bits.h"
 #include "base/string_helpers.h"
 #include "lexer/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
@@ -14,11 +15,6 @@
 namespace quarv {
 namespace {
 
-constexpr uint32_t kImgAltAdvice = 0x1;
-constexpr uint32_t kAreaAltAdvice = 0x2;
-constexpr uint32_t kTableSummaryAdvice = 0x4;
-constexpr uint32_t kServerMapAdvice = 0x8;
-constexpr VersionMask kTransitionalVersions = 0x248;
 constexpr std::size_t kLanguagePrefix = 10;
 
 // Each attribute in turn; the successor is taken first, as a check may
@@ -95,7 +91,7 @@ void checkImg(Document* doc, Node* node) {
   checkAll(doc, node);
   if (!hasAlt) {
     if (accessibilityOff(doc)) {
-      doc->reporter.addAccessAdvice(kImgAltAdvice);
+      doc->reporter.addAccessAdvice(AccessAdviceBit::ImageLacksAlt);
       reportLacks(doc, node, "alt");
     }
     if (const char* altText = getOptionString(doc, OptionId::AltText))
@@ -104,7 +100,7 @@ void checkImg(Document* doc, Node* node) {
   if (!hasSrc && !hasDatafld) reportLacks(doc, node, "src");
   if (accessibilityOff(doc) && hasIsmap && !hasUsemap) {
     reportAttributeProblem(&doc->reporter, node, nullptr, MessageCode::MissingImageMap);
-    doc->reporter.addAccessAdvice(kServerMapAdvice);
+    doc->reporter.addAccessAdvice(AccessAdviceBit::ServerSideImageMap);
   }
 }
 
@@ -113,7 +109,7 @@ void checkArea(Document* doc, Node* node) {
   const bool hasHref = has(node, AttributeId::Href) || has(node, AttributeId::Nohref);
   checkAll(doc, node);
   if (!hasAlt && accessibilityOff(doc)) {
-    doc->reporter.addAccessAdvice(kAreaAltAdvice);
+    doc->reporter.addAccessAdvice(AccessAdviceBit::AreaLacksAlt);
     reportLacks(doc, node, "alt");
   }
   if (!hasHref) reportLacks(doc, node, "href");
@@ -123,7 +119,7 @@ void checkTable(Document* doc, Node* node) {
   const bool hasSummary = has(node, AttributeId::Summary);
   checkAll(doc, node);
   if (!hasSummary && accessibilityOff(doc) && !html5(doc)) {
-    doc->reporter.addAccessAdvice(kTableSummaryAdvice);
+    doc->reporter.addAccessAdvice(AccessAdviceBit::TableLacksSummary);
     reportLacks(doc, node, "summary");
   }
   if (getOptionBool(doc, OptionId::OutputXml)) {
@@ -138,7 +134,7 @@ void checkCaption(Document* doc, Node* node) {
   if (!align || !align->value) return;
   const std::string_view value = align->value;
   if (equalsNoCase(value, "left") || equalsNoCase(value, "right"))
-    constrainVersions(doc->lexer.get(), kTransitionalVersions);
+    constrainVersions(doc->lexer.get(), TransitionalVersions);
   else if (equalsNoCase(value, "top") || equalsNoCase(value, "bottom"))
     constrainVersions(doc->lexer.get(), ~VersionMask(Html20 | Html32));
   else

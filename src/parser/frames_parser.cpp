@@ -1,4 +1,5 @@
 // Framesets and the noframes content that stands in for them.
+#include "base/advice_bits.h"
 #include "parser/parser_internal.h"
 
 namespace quarv {
@@ -7,9 +8,6 @@ using namespace parsing;
 
 namespace {
 
-constexpr uint32_t kFramesAdvice = 0x10;
-constexpr uint32_t kNoframesAdvice = 0x20;
-
 bool accessibilityChecksOff(const Document* doc) {
   return getOptionInt(doc, OptionId::AccessibilityCheck) == 0;
 }
@@ -17,7 +15,7 @@ bool accessibilityChecksOff(const Document* doc) {
 }  // namespace
 
 void parseFrameSet(Document* doc, Node* frameset, LexerMode) {
-  if (accessibilityChecksOff(doc)) doc->reporter.addAccessAdvice(kFramesAdvice);
+  if (accessibilityChecksOff(doc)) doc->reporter.addAccessAdvice(AccessAdviceBit::UsesFrames);
   while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
     if (nodeIs(token, TagId::Frameset) && isEndTag(token)) {
       freeNode(doc, token);
@@ -58,7 +56,7 @@ void parseFrameSet(Document* doc, Node* frameset, LexerMode) {
 
 void parseNoFrames(Document* doc, Node* noframes, LexerMode) {
   Lexer* lexer = doc->lexer.get();
-  if (accessibilityChecksOff(doc)) doc->reporter.addAccessAdvice(kNoframesAdvice);
+  if (accessibilityChecksOff(doc)) doc->reporter.addAccessAdvice(AccessAdviceBit::HasNoframes);
   while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
     if (nodeIs(token, TagId::Noframes) && isEndTag(token)) {
       freeNode(doc, token);

@@ -3,6 +3,7 @@
 // Blocks met inside end them; misnested inline end tags close the innermost
 // inline element; headings cut by a div, center or hr continue after it.
 // Also the empty elements, which read at most one token.
+#include "base/advice_bits.h"
 #include "dictionaries/html5_tag_table.h"
 #include "parser/content_parsing.h"
 
@@ -11,9 +12,6 @@ namespace quarv {
 using namespace parsing;
 
 namespace {
-
-constexpr uint32_t kNobrAdvice = 0x4;
-constexpr uint32_t kFontAdvice = 0x8;
 
 // Tags that nest legitimately, so a repeated start tag is not taken for a
 // mistyped end tag.
@@ -93,9 +91,9 @@ void setUpInline(Document* doc, Node* element) {
   else if (model & Inline)
     pushInline(doc, element);
   if (nodeIs(element, TagId::Nobr))
-    doc->reporter.addLayoutAdvice(kNobrAdvice);
+    doc->reporter.addLayoutAdvice(LayoutAdviceBit::Nobr);
   else if (nodeIs(element, TagId::Font))
-    doc->reporter.addLayoutAdvice(kFontAdvice);
+    doc->reporter.addLayoutAdvice(LayoutAdviceBit::Font);
 }
 
 bool isHtml5(const Document* doc) {
@@ -194,7 +192,7 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
         continue;
       }
       if (nodeIs(element, TagId::Address)) {
-        constrainVersions(doc->lexer.get(), ~kStrictVersions);
+        constrainVersions(doc->lexer.get(), ~StrictVersions);
         appendAndParse(doc, element, token, mode);
         continue;
       }

@@ -14,9 +14,6 @@
 
 namespace quarv::parsing {
 
-inline constexpr VersionMask kFramesetVersions = Html40Frameset | Html401Frameset | Xhtml10Frameset;
-inline constexpr VersionMask kStrictVersions = Html40Strict | Html401Strict | Xhtml10Strict;
-
 inline ContentModel modelOf(const Node* node) {
   return node && node->tagDef ? node->tagDef->model : 0;
 }

@@ -12,10 +12,7 @@ using namespace parsing;
 
 namespace {
 
-constexpr VersionMask kAllReadVersions = 0xffff;
-constexpr VersionMask kTransitionalVersions =
-    Html40Transitional | Html401Transitional | Xhtml10Transitional;
-constexpr VersionMask kNotForTextInBody = Html20 | kStrictVersions;
+constexpr VersionMask kNotForTextInBody = Html20 | StrictVersions;
 
 // Where text read as a direct child stops a document from being Strict.
 bool textMakesTransitional(const Node* element) {
@@ -42,11 +39,11 @@ bool valueIs(const NodeAttribute* attribute, const char* text) {
 
 // What the attribute checks narrow the versions to for one attribute.
 VersionMask attributeMask(const Node* element, const NodeAttribute* attribute) {
-  if (!attribute->attrDef) return kAllReadVersions;
+  if (!attribute->attrDef) return AllReadVersions;
   VersionMask mask = attributeVersionsOn(attribute, element);
   if (nodeIs(element, TagId::Caption) && attribute->attrDef->id == AttributeId::Align) {
     if (valueIs(attribute, "left") || valueIs(attribute, "right"))
-      mask &= kTransitionalVersions;
+      mask &= TransitionalVersions;
     else if (valueIs(attribute, "top") || valueIs(attribute, "bottom"))
       mask &= ~VersionMask(Html20 | Html32);
   }
@@ -61,31 +58,31 @@ VersionMask attributeMask(const Node* element, const NodeAttribute* attribute) {
 VersionMask placeMask(const Document* doc, const Node* node) {
   const Node* parent = node->parent;
   if (nodeIsText(node)) {
-    if (!hasText(doc, node)) return kAllReadVersions;
+    if (!hasText(doc, node)) return AllReadVersions;
     if (nodeIs(parent, TagId::Body)) return ~kNotForTextInBody;
-    if (textMakesTransitional(parent)) return ~kStrictVersions;
-    return kAllReadVersions;
+    if (textMakesTransitional(parent)) return ~StrictVersions;
+    return AllReadVersions;
   }
-  if (!nodeIsElement(node)) return kAllReadVersions;
-  if (nodeIs(node, TagId::Body) && nodeIs(parent, TagId::Html)) return ~kFramesetVersions;
-  if (nodeIs(node, TagId::Noframes) && nodeIs(parent, TagId::Frameset)) return kFramesetVersions;
-  if (nodeIs(node, TagId::P) && nodeIs(parent, TagId::Address)) return ~kStrictVersions;
+  if (!nodeIsElement(node)) return AllReadVersions;
+  if (nodeIs(node, TagId::Body) && nodeIs(parent, TagId::Html)) return ~FramesetVersions;
+  if (nodeIs(node, TagId::Noframes) && nodeIs(parent, TagId::Frameset)) return FramesetVersions;
+  if (nodeIs(node, TagId::P) && nodeIs(parent, TagId::Address)) return ~StrictVersions;
   const ContentModel model = modelOf(node);
   if (nodeIs(parent, TagId::Body) && (model & Inline) && !(model & (Block | Mixed)) &&
       !nodeIs(node, TagId::Input))
-    return nodeIs(node, TagId::Img) ? ~kStrictVersions : ~(Html20 | kStrictVersions);
-  return kAllReadVersions;
+    return nodeIs(node, TagId::Img) ? ~StrictVersions : ~(Html20 | StrictVersions);
+  return AllReadVersions;
 }
 
 // HTML output loses the namespace and xml:lang in the fix-ups that follow
 // the DOCTYPE's choice, so they do not count; xml:lang becomes lang there.
 VersionMask htmlAttributeMask(const Node* element, const NodeAttribute* attribute) {
   const AttributeId id = attribute->attrDef->id;
-  if (id == AttributeId::Xmlns) return kAllReadVersions;
+  if (id == AttributeId::Xmlns) return AllReadVersions;
   if (id != AttributeId::XmlLang) return attributeMask(element, attribute);
-  if (!attribute->value || findAttribute(element, AttributeId::Lang)) return kAllReadVersions;
+  if (!attribute->value || findAttribute(element, AttributeId::Lang)) return AllReadVersions;
   const VersionMask lang = attributeVersionsById(element, AttributeId::Lang);
-  return lang ? lang : kAllReadVersions;
+  return lang ? lang : AllReadVersions;
 }
 
 VersionMask nodeMask(const Document* doc, const Node* node, bool htmlOutput) {
@@ -103,10 +100,10 @@ VersionMask nodeMask(const Document* doc, const Node* node, bool htmlOutput) {
 }  // namespace
 
 VersionMask writtenVersions(const Document* doc) {
-  if (!doc->lexer) return kAllReadVersions;
+  if (!doc->lexer) return AllReadVersions;
   const bool htmlOutput =
       getOptionBool(doc, OptionId::OutputHtml) || !getOptionBool(doc, OptionId::OutputXhtml);
-  VersionMask versions = kAllReadVersions;
+  VersionMask versions = AllReadVersions;
   const Node* root = &doc->tree.root;
   // Without recursion: trees may nest hundreds of thousands of levels deep.
   for (const Node* node = root->firstChild; node;) {

@@ -22,8 +22,8 @@ void fixXmlDeclaration(Document* doc) {
     else
       appendChild(root, declaration);
   }
-  const int output = int(getOptionInt(doc, OptionId::OutputEncoding));
-  if (!findAttributeByName(declaration, "encoding") && output != int(Encoding::Utf8)) {
+  const Encoding output = getOptionEncoding(doc, OptionId::OutputEncoding);
+  if (!findAttributeByName(declaration, "encoding") && output != Encoding::Utf8) {
     const char* name = charsetName(output);
     if (std::string_view(name) != "unknown") addAttribute(doc, declaration, "encoding", name);
   }

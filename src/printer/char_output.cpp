@@ -54,7 +54,7 @@ void markPunctuationBreak(PrettyPrinter& printer, PunctuationBreak where) {
 }
 
 bool encodingCarries(const PrintSettings& settings, uint32_t c) {
-  const auto encoding = Encoding(settings.outputEncoding);
+  const Encoding encoding = settings.outputEncoding;
   switch (encoding) {
     case Encoding::Utf8:
     case Encoding::Utf16le:
@@ -64,7 +64,7 @@ bool encodingCarries(const PrintSettings& settings, uint32_t c) {
     case Encoding::Ascii:
       return c < 0x80;
     default:
-      return canEncodeChar(c, int(encoding));
+      return canEncodeChar(c, encoding);
   }
 }
 
@@ -73,7 +73,7 @@ void appendForEncoding(Document* doc, uint32_t c, PrintMode mode) {
   PrettyPrinter& printer = doc->printer;
   const PrintSettings& settings = printer.settings;
   const bool punctuationBreaks = settings.punctuationWrap && !(mode & Preformatted);
-  switch (Encoding(settings.outputEncoding)) {
+  switch (settings.outputEncoding) {
     case Encoding::Utf8:
     case Encoding::Utf16le:
     case Encoding::Utf16be:
@@ -192,7 +192,7 @@ void printChar(Document* doc, uint32_t c, PrintMode mode) {
       }
       break;
     case 0xA0:
-      if (settings.outputEncoding != uint32_t(Encoding::Raw)) {
+      if (settings.outputEncoding != Encoding::Raw) {
         if (settings.quoteNbsp)
           appendText(doc, nbspReference(settings));
         else

@@ -34,8 +34,8 @@ void loadPrintSettings(Document* doc) {
   PrintSettings& s = doc->printer.settings;
   s.wrap = getOptionInt(doc, OptionId::Wrap);
   s.indentSpaces = getOptionInt(doc, OptionId::IndentSpaces);
-  s.indentMode = getOptionInt(doc, OptionId::Indent);
-  s.outputEncoding = getOptionInt(doc, OptionId::OutputEncoding);
+  s.indentMode = getOptionAutoBool(doc, OptionId::Indent);
+  s.outputEncoding = getOptionEncoding(doc, OptionId::OutputEncoding);
   s.entityVersions = entityVersionsOf(doc);
   s.indentAttributes = isOn(doc, OptionId::IndentAttributes);
   s.numericEntities = isOn(doc, OptionId::NumericEntities) || !namesNeedNoDoctype(doc);

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "charsets/encoding.h"
+#include "config/auto_bool.h"
+
 namespace quarv {
 
 struct Document;
@@ -27,8 +30,8 @@ struct IndentRecord {
 struct PrintSettings {
   uint32_t wrap = 0;
   uint32_t indentSpaces = 0;
-  uint32_t indentMode = 0;      // AutoBool value of indent
-  uint32_t outputEncoding = 0;  // Encoding code
+  AutoBool indentMode = AutoBool::No;  // of indent
+  Encoding outputEncoding = Encoding::Raw;
   uint32_t entityVersions = 0;  // versions whose entity names may be written
   bool indentAttributes = false;
   bool numericEntities = false;

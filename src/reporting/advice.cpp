@@ -1,5 +1,6 @@
 // The advisory paragraphs written once at the end of a run, chosen by what
 // was met in all the inputs, and the closing lines about the program.
+#include "base/advice_bits.h"
 #include "base/release.h"
 #include "charsets/encoding.h"
 #include "config/option_store.h"
@@ -20,9 +21,6 @@ constexpr const char* kBugAddress = "quarv-bugs@quarv.example.org";
 constexpr const char* kStandardsBody = "https://www.w3.org/";
 constexpr const char* kMembership = "https://www.w3.org/Consortium/membership";
 
-constexpr uint32_t kFramesAdvice = 0x10;
-constexpr uint32_t kNoframesAdvice = 0x20;
-
 void write(MessageReporter* rep, const char* text) {
   writeGeneralText(rep, "%s", text);
 }
@@ -32,7 +30,7 @@ void writeAll(MessageReporter* rep, std::initializer_list<const char*> texts) {
 }
 
 const char* encodingWord(const MessageReporter* rep) {
-  switch (Encoding(getOptionInt(*rep->options, OptionId::CharEncoding))) {
+  switch (getOptionEncoding(rep->options, OptionId::CharEncoding)) {
     case Encoding::Win1252:
       return "Windows-1252";
     case Encoding::Mac:
@@ -48,13 +46,13 @@ const char* encodingWord(const MessageReporter* rep) {
 
 void encodingAdvice(MessageReporter* rep) {
   const uint32_t bits = rep->encodingAdvice;
-  if (bits & VendorCharacterDiscarded) {
+  if (bits & EncodingAdviceBit::VendorCharacterDiscarded) {
     writeAll(rep, {"It is unlikely that vendor-specific, system-dependent encodings\n",
                    "work widely enough on the World Wide Web; you should avoid using the \n",
                    encodingWord(rep), " character encoding, instead you are recommended to\n",
                    "use named entities, e.g. &trade;.\n\n"});
   }
-  if (bits & (Character128To159 | InvalidNumericReference)) {
+  if (bits & (EncodingAdviceBit::Character128To159 | EncodingAdviceBit::InvalidNumericReference)) {
     writeAll(rep,
              {"Character codes 128 to 159 (U+0080 to U+009F) are not allowed in HTML;\n",
               "even if they were, they would likely be unprintable control characters.\n",
@@ -62,7 +60,7 @@ void encodingAdvice(MessageReporter* rep) {
               encodingWord(rep),
               " encoding and replaced that reference with the Unicode equivalent.\n\n"});
   }
-  if (bits & InvalidUtf8) {
+  if (bits & EncodingAdviceBit::InvalidUtf8) {
     writeAll(rep,
              {"Character codes for UTF-8 must be in the range: U+0000 to U+10FFFF.\n",
               "The definition of UTF-8 in Annex D of ISO/IEC 10646-1:2000 also\n",
@@ -74,14 +72,14 @@ void encodingAdvice(MessageReporter* rep) {
               "(but it does allow other noncharacters). For more information please refer to\n"});
     writeGeneralText(rep, "%s\n\n", kUnicodeReferences);
   }
-  if (bits & InvalidUtf16) {
+  if (bits & EncodingAdviceBit::InvalidUtf16) {
     writeAll(rep,
              {"Character codes for UTF-16 must be in the range: U+0000 to U+10FFFF.\n",
               "The definition of UTF-16 in Annex C of ISO/IEC 10646-1:2000 does not allow the\n",
               "mapping of unpaired surrogates. For more information please refer to\n"});
     writeGeneralText(rep, "%s\n\n", kUnicodeReferences);
   }
-  if (bits & UriEscaped) {
+  if (bits & EncodingAdviceBit::UriEscaped) {
     writeAll(rep, {"URIs must be properly escaped, they must not contain unescaped\n",
                    "characters below U+0021 including the space character and not\n",
                    "above U+007E. Quarv escapes the URI for you as recommended by\n",
@@ -115,28 +113,28 @@ void accessAdvice(MessageReporter* rep) {
     write(rep, "service for checking URLs for accessibility.\n\n");
     return;
   }
-  if (bits & 0x4)
+  if (bits & AccessAdviceBit::TableLacksSummary)
     writeAll(rep, {"The table summary attribute should be used to describe\n",
                    "the table structure. It is very helpful for people using\n",
                    "non-visual browsers. The scope and headers attributes for\n",
                    "table cells are useful for specifying which headers apply\n",
                    "to each table cell, enabling non-visual browsers to provide\n",
                    "a meaningful context for each cell.\n\n"});
-  if (bits & 0x1)
+  if (bits & AccessAdviceBit::ImageLacksAlt)
     writeAll(rep, {"The alt attribute should be used to give a short description\n",
                    "of an image; longer descriptions should be given with the\n",
                    "longdesc attribute which takes a URL linked to the description.\n",
                    "These measures are needed for people using non-graphical browsers.\n\n"});
-  if (bits & 0x8)
+  if (bits & AccessAdviceBit::ServerSideImageMap)
     writeAll(rep, {"Use client-side image maps in preference to server-side image\n",
                    "maps as the latter are inaccessible to people using non-\n",
                    "graphical browsers. In addition, client-side maps are easier\n",
                    "to set up and provide immediate feedback to users.\n\n"});
-  if (bits & 0x2)
+  if (bits & AccessAdviceBit::AreaLacksAlt)
     writeAll(rep, {"For hypertext links defined using a client-side image map, you\n",
                    "need to use the alt attribute to provide a textual description\n",
                    "of the link for people using non-graphical browsers.\n\n"});
-  if ((bits & kFramesAdvice) && !(bits & kNoframesAdvice))
+  if ((bits & AccessAdviceBit::UsesFrames) && !(bits & AccessAdviceBit::HasNoframes))
     writeAll(rep, {"Pages designed using frames presents problems for\n",
                    "people who are either blind or using a browser that\n",
                    "doesn't support frames. A frames-based page should always\n",
@@ -151,24 +149,25 @@ void accessAdvice(MessageReporter* rep) {
 
 void layoutAdvice(MessageReporter* rep) {
   const uint32_t bits = rep->layoutAdvice;
-  if (bits & 0x2)
+  if (bits & LayoutAdviceBit::Layer)
     writeAll(rep, {"The Cascading Style Sheets (CSS) Positioning mechanism\n",
                    "is recommended in preference to the proprietary <LAYER>\n",
                    "element due to limited vendor support for LAYER.\n\n"});
-  if (bits & 0x1)
+  if (bits & LayoutAdviceBit::Spacer)
     writeAll(rep, {"You are recommended to use CSS for controlling white\n",
                    "space (e.g. for indentation, margins and line spacing).\n",
                    "The proprietary <SPACER> element has limited vendor support.\n\n"});
-  if (bits & 0x8)
+  if (bits & LayoutAdviceBit::Font)
     writeAll(rep, {"You are recommended to use CSS to specify the font and\n",
                    "properties such as its size and color. This will reduce\n",
                    "the size of HTML files and make them easier to maintain\n",
                    "compared with using <FONT> elements.\n\n"});
-  if (bits & 0x4)
+  if (bits & LayoutAdviceBit::Nobr)
     writeAll(rep, {"You are recommended to use CSS to control line wrapping.\n",
                    "Use \"white-space: nowrap\" to inhibit wrapping in place\n",
                    "of inserting <NOBR>...</NOBR> into the markup.\n\n"});
-  if (bits & 0x10) write(rep, "You are recommended to use CSS to specify page and link colors\n");
+  if (bits & LayoutAdviceBit::BodyColours)
+    write(rep, "You are recommended to use CSS to specify page and link colors\n");
 }
 
 }  // namespace
@@ -176,9 +175,9 @@ void layoutAdvice(MessageReporter* rep) {
 void generalAdvice(MessageReporter* rep) {
   // The frames paragraph is for framed pages that offer no alternative.
   uint32_t& access = rep->accessAdvice;
-  if ((access & (kFramesAdvice | kNoframesAdvice)) &&
-      !((access & kFramesAdvice) && !(access & kNoframesAdvice)))
-    access &= ~(kFramesAdvice | kNoframesAdvice);
+  if ((access & (AccessAdviceBit::UsesFrames | AccessAdviceBit::HasNoframes)) &&
+      !((access & AccessAdviceBit::UsesFrames) && !(access & AccessAdviceBit::HasNoframes)))
+    access &= ~(AccessAdviceBit::UsesFrames | AccessAdviceBit::HasNoframes);
   if (rep->encodingAdvice) encodingAdvice(rep);
   if (rep->formAdvice) formAdvice(rep);
   if (rep->accessAdvice) accessAdvice(rep);

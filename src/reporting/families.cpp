@@ -54,9 +54,9 @@ std::string argumentText(const MessageReporter* rep, MessageArgument argument,
       std::snprintf(number, sizeof number, "U+%04X", context.character);
       return number;
     case MessageArgument::SpecifiedEncoding:
-      return charsetName(context.specifiedEncoding >= 0
-                             ? context.specifiedEncoding
-                             : int(getOptionInt(*rep->options, OptionId::InputEncoding)));
+      return charsetName(context.specifiedEncoding
+                             ? *context.specifiedEncoding
+                             : getOptionEncoding(rep->options, OptionId::InputEncoding));
     case MessageArgument::DetectedEncoding:
       return charsetName(context.detectedEncoding);
   }
@@ -109,11 +109,11 @@ void MessageReporter::report(MessageCode code, const Problem& problem) {
               arguments[1].c_str(), arguments[2].c_str());
 }
 
-void MessageReporter::reportAccess(const Node* node, int code) {
-  const char* text = messageFormat(code);
+void MessageReporter::reportAccess(const Node* node, AccessCode code) {
+  const char* text = messageFormat(int(code));
   // Any finding selects the general accessibility paragraph alone.
   accessAdvice = 1;
-  if (text) reportCoded(this, MessageLevel::Access, code, nodePosition(this, node), "%s", text);
+  if (text) reportCoded(this, MessageLevel::Access, int(code), nodePosition(this, node), "%s", text);
 }
 
 }  // namespace quarv

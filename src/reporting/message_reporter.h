@@ -41,7 +41,7 @@ class MessageReporter final : public Reporter {
   uint32_t formAdvice = 0;
 
   void report(MessageCode code, const Problem& problem) override;
-  void reportAccess(const Node* node, int code) override;
+  void reportAccess(const Node* node, AccessCode code) override;
   void writeText(const char* text) override;
   void addEncodingAdvice(uint32_t bits) override;
   void addAccessAdvice(uint32_t bits) override { accessAdvice |= bits; }

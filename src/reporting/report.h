@@ -6,13 +6,13 @@
 #include <cstdarg>
 #include <cstdint>
 
+#include "base/advice_bits.h"
 #include "quarv/quarv.h"
 #include "reporting/message_reporter.h"
 
 namespace quarv {
 
 struct Node;
-
 
 // The line prefix of a level ("Warning: "...).
 const char* levelPrefix(MessageLevel level);

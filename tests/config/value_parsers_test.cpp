@@ -116,7 +116,7 @@ TEST(ValueParsers, CharEncodingSetsTheInputAndOutputEncodings) {
   DocumentPtr doc(createDocument());
   EXPECT_EQ(setCharEncoding(doc.get(), "klingon"), kStatusInvalid);
   EXPECT_EQ(doc->reporter.configErrorCount, 1u);
-  EXPECT_FALSE(setEncodings(optionsOf(doc.get()), 14));
+  EXPECT_FALSE(setEncodings(optionsOf(doc.get()), Encoding::Count));
 }
 
 TEST(ValueParsers, DoctypeTakesAKeywordOrAQuotedText) {
@@ -170,7 +170,8 @@ TEST(ValueParsers, TagListsReplaceTheirPreviousListAndKeepOthers) {
   EXPECT_TRUE(setOptionValue(optionsOf(doc.get()), OptionId::NewInlineTags, "c"));
   EXPECT_STREQ(getOptionString(doc.get(), OptionId::NewInlineTags), "c");
   EXPECT_STREQ(getOptionString(doc.get(), OptionId::NewEmptyTags), "e");
-  EXPECT_EQ(doc->config.declaredTagKinds, uint32_t(DeclaredInline | DeclaredEmpty));
+  EXPECT_EQ(doc->config.declaredTagKinds,
+            uint32_t(DeclaredTagKind::Inline | DeclaredTagKind::Empty));
   EXPECT_FALSE(setOptionValue(optionsOf(doc.get()), OptionId::NewInlineTags, " , "));
   EXPECT_EQ(getOptionString(doc.get(), OptionId::NewInlineTags), nullptr);
 }

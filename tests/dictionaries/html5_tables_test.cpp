@@ -130,8 +130,8 @@ TEST_F(Html5DictionaryTest, LookupFollowsTheModeAndNeverMixesThem) {
 }
 
 TEST_F(Html5DictionaryTest, DeclaredNamesGiveWayToTheModesOwnEntries) {
-  doc->tagDictionary.declareTag(DeclaredBlock, "section");
-  doc->tagDictionary.declareTag(DeclaredInline, "my-el");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Block, "section");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Inline, "my-el");
   setMode(true);
   EXPECT_EQ(lookupTag(&doc->tagDictionary, "section")->id, TagId::Section);
   // A declared name is found before the custom-element rule.

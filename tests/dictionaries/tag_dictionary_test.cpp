@@ -65,10 +65,10 @@ TEST_F(TagDictionaryTest, EachKindGivesItsModelAndParseRoutine) {
     ParseRoutine parse;
   };
   const Case cases[] = {
-      {DeclaredEmpty, "x-empty", Empty | NoIndent | UserDefined, ParseRoutine::Block},
-      {DeclaredInline, "o:p", Inline | NoIndent | UserDefined, ParseRoutine::Inline},
-      {DeclaredBlock, "x-block", Block | NoIndent | UserDefined, ParseRoutine::Block},
-      {DeclaredPre, "x-pre", Block | NoIndent | UserDefined, ParseRoutine::Pre},
+      {DeclaredTagKind::Empty, "x-empty", Empty | NoIndent | UserDefined, ParseRoutine::Block},
+      {DeclaredTagKind::Inline, "o:p", Inline | NoIndent | UserDefined, ParseRoutine::Inline},
+      {DeclaredTagKind::Block, "x-block", Block | NoIndent | UserDefined, ParseRoutine::Block},
+      {DeclaredTagKind::Pre, "x-pre", Block | NoIndent | UserDefined, ParseRoutine::Pre},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -92,7 +92,8 @@ TEST_F(TagDictionaryTest, BuiltInElementsCannotBeRedeclared) {
   for (const TagId id : {TagId::Table, TagId::P, TagId::Br, TagId::Pre}) {
     const TagDef* def = lookupTagById(id);
     const TagDef copy = *def;
-    for (uint32_t kind : {DeclaredEmpty, DeclaredInline, DeclaredBlock, DeclaredPre})
+    for (uint32_t kind : {DeclaredTagKind::Empty, DeclaredTagKind::Inline, DeclaredTagKind::Block,
+                          DeclaredTagKind::Pre})
       doc->tagDictionary.declareTag(kind, def->name);
     EXPECT_EQ(lookupTag(&doc->tagDictionary, def->name), def) << def->name;
     EXPECT_EQ(def->model, copy.model) << def->name;
@@ -104,18 +105,18 @@ TEST_F(TagDictionaryTest, BuiltInElementsCannotBeRedeclared) {
 }
 
 TEST_F(TagDictionaryTest, InlineThenBlockGivesOneEntryWithBothKinds) {
-  doc->tagDictionary.declareTag(DeclaredInline, "foo");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Inline, "foo");
   const TagDef* def = lookupTag(&doc->tagDictionary, "foo");
   ASSERT_NE(def, nullptr);
-  doc->tagDictionary.declareTag(DeclaredBlock, "foo");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Block, "foo");
 
   EXPECT_EQ(lookupTag(&doc->tagDictionary, "foo"), def);  // nodes that point at it stay valid
   EXPECT_EQ(declaredCount(), 1u);
   EXPECT_EQ(def->model, Inline | Block | NoIndent | UserDefined);
   EXPECT_EQ(def->parse, ParseRoutine::Block);
-  EXPECT_EQ(declaredNames(DeclaredInline), std::vector<std::string>{"foo"});
-  EXPECT_EQ(declaredNames(DeclaredBlock), std::vector<std::string>{"foo"});
-  EXPECT_TRUE(declaredNames(DeclaredPre).empty());
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Inline), std::vector<std::string>{"foo"});
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Block), std::vector<std::string>{"foo"});
+  EXPECT_TRUE(declaredNames(DeclaredTagKind::Pre).empty());
 }
 
 TEST_F(TagDictionaryTest, RemovalTakesOnlyTheGivenKinds) {
@@ -127,23 +128,28 @@ TEST_F(TagDictionaryTest, RemovalTakesOnlyTheGivenKinds) {
     std::vector<std::string> remaining;  // newest first
   };
   const Case cases[] = {
-      {"empty", DeclaredEmpty, {"both", "x-pre", "x-block", "x-inline"}},
-      {"inline", DeclaredInline, {"x-pre", "x-block", "x-empty"}},
-      {"block", DeclaredBlock, {"x-pre", "x-inline", "x-empty"}},
-      {"pre", DeclaredPre, {"both", "x-block", "x-inline", "x-empty"}},
-      {"empty and pre", DeclaredEmpty | DeclaredPre, {"both", "x-block", "x-inline"}},
-      {"all four", DeclaredEmpty | DeclaredInline | DeclaredBlock | DeclaredPre, {}},
+      {"empty", DeclaredTagKind::Empty, {"both", "x-pre", "x-block", "x-inline"}},
+      {"inline", DeclaredTagKind::Inline, {"x-pre", "x-block", "x-empty"}},
+      {"block", DeclaredTagKind::Block, {"x-pre", "x-inline", "x-empty"}},
+      {"pre", DeclaredTagKind::Pre, {"both", "x-block", "x-inline", "x-empty"}},
+      {"empty and pre",
+       DeclaredTagKind::Empty | DeclaredTagKind::Pre,
+       {"both", "x-block", "x-inline"}},
+      {"all four",
+       DeclaredTagKind::Empty | DeclaredTagKind::Inline | DeclaredTagKind::Block |
+           DeclaredTagKind::Pre,
+       {}},
       {"zero", 0, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     doc->tagDictionary.removeDeclaredTags(0);
-    doc->tagDictionary.declareTag(DeclaredEmpty, "x-empty");
-    doc->tagDictionary.declareTag(DeclaredInline, "x-inline");
-    doc->tagDictionary.declareTag(DeclaredBlock, "x-block");
-    doc->tagDictionary.declareTag(DeclaredPre, "x-pre");
-    doc->tagDictionary.declareTag(DeclaredInline, "both");
-    doc->tagDictionary.declareTag(DeclaredBlock, "both");
+    doc->tagDictionary.declareTag(DeclaredTagKind::Empty, "x-empty");
+    doc->tagDictionary.declareTag(DeclaredTagKind::Inline, "x-inline");
+    doc->tagDictionary.declareTag(DeclaredTagKind::Block, "x-block");
+    doc->tagDictionary.declareTag(DeclaredTagKind::Pre, "x-pre");
+    doc->tagDictionary.declareTag(DeclaredTagKind::Inline, "both");
+    doc->tagDictionary.declareTag(DeclaredTagKind::Block, "both");
     for (const char* name : names) ASSERT_NE(lookupTag(&doc->tagDictionary, name), nullptr) << name;
 
     doc->tagDictionary.removeDeclaredTags(c.kinds);
@@ -157,51 +163,51 @@ TEST_F(TagDictionaryTest, RemovalTakesOnlyTheGivenKinds) {
 }
 
 TEST_F(TagDictionaryTest, RemovalDropsTheCacheCellOfTheEntry) {
-  doc->tagDictionary.declareTag(DeclaredBlock, "foo");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Block, "foo");
   ASSERT_NE(lookupTag(&doc->tagDictionary, "foo"), nullptr);
   const std::size_t cached = cacheCells();
   ASSERT_NE(doc->tagDictionary.cache.find(tagNameHash("foo"), "foo"), nullptr);
 
-  doc->tagDictionary.removeDeclaredTags(DeclaredBlock);
+  doc->tagDictionary.removeDeclaredTags(DeclaredTagKind::Block);
   EXPECT_EQ(cacheCells(), cached - 1);
   EXPECT_EQ(doc->tagDictionary.cache.find(tagNameHash("foo"), "foo"), nullptr);
   EXPECT_EQ(lookupTag(&doc->tagDictionary, "foo"), nullptr);
 
-  doc->tagDictionary.declareTag(DeclaredInline, "foo");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Inline, "foo");
   const TagDef* again = lookupTag(&doc->tagDictionary, "foo");
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->model, Inline | NoIndent | UserDefined);  // nothing left of the block one
 }
 
 TEST_F(TagDictionaryTest, NullNamesAndUnknownKindsDeclareNothing) {
-  doc->tagDictionary.declareTag(DeclaredInline, nullptr);
+  doc->tagDictionary.declareTag(DeclaredTagKind::Inline, nullptr);
   for (uint32_t kind : {0u, 3u, 16u}) doc->tagDictionary.declareTag(kind, "x");
-  declareTag(static_cast<OptionStore*>(nullptr), DeclaredInline, "x");
+  declareTag(static_cast<OptionStore*>(nullptr), DeclaredTagKind::Inline, "x");
   removeDeclaredTags(static_cast<OptionStore*>(nullptr), 0);
   EXPECT_EQ(declaredCount(), 0u);
   EXPECT_EQ(lookupTag(&doc->tagDictionary, "x"), nullptr);
 }
 
 TEST_F(TagDictionaryTest, NextDeclaredTagWalksNewestFirstByKind) {
-  doc->tagDictionary.declareTag(DeclaredInline, "n-a");
-  doc->tagDictionary.declareTag(DeclaredBlock, "n-b");
-  doc->tagDictionary.declareTag(DeclaredInline, "n-c");
-  doc->tagDictionary.declareTag(DeclaredPre, "n-d");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Inline, "n-a");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Block, "n-b");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Inline, "n-c");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Pre, "n-d");
   using Names = std::vector<std::string>;
-  EXPECT_EQ(declaredNames(DeclaredInline), (Names{"n-c", "n-a"}));
-  EXPECT_EQ(declaredNames(DeclaredBlock), (Names{"n-b"}));
-  EXPECT_EQ(declaredNames(DeclaredPre), (Names{"n-d"}));
-  EXPECT_EQ(declaredNames(DeclaredEmpty), Names{});
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Inline), (Names{"n-c", "n-a"}));
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Block), (Names{"n-b"}));
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Pre), (Names{"n-d"}));
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Empty), Names{});
   EXPECT_EQ(declaredNames(0), (Names{"n-d", "n-c", "n-b", "n-a"}));
 
-  doc->tagDictionary.removeDeclaredTags(DeclaredBlock);
+  doc->tagDictionary.removeDeclaredTags(DeclaredTagKind::Block);
   EXPECT_EQ(declaredNames(0), (Names{"n-d", "n-c", "n-a"}));
 
   DeclaredTagCursor cursor;
-  EXPECT_STREQ(nextDeclaredTag(&doc->tagDictionary, DeclaredPre, &cursor), "n-d");
-  EXPECT_EQ(nextDeclaredTag(&doc->tagDictionary, DeclaredPre, &cursor), nullptr);
-  EXPECT_EQ(nextDeclaredTag(&doc->tagDictionary, DeclaredPre, &cursor), nullptr);
-  EXPECT_EQ(nextDeclaredTag(&doc->tagDictionary, DeclaredPre, nullptr), nullptr);
+  EXPECT_STREQ(nextDeclaredTag(&doc->tagDictionary, DeclaredTagKind::Pre, &cursor), "n-d");
+  EXPECT_EQ(nextDeclaredTag(&doc->tagDictionary, DeclaredTagKind::Pre, &cursor), nullptr);
+  EXPECT_EQ(nextDeclaredTag(&doc->tagDictionary, DeclaredTagKind::Pre, &cursor), nullptr);
+  EXPECT_EQ(nextDeclaredTag(&doc->tagDictionary, DeclaredTagKind::Pre, nullptr), nullptr);
 }
 
 TEST_F(TagDictionaryTest, AssignTagDefFindsTheEntryOfTheName) {
@@ -248,7 +254,7 @@ TEST_F(TagDictionaryTest, EveryElementOfXmlInputGetsTheGenericEntry) {
 }
 
 TEST_F(TagDictionaryTest, ParseRoutineForFollowsTheNamedEntry) {
-  doc->tagDictionary.declareTag(DeclaredPre, "verbatim");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Pre, "verbatim");
   struct Case {
     const char* name;
     ParseRoutine parse;
@@ -268,7 +274,7 @@ TEST_F(TagDictionaryTest, ParseRoutineForFollowsTheNamedEntry) {
 }
 
 TEST_F(TagDictionaryTest, FreeingForgetsDeclarationsAndInitStartsAfresh) {
-  doc->tagDictionary.declareTag(DeclaredInline, "foo");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Inline, "foo");
   ASSERT_NE(lookupTag(&doc->tagDictionary, "foo"), nullptr);
   freeTagDictionary(&doc->tagDictionary);
   EXPECT_EQ(declaredCount(), 0u);
@@ -291,7 +297,7 @@ TEST_F(TagDictionaryTest, ANewOptionValueReplacesOnlyItsOwnKind) {
   for (const char* gone : {"b1", "b2"}) EXPECT_EQ(lookupTag(&doc->tagDictionary, gone), nullptr) << gone;
   for (const char* kept : {"b3", "i1", "e1", "r1"})
     EXPECT_NE(lookupTag(&doc->tagDictionary, kept), nullptr) << kept;
-  EXPECT_EQ(declaredNames(DeclaredBlock), std::vector<std::string>{"b3"});
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Block), std::vector<std::string>{"b3"});
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ int processDeeply(const std::string& input) {
     if (!checkTreeIntegrity(run.doc())) return -2;
     if (run.clean() < 0) return -3;
     std::FILE* sink = std::fopen("/dev/null", "wb");
-    OutputStream* out = newOutputStream(sink, 4, 0);
+    OutputStream* out = newOutputStream(sink, Encoding::Utf8, 0);
     const int status = saveStream(run.doc(), out);
     std::fclose(sink);
     freeOutputStream(out);

@@ -155,7 +155,7 @@ TEST_F(PipelineTest, SaveStreamWithErrorsPrintsNothingButRestoresTheOptions) {
   setOptionInt(doc_.get(), OptionId::IndentSpaces, 7);
   doc_->reporter.errorCount = 1;
   std::FILE* file = std::fopen(path("out.html").c_str(), "wb");
-  OutputStream* out = newOutputStream(file, 1, 1);
+  OutputStream* out = newOutputStream(file, Encoding::Ascii, 1);
   EXPECT_EQ(saveStream(doc_.get(), out), 2);
   std::fclose(file);
   freeOutputStream(out);

@@ -120,12 +120,14 @@ TEST(AttributeChecks, UriEscapesSetTheEncodingAdvice) {
     check.set({{OptionId::FixUri, fixUri}});
     Node* a = check.element(TagId::A);
     checkUri(check.doc, a, check.attribute(a, "href", "x y"));
-    EXPECT_EQ(check.doc->reporter.encodingAdvice & UriEscaped, uint32_t(UriEscaped)) << fixUri;
+    EXPECT_EQ(check.doc->reporter.encodingAdvice & EncodingAdviceBit::UriEscaped,
+              EncodingAdviceBit::UriEscaped)
+        << fixUri;
   }
   AttributeCheckDocument check;
   Node* a = check.element(TagId::A);
   checkUri(check.doc, a, check.attribute(a, "href", "a\\b"));
-  EXPECT_EQ(check.doc->reporter.encodingAdvice & UriEscaped, 0u);
+  EXPECT_EQ(check.doc->reporter.encodingAdvice & EncodingAdviceBit::UriEscaped, 0u);
 }
 
 TEST(AttributeChecks, NumbersAndLengths) {

@@ -33,7 +33,7 @@ TokenRun tokenize(std::string_view input, LexerMode mode, std::vector<Option> op
 
   TextBuffer buffer;
   initTextBuffer(&buffer, input.data(), uint32_t(input.size()));
-  InputStream* in = newBufferInputStream(streamSetupFor(doc), &buffer, int(Encoding::Utf8));
+  InputStream* in = newBufferInputStream(streamSetupFor(doc), &buffer, Encoding::Utf8);
   setInput(doc, in);
   setLexer(doc, createLexer(doc));
 

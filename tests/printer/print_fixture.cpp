@@ -83,7 +83,7 @@ std::string PrintFixture::capture(const std::function<void()>& walk) const {
   char* bytes = nullptr;
   std::size_t size = 0;
   std::FILE* file = open_memstream(&bytes, &size);
-  OutputStream* out = newOutputStream(file, int(getOptionInt(doc_, OptionId::OutputEncoding)),
+  OutputStream* out = newOutputStream(file, getOptionEncoding(doc_, OptionId::OutputEncoding),
                                       int(getOptionInt(doc_, OptionId::Newline)));
   doc_->output = out;
   loadPrintSettings(doc_);

@@ -50,7 +50,7 @@ class ReportFamilies : public ReportFixture {
         reportEncodingProblem(&doc->reporter, c, 150, true);
         break;
       case Family::Mismatch:
-        reportEncodingMismatch(&doc->reporter, c, int(Encoding::Utf8));
+        reportEncodingMismatch(&doc->reporter, c, Encoding::Utf8);
         break;
       case Family::Attribute:
         reportAttributeProblem(&doc->reporter, node.get(), &attribute, c);
@@ -355,7 +355,7 @@ TEST_F(ReportFamilies, AdviceBitsAreSetEvenWhenTheMessageIsHidden) {
     EXPECT_EQ(doc->reporter.encodingAdvice, c.bit) << int(c.code);
   }
   doc->reporter.encodingAdvice = 0;
-  reportEncodingMismatch(&doc->reporter, MessageCode::EncodingMismatch, int(Encoding::Utf16be));
+  reportEncodingMismatch(&doc->reporter, MessageCode::EncodingMismatch, Encoding::Utf16be);
   EXPECT_EQ(doc->reporter.encodingAdvice, 0x10u);
 
   doc->reporter.accessAdvice = 0x1;
@@ -370,13 +370,13 @@ TEST_F(ReportFamilies, AdviceBitsAreSetEvenWhenTheMessageIsHidden) {
 
 TEST_F(ReportFamilies, MismatchNamesBothEncodingsByCharsetName) {
   setOption("input-encoding", "utf8");
-  reportEncodingMismatch(&doc->reporter, MessageCode::EncodingMismatch, int(Encoding::Utf16le));
+  reportEncodingMismatch(&doc->reporter, MessageCode::EncodingMismatch, Encoding::Utf16le);
   setOption("input-encoding", "raw");
-  reportEncodingMismatch(&doc->reporter, MessageCode::EncodingMismatch, int(Encoding::Utf8));
+  reportEncodingMismatch(&doc->reporter, MessageCode::EncodingMismatch, Encoding::Utf8);
   const std::string prefix = "line 9 column 4 - Warning: specified input encoding (";
   const std::vector<std::string> expected = {
-      prefix + charsetName(int(Encoding::Utf8)) + ") does not match actual input encoding (" +
-          charsetName(int(Encoding::Utf16le)) + ")",
+      prefix + charsetName(Encoding::Utf8) + ") does not match actual input encoding (" +
+          charsetName(Encoding::Utf16le) + ")",
       prefix + "unknown) does not match actual input encoding (utf-8)",
   };
   EXPECT_EQ(lines(), expected);
@@ -392,14 +392,14 @@ TEST_F(ReportFamilies, CodesWithoutATextReportNothing) {
 TEST_F(ReportFamilies, NullDocumentIsIgnored) {
   reportEntityProblem(nullptr, MessageCode::UnknownEntity, "&x");
   reportEncodingProblem(nullptr, MessageCode::InvalidUtf8, 1, true);
-  reportEncodingMismatch(nullptr, MessageCode::EncodingMismatch, 4);
+  reportEncodingMismatch(nullptr, MessageCode::EncodingMismatch, Encoding::Utf8);
   reportAttributeProblem(nullptr, node.get(), &attribute, MessageCode::UnknownAttribute);
   reportMissingAttribute(nullptr, node.get(), "alt");
   reportNestingProblem(nullptr, element.get(), node.get(), MessageCode::NestedEmphasis);
   reportReplacement(nullptr, element.get(), node.get(), MessageCode::ReplacingElement);
   reportTagWarning(nullptr, element.get(), node.get(), MessageCode::MissingEndTag);
   reportTagError(nullptr, element.get(), node.get(), MessageCode::UnknownElement);
-  reportAccessProblem(nullptr, node.get(), 1001);
+  reportAccessProblem(nullptr, node.get(), AccessCode(1001));
   EXPECT_EQ(output(), "");
 }
 

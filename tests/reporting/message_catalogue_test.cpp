@@ -202,7 +202,7 @@ TEST_F(ReportAccess, FindingsAreAccessMessagesAtTheNode) {
   LooseNode root(NodeKind::Root, "", 1, 1);
   std::vector<std::string> expected;
   for (const AccessRow& row : kAccessRows) {
-    reportAccessProblem(&doc->reporter, root.get(), row.code);
+    reportAccessProblem(&doc->reporter, root.get(), AccessCode(row.code));
     expected.push_back(std::string("line 1 column 1 - Access: ") + row.text);
   }
   EXPECT_EQ(lines(), expected);
@@ -213,7 +213,7 @@ TEST_F(ReportAccess, FindingsAreAccessMessagesAtTheNode) {
 TEST_F(ReportAccess, AFindingLeavesOnlyTheGeneralAccessAdvice) {
   doc->reporter.accessAdvice = 0x8 | 0x4;
   setOption("show-errors", "0");
-  reportAccessProblem(&doc->reporter, nullptr, 1001);
+  reportAccessProblem(&doc->reporter, nullptr, AccessCode(1001));
   EXPECT_EQ(doc->reporter.accessAdvice, 1u);
   EXPECT_EQ(doc->reporter.accessWarningCount, 1u);
   EXPECT_EQ(output(), "");
@@ -221,7 +221,7 @@ TEST_F(ReportAccess, AFindingLeavesOnlyTheGeneralAccessAdvice) {
 
 TEST_F(ReportAccess, FindingWithoutANodeUsesTheLexerPosition) {
   useLexer(4, 4);
-  reportAccessProblem(&doc->reporter, nullptr, 1037);
+  reportAccessProblem(&doc->reporter, nullptr, AccessCode(1037));
   EXPECT_EQ(lines(),
             std::vector<std::string>{"line 4 column 4 - Access: [3.2.1.1]: <doctype> missing."});
 }

@@ -36,7 +36,7 @@ int DocumentRun::parse(std::string_view text) {
   gReports = &reports_;
   TextBuffer buffer;
   initTextBuffer(&buffer, text.data(), uint32_t(text.size()));
-  InputStream* in = newBufferInputStream(streamSetupFor(doc_.get()), &buffer, int(Encoding::Utf8));
+  InputStream* in = newBufferInputStream(streamSetupFor(doc_.get()), &buffer, Encoding::Utf8);
   const int status = parseStream(doc_.get(), in);
   closeInputStream(in);
   return status;

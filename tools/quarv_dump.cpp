@@ -11,7 +11,7 @@
 
 #include "charsets/input_stream.h"
 #include "document/document.h"
-#include "lexer/node_dump.h"
+#include "tree/node_dump.h"
 #include "lexer/node_ops.h"
 #include "lexer/tokenizer.h"
 #include "quarv/quarv.h"

@@ -11,7 +11,8 @@
 #include "charsets/encoding_names.h"
 #include "cleaner/cleaner.h"
 #include "cleaner/node_edits.h"
-#include "document/document.h"
+#include "config/option_store.h"
+#include "cleaner/cleaner_context.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {
@@ -72,29 +73,29 @@ bool hasCharsetName(Encoding encoding) {
 
 }  // namespace
 
-void fixCharsetMeta(Document* doc) {
-  if (!doc) return;
-  const Encoding encoding = getOptionEncoding(doc, OptionId::OutputEncoding);
+void fixCharsetMeta(Cleaner* cleaner) {
+  if (!cleaner) return;
+  const Encoding encoding = getOptionEncoding(cleaner->options, OptionId::OutputEncoding);
   if (!hasCharsetName(encoding)) return;
-  const bool html5 = doc->lexer && doc->lexer->isHtml5;
+  const bool html5 = cleaner->lexer && cleaner->lexer->isHtml5;
   const char* charset = charsetName(encoding);
   // ASCII output is UTF-8 as well, and HTML5 asks the declaration to say so.
   if (html5 && (encoding == Encoding::Ascii || encoding == Encoding::Utf8)) charset = "utf-8";
-  Node* head = findHead(&doc->tree.root);
+  Node* head = findHead(&cleaner->tree->root);
   if (!head) return;
   // A label that already names the output encoding stays as it is written.
   for (Node* meta = head->firstChild; meta; meta = meta->next) {
     if (!nodeIs(meta, TagId::Meta)) continue;
     NodeAttribute* declared = findAttribute(meta, AttributeId::Charset);
     if (declared && declared->value && !charsetNameFits(trimmed(declared->value), encoding))
-      declared->value = copyDocumentString(doc, charset);
+      declared->value = copyDocumentString(cleaner->lexer, charset);
     const char* httpEquiv = attributeValue(meta, AttributeId::HttpEquiv);
     NodeAttribute* content = findAttribute(meta, AttributeId::Content);
     if (!httpEquiv || !content || !content->value) continue;
     if (compareStringsNoCase(httpEquiv, "Content-Type") != 0) continue;
     if (charsetNameFits(charsetParameter(content->value), encoding)) continue;
     const std::string fixed = withCharset(content->value, charset);
-    if (!fixed.empty()) content->value = copyDocumentString(doc, fixed.c_str());
+    if (!fixed.empty()) content->value = copyDocumentString(cleaner->lexer, fixed.c_str());
   }
 }
 

@@ -7,7 +7,8 @@
 #include "base/release.h"
 #include "base/string_helpers.h"
 #include "cleaner/doctype_repairs.h"
-#include "document/document.h"
+#include "config/option_store.h"
+#include "cleaner/cleaner_context.h"
 #include "lexer/doctype.h"
 #include "lexer/doctype_table.h"
 #include "lexer/node_ops.h"
@@ -23,13 +24,13 @@ void foldNameToLower(Node* doctype) {
 }
 
 // The existing declaration with a lower-case name, or a new one.
-Node* declarationToFix(Document* doc, Node* existing) {
+Node* declarationToFix(Cleaner* cleaner, Node* existing) {
   if (existing) {
     foldNameToLower(existing);
     return existing;
   }
-  Node* created = insertDocType(doc);
-  if (created) created->elementName = copyDocumentString(doc, "html");
+  Node* created = insertDocType(cleaner);
+  if (created) created->elementName = copyDocumentString(cleaner->lexer, "html");
   return created;
 }
 
@@ -43,72 +44,72 @@ bool isGeneratorMeta(const Node* node) {
 
 }  // namespace
 
-Node* insertDocType(Document* doc) {
-  Node* html = findHtml(&doc->tree.root);
+Node* insertDocType(Cleaner* cleaner) {
+  Node* html = findHtml(&cleaner->tree->root);
   if (!html) return nullptr;
-  Node* doctype = newNode(doc->lexer.get());
+  Node* doctype = newNode(cleaner->lexer);
   doctype->kind = NodeKind::DocTypeDecl;
-  doctype->textStart = doctype->textEnd = doc->tree.textSize();
+  doctype->textStart = doctype->textEnd = cleaner->tree->textSize();
   insertBefore(html, doctype);
   return doctype;
 }
 
-void fixDoctype(Document* doc) {
-  Lexer* lexer = doc->lexer.get();
-  Node* doctype = findDocType(&doc->tree.root);
-  const DoctypeMode mode = modeOf(doc);
+void fixDoctype(Cleaner* cleaner) {
+  Lexer* lexer = cleaner->lexer;
+  Node* doctype = findDocType(&cleaner->tree->root);
+  const DoctypeMode mode = modeOf(cleaner->lexer);
   const VersionMask given = lexer->givenVersion;
   if (lexer->isHtml5 && mode == DoctypeMode::Auto) {
-    fixHtml5Doctype(doc, false);
+    fixHtml5Doctype(cleaner, false);
     return;
   }
-  if (mode == DoctypeMode::Auto && stillPossible(doc, given) &&
+  if (mode == DoctypeMode::Auto && stillPossible(cleaner->lexer, given) &&
       (!(given & XhtmlVersions) || lexer->isXhtml) && doctype) {
     lexer->apparentVersion = given;
     return;
   }
   if (mode == DoctypeMode::Omit) {
-    if (doctype) discardNode(doc, doctype);
-    lexer->apparentVersion = currentVersion(doc);
+    if (doctype) discardNode(cleaner->lexer, doctype);
+    lexer->apparentVersion = currentVersion(cleaner->lexer);
     return;
   }
-  if (getOptionBool(doc, OptionId::OutputXml)) return;
+  if (getOptionBool(cleaner->options, OptionId::OutputXml)) return;
   const bool hadSystem = findAttributeByName(doctype, "SYSTEM") != nullptr;
   if ((mode == DoctypeMode::Strict || mode == DoctypeMode::Transitional) && doctype) {
-    discardNode(doc, doctype);
+    discardNode(cleaner->lexer, doctype);
     doctype = nullptr;
   }
   VersionMask version = 0;
   // HTML output never claims an XHTML version, even when its content fits
   // only XHTML 1.1: no HTML version fits it then.
-  if (mode == DoctypeMode::Auto) version = bestVersion(doc) & ~VersionMask(XhtmlVersions);
+  if (mode == DoctypeMode::Auto) version = bestVersion(cleaner->lexer) & ~VersionMask(XhtmlVersions);
   if (mode == DoctypeMode::Strict) version = Html401Strict;
   if (mode == DoctypeMode::Transitional) version = Html401Transitional;
   lexer->apparentVersion = version;
   if (lexer->isHtml5 && mode == DoctypeMode::User) lexer->apparentVersion = Html5;
   if (version == 0) return;
-  doctype = declarationToFix(doc, doctype);
+  doctype = declarationToFix(cleaner, doctype);
   if (!doctype) return;
-  setAttribute(doc, doctype, "PUBLIC", publicIdFor(version));
-  if (hadSystem) setAttribute(doc, doctype, "SYSTEM", systemIdFor(version));
+  setAttribute(cleaner->lexer, doctype, "PUBLIC", publicIdFor(version));
+  if (hadSystem) setAttribute(cleaner->lexer, doctype, "SYSTEM", systemIdFor(version));
 }
 
-void setXhtmlDoctype(Document* doc) {
-  Lexer* lexer = doc->lexer.get();
-  Node* doctype = findDocType(&doc->tree.root);
-  const DoctypeMode mode = modeOf(doc);
-  lexer->apparentVersion = currentVersion(doc);
+void setXhtmlDoctype(Cleaner* cleaner) {
+  Lexer* lexer = cleaner->lexer;
+  Node* doctype = findDocType(&cleaner->tree->root);
+  const DoctypeMode mode = modeOf(cleaner->lexer);
+  lexer->apparentVersion = currentVersion(cleaner->lexer);
   if (lexer->isHtml5 && mode == DoctypeMode::Auto) {
-    fixHtml5Doctype(doc, true);
+    fixHtml5Doctype(cleaner, true);
     return;
   }
   if (mode == DoctypeMode::Omit) {
-    if (doctype) discardNode(doc, doctype);
+    if (doctype) discardNode(cleaner->lexer, doctype);
     return;
   }
-  const char* userDoctype = getOptionString(doc, OptionId::Doctype);
+  const char* userDoctype = getOptionString(cleaner->options, OptionId::Doctype);
   if (mode == DoctypeMode::User && !userDoctype) return;
-  doctype = declarationToFix(doc, doctype);
+  doctype = declarationToFix(cleaner, doctype);
   if (!doctype) return;
 
   VersionMask chosen = 0;
@@ -130,12 +131,12 @@ void setXhtmlDoctype(Document* doc) {
       chosen = Xhtml10Transitional;
     if (keepGiven) {
       if (!findAttributeByName(doctype, "SYSTEM"))
-        setAttribute(doc, doctype, "SYSTEM", systemIdFor(given));
+        setAttribute(cleaner->lexer, doctype, "SYSTEM", systemIdFor(given));
       lexer->apparentVersion = given;
       return;
     }
     if (!chosen) {
-      discardNode(doc, doctype);
+      discardNode(cleaner->lexer, doctype);
       return;
     }
   } else if (mode == DoctypeMode::Strict) {
@@ -143,42 +144,42 @@ void setXhtmlDoctype(Document* doc) {
   } else if (mode == DoctypeMode::Transitional) {
     chosen = Xhtml10Transitional;
   } else {
-    setAttribute(doc, doctype, "PUBLIC", userDoctype);
-    setAttribute(doc, doctype, "SYSTEM", "");
+    setAttribute(cleaner->lexer, doctype, "PUBLIC", userDoctype);
+    setAttribute(cleaner->lexer, doctype, "SYSTEM", "");
     return;
   }
-  setAttribute(doc, doctype, "PUBLIC", publicIdFor(chosen));
-  setAttribute(doc, doctype, "SYSTEM", systemIdFor(chosen));
+  setAttribute(cleaner->lexer, doctype, "PUBLIC", publicIdFor(chosen));
+  setAttribute(cleaner->lexer, doctype, "SYSTEM", systemIdFor(chosen));
   lexer->apparentVersion = chosen;
 }
 
-void addGeneratorMeta(Document* doc) {
-  Node* head = findHead(&doc->tree.root);
+void addGeneratorMeta(Cleaner* cleaner) {
+  Node* head = findHead(&cleaner->tree->root);
   if (!head) return;
   char text[kGeneratorTextLimit + 1];
   std::snprintf(text, sizeof text, "HTML Quarv for %s (vers %s), see %s", kPlatformName,
                 releaseDate(), kProjectSite);
   for (Node* child = head->firstChild; child; child = child->next) {
     if (isGeneratorMeta(child)) {
-      findAttribute(child, AttributeId::Content)->value = copyDocumentString(doc, text);
+      findAttribute(child, AttributeId::Content)->value = copyDocumentString(cleaner->lexer, text);
       return;
     }
   }
-  if (getOptionInt(doc, OptionId::AccessibilityCheck) > 0) return;
-  Node* meta = inferElement(doc, TagId::Meta);
-  addAttribute(doc, meta, "name", "generator");
-  addAttribute(doc, meta, "content", text);
+  if (getOptionInt(cleaner->options, OptionId::AccessibilityCheck) > 0) return;
+  Node* meta = inferElement(cleaner->lexer, TagId::Meta);
+  addAttribute(cleaner->lexer, meta, "name", "generator");
+  addAttribute(cleaner->lexer, meta, "content", text);
   prependChild(head, meta);
 }
 
-void fixHtml5Doctype(Document* doc, bool xhtmlOutput) {
-  doc->lexer->apparentVersion = Html5;
-  Node* doctype = findDocType(&doc->tree.root);
+void fixHtml5Doctype(Cleaner* cleaner, bool xhtmlOutput) {
+  cleaner->lexer->apparentVersion = Html5;
+  Node* doctype = findDocType(&cleaner->tree->root);
   if (!isHtml5Doctype(doctype)) {
-    if (doctype) discardNode(doc, doctype);
-    doctype = insertDocType(doc);
+    if (doctype) discardNode(cleaner->lexer, doctype);
+    doctype = insertDocType(cleaner);
     if (!doctype) return;
-    doctype->elementName = copyDocumentString(doc, "html");
+    doctype->elementName = copyDocumentString(cleaner->lexer, "html");
   }
   if (xhtmlOutput) toLowerInPlace(doctype->elementName);
 }

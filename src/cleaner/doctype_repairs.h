@@ -4,17 +4,17 @@
 
 namespace quarv {
 
-struct Document;
+struct Cleaner;
 struct Node;
 
-void fixDoctype(Document* doc);
-void setXhtmlDoctype(Document* doc);
-void addGeneratorMeta(Document* doc);
+void fixDoctype(Cleaner* cleaner);
+void setXhtmlDoctype(Cleaner* cleaner);
+void addGeneratorMeta(Cleaner* cleaner);
 // A new empty DOCTYPE before the html element; null without one.
-Node* insertDocType(Document* doc);
+Node* insertDocType(Cleaner* cleaner);
 // The DOCTYPE rule of HTML5 mode with doctype auto: an HTML5 DOCTYPE stays,
 // any other is replaced by `<!DOCTYPE html>`; XHTML output folds the root
 // name to lower case.
-void fixHtml5Doctype(Document* doc, bool xhtmlOutput);
+void fixHtml5Doctype(Cleaner* cleaner, bool xhtmlOutput);
 
 }  // namespace quarv

@@ -5,7 +5,8 @@
 #include "charsets/utf8.h"
 #include "cleaner/cleaner.h"
 #include "dictionaries/tag_def.h"
-#include "document/document.h"
+#include "config/option_store.h"
+#include "cleaner/cleaner_context.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {
@@ -88,9 +89,9 @@ void replaceInTree(Lexer* lexer, Node* node, Replacement replace, bool onlyInsid
   }
 }
 
-void replaceInDocument(Document* doc, Replacement replace, bool onlyInsidePre) {
-  if (doc && doc->lexer)
-    replaceInTree(doc->lexer.get(), doc->tree.root.firstChild, replace, onlyInsidePre, false);
+void replaceInDocument(Cleaner* cleaner, Replacement replace, bool onlyInsidePre) {
+  if (cleaner && cleaner->lexer)
+    replaceInTree(cleaner->lexer, cleaner->tree->root.firstChild, replace, onlyInsidePre, false);
 }
 
 }  // namespace
@@ -99,16 +100,16 @@ void nbspToSpace(Lexer* lexer, Node* node) {
   replaceInTree(lexer, node, plainSpace, false, false);
 }
 
-void downgradeTypography(Document* doc) {
-  replaceInDocument(doc, asciiPunctuation, false);
+void downgradeTypography(Cleaner* cleaner) {
+  replaceInDocument(cleaner, asciiPunctuation, false);
 }
 
-void nbspToSpace(Document* doc) {
-  replaceInDocument(doc, plainSpace, false);
+void nbspToSpace(Cleaner* cleaner) {
+  replaceInDocument(cleaner, plainSpace, false);
 }
 
-void preNbspToSpace(Document* doc) {
-  replaceInDocument(doc, plainSpace, true);
+void preNbspToSpace(Cleaner* cleaner) {
+  replaceInDocument(cleaner, plainSpace, true);
 }
 
 }  // namespace quarv

@@ -13,12 +13,12 @@ namespace quarv {
 int diagnosticsStage(Document* doc) {
   if (!doc) return kStatusInvalid;
   if (!getOptionBool(doc, OptionId::Quiet)) {
-    if (doc->lexer) reportDocType(doc);
+    if (doc->lexer) reportDocType(&doc->reporter, doc->lexer.get(), doc->givenDoctype ? doc->givenDoctype->c_str() : nullptr);
     reportSummary(&doc->reporter);
   }
   if (doc->reporter.errorCount && !getOptionBool(doc, OptionId::ForceOutput)) needsFixingAdvice(&doc->reporter);
   if (getOptionInt(doc, OptionId::AccessibilityCheck) > 0) {
-    const ForeignLeaves leaves(doc);
+    const ForeignLeaves leaves(doc->lexer.get());
     runAccessibilityChecks(doc);
   }
   return documentStatus(doc);

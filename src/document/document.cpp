@@ -17,11 +17,33 @@ Document* createDocument() {
   doc->config.reporter = &doc->reporter;
   doc->config.tags = &doc->tagDictionary;
   initOptionStore(optionsOf(doc));
-  initPrinter(doc);
+  initPrinter(doc->printer);
   doc->reporter.owner = doc;
   doc->reporter.options = &doc->config;
   doc->reporter.errorOutput = standardErrorStream();
   return doc;
+}
+
+namespace {
+
+constexpr std::size_t kInitialTextCapacity = 8192;
+
+}  // namespace
+
+std::unique_ptr<Lexer> createLexer(Document* doc) {
+  auto lexer = std::make_unique<Lexer>();
+  lexer->tree = &doc->tree;
+  lexer->input = doc->input;
+  lexer->tags = &doc->tagDictionary;
+  lexer->attributes = &doc->attributeDictionary;
+  lexer->reporter = &doc->reporter;
+  lexer->options = &doc->config;
+  if (doc->tree.text.capacity() < kInitialTextCapacity) doc->tree.text.reserve(kInitialTextCapacity);
+  return lexer;
+}
+
+void freeLexer(Document* doc) {
+  setLexer(doc, nullptr);
 }
 
 void setLexer(Document* doc, std::unique_ptr<Lexer> lexer) {
@@ -31,7 +53,7 @@ void setLexer(Document* doc, std::unique_ptr<Lexer> lexer) {
 }
 
 void setHtml5Mode(Document* doc, bool on) {
-  if (doc->lexer) doc->lexer->isHtml5 = on;
+  if (doc->lexer) setHtml5Mode(doc->lexer.get(), on);
   doc->tagDictionary.html5 = on;
   doc->attributeDictionary.html5 = on;
 }
@@ -39,13 +61,14 @@ void setHtml5Mode(Document* doc, bool on) {
 void setInput(Document* doc, InputStream* input) {
   doc->input = input;
   doc->reporter.input = input;
+  if (doc->lexer) doc->lexer->input = input;
 }
 
 void releaseDocument(Document* doc) {
   if (!doc) return;
   releaseOutputStream(doc->reporter.errorOutput);
   doc->reporter.errorOutput = nullptr;
-  freePrinter(doc);
+  freePrinter(doc->printer);
   freeLexer(doc);
   doc->tree.reset();
   doc->givenDoctype.reset();

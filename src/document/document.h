@@ -43,12 +43,15 @@ struct Document {
   OutputStream* output = nullptr;       // only while the tree is printed
   MessageReporter reporter;  // its messages, counts and the advice owed
 
-  uint32_t classCounter = 0;  // never reset: generated class names count across inputs
   bool inputHadBom = false;
   FileTimes fileTimes;
   std::optional<std::string> givenDoctype;
 };
 
+// A fresh lexer for one parse of the document, reading its input into its
+// tree, and its release.
+std::unique_ptr<Lexer> createLexer(Document* doc);
+void freeLexer(Document* doc);
 // The lexer of the parse that runs (null: none) and the stream it reads;
 // reports made meanwhile are placed at their positions.
 void setLexer(Document* doc, std::unique_ptr<Lexer> lexer);

@@ -37,7 +37,7 @@ int parseOver(Document* doc, std::FILE* file) {
 }  // namespace
 
 void failOnBrokenTree(const Document* doc) {
-  if (!checkTreeIntegrity(doc)) fatalError("\nPanic - tree has lost its integrity\n");
+  if (!checkTreeIntegrity(doc->lexer.get())) fatalError("\nPanic - tree has lost its integrity\n");
 }
 
 int parseFileStage(Document* doc, const char* path) {
@@ -95,10 +95,12 @@ int parseStreamStage(Document* doc, InputStream* in) {
     adjustForOutputEncoding(optionsOf(doc));
   }
 
+  Parser parser = parserFor(doc->lexer.get());
   if (xml)
-    parseXmlDocument(doc);
+    parseXmlDocument(&parser);
   else
-    parseDocument(doc);
+    parseDocument(&parser);
+  finishParser(&parser);
   failOnBrokenTree(doc);
   setInput(doc, nullptr);
   return documentStatus(doc);

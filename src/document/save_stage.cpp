@@ -10,6 +10,7 @@
 #include "charsets/output_stream.h"
 #include "cleaner/cleaner.h"
 #include "config/option_snapshot.h"
+#include "cleaner/cleaner_context.h"
 #include "document/document.h"
 #include "document/html5_mode.h"
 #include "document/stages.h"
@@ -26,20 +27,21 @@ bool isOn(const Document* doc, OptionId id) {
 }
 
 void runOutputPasses(Document* doc) {
-  if (isOn(doc, OptionId::EscapeCdata)) cdataToText(doc);
-  if (isOn(doc, OptionId::HideComments)) dropComments(doc);
+  Cleaner cleaner = cleanerFor(doc->lexer.get());
+  if (isOn(doc, OptionId::EscapeCdata)) cdataToText(&cleaner);
+  if (isOn(doc, OptionId::HideComments)) dropComments(&cleaner);
   // The other passes are not syntactic: they stay out of svg and math.
-  const ForeignLeaves leaves(doc);
+  const ForeignLeaves leaves(doc->lexer.get());
   if (isOn(doc, OptionId::Clean)) {
-    dropFontElements(doc);
-    if (!inHtml5Mode(doc)) wbrToSpace(doc);  // a standard element in HTML5
+    dropFontElements(&cleaner);
+    if (!inHtml5Mode(doc)) wbrToSpace(&cleaner);  // a standard element in HTML5
   }
   if (isOn(doc, OptionId::Bare) || (isOn(doc, OptionId::Clean) && isOn(doc, OptionId::AsciiChars)))
-    downgradeTypography(doc);
+    downgradeTypography(&cleaner);
   if (isOn(doc, OptionId::Bare))
-    nbspToSpace(doc);
+    nbspToSpace(&cleaner);
   else
-    preNbspToSpace(doc);
+    preNbspToSpace(&cleaner);
 }
 
 bool wantsByteOrderMark(const Document* doc) {
@@ -50,14 +52,20 @@ bool wantsByteOrderMark(const Document* doc) {
 void printDocument(Document* doc, OutputStream* out) {
   if (wantsByteOrderMark(doc)) writeBom(out);
   doc->output = out;
+  PrettyPrinter& printer = doc->printer;
+  printer.tree = &doc->tree;
+  printer.lexer = doc->lexer.get();
+  printer.options = &doc->config;
+  printer.out = out;
   if (isOn(doc, OptionId::OutputXml) && !isOn(doc, OptionId::OutputXhtml))
-    printXmlTree(doc, &doc->tree.root);
+    printXmlTree(doc->printer, &doc->tree.root);
   else if (isOn(doc, OptionId::ShowBodyOnly))
-    printBodyOnly(doc);
+    printBodyOnly(doc->printer);
   else
-    printTree(doc, &doc->tree.root);
-  endLine(doc);
+    printTree(doc->printer, &doc->tree.root);
+  endLine(doc->printer);
   doc->output = nullptr;
+  printer.out = nullptr;
 }
 
 OutputStream* newDocumentOutput(const Document* doc, std::FILE* file) {

@@ -11,21 +11,21 @@
 #include "config/option_store.h"
 #include "dictionaries/content_model.h"
 #include "dictionaries/tag_def.h"
-#include "document/document.h"
+#include "config/option_store.h"
 #include "lexer/lexer.h"
 #include "tree/node.h"
 #include "lexer/node_ops.h"
-#include "reporting/messages.h"
+#include "base/reporter.h"
 
 namespace quarv::attribute_checks {
 
-inline bool isXhtmlInput(const Document* doc) {
-  return doc->lexer && doc->lexer->isXhtml;
+inline bool isXhtmlInput(const Lexer* lexer) {
+  return lexer && lexer->isXhtml;
 }
 
 // HTML5 mode, whose value rules are those of the Living Standard.
-inline bool isHtml5Document(const Document* doc) {
-  return doc->lexer && doc->lexer->isHtml5;
+inline bool isHtml5Document(const Lexer* lexer) {
+  return lexer && lexer->isHtml5;
 }
 
 inline bool elementIs(const Node* element, TagId id) {
@@ -36,31 +36,31 @@ inline bool elementHasModel(const Node* element, ContentModel bits) {
   return element && element->tagDef && (element->tagDef->model & bits) != 0;
 }
 
-inline void reportLacksValue(Document* doc, Node* element, NodeAttribute* attribute) {
-  reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::MissingAttributeValue);
+inline void reportLacksValue(Lexer* lexer, Node* element, NodeAttribute* attribute) {
+  reportAttributeProblem(lexer->reporter, element, attribute, MessageCode::MissingAttributeValue);
 }
 
-inline void reportInvalidValue(Document* doc, Node* element, NodeAttribute* attribute) {
-  reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::BadAttributeValue);
+inline void reportInvalidValue(Lexer* lexer, Node* element, NodeAttribute* attribute) {
+  reportAttributeProblem(lexer->reporter, element, attribute, MessageCode::BadAttributeValue);
 }
 
 // Replaces the value with a copy of `text` owned by the document.
-inline void replaceValue(Document* doc, NodeAttribute* attribute, std::string_view text) {
+inline void replaceValue(Lexer* lexer, NodeAttribute* attribute, std::string_view text) {
   const std::string copy(text);
-  attribute->value = copyDocumentString(doc, copy.c_str());
+  attribute->value = copyDocumentString(lexer, copy.c_str());
 }
 
 // Reports an upper-case letter in the value of an XHTML document, and folds
 // the value to lower case there or when lower-literals asks for it.
-inline void checkLowerCaseValue(Document* doc, Node* element, NodeAttribute* attribute) {
+inline void checkLowerCaseValue(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   if (!attribute->value) return;
   bool hasUpper = false;
   for (const char* p = attribute->value; *p; ++p) hasUpper = hasUpper || isAsciiUpper(*p);
   if (!hasUpper) return;
-  const bool xhtml = isXhtmlInput(doc);
+  const bool xhtml = isXhtmlInput(lexer);
   if (xhtml)
-    reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::AttributeValueNotLowerCase);
-  if (xhtml || getOptionBool(doc, OptionId::LowerLiterals)) toLowerInPlace(attribute->value);
+    reportAttributeProblem(lexer->reporter, element, attribute, MessageCode::AttributeValueNotLowerCase);
+  if (xhtml || getOptionBool(lexer->options, OptionId::LowerLiterals)) toLowerInPlace(attribute->value);
 }
 
 // The value equals one of the words, ignoring ASCII case.
@@ -74,15 +74,15 @@ inline bool valueIsOneOf(const char* value, std::initializer_list<std::string_vi
 
 // The rule of the checkers with a fixed vocabulary: a value is required,
 // folded as checkLowerCaseValue says, and must be one of the words.
-inline bool checkEnumerated(Document* doc, Node* element, NodeAttribute* attribute,
+inline bool checkEnumerated(Lexer* lexer, Node* element, NodeAttribute* attribute,
                             std::initializer_list<std::string_view> words) {
   if (!attribute->value) {
-    reportLacksValue(doc, element, attribute);
+    reportLacksValue(lexer, element, attribute);
     return false;
   }
-  checkLowerCaseValue(doc, element, attribute);
+  checkLowerCaseValue(lexer, element, attribute);
   if (valueIsOneOf(attribute->value, words)) return true;
-  reportInvalidValue(doc, element, attribute);
+  reportInvalidValue(lexer, element, attribute);
   return false;
 }
 

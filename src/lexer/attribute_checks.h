@@ -9,42 +9,43 @@
 
 namespace quarv {
 
-struct Document;
+struct Lexer;
+
 struct Node;
 struct NodeAttribute;
 
 // Returns the attribute's dictionary entry, read before the attribute may be
 // removed as proprietary.
-const AttributeDef* checkAttribute(Document* doc, Node* element, NodeAttribute* attribute);
+const AttributeDef* checkAttribute(Lexer* lexer, Node* element, NodeAttribute* attribute);
 // Joins or drops repeated attributes of one start tag.
-void checkRepeatedAttributes(Document* doc, Node* element);
+void checkRepeatedAttributes(Lexer* lexer, Node* element);
 
-using AttributeCheckFunction = void (*)(Document* doc, Node* element, NodeAttribute* attribute);
+using AttributeCheckFunction = void (*)(Lexer* lexer, Node* element, NodeAttribute* attribute);
 
 // The function of a checker named in the attribute table; null for None.
 AttributeCheckFunction attributeCheckFor(AttributeChecker checker);
 
 // The checkers of the attribute table.
-void checkUri(Document* doc, Node* element, NodeAttribute* attribute);
-void checkOptionalUri(Document* doc, Node* element, NodeAttribute* attribute);  // value optional
-void checkColor(Document* doc, Node* element, NodeAttribute* attribute);
-void checkBool(Document* doc, Node* element, NodeAttribute* attribute);
-void checkNumber(Document* doc, Node* element, NodeAttribute* attribute);
-void checkLength(Document* doc, Node* element, NodeAttribute* attribute);
-void checkLang(Document* doc, Node* element, NodeAttribute* attribute);
-void checkScriptAttribute(Document* doc, Node* element, NodeAttribute* attribute);
-void checkAlign(Document* doc, Node* element, NodeAttribute* attribute);
-void checkValign(Document* doc, Node* element, NodeAttribute* attribute);
-void checkClear(Document* doc, Node* element, NodeAttribute* attribute);
-void checkDir(Document* doc, Node* element, NodeAttribute* attribute);
-void checkId(Document* doc, Node* element, NodeAttribute* attribute);
-void checkName(Document* doc, Node* element, NodeAttribute* attribute);
-void checkMethod(Document* doc, Node* element, NodeAttribute* attribute);
-void checkScope(Document* doc, Node* element, NodeAttribute* attribute);
-void checkScrolling(Document* doc, Node* element, NodeAttribute* attribute);
-void checkShape(Document* doc, Node* element, NodeAttribute* attribute);
-void checkTarget(Document* doc, Node* element, NodeAttribute* attribute);
-void checkType(Document* doc, Node* element, NodeAttribute* attribute);
-void checkValueType(Document* doc, Node* element, NodeAttribute* attribute);
+void checkUri(Lexer* lexer, Node* element, NodeAttribute* attribute);
+void checkOptionalUri(Lexer* lexer, Node* element, NodeAttribute* attribute);  // value optional
+void checkColor(Lexer* lexer, Node* element, NodeAttribute* attribute);
+void checkBool(Lexer* lexer, Node* element, NodeAttribute* attribute);
+void checkNumber(Lexer* lexer, Node* element, NodeAttribute* attribute);
+void checkLength(Lexer* lexer, Node* element, NodeAttribute* attribute);
+void checkLang(Lexer* lexer, Node* element, NodeAttribute* attribute);
+void checkScriptAttribute(Lexer* lexer, Node* element, NodeAttribute* attribute);
+void checkAlign(Lexer* lexer, Node* element, NodeAttribute* attribute);
+void checkValign(Lexer* lexer, Node* element, NodeAttribute* attribute);
+void checkClear(Lexer* lexer, Node* element, NodeAttribute* attribute);
+void checkDir(Lexer* lexer, Node* element, NodeAttribute* attribute);
+void checkId(Lexer* lexer, Node* element, NodeAttribute* attribute);
+void checkName(Lexer* lexer, Node* element, NodeAttribute* attribute);
+void checkMethod(Lexer* lexer, Node* element, NodeAttribute* attribute);
+void checkScope(Lexer* lexer, Node* element, NodeAttribute* attribute);
+void checkScrolling(Lexer* lexer, Node* element, NodeAttribute* attribute);
+void checkShape(Lexer* lexer, Node* element, NodeAttribute* attribute);
+void checkTarget(Lexer* lexer, Node* element, NodeAttribute* attribute);
+void checkType(Lexer* lexer, Node* element, NodeAttribute* attribute);
+void checkValueType(Lexer* lexer, Node* element, NodeAttribute* attribute);
 
 }  // namespace quarv

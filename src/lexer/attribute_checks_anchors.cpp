@@ -1,6 +1,7 @@
 // id and name values: their syntax, and their registration as anchors, which
 // must be unique across the document (compared in lower case, exactly in
 // HTML5).
+#include "lexer/lexer.h"
 #include "lexer/attribute_check_support.h"
 #include "lexer/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
@@ -22,9 +23,9 @@ bool isHtmlId(const char* value) {
   return true;
 }
 
-bool bearsAnchors(const Document* doc, const Node* element) {
+bool bearsAnchors(const Lexer* lexer, const Node* element) {
   // HTML5: name means something else on form, iframe, img and map.
-  if (isHtml5Document(doc)) return elementIs(element, TagId::A);
+  if (isHtml5Document(lexer)) return elementIs(element, TagId::A);
   for (TagId id : {TagId::A, TagId::Applet, TagId::Form, TagId::Frame, TagId::Iframe, TagId::Img,
                    TagId::Map}) {
     if (elementIs(element, id)) return true;
@@ -34,50 +35,50 @@ bool bearsAnchors(const Document* doc, const Node* element) {
 
 // Registers the value, unless another element has already taken it. An
 // element may register the same value twice (equal id and name).
-void addAnchorOnce(Document* doc, Node* element, NodeAttribute* attribute) {
-  const Anchor* existing = findAnchor(&doc->attributeDictionary, attribute->value);
+void addAnchorOnce(Lexer* lexer, Node* element, NodeAttribute* attribute) {
+  const Anchor* existing = findAnchor(lexer->attributes, attribute->value);
   if (existing && existing->node != element) {
-    reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::AnchorNotUnique);
+    reportAttributeProblem(lexer->reporter, element, attribute, MessageCode::AnchorNotUnique);
     return;
   }
-  addAnchor(&doc->attributeDictionary, attribute->value, element);
+  addAnchor(lexer->attributes, attribute->value, element);
 }
 
 }  // namespace
 
-void checkId(Document* doc, Node* element, NodeAttribute* attribute) {
+void checkId(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   if (!attribute->value) {
-    reportLacksValue(doc, element, attribute);
+    reportLacksValue(lexer, element, attribute);
     return;
   }
-  if (isHtml5Document(doc)) {
+  if (isHtml5Document(lexer)) {
     // Any value without white space is an id in HTML5.
     for (const char* p = attribute->value; *p; ++p) {
       if (isWhite(static_cast<unsigned char>(*p))) {
-        reportInvalidValue(doc, element, attribute);
+        reportInvalidValue(lexer, element, attribute);
         break;
       }
     }
   } else if (!isHtmlId(attribute->value)) {
-    if (isXhtmlInput(doc) && isValidXmlName(attribute->value)) {
-      reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::XmlIdSyntax);
+    if (isXhtmlInput(lexer) && isValidXmlName(attribute->value)) {
+      reportAttributeProblem(lexer->reporter, element, attribute, MessageCode::XmlIdSyntax);
     } else {
-      reportInvalidValue(doc, element, attribute);
+      reportInvalidValue(lexer, element, attribute);
     }
   }
-  addAnchorOnce(doc, element, attribute);
+  addAnchorOnce(lexer, element, attribute);
 }
 
-void checkName(Document* doc, Node* element, NodeAttribute* attribute) {
+void checkName(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   if (!attribute->value) {
-    reportLacksValue(doc, element, attribute);
+    reportLacksValue(lexer, element, attribute);
     return;
   }
-  if (!bearsAnchors(doc, element)) return;  // a form field's or a meta's name
-  if (getOptionBool(doc, OptionId::OutputXml) && !isValidNmToken(attribute->value)) {
-    reportInvalidValue(doc, element, attribute);
+  if (!bearsAnchors(lexer, element)) return;  // a form field's or a meta's name
+  if (getOptionBool(lexer->options, OptionId::OutputXml) && !isValidNmToken(attribute->value)) {
+    reportInvalidValue(lexer, element, attribute);
   }
-  addAnchorOnce(doc, element, attribute);
+  addAnchorOnce(lexer, element, attribute);
 }
 
 }  // namespace quarv

@@ -3,6 +3,7 @@
 // case, names in lower case.
 #include <string>
 
+#include "lexer/lexer.h"
 #include "lexer/attribute_check_support.h"
 #include "lexer/attribute_checks.h"
 #include "dictionaries/attribute_colors.h"
@@ -11,25 +12,25 @@ namespace quarv {
 
 using namespace attribute_checks;
 
-void checkColor(Document* doc, Node* element, NodeAttribute* attribute) {
+void checkColor(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   if (!attribute->value) {
-    reportLacksValue(doc, element, attribute);
+    reportLacksValue(lexer, element, attribute);
     return;
   }
   const std::string_view value = attribute->value;
   bool hex = value.starts_with('#') && isHexColor(value.substr(1));
   if (!hex && isHexColor(value)) {
-    reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::BadAttributeValueReplaced);
+    reportAttributeProblem(lexer->reporter, element, attribute, MessageCode::BadAttributeValueReplaced);
     std::string withHash(1, '#');
     withHash.append(value);
-    replaceValue(doc, attribute, withHash);
+    replaceValue(lexer, attribute, withHash);
     hex = true;
   }
   if (hex) {
     const char* name = colorHexToName(attribute->value);
-    if (name && getOptionBool(doc, OptionId::ReplaceColor)) replaceValue(doc, attribute, name);
+    if (name && getOptionBool(lexer->options, OptionId::ReplaceColor)) replaceValue(lexer, attribute, name);
   } else if (!colorNameToHex(attribute->value)) {
-    reportInvalidValue(doc, element, attribute);
+    reportInvalidValue(lexer, element, attribute);
   }
   if (attribute->value[0] == '#') {
     toUpperInPlace(attribute->value);

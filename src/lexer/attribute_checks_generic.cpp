@@ -1,4 +1,5 @@
 // The generic check of one attribute on one element.
+#include "lexer/lexer.h"
 #include "lexer/attribute_check_support.h"
 #include "lexer/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
@@ -8,49 +9,49 @@
 namespace quarv {
 namespace {
 
-void dropIfAsked(Document* doc, Node* element, NodeAttribute* attribute) {
-  if (getOptionBool(doc, OptionId::DropProprietaryAttributes))
-    removeAttribute(doc, element, attribute);
+void dropIfAsked(Lexer* lexer, Node* element, NodeAttribute* attribute) {
+  if (getOptionBool(lexer->options, OptionId::DropProprietaryAttributes))
+    removeAttribute(lexer, element, attribute);
 }
 
 // The HTML5 rule for an attribute of a conforming element: global and listed
 // attributes are known; those of its HTML 4 list are obsolete but kept.
-void checkHtml5AttributeKind(Document* doc, Node* element, NodeAttribute* attribute) {
+void checkHtml5AttributeKind(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   switch (classifyHtml5Attribute(element, attribute)) {
     case Html5AttributeKind::Known:
       return;
     case Html5AttributeKind::Obsolete:
-      reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::ObsoleteAttributeInHtml5);
+      reportAttributeProblem(lexer->reporter, element, attribute, MessageCode::ObsoleteAttributeInHtml5);
       return;
     case Html5AttributeKind::Proprietary:
-      reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::ProprietaryAttribute);
-      dropIfAsked(doc, element, attribute);
+      reportAttributeProblem(lexer->reporter, element, attribute, MessageCode::ProprietaryAttribute);
+      dropIfAsked(lexer, element, attribute);
       return;
   }
 }
 
 }  // namespace
 
-const AttributeDef* checkAttribute(Document* doc, Node* element, NodeAttribute* attribute) {
-  if (!doc || !element || !attribute) return nullptr;
+const AttributeDef* checkAttribute(Lexer* lexer, Node* element, NodeAttribute* attribute) {
+  if (!lexer || !element || !attribute) return nullptr;
   const AttributeDef* def = attribute->attrDef;
   if (def) {
     // An XML-only attribute such as xml:lang makes the document XHTML, except
     // in HTML5, whose HTML syntax allows it.
-    if ((def->versions & XmlOnly) && !(doc->lexer && doc->lexer->isHtml5)) {
-      if (doc->lexer) doc->lexer->isXhtml = true;
-      if (!getOptionBool(doc, OptionId::OutputHtml)) {
-        setOptionBool(doc, OptionId::OutputXhtml, true);
-        setOptionBool(doc, OptionId::OutputXml, true);
+    if ((def->versions & XmlOnly) && !(lexer && lexer->isHtml5)) {
+      if (lexer) lexer->isXhtml = true;
+      if (!getOptionBool(lexer->options, OptionId::OutputHtml)) {
+        setOptionBool(lexer->options, OptionId::OutputXhtml, true);
+        setOptionBool(lexer->options, OptionId::OutputXml, true);
       }
     }
-    constrainVersions(doc->lexer.get(), attributeVersionsOn(attribute, element));
+    constrainVersions(lexer, attributeVersionsOn(attribute, element));
     if (const AttributeCheckFunction check = attributeCheckFor(def->checker))
-      check(doc, element, attribute);
+      check(lexer, element, attribute);
   }
-  if (doc->lexer && doc->lexer->isHtml5) {
+  if (lexer && lexer->isHtml5) {
     if (isHtml5Conforming(element->tagDef)) {
-      checkHtml5AttributeKind(doc, element, attribute);
+      checkHtml5AttributeKind(lexer, element, attribute);
       return def;
     }
     // Obsolete elements are judged as before, but take the global attributes.
@@ -61,8 +62,8 @@ const AttributeDef* checkAttribute(Document* doc, Node* element, NodeAttribute* 
   const bool standardElement =
       element->tagDef && (element->tagDef->versions & AllHtmlVersions) != 0;
   if (standardElement && (attributeVersionsOn(attribute, element) & AllHtmlVersions) == 0) {
-    reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::ProprietaryAttribute);
-    dropIfAsked(doc, element, attribute);
+    reportAttributeProblem(lexer->reporter, element, attribute, MessageCode::ProprietaryAttribute);
+    dropIfAsked(lexer, element, attribute);
   }
   return def;
 }

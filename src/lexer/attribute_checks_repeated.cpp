@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "lexer/lexer.h"
 #include "lexer/attribute_check_support.h"
 #include "lexer/attribute_checks.h"
 #include "dictionaries/html5_attributes.h"
@@ -30,9 +31,9 @@ void appendStyle(std::string& joined, std::string_view second) {
   }
 }
 
-bool joinsRepeats(const Document* doc, AttributeId id) {
-  return (id == AttributeId::Class && getOptionBool(doc, OptionId::JoinClasses)) ||
-         (id == AttributeId::Style && getOptionBool(doc, OptionId::JoinStyles));
+bool joinsRepeats(const Lexer* lexer, AttributeId id) {
+  return (id == AttributeId::Class && getOptionBool(lexer->options, OptionId::JoinClasses)) ||
+         (id == AttributeId::Style && getOptionBool(lexer->options, OptionId::JoinStyles));
 }
 
 // The element's attributes in order, each with the position of the next one
@@ -65,11 +66,11 @@ std::vector<AttributeRow> attributeRows(Node* element) {
 }
 
 // Takes the removed attributes out of the list, in one pass.
-void unlinkRemoved(Document* doc, Node* element, const std::vector<AttributeRow>& rows) {
+void unlinkRemoved(Lexer* lexer, Node* element, const std::vector<AttributeRow>& rows) {
   NodeAttribute** link = &element->attributes;
   for (const AttributeRow& row : rows) {
     if (row.removed) {
-      freeAttribute(doc, row.attribute);
+      freeAttribute(lexer, row.attribute);
     } else {
       *link = row.attribute;
       link = &row.attribute->next;
@@ -84,16 +85,16 @@ void unlinkRemoved(Document* doc, Node* element, const std::vector<AttributeRow>
 // are joined into it or dropped; with keep-last a repeat that cannot be
 // joined drops the first instead, and becomes the first when the walk
 // reaches it. Joined values grow in one string and are stored once.
-void checkRepeatedAttributes(Document* doc, Node* element) {
-  if (!doc || !element || !element->attributes || !element->attributes->next) return;
+void checkRepeatedAttributes(Lexer* lexer, Node* element) {
+  if (!lexer || !element || !element->attributes || !element->attributes->next) return;
   constexpr uint32_t kKeepFirst = 0;
-  const bool keepFirst = getOptionInt(doc, OptionId::RepeatedAttributes) == kKeepFirst;
+  const bool keepFirst = getOptionInt(lexer->options, OptionId::RepeatedAttributes) == kKeepFirst;
   std::vector<AttributeRow> rows = attributeRows(element);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     AttributeRow& first = rows[i];
     if (first.removed || first.nextSame == kNone) continue;
     NodeAttribute* attribute = first.attribute;
-    const bool joins = joinsRepeats(doc, attribute->attrDef->id);
+    const bool joins = joinsRepeats(lexer, attribute->attrDef->id);
     const bool isClass = attribute->attrDef->id == AttributeId::Class;
     std::string joined;
     bool joinedAny = false;
@@ -107,7 +108,7 @@ void checkRepeatedAttributes(Document* doc, Node* element) {
           joined.append(" ").append(repeat.attribute->value);
         else
           appendStyle(joined, repeat.attribute->value);
-        reportAttributeProblem(&doc->reporter, element, repeat.attribute, MessageCode::JoiningAttribute);
+        reportAttributeProblem(lexer->reporter, element, repeat.attribute, MessageCode::JoiningAttribute);
         repeat.removed = true;
         continue;
       }
@@ -115,17 +116,17 @@ void checkRepeatedAttributes(Document* doc, Node* element) {
         // The later attribute wins: drop this one; the walk goes on from
         // the attribute that followed it. The report shows the value joined
         // so far.
-        if (joinedAny) replaceValue(doc, attribute, joined);
-        reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::RepeatedAttribute);
+        if (joinedAny) replaceValue(lexer, attribute, joined);
+        reportAttributeProblem(lexer->reporter, element, attribute, MessageCode::RepeatedAttribute);
         first.removed = true;
         break;
       }
-      reportAttributeProblem(&doc->reporter, element, repeat.attribute, MessageCode::RepeatedAttribute);
+      reportAttributeProblem(lexer->reporter, element, repeat.attribute, MessageCode::RepeatedAttribute);
       repeat.removed = true;
     }
-    if (joinedAny && !first.removed) replaceValue(doc, attribute, joined);
+    if (joinedAny && !first.removed) replaceValue(lexer, attribute, joined);
   }
-  unlinkRemoved(doc, element, rows);
+  unlinkRemoved(lexer, element, rows);
 }
 
 }  // namespace quarv

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "base/advice_bits.h"
+#include "lexer/lexer.h"
 #include "lexer/attribute_check_support.h"
 #include "lexer/attribute_checks.h"
-#include "reporting/report.h"
+#include "base/reporter.h"
 
 namespace quarv {
 
@@ -34,9 +35,9 @@ std::string escaped(const char* value) {
   return result;
 }
 
-void checkUriValue(Document* doc, Node* element, NodeAttribute* attribute) {
-  const bool fixBackslash = getOptionBool(doc, OptionId::FixBackslash);
-  const bool fixUri = getOptionBool(doc, OptionId::FixUri);
+void checkUriValue(Lexer* lexer, Node* element, NodeAttribute* attribute) {
+  const bool fixBackslash = getOptionBool(lexer->options, OptionId::FixBackslash);
+  const bool fixUri = getOptionBool(lexer->options, OptionId::FixUri);
   uint32_t backslashes = 0;
   uint32_t toEscape = 0;
   for (char* p = attribute->value; *p; ++p) {
@@ -47,37 +48,37 @@ void checkUriValue(Document* doc, Node* element, NodeAttribute* attribute) {
       ++toEscape;
     }
   }
-  if (fixUri && toEscape > 0) replaceValue(doc, attribute, escaped(attribute->value));
+  if (fixUri && toEscape > 0) replaceValue(lexer, attribute, escaped(attribute->value));
   if (backslashes > 0) {
     reportAttributeProblem(
-        &doc->reporter, element, attribute,
+        lexer->reporter, element, attribute,
         fixBackslash ? MessageCode::FixedBackslash : MessageCode::BackslashInUri);
   }
   if (toEscape > 0) {
     reportAttributeProblem(
-        &doc->reporter, element, attribute,
+        lexer->reporter, element, attribute,
         fixUri ? MessageCode::EscapedIllegalUri : MessageCode::IllegalUriReference);
-    doc->reporter.addEncodingAdvice(EncodingAdviceBit::UriEscaped);
+    lexer->reporter->addEncodingAdvice(EncodingAdviceBit::UriEscaped);
   }
 }
 
 }  // namespace
 
-void checkUri(Document* doc, Node* element, NodeAttribute* attribute) {
-  if (!doc || !attribute) return;
+void checkUri(Lexer* lexer, Node* element, NodeAttribute* attribute) {
+  if (!lexer || !attribute) return;
   if (!attribute->value) {
     // HTML5: href="" names the document itself.
-    if (isHtml5Document(doc) && attribute->attrDef && attribute->attrDef->id == AttributeId::Href)
+    if (isHtml5Document(lexer) && attribute->attrDef && attribute->attrDef->id == AttributeId::Href)
       return;
-    reportLacksValue(doc, element, attribute);
+    reportLacksValue(lexer, element, attribute);
     return;
   }
-  checkUriValue(doc, element, attribute);
+  checkUriValue(lexer, element, attribute);
 }
 
-void checkOptionalUri(Document* doc, Node* element, NodeAttribute* attribute) {
-  if (!doc || !attribute || !attribute->value) return;
-  checkUriValue(doc, element, attribute);
+void checkOptionalUri(Lexer* lexer, Node* element, NodeAttribute* attribute) {
+  if (!lexer || !attribute || !attribute->value) return;
+  checkUriValue(lexer, element, attribute);
 }
 
 }  // namespace quarv

@@ -1,6 +1,7 @@
 // The checkers of attributes with a vocabulary or a simple syntax: the
 // enumerated words, booleans, numbers, lengths, languages, targets,
 // alignments and types.
+#include "lexer/lexer.h"
 #include "lexer/attribute_check_support.h"
 #include "lexer/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
@@ -25,68 +26,68 @@ bool allDigits(std::string_view text) {
 
 }  // namespace
 
-void checkClear(Document* doc, Node* element, NodeAttribute* attribute) {
+void checkClear(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   if (!attribute->value) {
-    reportLacksValue(doc, element, attribute);
-    replaceValue(doc, attribute, "none");
+    reportLacksValue(lexer, element, attribute);
+    replaceValue(lexer, attribute, "none");
     return;
   }
-  checkEnumerated(doc, element, attribute, {"none", "left", "right", "all"});
+  checkEnumerated(lexer, element, attribute, {"none", "left", "right", "all"});
 }
 
-void checkDir(Document* doc, Node* element, NodeAttribute* attribute) {
-  if (isHtml5Document(doc))
-    checkEnumerated(doc, element, attribute, {"rtl", "ltr", "auto"});
+void checkDir(Lexer* lexer, Node* element, NodeAttribute* attribute) {
+  if (isHtml5Document(lexer))
+    checkEnumerated(lexer, element, attribute, {"rtl", "ltr", "auto"});
   else
-    checkEnumerated(doc, element, attribute, {"rtl", "ltr"});
+    checkEnumerated(lexer, element, attribute, {"rtl", "ltr"});
 }
 
-void checkMethod(Document* doc, Node* element, NodeAttribute* attribute) {
-  if (isHtml5Document(doc))
-    checkEnumerated(doc, element, attribute, {"get", "post", "dialog"});
+void checkMethod(Lexer* lexer, Node* element, NodeAttribute* attribute) {
+  if (isHtml5Document(lexer))
+    checkEnumerated(lexer, element, attribute, {"get", "post", "dialog"});
   else
-    checkEnumerated(doc, element, attribute, {"get", "post"});
+    checkEnumerated(lexer, element, attribute, {"get", "post"});
 }
 
-void checkScope(Document* doc, Node* element, NodeAttribute* attribute) {
-  checkEnumerated(doc, element, attribute, {"row", "rowgroup", "col", "colgroup"});
+void checkScope(Lexer* lexer, Node* element, NodeAttribute* attribute) {
+  checkEnumerated(lexer, element, attribute, {"row", "rowgroup", "col", "colgroup"});
 }
 
-void checkScrolling(Document* doc, Node* element, NodeAttribute* attribute) {
-  checkEnumerated(doc, element, attribute, {"no", "auto", "yes"});
+void checkScrolling(Lexer* lexer, Node* element, NodeAttribute* attribute) {
+  checkEnumerated(lexer, element, attribute, {"no", "auto", "yes"});
 }
 
-void checkShape(Document* doc, Node* element, NodeAttribute* attribute) {
-  checkEnumerated(doc, element, attribute, {"rect", "default", "circle", "poly"});
+void checkShape(Lexer* lexer, Node* element, NodeAttribute* attribute) {
+  checkEnumerated(lexer, element, attribute, {"rect", "default", "circle", "poly"});
 }
 
-void checkValueType(Document* doc, Node* element, NodeAttribute* attribute) {
-  checkEnumerated(doc, element, attribute, {"data", "object", "ref"});
+void checkValueType(Lexer* lexer, Node* element, NodeAttribute* attribute) {
+  checkEnumerated(lexer, element, attribute, {"data", "object", "ref"});
 }
 
-void checkTarget(Document* doc, Node* element, NodeAttribute* attribute) {
+void checkTarget(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   if (!attribute->value) {
-    reportLacksValue(doc, element, attribute);
+    reportLacksValue(lexer, element, attribute);
     return;
   }
   // A name starting with a letter is taken to be a frame's name; in HTML5
   // any name not starting with "_" is a navigable's name.
   if (isAsciiLetter(attribute->value[0])) return;
-  if (isHtml5Document(doc) && attribute->value[0] != '_') return;
+  if (isHtml5Document(lexer) && attribute->value[0] != '_') return;
   if (!valueIsOneOf(attribute->value, {"_blank", "_self", "_parent", "_top"})) {
-    reportInvalidValue(doc, element, attribute);
+    reportInvalidValue(lexer, element, attribute);
   }
 }
 
-void checkBool(Document* doc, Node* element, NodeAttribute* attribute) {
-  checkLowerCaseValue(doc, element, attribute);
+void checkBool(Lexer* lexer, Node* element, NodeAttribute* attribute) {
+  checkLowerCaseValue(lexer, element, attribute);
 }
 
-void checkScriptAttribute(Document*, Node*, NodeAttribute*) {}
+void checkScriptAttribute(Lexer*, Node*, NodeAttribute*) {}
 
-void checkNumber(Document* doc, Node* element, NodeAttribute* attribute) {
+void checkNumber(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   if (!attribute->value) {
-    reportLacksValue(doc, element, attribute);
+    reportLacksValue(lexer, element, attribute);
     return;
   }
   // Frame set rows and cols are lists of lengths, not numbers.
@@ -98,17 +99,17 @@ void checkNumber(Document* doc, Node* element, NodeAttribute* attribute) {
   // Font sizes may be relative.
   if (elementIs(element, TagId::Font) && (digits.starts_with('+') || digits.starts_with('-'))) {
     digits.remove_prefix(1);
-  } else if (isHtml5Document(doc) && digits.starts_with('-') &&
+  } else if (isHtml5Document(lexer) && digits.starts_with('-') &&
              (isAttribute(attribute, AttributeId::Tabindex) ||
               isAttribute(attribute, AttributeId::Start))) {
     digits.remove_prefix(1);  // tabindex="-1" takes an element out of the tab order
   }
-  if (!allDigits(digits)) reportInvalidValue(doc, element, attribute);
+  if (!allDigits(digits)) reportInvalidValue(lexer, element, attribute);
 }
 
-void checkLength(Document* doc, Node* element, NodeAttribute* attribute) {
+void checkLength(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   if (!attribute->value) {
-    reportLacksValue(doc, element, attribute);
+    reportLacksValue(lexer, element, attribute);
     return;
   }
   // Column widths may be relative ("*", "2*").
@@ -121,78 +122,78 @@ void checkLength(Document* doc, Node* element, NodeAttribute* attribute) {
   for (std::size_t i = 1; valid && i < value.size(); ++i) {
     valid = isDigitChar(value[i]) || value[i] == '%';
   }
-  if (!valid) reportInvalidValue(doc, element, attribute);
+  if (!valid) reportInvalidValue(lexer, element, attribute);
 }
 
-void checkLang(Document* doc, Node* element, NodeAttribute* attribute) {
+void checkLang(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   if (attribute->value) return;
   // The accessibility checks report a missing language themselves.
   if (isAttribute(attribute, AttributeId::XmlLang) ||
-      getOptionInt(doc, OptionId::AccessibilityCheck) > 0) {
+      getOptionInt(lexer->options, OptionId::AccessibilityCheck) > 0) {
     return;
   }
-  reportLacksValue(doc, element, attribute);
+  reportLacksValue(lexer, element, attribute);
 }
 
-void checkValign(Document* doc, Node* element, NodeAttribute* attribute) {
+void checkValign(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   if (!attribute->value) {
-    reportLacksValue(doc, element, attribute);
+    reportLacksValue(lexer, element, attribute);
     return;
   }
-  checkLowerCaseValue(doc, element, attribute);
+  checkLowerCaseValue(lexer, element, attribute);
   const char* value = attribute->value;
   if (valueIsOneOf(value, {"top", "middle", "bottom", "baseline"})) return;
   if (valueIsOneOf(value, {"left", "right"})) {
-    if (!elementHasModel(element, ImageLike)) reportInvalidValue(doc, element, attribute);
+    if (!elementHasModel(element, ImageLike)) reportInvalidValue(lexer, element, attribute);
     return;
   }
   if (valueIsOneOf(value, {"texttop", "absmiddle", "absbottom", "textbottom"})) {
-    reportAttributeProblem(&doc->reporter, element, attribute, MessageCode::ProprietaryAttributeValue);
-    constrainVersions(doc->lexer.get(), Proprietary);
+    reportAttributeProblem(lexer->reporter, element, attribute, MessageCode::ProprietaryAttributeValue);
+    constrainVersions(lexer, Proprietary);
     return;
   }
-  reportInvalidValue(doc, element, attribute);
+  reportInvalidValue(lexer, element, attribute);
 }
 
-void checkAlign(Document* doc, Node* element, NodeAttribute* attribute) {
+void checkAlign(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   // Images and objects align vertically too.
   if (elementHasModel(element, ImageLike)) {
-    checkValign(doc, element, attribute);
+    checkValign(lexer, element, attribute);
     return;
   }
   if (!attribute->value) {
-    reportLacksValue(doc, element, attribute);
+    reportLacksValue(lexer, element, attribute);
     return;
   }
-  checkLowerCaseValue(doc, element, attribute);
+  checkLowerCaseValue(lexer, element, attribute);
   if (elementIs(element, TagId::Caption)) return;  // the caption check judges it
   const char* value = attribute->value;
   if (valueIsOneOf(value, {"left", "right", "center", "justify"})) return;
   if (valueIsOneOf(value, {"char"}) && elementHasModel(element, TableContent | Row)) return;
-  reportInvalidValue(doc, element, attribute);
+  reportInvalidValue(lexer, element, attribute);
 }
 
-void checkType(Document* doc, Node* element, NodeAttribute* attribute) {
+void checkType(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   if (!element || !element->tagDef) return;
   switch (element->tagDef->id) {
     case TagId::Input:
-      if (isHtml5Document(doc)) {
-        checkEnumerated(doc, element, attribute,
+      if (isHtml5Document(lexer)) {
+        checkEnumerated(lexer, element, attribute,
                         {"hidden",   "text",  "search", "tel",      "url",   "email",
                          "password", "date",  "month",  "week",     "time",  "datetime-local",
                          "number",   "range", "color",  "checkbox", "radio", "file",
                          "submit",   "image", "reset",  "button"});
         return;
       }
-      checkEnumerated(doc, element, attribute,
+      checkEnumerated(lexer, element, attribute,
                       {"text", "password", "checkbox", "radio", "submit", "reset", "file", "hidden",
                        "image", "button"});
       return;
     case TagId::Button:
-      checkEnumerated(doc, element, attribute, {"button", "submit", "reset"});
+      checkEnumerated(lexer, element, attribute, {"button", "submit", "reset"});
       return;
     case TagId::Ul:
-      checkEnumerated(doc, element, attribute, {"disc", "square", "circle"});
+      checkEnumerated(lexer, element, attribute, {"disc", "square", "circle"});
       return;
     case TagId::Ol:
     case TagId::Li:
@@ -201,16 +202,16 @@ void checkType(Document* doc, Node* element, NodeAttribute* attribute) {
       return;  // other elements' types are content types, not checked
   }
   if (!attribute->value) {
-    reportLacksValue(doc, element, attribute);
+    reportLacksValue(lexer, element, attribute);
     return;
   }
   if (elementIs(element, TagId::Li) &&
       valueIsOneOf(attribute->value, {"disc", "square", "circle"})) {
-    checkLowerCaseValue(doc, element, attribute);
+    checkLowerCaseValue(lexer, element, attribute);
     return;
   }
   // Numbering styles differ by case ("a" and "A"), so they are not folded.
-  if (!valueIsOneOf(attribute->value, {"1", "a", "i"})) reportInvalidValue(doc, element, attribute);
+  if (!valueIsOneOf(attribute->value, {"1", "a", "i"})) reportInvalidValue(lexer, element, attribute);
 }
 
 }  // namespace quarv

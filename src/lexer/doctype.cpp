@@ -1,3 +1,4 @@
+#include "lexer/lexer.h"
 #include "lexer/doctype.h"
 
 #include <cstdio>
@@ -5,7 +6,7 @@
 
 #include "base/string_helpers.h"
 #include "charsets/encoding_names.h"
-#include "document/document.h"
+#include "config/option_store.h"
 #include "lexer/doctype_table.h"
 #include "lexer/node_ops.h"
 
@@ -14,12 +15,12 @@ namespace {
 
 }  // namespace
 
-DoctypeMode modeOf(const Document* doc) {
-  return DoctypeMode(getOptionInt(doc, OptionId::DoctypeMode));
+DoctypeMode modeOf(const Lexer* lexer) {
+  return DoctypeMode(getOptionInt(lexer->options, OptionId::DoctypeMode));
 }
 
-bool stillPossible(const Document* doc, VersionMask version) {
-  return version != 0 && (doc->lexer->versions & version) != 0;
+bool stillPossible(const Lexer* lexer, VersionMask version) {
+  return version != 0 && (lexer->versions & version) != 0;
 }
 
 const char* docTypePublicId(const Node* doctype) {
@@ -27,41 +28,41 @@ const char* docTypePublicId(const Node* doctype) {
   return identifier ? identifier->value : nullptr;
 }
 
-bool isXhtml(const Document* doc) {
-  return doc->lexer && doc->lexer->isXhtml;
+bool isXhtml(const Lexer* lexer) {
+  return lexer && lexer->isXhtml;
 }
 
-VersionMask findGivenVersion(Document* doc, Node* doctype) {
+VersionMask findGivenVersion(Lexer* lexer, Node* doctype) {
   NodeAttribute* identifier = findAttributeByName(doctype, "PUBLIC");
   if (!identifier || !identifier->value) return 0;
   const VersionMask version = versionForPublicId(identifier->value);
   if (version & XhtmlVersions) {
-    setOptionBool(doc, OptionId::OutputXml, true);
-    setOptionBool(doc, OptionId::OutputXhtml, true);
-    doc->lexer->isXhtml = true;
+    setOptionBool(lexer->options, OptionId::OutputXml, true);
+    setOptionBool(lexer->options, OptionId::OutputXhtml, true);
+    lexer->isXhtml = true;
   }
-  identifier->value = copyDocumentString(doc, publicIdFor(version));
+  identifier->value = copyDocumentString(lexer, publicIdFor(version));
   return version;
 }
 
-VersionMask bestVersion(const Document* doc) {
-  if (doc->lexer->isHtml5) return Html5;
-  const bool toXhtml = (getOptionBool(doc, OptionId::OutputXml) || isXhtml(doc)) &&
-                       !getOptionBool(doc, OptionId::OutputHtml);
-  const DoctypeMode mode = modeOf(doc);
+VersionMask bestVersion(const Lexer* lexer) {
+  if (lexer->isHtml5) return Html5;
+  const bool toXhtml = (getOptionBool(lexer->options, OptionId::OutputXml) || isXhtml(lexer)) &&
+                       !getOptionBool(lexer->options, OptionId::OutputHtml);
+  const DoctypeMode mode = modeOf(lexer);
   const bool html4Wanted = mode == DoctypeMode::Strict || mode == DoctypeMode::Transitional ||
-                           (doc->lexer->givenVersion & Html40AndLater);
+                           (lexer->givenVersion & Html40AndLater);
   VersionMask allowed = ~VersionMask(0);
   if (toXhtml) allowed &= XhtmlVersions;
   if (html4Wanted) allowed &= Html40AndLater;
-  return bestCompatibleVersion(doc->lexer->versions, allowed);
+  return bestCompatibleVersion(lexer->versions, allowed);
 }
 
-VersionMask currentVersion(const Document* doc) {
-  if (doc->lexer->isHtml5) return Html5;
-  const VersionMask given = doc->lexer->givenVersion;
-  if ((given == Xhtml11 || given == XhtmlBasic) && stillPossible(doc, given)) return given;
-  return bestVersion(doc);
+VersionMask currentVersion(const Lexer* lexer) {
+  if (lexer->isHtml5) return Html5;
+  const VersionMask given = lexer->givenVersion;
+  if ((given == Xhtml11 || given == XhtmlBasic) && stillPossible(lexer, given)) return given;
+  return bestVersion(lexer);
 }
 
 }  // namespace quarv

@@ -7,13 +7,14 @@
 #include "base/ascii.h"
 #include "base/string_helpers.h"
 #include "dictionaries/attribute_dictionary.h"
+#include "lexer/lexer.h"
 #include "lexer/attribute_checks.h"
 #include "lexer/character_classes.h"
 #include "lexer/doctype.h"
 #include "lexer/node_ops.h"
 #include "lexer/tokenizer_internal.h"
 #include "lexer/xml_names.h"
-#include "reporting/messages.h"
+#include "base/reporter.h"
 
 namespace quarv::tokenizer {
 namespace {
@@ -70,9 +71,8 @@ bool isMarkupDeclarations(std::string_view text) {
 enum class DeclEnd { Complete, Malformed, EndOfInput };
 
 // Reads the declaration up to its ">".
-DeclEnd readDeclaration(Document* doc, Node* node) {
-  Lexer* lexer = lexerOf(doc);
-  InputStream* in = inputOf(doc);
+DeclEnd readDeclaration(Lexer* lexer, Node* node) {
+  InputStream* in = lexer->input;
   DeclReader reader;
   reader.itemStart = lexer->tree->textSize();
   for (int32_t c = readChar(in); c != -1; c = readChar(in)) {
@@ -89,7 +89,7 @@ DeclEnd readDeclaration(Document* doc, Node* node) {
           const uint32_t end = lexer->tree->textSize() - 1;
           const std::string name(
               std::string_view(lexer->tree->text).substr(reader.itemStart, end - reader.itemStart));
-          node->elementName = copyDocumentString(doc, name.c_str());
+          node->elementName = copyDocumentString(lexer, name.c_str());
           if (c == '>' || c == '[') {
             removeBytes(lexer, 1);
             ungetChar(c, in);
@@ -130,12 +130,12 @@ DeclEnd readDeclaration(Document* doc, Node* node) {
       case DeclState::Literal:
         // A browser ends an HTML declaration at ">" even inside a literal
         // whose quote is missing; the page after it must not be lost.
-        if (c == '>' && !isXmlInput(doc)) return DeclEnd::Malformed;
+        if (c == '>' && !isXmlInput(lexer)) return DeclEnd::Malformed;
         if (c == reader.quote) {
           const uint32_t end = lexer->tree->textSize() - 1;
           const std::string value(
               std::string_view(lexer->tree->text).substr(reader.itemStart, end - reader.itemStart));
-          NodeAttribute* identifier = makeAttribute(doc, reader.systemNext ? "SYSTEM" : "PUBLIC",
+          NodeAttribute* identifier = makeAttribute(lexer, reader.systemNext ? "SYSTEM" : "PUBLIC",
                                                     value.c_str(), reader.quote);
           appendAttribute(node, identifier);
           reader.systemNext = true;
@@ -144,7 +144,7 @@ DeclEnd readDeclaration(Document* doc, Node* node) {
         break;
       case DeclState::Subset:
         // HTML has no internal subset: its first ">" ends the declaration.
-        if (c == '>' && !isXmlInput(doc)) return DeclEnd::Malformed;
+        if (c == '>' && !isXmlInput(lexer)) return DeclEnd::Malformed;
         if (c == ']') {
           const uint32_t end = lexer->tree->textSize() - 1;
           const std::string_view text =
@@ -152,7 +152,7 @@ DeclEnd readDeclaration(Document* doc, Node* node) {
           reader.state = DeclState::BetweenItems;
           reader.previousWhite = false;
           if (!isMarkupDeclarations(text)) {
-            reportTagWarning(&doc->reporter, nullptr, nullptr, MessageCode::MalformedDoctype);
+            reportTagWarning(lexer->reporter, nullptr, nullptr, MessageCode::MalformedDoctype);
             break;
           }
           Node* subset = newNode(lexer);
@@ -173,34 +173,33 @@ DeclEnd readDeclaration(Document* doc, Node* node) {
 
 }  // namespace
 
-Node* readDocType(Document* doc, int32_t c) {
-  Lexer* lexer = lexerOf(doc);
-  InputStream* in = inputOf(doc);
+Node* readDocType(Lexer* lexer, int32_t c) {
+  InputStream* in = lexer->input;
   ungetChar(c, in);
   removeBytes(lexer, storedLength(c));
 
-  Node* node = newTokenNode(doc, NodeKind::DocTypeDecl);
+  Node* node = newTokenNode(lexer, NodeKind::DocTypeDecl);
   node->textStart = lexer->textStart;
   lexer->wasWhite = false;
-  const DeclEnd end = readDeclaration(doc, node);
+  const DeclEnd end = readDeclaration(lexer, node);
   bool keep = false;
   if (end == DeclEnd::Malformed) removeBytes(lexer, lexer->tree->textSize() - node->textStart);
   if (end == DeclEnd::Complete) {
     removeBytes(lexer, 1);  // the ">"
     node->textEnd = lexer->tree->textSize();
-    if (NodeAttribute* system = findAttributeByName(node, "SYSTEM")) checkUri(doc, node, system);
+    if (NodeAttribute* system = findAttributeByName(node, "SYSTEM")) checkUri(lexer, node, system);
     keep = node->elementName && isValidXmlName(node->elementName);
   }
   if (!keep) {
-    reportTagWarning(&doc->reporter, nullptr, nullptr, MessageCode::MalformedDoctype);
-    freeNode(doc, node);
+    reportTagWarning(lexer->reporter, nullptr, nullptr, MessageCode::MalformedDoctype);
+    freeNode(lexer, node);
     node = nullptr;
   }
   lexer->textEnd = lexer->tree->textSize();
   lexer->state = LexerState::InText;
   lexer->wasWhite = false;
-  if (node && lexer->givenVersion == 0 && !isXmlInput(doc))
-    lexer->givenVersion = findGivenVersion(doc, node);
+  if (node && lexer->givenVersion == 0 && !isXmlInput(lexer))
+    lexer->givenVersion = findGivenVersion(lexer, node);
   if (!node) lexer->textStart = lexer->tree->textSize();
   return node;
 }

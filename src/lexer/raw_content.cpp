@@ -7,10 +7,11 @@
 
 #include "base/string_helpers.h"
 #include "dictionaries/tag_dictionary.h"
+#include "lexer/lexer.h"
 #include "lexer/character_classes.h"
 #include "lexer/node_ops.h"
 #include "lexer/tokenizer_internal.h"
-#include "reporting/messages.h"
+#include "base/reporter.h"
 
 namespace quarv::tokenizer {
 namespace {
@@ -39,10 +40,9 @@ enum class RawState { Data, StartTagName, EndTagName };
 
 class RawReader {
  public:
-  RawReader(Document* doc, Node* container)
-      : doc_(doc),
-        lexer_(lexerOf(doc)),
-        in_(inputOf(doc)),
+  RawReader(Lexer* lexer, Node* container)
+      : lexer_(lexer),
+        in_(lexer->input),
         container_(container),
         name_(container->elementName ? container->elementName : ""),
         hasSource_(findAttributeByName(container, "src") != nullptr),
@@ -63,8 +63,6 @@ class RawReader {
   void endTagAtEnd();
   void giveBackEndTag(int32_t c, uint32_t tagStart);
   Node* contentNode(uint32_t end);
-
-  Document* doc_;
   Lexer* lexer_;
   InputStream* in_;
   Node* container_;
@@ -153,7 +151,7 @@ void RawReader::strayEndTag() {
   if (escaped_ || literal_) return;
   lexer_->line = in_->line;
   lexer_->column = int32_t(in_->column) - int32_t(kEndTagPositionSetBack);
-  reportTagWarning(&doc_->reporter, nullptr, nullptr, MessageCode::SlashLetterInRawContent);
+  reportTagWarning(lexer_->reporter, nullptr, nullptr, MessageCode::SlashLetterInRawContent);
   // The escape is JavaScript's; a style sheet would read the backslash.
   if (isScript_ && isJavaScript(container_))
     lexer_->tree->text.insert(lexer_->tree->text.begin() + tagStart_ + 1, '\\');
@@ -204,19 +202,18 @@ Node* RawReader::read() {
     }
   }
   if (state_ == RawState::EndTagName) endTagAtEnd();
-  if (!endless_) reportTagWarning(&doc_->reporter, container_, container_, MessageCode::MissingEndTag);
+  if (!endless_) reportTagWarning(lexer_->reporter, container_, container_, MessageCode::MissingEndTag);
   return contentNode(allWhite_ ? lexer_->textStart : lexer_->tree->textSize());
 }
 
 }  // namespace
 
-Node* readRawContent(Document* doc, Node* container) {
-  Lexer* lexer = lexerOf(doc);
+Node* readRawContent(Lexer* lexer, Node* container) {
   if (!container) return nullptr;
-  moveTokenPosition(doc);
+  moveTokenPosition(lexer);
   lexer->wasWhite = false;
   lexer->textStart = lexer->textEnd = lexer->tree->textSize();
-  return RawReader(doc, container).read();
+  return RawReader(lexer, container).read();
 }
 
 }  // namespace quarv::tokenizer

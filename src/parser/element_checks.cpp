@@ -8,9 +8,10 @@
 #include "lexer/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_def.h"
-#include "document/document.h"
+#include "config/option_store.h"
+#include "parser/parser.h"
 #include "lexer/node_ops.h"
-#include "reporting/messages.h"
+#include "base/reporter.h"
 
 namespace quarv {
 namespace {
@@ -19,10 +20,10 @@ constexpr std::size_t kLanguagePrefix = 10;
 
 // Each attribute in turn; the successor is taken first, as a check may
 // remove the attribute it checks.
-void checkAll(Document* doc, Node* node) {
+void checkAll(Lexer* lexer, Node* node) {
   for (NodeAttribute* attribute = node->attributes; attribute;) {
     NodeAttribute* next = attribute->next;
-    checkAttribute(doc, node, attribute);
+    checkAttribute(lexer, node, attribute);
     attribute = next;
   }
 }
@@ -32,20 +33,20 @@ bool has(const Node* node, AttributeId id) {
 }
 
 // HTML5 makes type, summary and action optional or obsolete.
-bool html5(const Document* doc) {
-  return doc->lexer && doc->lexer->isHtml5;
+bool html5(const Lexer* lexer) {
+  return lexer && lexer->isHtml5;
 }
 
-bool accessibilityOff(const Document* doc) {
-  return getOptionInt(doc, OptionId::AccessibilityCheck) == 0;
+bool accessibilityOff(const Lexer* lexer) {
+  return getOptionInt(lexer->options, OptionId::AccessibilityCheck) == 0;
 }
 
-void reportLacks(Document* doc, Node* node, const char* name) {
-  reportMissingAttribute(&doc->reporter, node, name);
+void reportLacks(Lexer* lexer, Node* node, const char* name) {
+  reportMissingAttribute(lexer->reporter, node, name);
 }
 
-void reportInserted(Document* doc, Node* node, NodeAttribute* attribute) {
-  reportAttributeProblem(&doc->reporter, node, attribute, MessageCode::InsertingAttribute);
+void reportInserted(Lexer* lexer, Node* node, NodeAttribute* attribute) {
+  reportAttributeProblem(lexer->reporter, node, attribute, MessageCode::InsertingAttribute);
 }
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -54,11 +55,11 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-void checkGenericElement(Document* doc, Node* node) {
-  checkAll(doc, node);
+void checkGenericElement(Lexer* lexer, Node* node) {
+  checkAll(lexer, node);
 }
 
-void checkAttributes(Document* doc, Node* node) {
+void checkAttributes(Lexer* lexer, Node* node) {
   std::vector<Node*> pending;
   if (node) pending.push_back(node);
   while (!pending.empty()) {
@@ -69,129 +70,129 @@ void checkAttributes(Document* doc, Node* node) {
       const CheckFunction check =
           current->tagDef ? checkFunctionFor(current->tagDef->check) : nullptr;
       if (check)
-        check(doc, current);
+        check(lexer, current);
       else
-        checkGenericElement(doc, current);
+        checkGenericElement(lexer, current);
     }
     if (next) pending.push_back(next);
     if (current->firstChild) pending.push_back(current->firstChild);
   }
 }
 
-void checkHtml(Document* doc, Node* node) {
-  checkAll(doc, node);
+void checkHtml(Lexer* lexer, Node* node) {
+  checkAll(lexer, node);
 }
 
-void checkImg(Document* doc, Node* node) {
+void checkImg(Lexer* lexer, Node* node) {
   const bool hasAlt = has(node, AttributeId::Alt);
   const bool hasSrc = has(node, AttributeId::Src);
   const bool hasUsemap = has(node, AttributeId::Usemap);
   const bool hasIsmap = has(node, AttributeId::Ismap);
   const bool hasDatafld = has(node, AttributeId::Datafld);
-  checkAll(doc, node);
+  checkAll(lexer, node);
   if (!hasAlt) {
-    if (accessibilityOff(doc)) {
-      doc->reporter.addAccessAdvice(AccessAdviceBit::ImageLacksAlt);
-      reportLacks(doc, node, "alt");
+    if (accessibilityOff(lexer)) {
+      lexer->reporter->addAccessAdvice(AccessAdviceBit::ImageLacksAlt);
+      reportLacks(lexer, node, "alt");
     }
-    if (const char* altText = getOptionString(doc, OptionId::AltText))
-      addAttribute(doc, node, "alt", altText);
+    if (const char* altText = getOptionString(lexer->options, OptionId::AltText))
+      addAttribute(lexer, node, "alt", altText);
   }
-  if (!hasSrc && !hasDatafld) reportLacks(doc, node, "src");
-  if (accessibilityOff(doc) && hasIsmap && !hasUsemap) {
-    reportAttributeProblem(&doc->reporter, node, nullptr, MessageCode::MissingImageMap);
-    doc->reporter.addAccessAdvice(AccessAdviceBit::ServerSideImageMap);
+  if (!hasSrc && !hasDatafld) reportLacks(lexer, node, "src");
+  if (accessibilityOff(lexer) && hasIsmap && !hasUsemap) {
+    reportAttributeProblem(lexer->reporter, node, nullptr, MessageCode::MissingImageMap);
+    lexer->reporter->addAccessAdvice(AccessAdviceBit::ServerSideImageMap);
   }
 }
 
-void checkArea(Document* doc, Node* node) {
+void checkArea(Lexer* lexer, Node* node) {
   const bool hasAlt = has(node, AttributeId::Alt);
   const bool hasHref = has(node, AttributeId::Href) || has(node, AttributeId::Nohref);
-  checkAll(doc, node);
-  if (!hasAlt && accessibilityOff(doc)) {
-    doc->reporter.addAccessAdvice(AccessAdviceBit::AreaLacksAlt);
-    reportLacks(doc, node, "alt");
+  checkAll(lexer, node);
+  if (!hasAlt && accessibilityOff(lexer)) {
+    lexer->reporter->addAccessAdvice(AccessAdviceBit::AreaLacksAlt);
+    reportLacks(lexer, node, "alt");
   }
-  if (!hasHref) reportLacks(doc, node, "href");
+  if (!hasHref) reportLacks(lexer, node, "href");
 }
 
-void checkTable(Document* doc, Node* node) {
+void checkTable(Lexer* lexer, Node* node) {
   const bool hasSummary = has(node, AttributeId::Summary);
-  checkAll(doc, node);
-  if (!hasSummary && accessibilityOff(doc) && !html5(doc)) {
-    doc->reporter.addAccessAdvice(AccessAdviceBit::TableLacksSummary);
-    reportLacks(doc, node, "summary");
+  checkAll(lexer, node);
+  if (!hasSummary && accessibilityOff(lexer) && !html5(lexer)) {
+    lexer->reporter->addAccessAdvice(AccessAdviceBit::TableLacksSummary);
+    reportLacks(lexer, node, "summary");
   }
-  if (getOptionBool(doc, OptionId::OutputXml)) {
+  if (getOptionBool(lexer->options, OptionId::OutputXml)) {
     NodeAttribute* border = findAttribute(node, AttributeId::Border);
-    if (border && !border->value) border->value = copyDocumentString(doc, "1");
+    if (border && !border->value) border->value = copyDocumentString(lexer, "1");
   }
 }
 
-void checkCaption(Document* doc, Node* node) {
-  checkAll(doc, node);
+void checkCaption(Lexer* lexer, Node* node) {
+  checkAll(lexer, node);
   NodeAttribute* align = findAttribute(node, AttributeId::Align);
   if (!align || !align->value) return;
   const std::string_view value = align->value;
   if (equalsNoCase(value, "left") || equalsNoCase(value, "right"))
-    constrainVersions(doc->lexer.get(), TransitionalVersions);
+    constrainVersions(lexer, TransitionalVersions);
   else if (equalsNoCase(value, "top") || equalsNoCase(value, "bottom"))
-    constrainVersions(doc->lexer.get(), ~VersionMask(Html20 | Html32));
+    constrainVersions(lexer, ~VersionMask(Html20 | Html32));
   else
-    reportAttributeProblem(&doc->reporter, node, align, MessageCode::BadAttributeValue);
+    reportAttributeProblem(lexer->reporter, node, align, MessageCode::BadAttributeValue);
 }
 
-void checkScript(Document* doc, Node* node) {
-  checkAll(doc, node);
-  if (has(node, AttributeId::Type) || html5(doc)) return;  // HTML5: no type is JavaScript
+void checkScript(Lexer* lexer, Node* node) {
+  checkAll(lexer, node);
+  if (has(node, AttributeId::Type) || html5(lexer)) return;  // HTML5: no type is JavaScript
   const NodeAttribute* language = findAttribute(node, AttributeId::Language);
   std::string_view prefix;
   if (language && language->value)
     prefix = std::string_view(language->value).substr(0, kLanguagePrefix);
   NodeAttribute* type = nullptr;
   if (!language || startsWithNoCase(prefix, "javascript") || startsWithNoCase(prefix, "jscript"))
-    type = addAttribute(doc, node, "type", "text/javascript");
+    type = addAttribute(lexer, node, "type", "text/javascript");
   else if (language->value && equalsNoCase(language->value, "vbscript"))
-    type = addAttribute(doc, node, "type", "text/vbscript");
+    type = addAttribute(lexer, node, "type", "text/vbscript");
   if (type)
-    reportInserted(doc, node, type);
+    reportInserted(lexer, node, type);
   else
-    reportLacks(doc, node, "type");
+    reportLacks(lexer, node, "type");
 }
 
-void checkStyle(Document* doc, Node* node) {
+void checkStyle(Lexer* lexer, Node* node) {
   NodeAttribute* type = findAttribute(node, AttributeId::Type);
-  checkAll(doc, node);
-  if ((type && type->value && *type->value) || html5(doc)) return;
+  checkAll(lexer, node);
+  if ((type && type->value && *type->value) || html5(lexer)) return;
   if (type)
-    type->value = copyDocumentString(doc, "text/css");
+    type->value = copyDocumentString(lexer, "text/css");
   else
-    type = addAttribute(doc, node, "type", "text/css");
-  reportInserted(doc, node, type);
+    type = addAttribute(lexer, node, "type", "text/css");
+  reportInserted(lexer, node, type);
 }
 
-void checkLink(Document* doc, Node* node) {
+void checkLink(Lexer* lexer, Node* node) {
   const NodeAttribute* rel = findAttribute(node, AttributeId::Rel);
-  checkAll(doc, node);
-  if (html5(doc)) return;
+  checkAll(lexer, node);
+  if (html5(lexer)) return;
   if (rel && rel->value && equalsNoCase(rel->value, "stylesheet") && !has(node, AttributeId::Type))
-    reportInserted(doc, node, addAttribute(doc, node, "type", "text/css"));
+    reportInserted(lexer, node, addAttribute(lexer, node, "type", "text/css"));
 }
 
-void checkForm(Document* doc, Node* node) {
+void checkForm(Lexer* lexer, Node* node) {
   const bool hasAction = has(node, AttributeId::Action);
-  checkAll(doc, node);
-  if (!hasAction && !html5(doc)) reportLacks(doc, node, "action");
+  checkAll(lexer, node);
+  if (!hasAction && !html5(lexer)) reportLacks(lexer, node, "action");
 }
 
-void checkMeta(Document* doc, Node* node) {
+void checkMeta(Lexer* lexer, Node* node) {
   const bool hasContent = has(node, AttributeId::Content);
   // HTML5: <meta charset> is complete; only named metadata needs content.
-  const bool needsContent = !html5(doc) || has(node, AttributeId::Name) ||
+  const bool needsContent = !html5(lexer) || has(node, AttributeId::Name) ||
                             has(node, AttributeId::HttpEquiv) ||
                             findAttributeByName(node, "itemprop");
-  checkAll(doc, node);
-  if (!hasContent && needsContent) reportLacks(doc, node, "content");
+  checkAll(lexer, node);
+  if (!hasContent && needsContent) reportLacks(lexer, node, "content");
 }
 
 }  // namespace quarv

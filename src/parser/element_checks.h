@@ -7,28 +7,28 @@
 
 namespace quarv {
 
-struct Document;
+struct Lexer;
 struct Node;
 
-using CheckFunction = void (*)(Document* doc, Node* node);
+using CheckFunction = void (*)(Lexer* lexer, Node* node);
 
 // The function of a check named in the tag tables; null for None.
 CheckFunction checkFunctionFor(CheckRoutine routine);
 
 // Every element of the list starting at node, and their descendants: the
 // element's own routine, or the generic check of each attribute.
-void checkAttributes(Document* doc, Node* node);
-void checkGenericElement(Document* doc, Node* node);
+void checkAttributes(Lexer* lexer, Node* node);
+void checkGenericElement(Lexer* lexer, Node* node);
 
-void checkArea(Document* doc, Node* node);
-void checkCaption(Document* doc, Node* node);
-void checkForm(Document* doc, Node* node);
-void checkHtml(Document* doc, Node* node);
-void checkImg(Document* doc, Node* node);
-void checkLink(Document* doc, Node* node);
-void checkMeta(Document* doc, Node* node);
-void checkScript(Document* doc, Node* node);
-void checkStyle(Document* doc, Node* node);
-void checkTable(Document* doc, Node* node);
+void checkArea(Lexer* lexer, Node* node);
+void checkCaption(Lexer* lexer, Node* node);
+void checkForm(Lexer* lexer, Node* node);
+void checkHtml(Lexer* lexer, Node* node);
+void checkImg(Lexer* lexer, Node* node);
+void checkLink(Lexer* lexer, Node* node);
+void checkMeta(Lexer* lexer, Node* node);
+void checkScript(Lexer* lexer, Node* node);
+void checkStyle(Lexer* lexer, Node* node);
+void checkTable(Lexer* lexer, Node* node);
 
 }  // namespace quarv

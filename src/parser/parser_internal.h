@@ -2,15 +2,19 @@
 #pragma once
 
 #include "dictionaries/attribute_dictionary.h"
+#include "lexer/lexer.h"
+#include "dictionaries/tag_dictionary.h"
 #include "dictionaries/tag_def.h"
-#include "document/document.h"
+#include "config/option_store.h"
+#include "parser/parser.h"
 #include "lexer/node_ops.h"
 #include "lexer/tokenizer.h"
+#include "parser/token_stream.h"
 #include "parser/inline_stack.h"
 #include "parser/parse_routines.h"
 #include "parser/tree_ops.h"
 #include "parser/tree_repairs.h"
-#include "reporting/messages.h"
+#include "base/reporter.h"
 
 namespace quarv::parsing {
 
@@ -26,9 +30,9 @@ inline bool isEndTag(const Node* node) {
 }
 
 // Reports the token as unexpected and frees it.
-inline void discardToken(Document* doc, Node* element, Node* token) {
-  reportTagWarning(&doc->reporter, element, token, MessageCode::DiscardingUnexpected);
-  freeNode(doc, token);
+inline void discardToken(Parser* parser, Node* element, Node* token) {
+  reportTagWarning(parser->reporter, element, token, MessageCode::DiscardingUnexpected);
+  freeNode(parser->lexer, token);
 }
 
 // The same node delivered by getToken is taken; structural elements written

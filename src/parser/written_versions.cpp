@@ -24,8 +24,8 @@ bool textMakesTransitional(const Node* element) {
 }
 
 // White space alone may be layout the printer added; only other text counts.
-bool hasText(const Document* doc, const Node* node) {
-  const std::string& buffer = doc->tree.text;
+bool hasText(const Lexer* lexer, const Node* node) {
+  const std::string& buffer = lexer->tree->text;
   for (uint32_t at = node->textStart; at < node->textEnd && at < buffer.size(); ++at) {
     const char c = buffer[at];
     if (c != ' ' && c != '\n' && c != '\t' && c != '\r' && c != '\f') return true;
@@ -55,10 +55,10 @@ VersionMask attributeMask(const Node* element, const NodeAttribute* attribute) {
 }
 
 // What the parse routines narrow the versions to for a node in its place.
-VersionMask placeMask(const Document* doc, const Node* node) {
+VersionMask placeMask(const Lexer* lexer, const Node* node) {
   const Node* parent = node->parent;
   if (nodeIsText(node)) {
-    if (!hasText(doc, node)) return AllReadVersions;
+    if (!hasText(lexer, node)) return AllReadVersions;
     if (nodeIs(parent, TagId::Body)) return ~kNotForTextInBody;
     if (textMakesTransitional(parent)) return ~StrictVersions;
     return AllReadVersions;
@@ -85,8 +85,8 @@ VersionMask htmlAttributeMask(const Node* element, const NodeAttribute* attribut
   return lang ? lang : AllReadVersions;
 }
 
-VersionMask nodeMask(const Document* doc, const Node* node, bool htmlOutput) {
-  VersionMask mask = placeMask(doc, node);
+VersionMask nodeMask(const Lexer* lexer, const Node* node, bool htmlOutput) {
+  VersionMask mask = placeMask(lexer, node);
   if (nodeIsElement(node) && node->tagDef) {
     mask &= node->tagDef->versions | VersionMask(Proprietary);
     for (const NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next)
@@ -99,15 +99,15 @@ VersionMask nodeMask(const Document* doc, const Node* node, bool htmlOutput) {
 
 }  // namespace
 
-VersionMask writtenVersions(const Document* doc) {
-  if (!doc->lexer) return AllReadVersions;
+VersionMask writtenVersions(const Lexer* lexer) {
+  if (!lexer) return AllReadVersions;
   const bool htmlOutput =
-      getOptionBool(doc, OptionId::OutputHtml) || !getOptionBool(doc, OptionId::OutputXhtml);
+      getOptionBool(lexer->options, OptionId::OutputHtml) || !getOptionBool(lexer->options, OptionId::OutputXhtml);
   VersionMask versions = AllReadVersions;
-  const Node* root = &doc->tree.root;
+  const Node* root = &lexer->tree->root;
   // Without recursion: trees may nest hundreds of thousands of levels deep.
   for (const Node* node = root->firstChild; node;) {
-    versions &= nodeMask(doc, node, htmlOutput);
+    versions &= nodeMask(lexer, node, htmlOutput);
     if (node->firstChild) {
       node = node->firstChild;
       continue;

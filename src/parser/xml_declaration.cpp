@@ -3,32 +3,33 @@
 #include <string_view>
 
 #include "charsets/encoding_names.h"
-#include "document/document.h"
+#include "config/option_store.h"
+#include "parser/parser.h"
 #include "lexer/node_ops.h"
 #include "parser/tree_ops.h"
 #include "parser/xml_declaration.h"
 
 namespace quarv {
 
-void fixXmlDeclaration(Document* doc) {
-  Node* root = &doc->tree.root;
+void fixXmlDeclaration(Lexer* lexer) {
+  Node* root = &lexer->tree->root;
   Node* declaration = root->firstChild;
   if (!declaration || declaration->kind != NodeKind::XmlDeclaration) {
-    declaration = newNode(doc->lexer.get());
+    declaration = newNode(lexer);
     declaration->kind = NodeKind::XmlDeclaration;
-    declaration->textStart = declaration->textEnd = doc->tree.textSize();
+    declaration->textStart = declaration->textEnd = lexer->tree->textSize();
     if (root->firstChild)
       insertBefore(root->firstChild, declaration);
     else
       appendChild(root, declaration);
   }
-  const Encoding output = getOptionEncoding(doc, OptionId::OutputEncoding);
+  const Encoding output = getOptionEncoding(lexer->options, OptionId::OutputEncoding);
   if (!findAttributeByName(declaration, "encoding") && output != Encoding::Utf8) {
     const char* name = charsetName(output);
-    if (std::string_view(name) != "unknown") addAttribute(doc, declaration, "encoding", name);
+    if (std::string_view(name) != "unknown") addAttribute(lexer, declaration, "encoding", name);
   }
   if (!findAttributeByName(declaration, "version"))
-    addAttribute(doc, declaration, "version", "1.0");
+    addAttribute(lexer, declaration, "version", "1.0");
 }
 
 }  // namespace quarv

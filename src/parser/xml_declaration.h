@@ -3,10 +3,10 @@
 
 namespace quarv {
 
-struct Document;
+struct Lexer;
 
 // Adds the declaration when missing, and the version and the output
 // encoding (other than UTF-8) it lacks.
-void fixXmlDeclaration(Document* doc);
+void fixXmlDeclaration(Lexer* lexer);
 
 }  // namespace quarv

@@ -7,23 +7,22 @@
 #include "lexer/node_ops.h"
 #include "reporting/doctype_report.h"
 #include "reporting/report.h"
-#include "document/document.h"
 
 namespace quarv {
 
-void reportDocType(Document* doc) {
-  if (doc->givenDoctype)
-    reportCoded(&doc->reporter, MessageLevel::Info, kCodeDoctypeGiven, {}, "Doctype given is \"%s\"",
-                doc->givenDoctype->c_str());
-  if (getOptionBool(doc, OptionId::InputXml)) return;
-  const char* name = versionName(currentVersion(doc));
-  reportCoded(&doc->reporter, MessageLevel::Info, kCodeContentLooksLike, {}, "Document content looks like %s",
+void reportDocType(MessageReporter* rep, const Lexer* lexer, const char* givenDoctype) {
+  if (givenDoctype)
+    reportCoded(rep, MessageLevel::Info, kCodeDoctypeGiven, {}, "Doctype given is \"%s\"",
+                givenDoctype);
+  if (getOptionBool(rep->options, OptionId::InputXml)) return;
+  const char* name = versionName(currentVersion(lexer));
+  reportCoded(rep, MessageLevel::Info, kCodeContentLooksLike, {}, "Document content looks like %s",
               name ? name : "HTML Proprietary");
-  const VersionMask apparent = doc->lexer->apparentVersion;
-  const Node* doctype = findDocType(&doc->tree.root);
-  if (!isXhtml(doc) && versionName(apparent) && systemIdFor(apparent) && doctype &&
+  const VersionMask apparent = lexer->apparentVersion;
+  const Node* doctype = findDocType(&lexer->tree->root);
+  if (!isXhtml(lexer) && versionName(apparent) && systemIdFor(apparent) && doctype &&
       !findAttributeByName(doctype, "SYSTEM"))
-    reportCoded(&doc->reporter, MessageLevel::Info, kCodeNoSystemIdentifier, {},
+    reportCoded(rep, MessageLevel::Info, kCodeNoSystemIdentifier, {},
                 "No system identifier in emitted doctype");
 }
 

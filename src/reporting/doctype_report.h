@@ -3,8 +3,10 @@
 
 namespace quarv {
 
-struct Document;
+class MessageReporter;
+struct Lexer;
 
-void reportDocType(Document* doc);
+// givenDoctype: the public identifier the input's DOCTYPE gave, or null.
+void reportDocType(MessageReporter* rep, const Lexer* lexer, const char* givenDoctype);
 
 }  // namespace quarv

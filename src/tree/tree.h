@@ -4,12 +4,29 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "tree/node.h"
 #include "tree/node_arena.h"
 
 namespace quarv {
+
+// The style rules the repairs generate, each a class for one element name
+// and one declaration text. They belong to the tree they were made for.
+struct StyleRule {
+  std::string elementName;
+  std::string className;
+  std::string declarations;
+};
+
+struct StyleRules {
+  std::vector<StyleRule> rules;  // oldest first
+  // Position in rules of each element name and declarations, joined by a NUL.
+  std::unordered_map<std::string, std::size_t> index;
+};
 
 struct Tree {
   NodeArena nodes;
@@ -20,6 +37,9 @@ struct Tree {
   // there are none, no node can be inside one, and deep trees need no walk
   // up to find out.
   uint32_t preElements = 0;
+  StyleRules styleRules;
+  // Never reset: generated class names count across inputs.
+  uint32_t classCounter = 0;
 
   uint32_t textSize() const { return uint32_t(text.size()); }
   void reset() {
@@ -27,6 +47,7 @@ struct Tree {
     nodes.reset();
     text.clear();
     preElements = 0;
+    styleRules = StyleRules{};
   }
 };
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "document/document.h"
-#include "lexer/node_dump.h"
+#include "tree/node_dump.h"
 #include "lexer/node_ops.h"
 #include "support/document_runner.h"
 

@@ -4,7 +4,7 @@
 
 #include "dictionaries/tag_dictionary.h"
 #include "document/document.h"
-#include "lexer/node_dump.h"
+#include "tree/node_dump.h"
 #include "lexer/node_ops.h"
 
 namespace quarv::test {

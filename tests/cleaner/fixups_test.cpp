@@ -8,7 +8,7 @@
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/versions.h"
 #include "document/document.h"
-#include "lexer/node_dump.h"
+#include "tree/node_dump.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {

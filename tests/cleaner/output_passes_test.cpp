@@ -6,7 +6,7 @@
 #include "cleaner/text_passes.h"
 #include "cleaner_fixture.h"
 #include "document/document.h"
-#include "lexer/node_dump.h"
+#include "tree/node_dump.h"
 #include "lexer/node_ops.h"
 #include "parser/tree_ops.h"
 

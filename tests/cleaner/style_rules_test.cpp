@@ -1,4 +1,4 @@
-#include "cleaner/style_rules.h"
+#include "parser/style_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "cleaner/cleaner.h"
 #include "cleaner_fixture.h"
 #include "document/document.h"
-#include "lexer/node_dump.h"
+#include "tree/node_dump.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {

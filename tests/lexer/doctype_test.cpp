@@ -6,7 +6,7 @@
 
 #include "document/document.h"
 #include "lexer/doctype_table.h"
-#include "lexer/node_dump.h"
+#include "tree/node_dump.h"
 #include "lexer/node_ops.h"
 #include "support/document_runner.h"
 

@@ -6,7 +6,7 @@
 #include "charsets/encoding_names.h"
 #include "charsets/input_stream.h"
 #include "document/document.h"
-#include "lexer/node_dump.h"
+#include "tree/node_dump.h"
 #include "lexer/tokenizer.h"
 #include "reporting/report.h"
 

@@ -4,7 +4,7 @@
 #include "charsets/encoding_names.h"
 #include "charsets/input_stream.h"
 #include "document/document.h"
-#include "lexer/node_dump.h"
+#include "tree/node_dump.h"
 #include "reporting/report.h"
 
 namespace quarv::test {

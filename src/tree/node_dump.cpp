@@ -1,9 +1,9 @@
-#include "lexer/node_dump.h"
+#include "tree/tree.h"
+#include "tree/node_dump.h"
 
 #include <string_view>
 #include <vector>
 
-#include "document/document.h"
 
 namespace quarv {
 namespace {
@@ -34,9 +34,9 @@ void appendQuoted(std::string& out, std::string_view text) {
   out += '"';
 }
 
-std::string_view textOf(const Document* doc, const Node* node) {
-  if (!doc->lexer || node->textEnd <= node->textStart) return {};
-  const std::string& buffer = doc->tree.text;
+std::string_view textOf(const Tree* tree, const Node* node) {
+  if (!tree || node->textEnd <= node->textStart) return {};
+  const std::string& buffer = tree->text;
   if (node->textEnd > buffer.size()) return {};
   return std::string_view(buffer).substr(node->textStart, node->textEnd - node->textStart);
 }
@@ -51,7 +51,7 @@ const char* kindName(NodeKind kind) {
 
 }  // namespace
 
-std::string describeToken(const Document* doc, const Node* node) {
+std::string describeToken(const Tree* tree, const Node* node) {
   if (!node) return "null";
   std::string out = kindName(node->kind);
   out += '(';
@@ -66,7 +66,7 @@ std::string describeToken(const Document* doc, const Node* node) {
     if (attribute->asp || attribute->php) {
       const Node* block = attribute->asp ? attribute->asp : attribute->php;
       out += attribute->asp ? "<%" : "<?";
-      appendQuoted(out, textOf(doc, block));
+      appendQuoted(out, textOf(tree, block));
       continue;
     }
     out += attribute->name ? attribute->name : "NULL";
@@ -76,7 +76,7 @@ std::string describeToken(const Document* doc, const Node* node) {
       appendQuoted(out, attribute->value);
     }
   }
-  const std::string_view text = textOf(doc, node);
+  const std::string_view text = textOf(tree, node);
   if (!text.empty() || node->kind == NodeKind::Text || node->kind == NodeKind::Comment) {
     if (needSpace) out += ' ';
     appendQuoted(out, text);
@@ -87,7 +87,7 @@ std::string describeToken(const Document* doc, const Node* node) {
   return out;
 }
 
-std::string dumpTree(const Document* doc, const Node* node) {
+std::string dumpTree(const Tree* tree, const Node* node) {
   std::string out;
   if (!node) return out;
   struct Item {
@@ -99,7 +99,7 @@ std::string dumpTree(const Document* doc, const Node* node) {
     const Item item = pending.back();
     pending.pop_back();
     out.append(std::size_t(item.depth) * 2, ' ');
-    out += describeToken(doc, item.node);
+    out += describeToken(tree, item.node);
     out += '\n';
     std::vector<Item> children;
     for (const Node* child = item.node->firstChild; child; child = child->next)

@@ -6,12 +6,13 @@
 
 namespace quarv {
 
-struct Document;
+
 struct Node;
+struct Tree;
 
 // One node without its children.
-std::string describeToken(const Document* doc, const Node* node);
+std::string describeToken(const Tree* tree, const Node* node);
 // The node and its subtree, one node a line, indented two spaces a level.
-std::string dumpTree(const Document* doc, const Node* node);
+std::string dumpTree(const Tree* tree, const Node* node);
 
 }  // namespace quarv

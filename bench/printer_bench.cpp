@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "charsets/output_stream.h"
+#include "support/stage_records.h"
 #include "config/option_snapshot.h"
 #include "config/option_store.h"
 #include "document/document.h"
@@ -38,14 +39,14 @@ class Tree {
   Node* root() const { return &doc_->tree.root; }
 
   Node* element(Node* parent, TagId id) {
-    Node* node = inferElement(doc_, id);
+    Node* node = inferElement(doc_->lexer.get(), id);
     appendChild(parent, node);
     return node;
   }
   Node* named(Node* parent, const char* name) {
     Node* node = newNode(doc_->lexer.get());
     node->kind = NodeKind::StartTag;
-    node->elementName = copyDocumentString(doc_, name);
+    node->elementName = copyDocumentString(doc_->lexer.get(), name);
     assignTagDef(&doc_->tagDictionary, node, getOptionBool(doc_, OptionId::InputXml), doc_->lexer && doc_->lexer->inForeign);
     appendChild(parent, node);
     return node;
@@ -60,7 +61,7 @@ class Tree {
     return node;
   }
   void attribute(Node* node, const char* name, const char* value) {
-    addAttribute(doc_, node, name, value);
+    addAttribute(doc_->lexer.get(), node, name, value);
   }
 
  private:
@@ -70,10 +71,10 @@ class Tree {
 using Walk = std::function<void(Document*)>;
 
 void printHtml(Document* doc) {
-  printTree(doc, &doc->tree.root);
+  printTree(test::printerOf(doc), &doc->tree.root);
 }
 void printXml(Document* doc) {
-  printXmlTree(doc, &doc->tree.root);
+  printXmlTree(test::printerOf(doc), &doc->tree.root);
 }
 
 void printTo(std::FILE* file, Document* doc, const Walk& walk) {
@@ -81,7 +82,7 @@ void printTo(std::FILE* file, Document* doc, const Walk& walk) {
                                       int(getOptionInt(doc, OptionId::Newline)));
   doc->output = out;
   walk(doc);
-  endLine(doc);
+  endLine(test::printerOf(doc));
   doc->output = nullptr;
   std::fflush(file);
   freeOutputStream(out);

@@ -52,7 +52,7 @@ void tokenizeAll(benchmark::State& state, const std::string& input) {
     setLexer(doc, createLexer(doc));
     std::size_t tokens = 0;
     while (Node* token = getToken(doc, LexerMode::CollapseSpace)) {
-      freeNode(doc, token);
+      freeNode(doc->lexer.get(), token);
       ++tokens;
     }
     benchmark::DoNotOptimize(tokens);

@@ -32,8 +32,8 @@ int dumpTokens(quarv::Document* doc, const char* path) {
   quarv::InputStream* in = quarv::newFileInputStream(quarv::streamSetupFor(doc), file, quarv::getOptionEncoding(doc, quarv::OptionId::InputEncoding));
   quarv::setInput(doc, in);
   quarv::setLexer(doc, quarv::createLexer(doc));
-  while (quarv::Node* token = quarv::getToken(doc, quarv::LexerMode::CollapseSpace)) {
-    std::printf("%u:%u %s\n", token->line, token->column, quarv::describeToken(doc, token).c_str());
+  while (quarv::Node* token = quarv::readToken(doc->lexer.get(), quarv::LexerMode::CollapseSpace)) {
+    std::printf("%u:%u %s\n", token->line, token->column, quarv::describeToken(&doc->tree, token).c_str());
   }
   quarv::setInput(doc, nullptr);
   quarv::closeInputStream(in);
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     status = dumpTokens(doc, argv[next]);
   } else if (what == "tree") {
     status = quarv::parseFile(doc, argv[next]) < 0 ? 2 : 0;
-    std::fputs(quarv::dumpTree(doc, &doc->tree.root).c_str(), stdout);
+    std::fputs(quarv::dumpTree(&doc->tree, &doc->tree.root).c_str(), stdout);
   } else {
     status = usage();
   }

@@ -88,11 +88,11 @@ Node* AccessRun::body() const {
 }
 
 Node* AccessRun::element(TagId id, AttributeList attributes, uint32_t line, uint32_t column) {
-  Node* node = inferElement(doc(), id);
+  Node* node = inferElement(doc()->lexer.get(), id);
   node->textStart = node->textEnd = 0;
   node->line = line;
   node->column = column;
-  for (const auto& [name, value] : attributes) addAttribute(doc(), node, name, value);
+  for (const auto& [name, value] : attributes) addAttribute(doc()->lexer.get(), node, name, value);
   return node;
 }
 

@@ -17,7 +17,7 @@ using test::DocumentRun;
 std::string children(const Document* doc, const Node* node) {
   std::string out;
   for (const Node* child = node ? node->firstChild : nullptr; child; child = child->next)
-    out += dumpTree(doc, child);
+    out += dumpTree(&doc->tree, child);
   return out;
 }
 
@@ -72,12 +72,12 @@ TEST(CleanStage, XhtmlOutputGetsNamespaceIdsAndXmlLang) {
       "</body></html>");
   run.clean();
   const Node* root = &run.doc()->tree.root;
-  EXPECT_EQ(describeToken(run.doc(), findHtml(root)),
+  EXPECT_EQ(describeToken(&run.doc()->tree, findHtml(root)),
             "start(html lang=\"en\" xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"en\")");
   EXPECT_EQ(children(run.doc(), findBody(root)),
             "start(a name=\"top\" id=\"top\")\n  text(\"x\")\n");
   const Node* meta = findTitle(root)->next;
-  EXPECT_EQ(describeToken(run.doc(), meta),
+  EXPECT_EQ(describeToken(&run.doc()->tree, meta),
             "start(meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\")");
 }
 
@@ -88,7 +88,7 @@ TEST(CleanStage, HtmlOutputTurnsXmlLangIntoLang) {
       "<body><p xml:lang=\"en\">x</p></body></html>");
   run.clean();
   const Node* root = &run.doc()->tree.root;
-  EXPECT_EQ(describeToken(run.doc(), findHtml(root)), "start(html)");
+  EXPECT_EQ(describeToken(&run.doc()->tree, findHtml(root)), "start(html)");
   EXPECT_EQ(children(run.doc(), findBody(root)), "start(p lang=\"en\")\n  text(\"x\")\n");
 }
 

@@ -17,7 +17,7 @@ void giveHtmlEntries(Document* doc, Node* node) {
     if (nodeIsElement(node)) {
       node->tagDef = lookupTag(&doc->tagDictionary, node->elementName);
       if (NodeAttribute* mark = findAttributeByName(node, kImplicitMark)) {
-        removeAttribute(doc, node, mark);
+        removeAttribute(doc->lexer.get(), node, mark);
         node->implicit = true;
       }
     }
@@ -56,7 +56,7 @@ std::string CleanerRun::tree(const Node* node) const {
   if (!node) node = &doc()->tree.root;
   std::string out;
   for (const Node* child = node->firstChild; child; child = child->next)
-    out += dumpTree(doc(), child);
+    out += dumpTree(&doc()->tree, child);
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cleaner/cleaner.h"
+#include "support/stage_records.h"
 #include "cleaner_fixture.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/versions.h"
@@ -80,16 +81,16 @@ TEST(FixCharsetMeta, NamesTheOutputCharset) {
   for (const CharsetCase& c : kCharsetCases) {
     CleanerRun run({{"output-encoding", c.encoding}});
     run.build(page("", "<meta " + std::string(c.meta) + "/>"));
-    fixCharsetMeta(run.doc());
-    EXPECT_EQ(describeToken(run.doc(), run.find(TagId::Meta)), c.expected) << c.name;
+    fixCharsetMeta(test::cleanerOf(run.doc()));
+    EXPECT_EQ(describeToken(&run.doc()->tree, run.find(TagId::Meta)), c.expected) << c.name;
   }
 }
 
 TEST(FixCharsetMeta, LeavesMetaElementsOutsideTheHeadAlone) {
   CleanerRun run({{"output-encoding", "utf8"}});
   run.build(page("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=x\"/>"));
-  fixCharsetMeta(run.doc());
-  EXPECT_EQ(describeToken(run.doc(), run.find(TagId::Meta)),
+  fixCharsetMeta(test::cleanerOf(run.doc()));
+  EXPECT_EQ(describeToken(&run.doc()->tree, run.find(TagId::Meta)),
             "empty(meta http-equiv=\"Content-Type\" content=\"text/html; charset=x\")");
 }
 
@@ -131,9 +132,9 @@ TEST(FixAnchors, PairsNameAndId) {
     CleanerRun run;
     run.build(page(c.element));
     run.doc()->lexer->apparentVersion = c.version;
-    fixAnchors(run.doc(), c.wantName, c.wantId);
+    fixAnchors(test::cleanerOf(run.doc()), c.wantName, c.wantId);
     const Node* element = findBody(&run.doc()->tree.root)->firstChild;
-    EXPECT_EQ(describeToken(run.doc(), element), c.expected) << c.name;
+    EXPECT_EQ(describeToken(&run.doc()->tree, element), c.expected) << c.name;
     const std::vector<std::string> expectedReports =
         *c.report ? std::vector<std::string>{c.report} : std::vector<std::string>{};
     EXPECT_EQ(texts(run), expectedReports) << c.name;
@@ -145,8 +146,8 @@ TEST(FixAnchors, OneValueMissingIsAMismatch) {
   run.build(page("<a name=\"x\">x</a>"));
   run.doc()->lexer->apparentVersion = Html401Transitional;
   Node* a = run.find(TagId::A);
-  addAttribute(run.doc(), a, "id", nullptr);
-  fixAnchors(run.doc(), true, true);
+  addAttribute(run.doc()->lexer.get(), a, "id", nullptr);
+  fixAnchors(test::cleanerOf(run.doc()), true, true);
   EXPECT_EQ(texts(run),
             std::vector<std::string>{"Warning: <a> id and name attribute value mismatch"});
 }
@@ -158,10 +159,10 @@ TEST(FixAnchors, AnElementLeftWithoutNameAndIdLeavesTheAnchorList) {
   doc->lexer->apparentVersion = Html32;
   addAnchor(&doc->attributeDictionary, "x", run.find(TagId::Img));
   addAnchor(&doc->attributeDictionary, "y", run.find(TagId::A));
-  fixAnchors(doc, true, false);
+  fixAnchors(test::cleanerOf(doc), true, false);
   EXPECT_EQ(findAnchor(&doc->attributeDictionary, "x"), nullptr);
   EXPECT_NE(findAnchor(&doc->attributeDictionary, "y"), nullptr);  // the a got a name in its place
-  EXPECT_EQ(describeToken(doc, run.find(TagId::A)), "start(a name=\"y\")");
+  EXPECT_EQ(describeToken(&doc->tree, run.find(TagId::A)), "start(a name=\"y\")");
 }
 
 struct XmlnsCase {
@@ -187,8 +188,8 @@ TEST(FixXmlns, SetsOrRemovesTheNamespace) {
   for (const XmlnsCase& c : kXmlnsCases) {
     CleanerRun run;
     run.build(page("", "", c.htmlAttributes));
-    fixXmlns(run.doc(), c.wantNamespace);
-    EXPECT_EQ(describeToken(run.doc(), run.find(TagId::Html)), c.expected) << c.name;
+    fixXmlns(test::cleanerOf(run.doc()), c.wantNamespace);
+    EXPECT_EQ(describeToken(&run.doc()->tree, run.find(TagId::Html)), c.expected) << c.name;
   }
 }
 
@@ -225,9 +226,9 @@ TEST(FixLanguage, PairsLangAndXmlLang) {
     CleanerRun run;
     run.build(page(c.element));
     run.doc()->lexer->apparentVersion = c.version;
-    fixLanguage(run.doc(), c.wantXmlLang, c.wantLang);
+    fixLanguage(test::cleanerOf(run.doc()), c.wantXmlLang, c.wantLang);
     const Node* element = findBody(&run.doc()->tree.root)->firstChild;
-    EXPECT_EQ(describeToken(run.doc(), element), c.expected) << c.name;
+    EXPECT_EQ(describeToken(&run.doc()->tree, element), c.expected) << c.name;
   }
 }
 

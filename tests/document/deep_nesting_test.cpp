@@ -32,7 +32,7 @@ int processDeeply(const std::string& input) {
     test::DocumentRun run;
     setReportFilter(run.doc(), countOnly);
     if (run.parse(input) < 0) return -1;
-    if (!checkTreeIntegrity(run.doc())) return -2;
+    if (!checkTreeIntegrity(run.doc()->lexer.get())) return -2;
     if (run.clean() < 0) return -3;
     std::FILE* sink = std::fopen("/dev/null", "wb");
     OutputStream* out = newOutputStream(sink, Encoding::Utf8, 0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "document/document.h"
 #include "base/large_stack.h"
 #include "quarv/quarv.h"
 #include "parser/parser.h"
@@ -39,7 +40,7 @@ std::vector<std::string> processAll(const HostileCase& c) {
       EXPECT_TRUE(setOptionByName(doc.get(), option.name, option.value)) << option.name;
     for (int i = 0; i < c.inputs; ++i) {
       int status = parseBuffer(doc.get(), c.input.data(), c.input.size());
-      EXPECT_TRUE(checkTreeIntegrity(doc.get()));
+      EXPECT_TRUE(checkTreeIntegrity(doc.get()->lexer.get()));
       if (status >= 0) status = cleanAndRepair(doc.get());
       if (status >= 0) status = runDiagnostics(doc.get());
       std::string output;

@@ -40,7 +40,7 @@ class AttributeCheckDocument {
 
   // A start tag of the element, whose entry carries the element's list.
   Node* element(TagId id) {
-    Node* node = inferElement(doc, id);
+    Node* node = inferElement(doc->lexer.get(), id);
     TagDef& tag = tags_.emplace_back(*lookupTagById(id));
     if (!tag.attributeVersions) tag.attributeVersions = attributeListFor(uint32_t(id));
     node->tagDef = &tag;
@@ -48,7 +48,7 @@ class AttributeCheckDocument {
   }
 
   NodeAttribute* attribute(Node* element, const char* name, const char* value) {
-    return addAttribute(doc, element, name, value);
+    return addAttribute(doc->lexer.get(), element, name, value);
   }
 
   // "name=value" for each attribute, "name" for one without a value.

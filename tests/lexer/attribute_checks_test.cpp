@@ -37,7 +37,7 @@ void runValueCases(const std::vector<ValueCase>& cases) {
     NodeAttribute* attribute = check.attribute(element, c.name, c.value);
     const std::string label =
         std::string(element->elementName) + " " + c.name + "=" + (c.value ? c.value : "(none)");
-    EXPECT_EQ(checkAttribute(check.doc, element, attribute), attribute->attrDef) << label;
+    EXPECT_EQ(checkAttribute(check.doc->lexer.get(), element, attribute), attribute->attrDef) << label;
     if (c.expected) {
       EXPECT_STREQ(attribute->value, c.expected) << label;
     } else {
@@ -119,14 +119,14 @@ TEST(AttributeChecks, UriEscapesSetTheEncodingAdvice) {
     AttributeCheckDocument check;
     check.set({{OptionId::FixUri, fixUri}});
     Node* a = check.element(TagId::A);
-    checkUri(check.doc, a, check.attribute(a, "href", "x y"));
+    checkUri(check.doc->lexer.get(), a, check.attribute(a, "href", "x y"));
     EXPECT_EQ(check.doc->reporter.encodingAdvice & EncodingAdviceBit::UriEscaped,
               EncodingAdviceBit::UriEscaped)
         << fixUri;
   }
   AttributeCheckDocument check;
   Node* a = check.element(TagId::A);
-  checkUri(check.doc, a, check.attribute(a, "href", "a\\b"));
+  checkUri(check.doc->lexer.get(), a, check.attribute(a, "href", "a\\b"));
   EXPECT_EQ(check.doc->reporter.encodingAdvice & EncodingAdviceBit::UriEscaped, 0u);
 }
 
@@ -266,7 +266,7 @@ TEST(AttributeChecks, ProprietaryAlignmentNarrowsToProprietaryVersions) {
   for (const auto& [tag, name] : {std::pair{TagId::Td, "valign"}, std::pair{TagId::Img, "align"}}) {
     AttributeCheckDocument check;
     Node* element = check.element(tag);
-    checkAttribute(check.doc, element, check.attribute(element, name, "AbsMiddle"));
+    checkAttribute(check.doc->lexer.get(), element, check.attribute(element, name, "AbsMiddle"));
     EXPECT_EQ(check.doc->lexer->versions, VersionMask(Proprietary)) << name;
     EXPECT_EQ(AttributeCheckDocument::reports(),
               Reports{std::string("<").append(element->elementName) +
@@ -329,7 +329,7 @@ TEST(AttributeChecks, Ids) {
 class AnchorChecksTest : public ::testing::Test {
  protected:
   void check(Node* element, const char* name, const char* value) {
-    checkAttribute(doc.doc, element, doc.attribute(element, name, value));
+    checkAttribute(doc.doc->lexer.get(), element, doc.attribute(element, name, value));
   }
   std::size_t anchorCount() const { return doc.doc->attributeDictionary.anchors.size(); }
 
@@ -408,7 +408,7 @@ TEST_F(GenericCheckTest, AttributesNarrowTheVersionsByTheirElement) {
     AttributeCheckDocument check;
     check.doc->lexer->versions = 0xffff;
     Node* element = check.element(c.tag);
-    checkAttribute(check.doc, element, check.attribute(element, c.name, c.value));
+    checkAttribute(check.doc->lexer.get(), element, check.attribute(element, c.name, c.value));
     EXPECT_EQ(check.doc->lexer->versions, c.versions) << c.name;
   }
 }
@@ -416,7 +416,7 @@ TEST_F(GenericCheckTest, AttributesNarrowTheVersionsByTheirElement) {
 TEST_F(GenericCheckTest, AStandardAttributeTheElementLacksIsProprietary) {
   Node* p = doc.element(TagId::P);
   NodeAttribute* href = doc.attribute(p, "href", "x y");
-  EXPECT_EQ(checkAttribute(doc.doc, p, href)->id, AttributeId::Href);
+  EXPECT_EQ(checkAttribute(doc.doc->lexer.get(), p, href)->id, AttributeId::Href);
   // Its URI check ran, and the attribute rules out every standard version.
   EXPECT_EQ(AttributeCheckDocument::reports(), (Reports{"<p> escaping malformed URI reference",
                                                         R"(<p> proprietary attribute "href")"}));
@@ -430,7 +430,7 @@ TEST_F(GenericCheckTest, DroppingProprietaryAttributesRemovesThem) {
   doc.attribute(p, "class", "c");
   NodeAttribute* href = doc.attribute(p, "href", "x");
   doc.attribute(p, "title", "t");
-  EXPECT_EQ(checkAttribute(doc.doc, p, href), attributeById(AttributeId::Href));
+  EXPECT_EQ(checkAttribute(doc.doc->lexer.get(), p, href), attributeById(AttributeId::Href));
   EXPECT_EQ(AttributeCheckDocument::attributesOf(p), (Reports{"class=c", "title=t"}));
 }
 
@@ -438,7 +438,7 @@ TEST_F(GenericCheckTest, UnknownAttributesAreProprietaryAndNotExamined) {
   Node* p = doc.element(TagId::P);
   NodeAttribute* unknown = doc.attribute(p, "onclik", "x y");
   lexer().versions = 0xffff;
-  EXPECT_EQ(checkAttribute(doc.doc, p, unknown), nullptr);
+  EXPECT_EQ(checkAttribute(doc.doc->lexer.get(), p, unknown), nullptr);
   EXPECT_EQ(AttributeCheckDocument::reports(), Reports{R"(<p> proprietary attribute "onclik")"});
   EXPECT_EQ(lexer().versions, 0xffffu);
   EXPECT_STREQ(unknown->value, "x y");
@@ -446,14 +446,14 @@ TEST_F(GenericCheckTest, UnknownAttributesAreProprietaryAndNotExamined) {
 
 TEST_F(GenericCheckTest, ProprietaryElementsTakeAnyAttribute) {
   Node* blink = doc.element(TagId::Blink);
-  checkAttribute(doc.doc, blink, doc.attribute(blink, "href", "x"));
-  checkAttribute(doc.doc, blink, doc.attribute(blink, "onclik", "x"));
+  checkAttribute(doc.doc->lexer.get(), blink, doc.attribute(blink, "href", "x"));
+  checkAttribute(doc.doc->lexer.get(), blink, doc.attribute(blink, "onclik", "x"));
   EXPECT_TRUE(AttributeCheckDocument::reports().empty());
 }
 
 TEST_F(GenericCheckTest, XmlAttributesSwitchTheOutputToXhtml) {
   Node* p = doc.element(TagId::P);
-  checkAttribute(doc.doc, p, doc.attribute(p, "xml:lang", "en"));
+  checkAttribute(doc.doc->lexer.get(), p, doc.attribute(p, "xml:lang", "en"));
   EXPECT_TRUE(lexer().isXhtml);
   EXPECT_TRUE(getOptionBool(doc.doc, OptionId::OutputXhtml));
   EXPECT_TRUE(getOptionBool(doc.doc, OptionId::OutputXml));
@@ -463,7 +463,7 @@ TEST_F(GenericCheckTest, XmlAttributesSwitchTheOutputToXhtml) {
 TEST_F(GenericCheckTest, OutputHtmlKeepsHtmlOutputDespiteXmlAttributes) {
   doc.set({{OptionId::OutputHtml, 1}});
   Node* p = doc.element(TagId::P);
-  checkAttribute(doc.doc, p, doc.attribute(p, "xml:lang", "en"));
+  checkAttribute(doc.doc->lexer.get(), p, doc.attribute(p, "xml:lang", "en"));
   EXPECT_TRUE(lexer().isXhtml);
   EXPECT_FALSE(getOptionBool(doc.doc, OptionId::OutputXhtml));
   EXPECT_FALSE(getOptionBool(doc.doc, OptionId::OutputXml));
@@ -488,7 +488,7 @@ void runRepeatCases(const std::vector<RepeatCase>& cases) {
       check.attribute(p, name, value);
       label += std::string(name) + "=" + (value ? value : "(none)") + " ";
     }
-    checkRepeatedAttributes(check.doc, p);
+    checkRepeatedAttributes(check.doc->lexer.get(), p);
     EXPECT_EQ(AttributeCheckDocument::attributesOf(p), c.after) << label;
     EXPECT_EQ(AttributeCheckDocument::reports(), c.reports) << label;
   }
@@ -579,12 +579,12 @@ TEST(RepeatedAttributes, ServerSideEntriesAreSkipped) {
   AttributeCheckDocument check;
   Node* p = check.element(TagId::P);
   check.attribute(p, "title", "a");
-  NodeAttribute* server = newAttribute(check.doc);
+  NodeAttribute* server = newAttribute(check.doc->lexer.get());
   server->asp = newNode(check.doc->lexer.get());
   server->asp->kind = NodeKind::AspSection;
   appendAttribute(p, server);
   check.attribute(p, "title", "b");
-  checkRepeatedAttributes(check.doc, p);
+  checkRepeatedAttributes(check.doc->lexer.get(), p);
   EXPECT_EQ(AttributeCheckDocument::attributesOf(p), (Reports{"(server)", "title=b"}));
 }
 

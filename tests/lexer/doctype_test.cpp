@@ -17,7 +17,7 @@ using test::DocumentRun;
 
 std::string doctypeLine(const DocumentRun& run) {
   const Node* doctype = findDocType(&run.doc()->tree.root);
-  return doctype ? describeToken(run.doc(), doctype) : "none";
+  return doctype ? describeToken(&run.doc()->tree, doctype) : "none";
 }
 
 TEST(DocTypeTable, LooksVersionsUpByIdentifierAndPrefersTheLowestScore) {
@@ -108,12 +108,12 @@ TEST(XmlDeclarationFix, AddsVersionAndTheEncodingWhenItIsNotUtf8) {
   DocumentRun utf8({{"output-xml", "yes"}, {"add-xml-decl", "yes"}, {"char-encoding", "utf8"}});
   utf8.parse("<title>x</title>");
   utf8.clean();
-  EXPECT_EQ(describeToken(utf8.doc(), utf8.doc()->tree.root.firstChild), R"(xmldecl(version="1.0"))");
+  EXPECT_EQ(describeToken(&utf8.doc()->tree, utf8.doc()->tree.root.firstChild), R"(xmldecl(version="1.0"))");
 
   DocumentRun latin1({{"output-xml", "yes"}, {"add-xml-decl", "yes"}, {"char-encoding", "latin1"}});
   latin1.parse("<title>x</title>");
   latin1.clean();
-  EXPECT_EQ(describeToken(latin1.doc(), latin1.doc()->tree.root.firstChild),
+  EXPECT_EQ(describeToken(&latin1.doc()->tree, latin1.doc()->tree.root.firstChild),
             R"(xmldecl(encoding="iso-8859-1" version="1.0"))");
 }
 
@@ -123,23 +123,23 @@ TEST(GeneratorMeta, IsAddedFirstInHeadOrUpdated) {
   run.clean();
   const Node* head = findHead(&run.doc()->tree.root);
   ASSERT_NE(head, nullptr);
-  const std::string first = describeToken(run.doc(), head->firstChild);
+  const std::string first = describeToken(&run.doc()->tree, head->firstChild);
   EXPECT_EQ(first.rfind(R"(start(meta name="generator" content="HTML Quarv for )", 0), 0u) << first;
-  EXPECT_EQ(describeToken(run.doc(), head->firstChild->next),
+  EXPECT_EQ(describeToken(&run.doc()->tree, head->firstChild->next),
             R"(start(meta name="generator" content="other"))");
 
   DocumentRun update;
   update.parse("<head><meta name=generator content=\"html quarv 1\"><title>x</title>");
   update.clean();
   const Node* updatedHead = findHead(&update.doc()->tree.root);
-  EXPECT_NE(describeToken(update.doc(), updatedHead->firstChild).find("(vers 14 February 2006)"),
+  EXPECT_NE(describeToken(&update.doc()->tree, updatedHead->firstChild).find("(vers 14 February 2006)"),
             std::string::npos);
-  EXPECT_EQ(describeToken(update.doc(), updatedHead->firstChild->next), "start(title)");
+  EXPECT_EQ(describeToken(&update.doc()->tree, updatedHead->firstChild->next), "start(title)");
 
   DocumentRun access({{"accessibility-check", "1"}});
   access.parse("<title>x</title>");
   access.clean();
-  EXPECT_EQ(describeToken(access.doc(), findHead(&access.doc()->tree.root)->firstChild), "start(title)");
+  EXPECT_EQ(describeToken(&access.doc()->tree, findHead(&access.doc()->tree.root)->firstChild), "start(title)");
 }
 
 TEST(DocTypeDeclaration, AnInternalSubsetOfAnythingButDeclarationsIsDropped) {
@@ -207,12 +207,12 @@ TEST(Html5Doctype, YesAndNoOverrideTheDoctype) {
   test::DocumentRun on({{"html5", "yes"}});
   on.parse("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"><title>x</title>");
   EXPECT_TRUE(on.doc()->lexer->isHtml5);
-  EXPECT_EQ(currentVersion(on.doc()), VersionMask(Html5));
-  EXPECT_STREQ(versionName(currentVersion(on.doc())), "HTML5");
+  EXPECT_EQ(currentVersion(on.doc()->lexer.get()), VersionMask(Html5));
+  EXPECT_STREQ(versionName(currentVersion(on.doc()->lexer.get())), "HTML5");
   test::DocumentRun off({{"html5", "no"}});
   off.parse("<!DOCTYPE html><title>x</title>");
   EXPECT_FALSE(off.doc()->lexer->isHtml5);
-  EXPECT_NE(currentVersion(off.doc()), VersionMask(Html5));
+  EXPECT_NE(currentVersion(off.doc()->lexer.get()), VersionMask(Html5));
   EXPECT_EQ(publicIdFor(Html5), nullptr);
   EXPECT_EQ(versionForPublicId("HTML5"), 0u);
 }

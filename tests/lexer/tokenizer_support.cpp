@@ -40,10 +40,10 @@ TokenRun tokenize(std::string_view input, LexerMode mode, std::vector<Option> op
   // A bound on the number of tokens turns a loop that never ends into a failure.
   const std::size_t bound = input.size() * 2 + 16;
   for (std::size_t count = 0; count < bound; ++count) {
-    Node* token = getToken(doc, mode);
+    Node* token = readToken(doc->lexer.get(), mode);
     if (!token) break;
     if (!run.tokens.empty()) run.tokens += ' ';
-    run.tokens += describeToken(doc, token);
+    run.tokens += describeToken(&doc->tree, token);
   }
   setInput(doc, nullptr);
   closeInputStream(in);

@@ -1,4 +1,5 @@
 #include "print_fixture.h"
+#include "support/stage_records.h"
 
 #include <pthread.h>
 
@@ -35,9 +36,9 @@ Node* PrintFixture::root() const {
 }
 
 Node* PrintFixture::element(Node* parent, TagId id, AttributeList attributes) {
-  Node* node = inferElement(doc_, id);
+  Node* node = inferElement(doc_->lexer.get(), id);
   node->implicit = false;
-  for (const auto& [name, value] : attributes) addAttribute(doc_, node, name, value);
+  for (const auto& [name, value] : attributes) addAttribute(doc_->lexer.get(), node, name, value);
   appendChild(parent, node);
   return node;
 }
@@ -45,10 +46,10 @@ Node* PrintFixture::element(Node* parent, TagId id, AttributeList attributes) {
 Node* PrintFixture::named(Node* parent, const char* name, AttributeList attributes) {
   Node* node = newNode(doc_->lexer.get());
   node->kind = NodeKind::StartTag;
-  node->elementName = copyDocumentString(doc_, name);
+  node->elementName = copyDocumentString(doc_->lexer.get(), name);
   assignTagDef(&doc_->tagDictionary, node, getOptionBool(doc_, OptionId::InputXml), doc_->lexer && doc_->lexer->inForeign);
   for (const auto& [attributeName, value] : attributes)
-    addAttribute(doc_, node, attributeName, value);
+    addAttribute(doc_->lexer.get(), node, attributeName, value);
   appendChild(parent, node);
   return node;
 }
@@ -74,7 +75,7 @@ void PrintFixture::setVersions(uint32_t versions) {
 
 NodeAttribute* PrintFixture::attribute(Node* element, const char* name, const char* value,
                                        int32_t delimiter) {
-  NodeAttribute* attribute = addAttribute(doc_, element, name, value);
+  NodeAttribute* attribute = addAttribute(doc_->lexer.get(), element, name, value);
   attribute->delimiter = delimiter;
   return attribute;
 }
@@ -86,7 +87,7 @@ std::string PrintFixture::capture(const std::function<void()>& walk) const {
   OutputStream* out = newOutputStream(file, getOptionEncoding(doc_, OptionId::OutputEncoding),
                                       int(getOptionInt(doc_, OptionId::Newline)));
   doc_->output = out;
-  loadPrintSettings(doc_);
+  loadPrintSettings(test::printerOf(doc_));
   walk();
   doc_->output = nullptr;
   std::fclose(file);
@@ -98,22 +99,22 @@ std::string PrintFixture::capture(const std::function<void()>& walk) const {
 
 std::string PrintFixture::print() const {
   return capture([this] {
-    printTree(doc_, &doc_->tree.root);
-    endLine(doc_);
+    printTree(test::printerOf(doc_), &doc_->tree.root);
+    endLine(test::printerOf(doc_));
   });
 }
 
 std::string PrintFixture::printBody() const {
   return capture([this] {
-    printBodyOnly(doc_);
-    endLine(doc_);
+    printBodyOnly(test::printerOf(doc_));
+    endLine(test::printerOf(doc_));
   });
 }
 
 std::string PrintFixture::printXml() const {
   return capture([this] {
-    printXmlTree(doc_, &doc_->tree.root);
-    endLine(doc_);
+    printXmlTree(test::printerOf(doc_), &doc_->tree.root);
+    endLine(test::printerOf(doc_));
   });
 }
 

@@ -48,7 +48,7 @@ int DocumentRun::clean() {
 }
 
 std::string DocumentRun::tree() const {
-  return dumpTree(doc_.get(), &doc_->tree.root);
+  return dumpTree(&doc_.get()->tree, &doc_->tree.root);
 }
 
 }  // namespace quarv::test

@@ -4,7 +4,6 @@
 
 #include <iterator>
 
-#include "lexer/attribute_checks.h"
 
 namespace quarv {
 

@@ -2,6 +2,7 @@
 // accessibility checks, whose findings therefore follow the summary.
 #include "reporting/doctype_report.h"
 #include "accessibility/accessibility.h"
+#include "accessibility/accessibility_context.h"
 #include "document/document.h"
 #include "document/stages.h"
 #include "lexer/doctype.h"
@@ -9,6 +10,16 @@
 #include "reporting/summary.h"
 
 namespace quarv {
+
+AccessChecker accessCheckerFor(Document* doc) {
+  return {.lexer = doc->lexer.get(),
+          .tree = &doc->tree,
+          .tags = &doc->tagDictionary,
+          .attributes = &doc->attributeDictionary,
+          .reporter = &doc->reporter,
+          .options = &doc->config,
+          .state = &doc->accessibility};
+}
 
 int diagnosticsStage(Document* doc) {
   if (!doc) return kStatusInvalid;
@@ -19,7 +30,8 @@ int diagnosticsStage(Document* doc) {
   if (doc->reporter.errorCount && !getOptionBool(doc, OptionId::ForceOutput)) needsFixingAdvice(&doc->reporter);
   if (getOptionInt(doc, OptionId::AccessibilityCheck) > 0) {
     const ForeignLeaves leaves(doc->lexer.get());
-    runAccessibilityChecks(doc);
+    AccessChecker checker = accessCheckerFor(doc);
+    runAccessibilityChecks(&checker);
   }
   return documentStatus(doc);
 }

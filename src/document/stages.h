@@ -5,11 +5,16 @@
 
 #include <cstdio>
 
+#include "accessibility/accessibility_context.h"
+
 namespace quarv {
 
 struct Document;
 struct InputStream;
 struct OutputStream;
+
+// The accessibility checker over the document's tree and state.
+AccessChecker accessCheckerFor(Document* doc);
 
 // Ends the process when the tree's links no longer agree.
 void failOnBrokenTree(const Document* doc);

@@ -32,12 +32,12 @@ void forEachForeignRoot(Node* root, Visit visit) {
 
 std::vector<Node*> foreignRoots(Lexer* lexer) {
   std::vector<Node*> roots;
-  if (lexer->isHtml5) forEachForeignRoot(&lexer->tree->root, [&](Node* root) { roots.push_back(root); });
+  if (lexer && lexer->isHtml5) forEachForeignRoot(&lexer->tree->root, [&](Node* root) { roots.push_back(root); });
   return roots;
 }
 
 ForeignLeaves::ForeignLeaves(Lexer* lexer) : lexer_(lexer) {
-  if (!lexer->isHtml5) return;
+  if (!lexer || !lexer->isHtml5) return;
   forEachForeignRoot(&lexer->tree->root, [&](Node* root) {
     if (!root->firstChild && !root->attributes) return;
     setAside_.emplace(root, SetAside{root->firstChild, root->lastChild, root->attributes});

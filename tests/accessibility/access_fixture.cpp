@@ -1,4 +1,5 @@
 #include "access_fixture.h"
+#include "support/stage_records.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ std::vector<std::string> AccessRun::check() {
 
 std::vector<std::string> AccessRun::check(std::initializer_list<std::string_view> checkpoints) {
   const std::size_t before = run_.reports().size();
-  runAccessibilityChecks(doc());
+  runAccessibilityChecks(test::checkerOf(doc()));
   std::vector<std::string> findings;
   for (std::size_t i = before; i < run_.reports().size(); ++i) {
     const std::string& report = run_.reports()[i];

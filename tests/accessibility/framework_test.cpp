@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "access_fixture.h"
+#include "support/stage_records.h"
 #include "accessibility/accessibility.h"
 #include "document/document.h"
 #include "lexer/node_ops.h"
@@ -99,7 +100,7 @@ TEST(AccessFramework, FindingsAreWrittenAsAccessLinesAtTheirNode) {
   AccessRun run("1");
   run.parseBody("<img src=\"a.jpg\" alt=\"photo of us\" longdesc=\"us.html\">");
   setReportFilter(run.doc(), nullptr);
-  runAccessibilityChecks(run.doc());
+  runAccessibilityChecks(test::checkerOf(run.doc()));
   EXPECT_EQ(withoutCarriageReturns(run.generalText()),
             std::string(kBanner) +
                 "line 1 column 1 - Access: [3.3.1.1]: use style sheets to control presentation.\n"

@@ -2,8 +2,10 @@
 // stage's operations directly.
 #pragma once
 
+#include "accessibility/accessibility_context.h"
 #include "cleaner/cleaner_context.h"
 #include "document/document.h"
+#include "document/stages.h"
 #include "printer/printer.h"
 
 namespace quarv::test {
@@ -13,6 +15,13 @@ inline Cleaner* cleanerOf(Document* doc) {
   static thread_local Cleaner cleaner;
   cleaner = cleanerFor(doc->lexer.get());
   return &cleaner;
+}
+
+// The accessibility checker over the document; valid until the next call.
+inline AccessChecker* checkerOf(Document* doc) {
+  static thread_local AccessChecker checker;
+  checker = accessCheckerFor(doc);
+  return &checker;
 }
 
 // The document's printer, pointed at its tree, lexer, options and output.

@@ -74,7 +74,7 @@ foreach(layer IN LISTS layers)
 endforeach()
 
 if(problems GREATER 0)
-  message(FATAL_ERROR "${problems} layering problems")
+  message(FATAL_ERROR "layering problems found: ${problems}")
 endif()
 list(JOIN layers " < " order)
 message(STATUS "layers hold: ${order}")

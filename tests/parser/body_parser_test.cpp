@@ -137,7 +137,7 @@ TEST(BodyParser, MovesHeadContentToTheHead) {
 }
 
 TEST(BodyParser, AnEmptyBodyTagGivesItsAttributesOnlyToAnInferredBody) {
-  // The body is inferred at the paragraph, which the prologue leaves for it.
+  // Without a body start tag the paragraph begins an inferred body.
   test::expectDocumentCases({{"<title>t</title><p>x</p><body class=\"c\"/>y",
                               R"(body[class="c"](p("x") "y"))",
                               {"1:1 Warning: missing <!DOCTYPE> declaration",

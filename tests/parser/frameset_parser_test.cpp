@@ -87,6 +87,9 @@ TEST(NoFramesParser, AFrameEndsTheNoframes) {
       {R"(<frameset><noframes><body>a<frame src="x"></frameset>)",
        R"(frameset(noframes(body("a")) frame[src="x"]))",
        {"3:11 Warning: missing </noframes> before <frame>"}},
+      {R"(<frameset><noframes><body>a<frameset><frame src="x"></frameset></frameset>)",
+       R"(frameset(noframes(body("a")) frameset(frame[src="x"])))",
+       {"3:11 Warning: missing </noframes> before <frameset>"}},
   });
 }
 

@@ -122,6 +122,10 @@ TEST(HtmlParser, ContentAfterTheFramesetGoesIntoTheNoframes) {
        R"(frameset(noframes(body("a" p("b")))))",
        {"3:44 Warning: <p> not inside 'noframes' element", "3:11 Warning: missing </noframes>"}},
       {"<frameset></frameset><noframes>a</noframes>", R"(frameset(noframes(body("a"))))", {}},
+      // A noframes written as an empty element still takes the content.
+      {"<frameset><noframes/></frameset><p>a",
+       R"(frameset(noframes(body(p("a")))))",
+       {"3:33 Warning: <p> not inside 'noframes' element", "3:11 Warning: missing </noframes>"}},
       {"<frameset></frameset><body>a",
        R"(frameset(noframes(body("a"))))",
        {"3:22 Warning: inserting implicit <noframes>", "3:22 Warning: missing </noframes>"}},

@@ -147,6 +147,10 @@ TEST(HtmlParser, BetweenHeadAndBody) {
        R"(html(head(title("t")) body(p("x"))))",
        {"1:1 Warning: missing <!DOCTYPE> declaration",
         "1:30 Warning: <frame> isn't allowed in <body> elements"}},
+      // Structure tags written as empty elements still get their content.
+      {"<html/><head/><title>t</title><body class=\"c\"/>x",
+       R"(html(head(title("t")) body[class="c"]("x")))",
+       {"1:1 Warning: missing <!DOCTYPE> declaration"}},
       // A second html start tag is dropped without a report.
       {"<head><title>t</title></head><html><p>x",
        R"(html(head(title("t")) body(p("x"))))",

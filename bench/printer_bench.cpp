@@ -26,7 +26,7 @@ class Tree {
  public:
   explicit Tree(std::initializer_list<std::pair<const char*, const char*>> options)
       : doc_(createDocument()) {
-    for (const auto& [name, value] : options) setOptionByName(doc_, name, value);
+    for (const auto& [name, value] : options) (void)setOptionByName(doc_, name, value);
     adjustOptions(doc_);
     doc_->lexer = createLexer(doc_);
   }

@@ -65,7 +65,8 @@ void restoreSnapshot(Document* doc) {
   for (OptionId id : kTagLists) {
     if (const char* names = getOptionString(doc, id)) {
       const std::string copy = names;
-      setOptionValue(doc, id, copy.c_str());
+      // The names were accepted when first set, so they are accepted again.
+      (void)setOptionValue(doc, id, copy.c_str());
     }
   }
 }

@@ -23,7 +23,7 @@ bool parseCssPrefixOption(Document* doc, const OptionDef* option);
 bool parseTagNamesOption(Document* doc, const OptionDef* option);
 
 // Parses text with the option's parser; false when it is rejected.
-bool setOptionValue(Document* doc, OptionId id, const char* text);
+[[nodiscard]] bool setOptionValue(Document* doc, OptionId id, const char* text);
 // Sets char-encoding and the input and output encodings it implies; false
 // for a code outside the fourteen encodings.
 bool setEncodings(Document* doc, Encoding code);

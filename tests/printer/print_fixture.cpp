@@ -1,5 +1,7 @@
 #include "print_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <pthread.h>
 
 #include <cstdio>
@@ -20,8 +22,9 @@
 namespace quarv::test {
 
 PrintFixture::PrintFixture(std::initializer_list<PrintOption> options) : doc_(createDocument()) {
-  setOptionByName(doc_, "newline", "LF");
-  for (const PrintOption& option : options) setOptionByName(doc_, option.name, option.value);
+  EXPECT_TRUE(setOptionByName(doc_, "newline", "LF"));
+  for (const PrintOption& option : options)
+    EXPECT_TRUE(setOptionByName(doc_, option.name, option.value)) << option.name;
   adjustOptions(doc_);
   doc_->lexer = createLexer(doc_);
 }

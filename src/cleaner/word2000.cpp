@@ -182,7 +182,7 @@ void cleanWordSiblings(Document* doc, Node* node) {
       node = gatherPreformatted(doc, node);
       if (!node) return;
     }
-    if (nodeHasModel(node, Block) && holdsSingleSpace(doc, node)) {
+    if (nodeHasModel(node, ContentModelBit::Block) && holdsSingleSpace(doc, node)) {
       node = unwrapElement(doc, node);
     } else if (nodeIs(node, TagId::Style) || nodeIs(node, TagId::Meta) ||
                node->kind == NodeKind::Comment || isFileList(node)) {

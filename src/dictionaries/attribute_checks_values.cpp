@@ -143,7 +143,8 @@ void checkValign(Document* doc, Node* element, NodeAttribute* attribute) {
   const char* value = attribute->value;
   if (valueIsOneOf(value, {"top", "middle", "bottom", "baseline"})) return;
   if (valueIsOneOf(value, {"left", "right"})) {
-    if (!elementHasModel(element, ImageLike)) reportInvalidValue(doc, element, attribute);
+    if (!elementHasModel(element, ContentModelBit::ImageLike))
+      reportInvalidValue(doc, element, attribute);
     return;
   }
   if (valueIsOneOf(value, {"texttop", "absmiddle", "absbottom", "textbottom"})) {
@@ -156,7 +157,7 @@ void checkValign(Document* doc, Node* element, NodeAttribute* attribute) {
 
 void checkAlign(Document* doc, Node* element, NodeAttribute* attribute) {
   // Images and objects align vertically too.
-  if (elementHasModel(element, ImageLike)) {
+  if (elementHasModel(element, ContentModelBit::ImageLike)) {
     checkValign(doc, element, attribute);
     return;
   }
@@ -168,7 +169,9 @@ void checkAlign(Document* doc, Node* element, NodeAttribute* attribute) {
   if (elementIs(element, TagId::Caption)) return;  // the caption check judges it
   const char* value = attribute->value;
   if (valueIsOneOf(value, {"left", "right", "center", "justify"})) return;
-  if (valueIsOneOf(value, {"char"}) && elementHasModel(element, TableContent | Row)) return;
+  if (valueIsOneOf(value, {"char"}) &&
+      elementHasModel(element, ContentModelBit::TableContent | ContentModelBit::Row))
+    return;
   reportInvalidValue(doc, element, attribute);
 }
 

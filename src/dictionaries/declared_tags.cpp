@@ -15,12 +15,18 @@ struct DeclaredKindRule {
 };
 
 constexpr DeclaredKindRule kKindRules[] = {
-    {.kind = DeclaredTagKind::Empty, .model = Empty | NoIndent | UserDefined, .parse = parseBlock},
+    {.kind = DeclaredTagKind::Empty,
+     .model = ContentModelBit::Empty | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+     .parse = parseBlock},
     {.kind = DeclaredTagKind::Inline,
-     .model = Inline | NoIndent | UserDefined,
+     .model = ContentModelBit::Inline | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
      .parse = parseInline},
-    {.kind = DeclaredTagKind::Block, .model = Block | NoIndent | UserDefined, .parse = parseBlock},
-    {.kind = DeclaredTagKind::Pre, .model = Block | NoIndent | UserDefined, .parse = parsePre},
+    {.kind = DeclaredTagKind::Block,
+     .model = ContentModelBit::Block | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+     .parse = parseBlock},
+    {.kind = DeclaredTagKind::Pre,
+     .model = ContentModelBit::Block | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+     .parse = parsePre},
 };
 
 const DeclaredKindRule* ruleFor(uint32_t kind) {
@@ -33,10 +39,12 @@ const DeclaredKindRule* ruleFor(uint32_t kind) {
 // tells them apart. An entry declared as several kinds belongs to each.
 bool belongsToKinds(const TagDef& def, uint32_t kinds) {
   if (kinds == 0) return true;
-  return ((kinds & DeclaredTagKind::Empty) && (def.model & Empty)) ||
-         ((kinds & DeclaredTagKind::Inline) && (def.model & Inline)) ||
-         ((kinds & DeclaredTagKind::Block) && (def.model & Block) && def.parse == parseBlock) ||
-         ((kinds & DeclaredTagKind::Pre) && (def.model & Block) && def.parse == parsePre);
+  return ((kinds & DeclaredTagKind::Empty) && (def.model & ContentModelBit::Empty)) ||
+         ((kinds & DeclaredTagKind::Inline) && (def.model & ContentModelBit::Inline)) ||
+         ((kinds & DeclaredTagKind::Block) && (def.model & ContentModelBit::Block) &&
+          def.parse == parseBlock) ||
+         ((kinds & DeclaredTagKind::Pre) && (def.model & ContentModelBit::Block) &&
+          def.parse == parsePre);
 }
 
 // Keeps each entry's next pointing at the entry after it in the list.

@@ -10,6 +10,9 @@
 namespace quarv {
 namespace {
 
+// The table is data; the model bits read best by their short names.
+using namespace ContentModelBit;
+
 // The elements only HTML5 mode knows, in id order. Block elements have the
 // model and routine of div, phrasing elements those of span, so every repair
 // of the parser applies to them unchanged.

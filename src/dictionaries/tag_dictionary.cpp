@@ -25,7 +25,7 @@ const TagDef* customTagFor(TagDictionary& dict, const char* name) {
   if (!isValidCustomElementName(name)) return nullptr;
   TagDef& def = dict.customTags.emplace_front(name).def;
   def.versions = Html5;
-  def.model = Block | Inline | Mixed;
+  def.model = ContentModelBit::Block | ContentModelBit::Inline | ContentModelBit::Mixed;
   def.parse = parseInline;
   return &def;
 }
@@ -40,7 +40,7 @@ void initTagDictionary(Document* doc) {
   if (!doc) return;
   freeTagDictionary(doc);
   doc->tagDictionary.xmlTagDef =
-      std::make_unique<TagDef>(TagDef{.versions = XmlOnly, .model = Block});
+      std::make_unique<TagDef>(TagDef{.versions = XmlOnly, .model = ContentModelBit::Block});
 }
 
 void freeTagDictionary(Document* doc) {

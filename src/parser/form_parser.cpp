@@ -13,7 +13,7 @@ namespace {
 // document: the end tag of an enclosing element ends it.
 bool endsAtEnclosingEndTag(Document* doc, Node* element, Node* token) {
   if (!isEndTag(token) || !hasAncestorTag(doc, element, token->tagDef)) return false;
-  if (!hasModel(element, OptionalEndTag))
+  if (!hasModel(element, ContentModelBit::OptionalEndTag))
     reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
   ungetToken(doc);
   trimSpaces(doc, element);
@@ -44,7 +44,7 @@ void parseSelect(Document* doc, Node* select, LexerMode) {
         appendChild(select, token);
         continue;
       }
-      if (nodeIsElement(token) && hasModel(token, Inline)) {
+      if (nodeIsElement(token) && hasModel(token, ContentModelBit::Inline)) {
         appendAndParse(doc, select, token, LexerMode::CollapseSpace);
         continue;
       }

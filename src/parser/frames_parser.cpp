@@ -28,7 +28,7 @@ void parseFrameSet(Document* doc, Node* frameset, LexerMode) {
       discardToken(doc, frameset, token);
       continue;
     }
-    if (nodeIsElement(token) && (modelOf(token) & HeadContent)) {
+    if (nodeIsElement(token) && (modelOf(token) & ContentModelBit::HeadContent)) {
       moveToHead(doc, frameset, token);
       continue;
     }
@@ -37,7 +37,7 @@ void parseFrameSet(Document* doc, Node* frameset, LexerMode) {
       token = inferElement(doc, TagId::Noframes);
       reportTagWarning(doc, frameset, token, MessageCode::InsertingTag);
     }
-    if (modelOf(token) & Frames) {
+    if (modelOf(token) & ContentModelBit::Frames) {
       if (isStartTag(token)) {
         appendChild(frameset, token);
         doc->lexer->excludeBlocks = false;

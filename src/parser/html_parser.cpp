@@ -120,7 +120,7 @@ void parseHtml(Document* doc, Node* html, LexerMode mode) {
       parseElement(doc, noframes, mode);
       continue;
     }
-    if (nodeIsElement(token) && (modelOf(token) & HeadContent)) {
+    if (nodeIsElement(token) && (modelOf(token) & ContentModelBit::HeadContent)) {
       moveToHead(doc, html, token);
       continue;
     }
@@ -199,7 +199,7 @@ void parseHead(Document* doc, Node* head, LexerMode) {
     }
     // HTML5 allows noscript in head, holding link, meta and style.
     const bool headNoscript = doc->lexer->isHtml5 && nodeIs(token, TagId::Noscript);
-    if (!(modelOf(token) & HeadContent) && !headNoscript) {
+    if (!(modelOf(token) & ContentModelBit::HeadContent) && !headNoscript) {
       if (doc->lexer->isXhtml) reportTagWarning(doc, head, token, MessageCode::TagNotAllowedIn);
       ungetToken(doc);
       return;

@@ -86,9 +86,10 @@ Node* splitTerm(Document* doc, Node* term, Node* rule) {
 
 void setUpInline(Document* doc, Node* element) {
   const ContentModel model = modelOf(element);
-  if (((model & Block) || nodeIs(element, TagId::Dt)) && !(model & Mixed))
+  if (((model & ContentModelBit::Block) || nodeIs(element, TagId::Dt)) &&
+      !(model & ContentModelBit::Mixed))
     replayInline(doc, nullptr);
-  else if (model & Inline)
+  else if (model & ContentModelBit::Inline)
     pushInline(doc, element);
   if (nodeIs(element, TagId::Nobr))
     doc->layoutAdvice |= LayoutAdviceBit::Nobr;
@@ -110,7 +111,7 @@ bool isInFlowPosition(const Node* anchor) {
     parent = parent->parent;
   if (!parent || !parent->tagDef) return false;
   if (nodeIs(parent, TagId::Body)) return true;
-  return parent->tagDef->parse == parseBlock && !(parent->tagDef->model & Inline);
+  return parent->tagDef->parse == parseBlock && !(parent->tagDef->model & ContentModelBit::Inline);
 }
 
 // HTML5: rt and rp end at the next rt or rp, or at the end of their ruby.
@@ -124,12 +125,12 @@ bool endsRubyText(const Node* element, const Node* token) {
 
 void parseInline(Document* doc, Node* element, LexerMode mode) {
   const ContentModel model = modelOf(element);
-  if (model & Empty) return;
+  if (model & ContentModelBit::Empty) return;
   Lexer* lexer = doc->lexer.get();
   setUpInline(doc, element);
   if (mode != LexerMode::KeepSpace) mode = LexerMode::CollapseSpace;
-  const bool isInline = (model & Inline) != 0;
-  const bool isHeading = (model & Heading) != 0;
+  const bool isInline = (model & ContentModelBit::Inline) != 0;
+  const bool isHeading = (model & ContentModelBit::Heading) != 0;
   auto endElement = [&] {
     if (mode != LexerMode::KeepSpace) trimSpaces(doc, element);
   };
@@ -212,8 +213,8 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
         appendChild(element, inferElement(doc, TagId::Br));
         continue;
       }
-      if ((tokenModel & Inline) && !nodeIs(token, TagId::A) && !(tokenModel & ObjectElement) &&
-          isInline) {
+      if ((tokenModel & ContentModelBit::Inline) && !nodeIs(token, TagId::A) &&
+          !(tokenModel & ContentModelBit::ObjectElement) && isInline) {
         popInline(doc, element);
         if (nodeIs(element, TagId::A)) {
           discardToken(doc, element, token);
@@ -224,7 +225,7 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
         endElement();
         return;
       }
-      if (lexer->exiled && (tokenModel & TableContent)) {
+      if (lexer->exiled && (tokenModel & ContentModelBit::TableContent)) {
         ungetToken(doc);
         trimSpaces(doc, element);
         return;
@@ -265,7 +266,7 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
       continue;
     }
     if (isEndTag(token) && hasAncestorTag(doc, element, token->tagDef)) {
-      if (!(model & OptionalEndTag) && !element->implicit)
+      if (!(model & ContentModelBit::OptionalEndTag) && !element->implicit)
         reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
       if (isInlineOnTop(doc, element, token)) popInline(doc, element);
       ungetToken(doc);
@@ -278,16 +279,18 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
     }
     // Elements that may act as blocks take any content, but never a second
     // html, head or body.
-    if ((model & Mixed) && (tokenModel & HtmlStructure) && nodeIsElement(token)) {
+    if ((model & ContentModelBit::Mixed) && (tokenModel & ContentModelBit::HtmlStructure) &&
+        nodeIsElement(token)) {
       discardToken(doc, element, token);
       continue;
     }
-    if (((tokenModel & Inline) || (model & Mixed)) && nodeIsElement(token)) {
+    if (((tokenModel & ContentModelBit::Inline) || (model & ContentModelBit::Mixed)) &&
+        nodeIsElement(token)) {
       if (token->implicit) reportTagWarning(doc, element, token, MessageCode::InsertingTag);
       if (nodeIs(token, TagId::Br)) trimSpaces(doc, element);
       // HTML5: a block inside ins, del, slot or a custom element stays free
       // of the inline elements around it.
-      if (isHtml5(doc) && (model & Mixed) && (tokenModel & Block))
+      if (isHtml5(doc) && (model & ContentModelBit::Mixed) && (tokenModel & ContentModelBit::Block))
         appendAndParseProtected(doc, element, token, mode);
       else
         appendAndParse(doc, element, token, mode);
@@ -296,15 +299,16 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
     const bool legendHeading =  // HTML5: a legend may hold a heading
         isHtml5(doc) && nodeIs(element, TagId::Legend) && nodeIsHeading(token) &&
         nodeIsElement(token);
-    if (legendHeading || (flowAnchor && (tokenModel & Block) && nodeIsElement(token))) {
+    if (legendHeading ||
+        (flowAnchor && (tokenModel & ContentModelBit::Block) && nodeIsElement(token))) {
       if (token->implicit) reportTagWarning(doc, element, token, MessageCode::InsertingTag);
       appendAndParseProtected(doc, element, token, LexerMode::SkipSpace);
       continue;
     }
-    if (nodeIsElement(token) && !(tokenModel & Inline)) {
-      if (!(model & OptionalEndTag))
+    if (nodeIsElement(token) && !(tokenModel & ContentModelBit::Inline)) {
+      if (!(model & ContentModelBit::OptionalEndTag))
         reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
-      if ((tokenModel & HeadContent) && !(tokenModel & Block)) {
+      if ((tokenModel & ContentModelBit::HeadContent) && !(tokenModel & ContentModelBit::Block)) {
         moveToHead(doc, element, token);
         continue;
       }
@@ -323,7 +327,7 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
     }
     discardToken(doc, element, token);
   }
-  if (!(model & OptionalEndTag))
+  if (!(model & ContentModelBit::OptionalEndTag))
     reportTagWarning(doc, element, element, MessageCode::MissingEndTag);
 }
 

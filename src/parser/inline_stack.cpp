@@ -11,8 +11,8 @@ namespace {
 constexpr std::size_t kFirstCapacity = 12;
 
 bool isStackable(const Node* node) {
-  return node && node->tagDef && (node->tagDef->model & Inline) &&
-         !(node->tagDef->model & ObjectElement);
+  return node && node->tagDef && (node->tagDef->model & ContentModelBit::Inline) &&
+         !(node->tagDef->model & ContentModelBit::ObjectElement);
 }
 
 void popEntry(Document* doc) {
@@ -65,8 +65,8 @@ bool isInlinePushed(Document* doc, const Node* node) {
 }
 
 bool isInlineOnTop(Document* doc, const Node* element, const Node* node) {
-  if (element && (!element->tagDef || !(element->tagDef->model & Inline) ||
-                  (element->tagDef->model & ObjectElement)))
+  if (element && (!element->tagDef || !(element->tagDef->model & ContentModelBit::Inline) ||
+                  (element->tagDef->model & ContentModelBit::ObjectElement)))
     return false;
   const std::vector<InlineEntry>& stack = doc->lexer->inlineStack;
   return !stack.empty() && node && stack.back().tagDef == node->tagDef;

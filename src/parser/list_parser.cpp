@@ -25,7 +25,7 @@ bool endsListAt(Document* doc, Node* list, Node* token, bool popsInline) {
     discardFormTag(doc, list, token);
     return false;
   }
-  if (popsInline && hasModel(token, Inline)) {
+  if (popsInline && hasModel(token, ContentModelBit::Inline)) {
     popInline(doc, token);
     discardToken(doc, list, token);
     return false;
@@ -66,7 +66,7 @@ Node* moveCenterOut(Document* doc, Node* list, Node* center, LexerMode mode) {
 }  // namespace
 
 void parseList(Document* doc, Node* list, LexerMode) {
-  if (modelOf(list) & Empty) return;
+  if (modelOf(list) & ContentModelBit::Empty) return;
   Lexer* lexer = doc->lexer.get();
   clearInsertPoint(doc);
   while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
@@ -96,7 +96,7 @@ void parseList(Document* doc, Node* list, LexerMode) {
         lexer->isHtml5 && (nodeIs(token, TagId::Script) || nodeIs(token, TagId::Template));
     if (!nodeIs(token, TagId::Li) && !scriptLike) {
       pushedBack = pushBackForWrapper(doc, token);
-      if (nodeIsElement(token) && hasModel(token, Block) && lexer->excludeBlocks) {
+      if (nodeIsElement(token) && hasModel(token, ContentModelBit::Block) && lexer->excludeBlocks) {
         reportTagWarning(doc, list, token, MessageCode::MissingEndTagBefore);
         return;
       }
@@ -110,7 +110,7 @@ void parseList(Document* doc, Node* list, LexerMode) {
 }
 
 void parseDefList(Document* doc, Node* list, LexerMode mode) {
-  if (modelOf(list) & Empty) return;
+  if (modelOf(list) & ContentModelBit::Empty) return;
   Lexer* lexer = doc->lexer.get();
   clearInsertPoint(doc);
   while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
@@ -148,11 +148,11 @@ void parseDefList(Document* doc, Node* list, LexerMode mode) {
       }
       if (!nodeIs(token, TagId::Dt) && !nodeIs(token, TagId::Dd)) {
         pushedBack = pushBackForWrapper(doc, token);
-        if (!hasModel(token, Block | Inline)) {
+        if (!hasModel(token, ContentModelBit::Block | ContentModelBit::Inline)) {
           reportTagWarning(doc, list, token, MessageCode::TagNotAllowedIn);
           return;
         }
-        if (hasModel(token, Block) && lexer->excludeBlocks) return;
+        if (hasModel(token, ContentModelBit::Block) && lexer->excludeBlocks) return;
         token = inferItem(doc, list, TagId::Dd);
       }
     }

@@ -56,7 +56,7 @@ void placeBeforeTable(Document* doc, Node* table, Node* token) {
 }
 
 bool movesOutOfTable(const Node* token) {
-  return nodeIsText(token) || hasModel(token, Block | Inline);
+  return nodeIsText(token) || hasModel(token, ContentModelBit::Block | ContentModelBit::Inline);
 }
 
 bool isCellTag(const Node* node) {
@@ -95,7 +95,7 @@ void parseTableContent(Document* doc, Node* table) {
         parseExiled(doc, token);
         continue;
       }
-      if (hasModel(token, HeadContent)) {
+      if (hasModel(token, ContentModelBit::HeadContent)) {
         moveToHead(doc, table, token);
         continue;
       }
@@ -105,7 +105,8 @@ void parseTableContent(Document* doc, Node* table) {
         discardFormTag(doc, table, token);
         continue;
       }
-      if (hasModel(token, TableContent | Row | Block | Inline)) {
+      if (hasModel(token, ContentModelBit::TableContent | ContentModelBit::Row |
+                              ContentModelBit::Block | ContentModelBit::Inline)) {
         discardToken(doc, table, token);
         continue;
       }
@@ -115,7 +116,7 @@ void parseTableContent(Document* doc, Node* table) {
         return;
       }
     }
-    if (!hasModel(token, TableContent)) {
+    if (!hasModel(token, ContentModelBit::TableContent)) {
       ungetToken(doc);
       reportTagWarning(doc, table, token, MessageCode::TagNotAllowedIn);
       return;
@@ -172,7 +173,7 @@ void parseRowGroup(Document* doc, Node* rowGroup, LexerMode) {
         parseExiled(doc, token);
         continue;
       }
-      if (hasModel(token, HeadContent)) {
+      if (hasModel(token, ContentModelBit::HeadContent)) {
         moveToHead(doc, rowGroup, token);
         continue;
       }
@@ -182,7 +183,8 @@ void parseRowGroup(Document* doc, Node* rowGroup, LexerMode) {
         discardFormTag(doc, rowGroup, token);
         continue;
       }
-      if (hasModel(token, Block | Inline) || nodeIs(token, TagId::Tr) || isCellTag(token)) {
+      if (hasModel(token, ContentModelBit::Block | ContentModelBit::Inline) ||
+          nodeIs(token, TagId::Tr) || isCellTag(token)) {
         discardToken(doc, rowGroup, token);
         continue;
       }
@@ -193,7 +195,7 @@ void parseRowGroup(Document* doc, Node* rowGroup, LexerMode) {
       discardToken(doc, rowGroup, token);
       continue;
     }
-    if (hasModel(token, RowGroup)) {
+    if (hasModel(token, ContentModelBit::RowGroup)) {
       ungetToken(doc);
       return;
     }
@@ -220,7 +222,8 @@ void parseRow(Document* doc, Node* row, LexerMode) {
       return;
     }
     if (isEndTag(token)) {
-      if ((hasModel(token, HtmlStructure | TableContent) || nodeIs(token, TagId::Table)) &&
+      if ((hasModel(token, ContentModelBit::HtmlStructure | ContentModelBit::TableContent) ||
+           nodeIs(token, TagId::Table)) &&
           hasAncestorTag(doc, row, token->tagDef)) {
         ungetToken(doc);
         return;
@@ -229,7 +232,7 @@ void parseRow(Document* doc, Node* row, LexerMode) {
         discardFormTag(doc, row, token);
         continue;
       }
-      if (hasModel(token, Block | Inline) || isCellTag(token)) {
+      if (hasModel(token, ContentModelBit::Block | ContentModelBit::Inline) || isCellTag(token)) {
         discardToken(doc, row, token);
         continue;
       }
@@ -239,7 +242,7 @@ void parseRow(Document* doc, Node* row, LexerMode) {
       discardToken(doc, row, token);
       continue;
     }
-    if (hasModel(token, RowGroup)) {
+    if (hasModel(token, ContentModelBit::RowGroup)) {
       ungetToken(doc);
       return;
     }
@@ -260,7 +263,7 @@ void parseRow(Document* doc, Node* row, LexerMode) {
       parseExiled(doc, token);
       lexer->excludeBlocks = excludeBlocks;
       continue;
-    } else if (hasModel(token, HeadContent)) {
+    } else if (hasModel(token, ContentModelBit::HeadContent)) {
       moveToHead(doc, row, token);
       continue;
     }

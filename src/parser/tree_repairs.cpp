@@ -21,7 +21,7 @@ ContentModel modelOf(const Node* node) {
 
 bool movesSpaceOutward(const Node* element) {
   const ContentModel model = modelOf(element);
-  return (model & Inline) && !(model & FormField);
+  return (model & ContentModelBit::Inline) && !(model & ContentModelBit::FormField);
 }
 
 bool isEmptyText(const Node* node) {
@@ -136,7 +136,7 @@ bool insertMiscNode(Node* element, Node* node) {
     case NodeKind::StartTag:
     case NodeKind::EmptyTag: {
       const TagDef* tag = node->tagDef;
-      if (tag && (tag->model & Empty) && tag->id == TagId::Unknown &&
+      if (tag && (tag->model & ContentModelBit::Empty) && tag->id == TagId::Unknown &&
           (tag->versions & Proprietary)) {
         appendChild(element, node);
         return true;
@@ -152,9 +152,9 @@ void parseElement(Document* doc, Node* node, LexerMode mode) {
   const TagDef* tag = node->tagDef;
   if (!tag) return;
   Lexer* lexer = doc->lexer.get();
-  if (tag->model & Empty) lexer->wasWhite = false;
+  if (tag->model & ContentModelBit::Empty) lexer->wasWhite = false;
   if (!tag->parse) return;
-  if (!(tag->model & Inline)) lexer->insertSpace = false;
+  if (!(tag->model & ContentModelBit::Inline)) lexer->insertSpace = false;
   if (node->kind == NodeKind::EmptyTag) return;
   openElement(doc, node);
   tag->parse(doc, node, mode);
@@ -212,10 +212,10 @@ bool isPrunableShape(const Node* node, const Document* doc) {
   if (doc->lexer && doc->lexer->isHtml5 &&
       (node->attributes || isHtml5NewElement(node->tagDef) || isCustomElement(node)))
     return false;
-  if ((model & Block) && node->attributes) return false;
+  if ((model & ContentModelBit::Block) && node->attributes) return false;
   if (nodeIs(node, TagId::A) && node->attributes) return false;
   if (nodeIs(node, TagId::P) && !getOptionBool(doc, OptionId::DropEmptyParas)) return false;
-  if (model & (Row | Empty)) return false;
+  if (model & (ContentModelBit::Row | ContentModelBit::Empty)) return false;
   if (nodeIs(node, TagId::Applet) || nodeIs(node, TagId::Object)) return false;
   if (nodeIs(node, TagId::Script) && findAttribute(node, AttributeId::Src)) return false;
   if (nodeIs(node, TagId::Title) || nodeIs(node, TagId::Iframe) || nodeIs(node, TagId::Textarea))

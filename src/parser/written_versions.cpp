@@ -68,8 +68,8 @@ VersionMask placeMask(const Document* doc, const Node* node) {
   if (nodeIs(node, TagId::Noframes) && nodeIs(parent, TagId::Frameset)) return FramesetVersions;
   if (nodeIs(node, TagId::P) && nodeIs(parent, TagId::Address)) return ~StrictVersions;
   const ContentModel model = modelOf(node);
-  if (nodeIs(parent, TagId::Body) && (model & Inline) && !(model & (Block | Mixed)) &&
-      !nodeIs(node, TagId::Input))
+  if (nodeIs(parent, TagId::Body) && (model & ContentModelBit::Inline) &&
+      !(model & (ContentModelBit::Block | ContentModelBit::Mixed)) && !nodeIs(node, TagId::Input))
     return nodeIs(node, TagId::Img) ? ~StrictVersions : ~(Html20 | StrictVersions);
   return AllReadVersions;
 }

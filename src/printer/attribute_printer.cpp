@@ -152,8 +152,8 @@ void printAttribute(Document* doc, uint32_t indent, Node* node, NodeAttribute* a
     // XML has no attributes without values: a boolean one takes its name.
     const char* value = isBoolAttribute(attribute) ? attribute->name : "";
     printAttrValue(doc, indent, value, delimiter, false, script);
-  } else if (isBoolAttribute(attribute) || nodeHasModel(node, UserDefined) || !node->tagDef ||
-             isCustomElement(node)) {
+  } else if (isBoolAttribute(attribute) || nodeHasModel(node, ContentModelBit::UserDefined) ||
+             !node->tagDef || isCustomElement(node)) {
     markBreak(doc, indent);
   } else {
     printAttrValue(doc, indent, "", delimiter, wrappable, script);

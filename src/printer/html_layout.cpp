@@ -21,7 +21,7 @@ bool hasBlockChild(PrettyPrinter& printer, const Node* element) {
     printer.blockScanNode = element;
     printer.blockScanFound = false;
     for (const Node* child = element->firstChild; child; child = child->next) {
-      if (nodeHasModel(child, Block)) {
+      if (nodeHasModel(child, ContentModelBit::Block)) {
         printer.blockScanFound = true;
         break;
       }
@@ -33,8 +33,8 @@ bool hasBlockChild(PrettyPrinter& printer, const Node* element) {
 // html, head, body, frameset, noframes and head content other than title:
 // their tags stand on lines of their own.
 bool isStructural(const Node* node) {
-  return nodeHasModel(node, HtmlStructure) || nodeIs(node, TagId::Noframes) ||
-         (nodeHasModel(node, HeadContent) && !nodeIs(node, TagId::Title));
+  return nodeHasModel(node, ContentModelBit::HtmlStructure) || nodeIs(node, TagId::Noframes) ||
+         (nodeHasModel(node, ContentModelBit::HeadContent) && !nodeIs(node, TagId::Title));
 }
 
 bool hasTextChild(const Node* node) {
@@ -114,8 +114,9 @@ void printBlockElement(Document* doc, PrintMode mode, uint32_t indent, Node* nod
   endLineIfAny(doc, indent);
   if (settings.indentMode == AutoBool::Auto && node->prev) endLine(doc, indent);
 
-  const bool omitsStartTag =
-      settings.hideEndtags && nodeHasModel(node, OptionalStartTag) && !node->attributes;
+  const bool omitsStartTag = settings.hideEndtags &&
+                             nodeHasModel(node, ContentModelBit::OptionalStartTag) &&
+                             !node->attributes;
   if (!omitsStartTag) {
     printTag(doc, mode, indent, node);
     if (indents) {
@@ -136,7 +137,8 @@ void printBlockElement(Document* doc, PrintMode mode, uint32_t indent, Node* nod
   }
   if (isHead) --printer.openHeads;
 
-  const bool omitsEndTag = settings.hideEndtags && nodeHasModel(node, OptionalEndTag);
+  const bool omitsEndTag =
+      settings.hideEndtags && nodeHasModel(node, ContentModelBit::OptionalEndTag);
   if (indents || (!settings.hideEndtags && structural)) {
     endLineIfAny(doc, indent);
     if (!omitsEndTag) printEndTag(doc, node);
@@ -148,7 +150,9 @@ void printBlockElement(Document* doc, PrintMode mode, uint32_t indent, Node* nod
   if (!settings.verticalSpace) {
     if (settings.indentMode == AutoBool::No && !settings.hideEndtags && !nodeIs(node, TagId::Html))
       endLine(doc, indent);
-  } else if (node->next && nodeHasModel(node, Block | ListItem | DefListItem | TableContent)) {
+  } else if (node->next &&
+             nodeHasModel(node, ContentModelBit::Block | ContentModelBit::ListItem |
+                                    ContentModelBit::DefListItem | ContentModelBit::TableContent)) {
     endLine(doc, indent);
   }
 }
@@ -163,7 +167,7 @@ void printElement(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
     // Only void elements may be written without an end tag: a browser reads
     // "<div/>" or "<script src=a.js/>" as a start tag alone.
     if (node->kind == NodeKind::EmptyTag && !nodeIsEmptyElement(node) &&
-        !nodeHasModel(node, UserDefined))
+        !nodeHasModel(node, ContentModelBit::UserDefined))
       node->kind = NodeKind::StartTag;
   }
   // What is left of empty tags in HTML5 mode is custom elements, kept so.
@@ -192,13 +196,15 @@ bool indentsContent(Document* doc, const Node* element) {
   const PrintSettings& settings = doc->printer.settings;
   if (settings.indentMode == AutoBool::No || nodeIs(element, TagId::Textarea)) return false;
   if (settings.indentMode == AutoBool::Auto) {
-    if (element->firstChild && nodeHasModel(element, NoIndent))
+    if (element->firstChild && nodeHasModel(element, ContentModelBit::NoIndent))
       return hasBlockChild(doc->printer, element);
-    if (nodeHasModel(element, Heading) || nodeIs(element, TagId::Html) ||
+    if (nodeHasModel(element, ContentModelBit::Heading) || nodeIs(element, TagId::Html) ||
         nodeIs(element, TagId::P) || nodeIs(element, TagId::Title))
       return false;
   }
-  if (nodeHasModel(element, FormField | ObjectElement) || nodeIs(element, TagId::Map)) return true;
+  if (nodeHasModel(element, ContentModelBit::FormField | ContentModelBit::ObjectElement) ||
+      nodeIs(element, TagId::Map))
+    return true;
   return !nodeIsInline(element) && element->firstChild;
 }
 

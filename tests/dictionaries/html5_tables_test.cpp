@@ -25,29 +25,43 @@ TEST(Html5TagTable, EntriesOfNewAndChangedElements) {
     ParseRoutine parse;
   };
   const Row kRows[] = {
-      {"article", TagId::Article, Html5, Block, parseBlock},
-      {"audio", TagId::Audio, Html5, Inline | ObjectElement, parseBlock},
-      {"datalist", TagId::Datalist, Html5, Inline | FormField, parseSelect},
-      {"figcaption", TagId::Figcaption, Html5, Block | NoIndent, parseBlock},
-      {"math", TagId::Math, Html5, Inline, parseForeign},
-      {"slot", TagId::Slot, Html5, Block | Inline | Mixed, parseInline},
-      {"source", TagId::Source, Html5, Empty | Inline, parseEmpty},
-      {"svg", TagId::Svg, Html5, Inline, parseForeign},
-      {"template", TagId::Template, Html5, HeadContent | Block | Inline | Mixed, parseScript},
-      {"video", TagId::Video, Html5, Inline | ObjectElement, parseBlock},
+      {"article", TagId::Article, Html5, ContentModelBit::Block, parseBlock},
+      {"audio", TagId::Audio, Html5, ContentModelBit::Inline | ContentModelBit::ObjectElement,
+       parseBlock},
+      {"datalist", TagId::Datalist, Html5, ContentModelBit::Inline | ContentModelBit::FormField,
+       parseSelect},
+      {"figcaption", TagId::Figcaption, Html5, ContentModelBit::Block | ContentModelBit::NoIndent,
+       parseBlock},
+      {"math", TagId::Math, Html5, ContentModelBit::Inline, parseForeign},
+      {"slot", TagId::Slot, Html5,
+       ContentModelBit::Block | ContentModelBit::Inline | ContentModelBit::Mixed, parseInline},
+      {"source", TagId::Source, Html5, ContentModelBit::Empty | ContentModelBit::Inline,
+       parseEmpty},
+      {"svg", TagId::Svg, Html5, ContentModelBit::Inline, parseForeign},
+      {"template", TagId::Template, Html5,
+       ContentModelBit::HeadContent | ContentModelBit::Block | ContentModelBit::Inline |
+           ContentModelBit::Mixed,
+       parseScript},
+      {"video", TagId::Video, Html5, ContentModelBit::Inline | ContentModelBit::ObjectElement,
+       parseBlock},
       // changed built-in entries keep their ids
-      {"address", TagId::Address, 0x1fff | Html5, Block, parseBlock},
-      {"dt", TagId::Dt, 0x1fff | Html5, DefListItem | OptionalEndTag | NoIndent, parseBlock},
-      {"caption", TagId::Caption, 0x1ffe | Html5, TableContent, parseBlock},
-      {"embed", TagId::Embed, Html5, Empty | Inline | ImageLike, parseEmpty},
-      {"wbr", TagId::Wbr, Html5, Empty | Inline, parseEmpty},
-      {"menu", TagId::Menu, 0x6db | Html5, Block, parseList},
-      {"rt", TagId::Rt, 0x800 | Html5, Inline | OptionalEndTag, parseInline},
-      {"u", TagId::U, 0x6da | Html5, Inline, parseInline},
+      {"address", TagId::Address, 0x1fff | Html5, ContentModelBit::Block, parseBlock},
+      {"dt", TagId::Dt, 0x1fff | Html5,
+       ContentModelBit::DefListItem | ContentModelBit::OptionalEndTag | ContentModelBit::NoIndent,
+       parseBlock},
+      {"caption", TagId::Caption, 0x1ffe | Html5, ContentModelBit::TableContent, parseBlock},
+      {"embed", TagId::Embed, Html5,
+       ContentModelBit::Empty | ContentModelBit::Inline | ContentModelBit::ImageLike, parseEmpty},
+      {"wbr", TagId::Wbr, Html5, ContentModelBit::Empty | ContentModelBit::Inline, parseEmpty},
+      {"menu", TagId::Menu, 0x6db | Html5, ContentModelBit::Block, parseList},
+      {"rt", TagId::Rt, 0x800 | Html5, ContentModelBit::Inline | ContentModelBit::OptionalEndTag,
+       parseInline},
+      {"u", TagId::U, 0x6da | Html5, ContentModelBit::Inline, parseInline},
       // obsolete and proprietary entries are the built-in ones
-      {"center", TagId::Center, 0x6da, Block, parseBlock},
-      {"marquee", TagId::Marquee, 0x8000, Inline | OptionalEndTag, parseInline},
-      {"xmp", TagId::Xmp, 0x3, Block | Obsolete, parsePre},
+      {"center", TagId::Center, 0x6da, ContentModelBit::Block, parseBlock},
+      {"marquee", TagId::Marquee, 0x8000, ContentModelBit::Inline | ContentModelBit::OptionalEndTag,
+       parseInline},
+      {"xmp", TagId::Xmp, 0x3, ContentModelBit::Block | ContentModelBit::Obsolete, parsePre},
   };
   for (const Row& row : kRows) {
     const TagDef* def = findHtml5Tag(row.name, tagNameHash(row.name));
@@ -135,12 +149,12 @@ TEST_F(Html5DictionaryTest, DeclaredNamesGiveWayToTheModesOwnEntries) {
   setMode(true);
   EXPECT_EQ(lookupTag(doc, "section")->id, TagId::Section);
   // A declared name is found before the custom-element rule.
-  EXPECT_TRUE(lookupTag(doc, "my-el")->model & UserDefined);
+  EXPECT_TRUE(lookupTag(doc, "my-el")->model & ContentModelBit::UserDefined);
   setMode(false);
   const TagDef* declared = lookupTag(doc, "section");
   ASSERT_NE(declared, nullptr);
   EXPECT_EQ(declared->id, TagId::Unknown);
-  EXPECT_TRUE(declared->model & UserDefined);
+  EXPECT_TRUE(declared->model & ContentModelBit::UserDefined);
 }
 
 TEST_F(Html5DictionaryTest, CustomElementsGetOneEntryPerNameInTheModeOnly) {
@@ -148,7 +162,8 @@ TEST_F(Html5DictionaryTest, CustomElementsGetOneEntryPerNameInTheModeOnly) {
   const TagDef* first = lookupTag(doc, "x-card");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->id, TagId::Unknown);
-  EXPECT_EQ(first->model, ContentModel(Block | Inline | Mixed));
+  EXPECT_EQ(first->model, ContentModel(ContentModelBit::Block | ContentModelBit::Inline |
+                                       ContentModelBit::Mixed));
   EXPECT_EQ(first->parse, parseInline);
   EXPECT_EQ(first->versions, VersionMask(Html5));
   EXPECT_EQ(lookupTag(doc, "x-card"), first);

@@ -65,10 +65,17 @@ TEST_F(TagDictionaryTest, EachKindGivesItsModelAndParseRoutine) {
     ParseRoutine parse;
   };
   const Case cases[] = {
-      {DeclaredTagKind::Empty, "x-empty", Empty | NoIndent | UserDefined, parseBlock},
-      {DeclaredTagKind::Inline, "o:p", Inline | NoIndent | UserDefined, parseInline},
-      {DeclaredTagKind::Block, "x-block", Block | NoIndent | UserDefined, parseBlock},
-      {DeclaredTagKind::Pre, "x-pre", Block | NoIndent | UserDefined, parsePre},
+      {DeclaredTagKind::Empty, "x-empty",
+       ContentModelBit::Empty | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+       parseBlock},
+      {DeclaredTagKind::Inline, "o:p",
+       ContentModelBit::Inline | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+       parseInline},
+      {DeclaredTagKind::Block, "x-block",
+       ContentModelBit::Block | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+       parseBlock},
+      {DeclaredTagKind::Pre, "x-pre",
+       ContentModelBit::Block | ContentModelBit::NoIndent | ContentModelBit::UserDefined, parsePre},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -112,7 +119,8 @@ TEST_F(TagDictionaryTest, InlineThenBlockGivesOneEntryWithBothKinds) {
 
   EXPECT_EQ(lookupTag(doc, "foo"), def);  // nodes that point at it stay valid
   EXPECT_EQ(declaredCount(), 1u);
-  EXPECT_EQ(def->model, Inline | Block | NoIndent | UserDefined);
+  EXPECT_EQ(def->model, ContentModelBit::Inline | ContentModelBit::Block |
+                            ContentModelBit::NoIndent | ContentModelBit::UserDefined);
   EXPECT_EQ(def->parse, parseBlock);
   EXPECT_EQ(declaredNames(DeclaredTagKind::Inline), std::vector<std::string>{"foo"});
   EXPECT_EQ(declaredNames(DeclaredTagKind::Block), std::vector<std::string>{"foo"});
@@ -176,7 +184,8 @@ TEST_F(TagDictionaryTest, RemovalDropsTheCacheCellOfTheEntry) {
   declareTag(doc, DeclaredTagKind::Inline, "foo");
   const TagDef* again = lookupTag(doc, "foo");
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->model, Inline | NoIndent | UserDefined);  // nothing left of the block one
+  EXPECT_EQ(again->model, ContentModelBit::Inline | ContentModelBit::NoIndent |
+                              ContentModelBit::UserDefined);  // nothing left of the block one
 }
 
 TEST_F(TagDictionaryTest, NullNamesAndUnknownKindsDeclareNothing) {
@@ -238,7 +247,7 @@ TEST_F(TagDictionaryTest, EveryElementOfXmlInputGetsTheGenericEntry) {
   EXPECT_EQ(xml->id, TagId::Unknown);
   EXPECT_EQ(xml->name, nullptr);
   EXPECT_EQ(xml->versions, uint32_t(XmlOnly));
-  EXPECT_EQ(xml->model, uint32_t(Block));
+  EXPECT_EQ(xml->model, uint32_t(ContentModelBit::Block));
   EXPECT_EQ(xml->parse, nullptr);
   EXPECT_EQ(xml->check, nullptr);
   EXPECT_EQ(xml->attributeVersions, nullptr);

@@ -37,7 +37,7 @@ const AttributeDef* checkAttribute(Document* doc, Node* element, NodeAttribute* 
   if (def) {
     // An XML-only attribute such as xml:lang makes the document XHTML, except
     // in HTML5, whose HTML syntax allows it.
-    if ((def->versions & XmlOnly) && !(doc->lexer && doc->lexer->isHtml5)) {
+    if ((def->versions & VersionBit::XmlOnly) && !(doc->lexer && doc->lexer->isHtml5)) {
       if (doc->lexer) doc->lexer->isXhtml = true;
       if (!getOptionBool(doc, OptionId::OutputHtml)) {
         setOptionBool(doc, OptionId::OutputXhtml, true);
@@ -58,8 +58,9 @@ const AttributeDef* checkAttribute(Document* doc, Node* element, NodeAttribute* 
       return def;
   }
   const bool standardElement =
-      element->tagDef && (element->tagDef->versions & AllHtmlVersions) != 0;
-  if (standardElement && (attributeVersionsOn(attribute, element) & AllHtmlVersions) == 0) {
+      element->tagDef && (element->tagDef->versions & VersionBit::AllHtmlVersions) != 0;
+  if (standardElement &&
+      (attributeVersionsOn(attribute, element) & VersionBit::AllHtmlVersions) == 0) {
     reportAttributeProblem(doc, element, attribute, MessageCode::ProprietaryAttribute);
     dropIfAsked(doc, element, attribute);
   }

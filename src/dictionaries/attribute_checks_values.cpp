@@ -149,7 +149,7 @@ void checkValign(Document* doc, Node* element, NodeAttribute* attribute) {
   }
   if (valueIsOneOf(value, {"texttop", "absmiddle", "absbottom", "textbottom"})) {
     reportAttributeProblem(doc, element, attribute, MessageCode::ProprietaryAttributeValue);
-    constrainVersions(doc, Proprietary);
+    constrainVersions(doc, VersionBit::Proprietary);
     return;
   }
   reportInvalidValue(doc, element, attribute);

@@ -79,7 +79,7 @@ void declareTag(Document* doc, uint32_t kind, const char* name) {
     dict.cache.erase(def);  // a custom element of that name gives way to the declaration
   }
   if (!def) return;
-  def->versions = Proprietary;
+  def->versions = VersionBit::Proprietary;
   def->model |= rule->model;
   def->parse = rule->parse;
   def->check = nullptr;

@@ -132,9 +132,9 @@ void checkCaption(Document* doc, Node* node) {
   if (!align || !align->value) return;
   const std::string_view value = align->value;
   if (equalsNoCase(value, "left") || equalsNoCase(value, "right"))
-    constrainVersions(doc, TransitionalVersions);
+    constrainVersions(doc, VersionBit::TransitionalVersions);
   else if (equalsNoCase(value, "top") || equalsNoCase(value, "bottom"))
-    constrainVersions(doc, ~VersionMask(Html20 | Html32));
+    constrainVersions(doc, ~VersionMask(VersionBit::Html20 | VersionBit::Html32));
   else
     reportAttributeProblem(doc, node, align, MessageCode::BadAttributeValue);
 }

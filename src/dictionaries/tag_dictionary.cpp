@@ -24,7 +24,7 @@ const TagDef* customTagFor(TagDictionary& dict, const char* name) {
     if (custom.name == name) return &custom.def;
   if (!isValidCustomElementName(name)) return nullptr;
   TagDef& def = dict.customTags.emplace_front(name).def;
-  def.versions = Html5;
+  def.versions = VersionBit::Html5;
   def.model = ContentModelBit::Block | ContentModelBit::Inline | ContentModelBit::Mixed;
   def.parse = parseInline;
   return &def;
@@ -39,8 +39,8 @@ const TagDef* tagForId(const Document* doc, TagId id) {
 void initTagDictionary(Document* doc) {
   if (!doc) return;
   freeTagDictionary(doc);
-  doc->tagDictionary.xmlTagDef =
-      std::make_unique<TagDef>(TagDef{.versions = XmlOnly, .model = ContentModelBit::Block});
+  doc->tagDictionary.xmlTagDef = std::make_unique<TagDef>(
+      TagDef{.versions = VersionBit::XmlOnly, .model = ContentModelBit::Block});
 }
 
 void freeTagDictionary(Document* doc) {

@@ -128,7 +128,7 @@ bool decodeLegacyPrefix(Document* doc, const std::string& text, bool semicolon, 
     if (entity->code == '&' && !getOptionBool(doc, OptionId::QuoteAmpersand))
       lexer->buffer.append("amp;");
     lexer->buffer.append(rest);
-    lexer->versions &= entity->versions | Proprietary;
+    lexer->versions &= entity->versions | VersionBit::Proprietary;
     return true;
   }
   return false;
@@ -143,7 +143,7 @@ EntityRef lookupEntityRef(std::string_view text, bool isXml) {
     const bool hex = !rest.empty() && (rest[0] == 'x' || (!isXml && rest[0] == 'X'));
     ref.found = true;
     ref.code = hex ? numberOf(rest.substr(1), 16) : numberOf(rest, 10);
-    ref.versions = AllHtmlVersions;
+    ref.versions = VersionBit::AllHtmlVersions;
     return ref;
   }
   if (const EntityDef* entity = lookupEntity(text.substr(text.empty() ? 0 : 1))) {
@@ -152,7 +152,7 @@ EntityRef lookupEntityRef(std::string_view text, bool isXml) {
     ref.versions = entity->versions;
     return ref;
   }
-  ref.versions = isXml ? XmlOnly : Proprietary;
+  ref.versions = isXml ? VersionBit::XmlOnly : VersionBit::Proprietary;
   return ref;
 }
 
@@ -237,7 +237,7 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
     appendLexerChar(lexer, c);
     if (c == '&' && (xml || !getOptionBool(doc, OptionId::QuoteAmpersand)))
       lexer->buffer.append("amp;");
-    lexer->versions &= ref.versions | Proprietary;
+    lexer->versions &= ref.versions | VersionBit::Proprietary;
     return;
   }
   if (!ref.found) {

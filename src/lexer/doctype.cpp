@@ -65,7 +65,7 @@ VersionMask findGivenVersion(Document* doc, Node* doctype) {
   NodeAttribute* identifier = findAttributeByName(doctype, "PUBLIC");
   if (!identifier || !identifier->value) return 0;
   const VersionMask version = versionForPublicId(identifier->value);
-  if (version & XhtmlVersions) {
+  if (version & VersionBit::XhtmlVersions) {
     setOptionBool(doc, OptionId::OutputXml, true);
     setOptionBool(doc, OptionId::OutputXhtml, true);
     doc->lexer->isXhtml = true;
@@ -75,22 +75,24 @@ VersionMask findGivenVersion(Document* doc, Node* doctype) {
 }
 
 VersionMask bestVersion(const Document* doc) {
-  if (doc->lexer->isHtml5) return Html5;
+  if (doc->lexer->isHtml5) return VersionBit::Html5;
   const bool toXhtml = (getOptionBool(doc, OptionId::OutputXml) || isXhtml(doc)) &&
                        !getOptionBool(doc, OptionId::OutputHtml);
   const DoctypeMode mode = modeOf(doc);
   const bool html4Wanted = mode == DoctypeMode::Strict || mode == DoctypeMode::Transitional ||
-                           (doc->lexer->givenVersion & Html40AndLater);
+                           (doc->lexer->givenVersion & VersionBit::Html40AndLater);
   VersionMask allowed = ~VersionMask(0);
-  if (toXhtml) allowed &= XhtmlVersions;
-  if (html4Wanted) allowed &= Html40AndLater;
+  if (toXhtml) allowed &= VersionBit::XhtmlVersions;
+  if (html4Wanted) allowed &= VersionBit::Html40AndLater;
   return bestCompatibleVersion(doc->lexer->versions, allowed);
 }
 
 VersionMask currentVersion(const Document* doc) {
-  if (doc->lexer->isHtml5) return Html5;
+  if (doc->lexer->isHtml5) return VersionBit::Html5;
   const VersionMask given = doc->lexer->givenVersion;
-  if ((given == Xhtml11 || given == XhtmlBasic) && stillPossible(doc, given)) return given;
+  if ((given == VersionBit::Xhtml11 || given == VersionBit::XhtmlBasic) &&
+      stillPossible(doc, given))
+    return given;
   return bestVersion(doc);
 }
 
@@ -114,7 +116,7 @@ void fixDoctype(Document* doc) {
     return;
   }
   if (mode == DoctypeMode::Auto && stillPossible(doc, given) &&
-      (!(given & XhtmlVersions) || lexer->isXhtml) && doctype) {
+      (!(given & VersionBit::XhtmlVersions) || lexer->isXhtml) && doctype) {
     lexer->apparentVersion = given;
     return;
   }
@@ -132,11 +134,12 @@ void fixDoctype(Document* doc) {
   VersionMask version = 0;
   // HTML output never claims an XHTML version, even when its content fits
   // only XHTML 1.1: no HTML version fits it then.
-  if (mode == DoctypeMode::Auto) version = bestVersion(doc) & ~VersionMask(XhtmlVersions);
-  if (mode == DoctypeMode::Strict) version = Html401Strict;
-  if (mode == DoctypeMode::Transitional) version = Html401Transitional;
+  if (mode == DoctypeMode::Auto)
+    version = bestVersion(doc) & ~VersionMask(VersionBit::XhtmlVersions);
+  if (mode == DoctypeMode::Strict) version = VersionBit::Html401Strict;
+  if (mode == DoctypeMode::Transitional) version = VersionBit::Html401Transitional;
   lexer->apparentVersion = version;
-  if (lexer->isHtml5 && mode == DoctypeMode::User) lexer->apparentVersion = Html5;
+  if (lexer->isHtml5 && mode == DoctypeMode::User) lexer->apparentVersion = VersionBit::Html5;
   if (version == 0) return;
   doctype = declarationToFix(doc, doctype);
   if (!doctype) return;
@@ -167,18 +170,18 @@ void setXhtmlDoctype(Document* doc) {
     const VersionMask versions = lexer->versions;
     const VersionMask given = lexer->givenVersion;
     bool keepGiven = false;
-    if ((versions & Xhtml11) && given == Xhtml11)
+    if ((versions & VersionBit::Xhtml11) && given == VersionBit::Xhtml11)
       keepGiven = true;
-    else if ((versions & Xhtml11) && !(versions & Html40ToXhtml10))
-      chosen = Xhtml11;
-    else if ((versions & XhtmlBasic) && given == XhtmlBasic)
+    else if ((versions & VersionBit::Xhtml11) && !(versions & VersionBit::Html40ToXhtml10))
+      chosen = VersionBit::Xhtml11;
+    else if ((versions & VersionBit::XhtmlBasic) && given == VersionBit::XhtmlBasic)
       keepGiven = true;
-    else if (versions & StrictVersions)
-      chosen = Xhtml10Strict;
-    else if (versions & FramesetVersions)
-      chosen = Xhtml10Frameset;
-    else if (versions & TransitionalAndOlder)
-      chosen = Xhtml10Transitional;
+    else if (versions & VersionBit::StrictVersions)
+      chosen = VersionBit::Xhtml10Strict;
+    else if (versions & VersionBit::FramesetVersions)
+      chosen = VersionBit::Xhtml10Frameset;
+    else if (versions & VersionBit::TransitionalAndOlder)
+      chosen = VersionBit::Xhtml10Transitional;
     if (keepGiven) {
       if (!findAttributeByName(doctype, "SYSTEM"))
         setAttribute(doc, doctype, "SYSTEM", systemIdFor(given));
@@ -190,9 +193,9 @@ void setXhtmlDoctype(Document* doc) {
       return;
     }
   } else if (mode == DoctypeMode::Strict) {
-    chosen = Xhtml10Strict;
+    chosen = VersionBit::Xhtml10Strict;
   } else if (mode == DoctypeMode::Transitional) {
-    chosen = Xhtml10Transitional;
+    chosen = VersionBit::Xhtml10Transitional;
   } else {
     setAttribute(doc, doctype, "PUBLIC", userDoctype);
     setAttribute(doc, doctype, "SYSTEM", "");

@@ -20,7 +20,7 @@ bool isHtml5Doctype(const Node* doctype) {
 }
 
 void fixHtml5Doctype(Document* doc, bool xhtmlOutput) {
-  doc->lexer->apparentVersion = Html5;
+  doc->lexer->apparentVersion = VersionBit::Html5;
   Node* doctype = findDocType(&doc->root);
   if (!isHtml5Doctype(doctype)) {
     if (doctype) discardNode(doc, doctype);

@@ -77,10 +77,10 @@ struct Lexer {
   bool excludeBlocks = false;
   bool exiled = false;
   bool isXhtml = false;
-  bool isHtml5 = false;           // the document is read, repaired and written as HTML5
-  bool inForeign = false;         // an svg or math subtree is being read
-  VersionMask versions = AllReadVersions;  // versions the document can still be
-  VersionMask givenVersion = 0;   // the version its DOCTYPE names
+  bool isHtml5 = false;    // the document is read, repaired and written as HTML5
+  bool inForeign = false;  // an svg or math subtree is being read
+  VersionMask versions = VersionBit::AllReadVersions;  // versions the document can still be
+  VersionMask givenVersion = 0;                        // the version its DOCTYPE names
   VersionMask apparentVersion = 0;
   uint32_t textStart = 0;  // the current token's text in the buffer
   uint32_t textEnd = 0;

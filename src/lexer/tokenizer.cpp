@@ -269,8 +269,8 @@ bool reportsObsoleteInHtml5(const TagDef* tag) {
 void checkStartTag(Document* doc, Node* token) {
   Lexer* lexer = lexerOf(doc);
   const TagDef* tag = token->tagDef;
-  lexer->versions &= tag->versions | VersionMask(Proprietary);
-  if (tag->versions & Proprietary) {
+  lexer->versions &= tag->versions | VersionMask(VersionBit::Proprietary);
+  if (tag->versions & VersionBit::Proprietary) {
     const bool cleaned = getOptionBool(doc, OptionId::Clean) &&
                          (nodeIs(token, TagId::Nobr) || nodeIs(token, TagId::Wbr));
     if (!cleaned) {

@@ -158,7 +158,7 @@ void BlockParser::run() {
       }
       appendChild(element_, token);
       mode_ = LexerMode::CollapseSpace;
-      if (textMakesTransitional(element_)) constrainVersions(doc_, ~StrictVersions);
+      if (textMakesTransitional(element_)) constrainVersions(doc_, ~VersionBit::StrictVersions);
       continue;
     }
     if (insertMiscNode(element_, token)) continue;

@@ -9,7 +9,7 @@ using namespace parsing;
 
 namespace {
 
-constexpr VersionMask kNotForTextInBody = Html20 | StrictVersions;
+constexpr VersionMask kNotForTextInBody = VersionBit::Html20 | VersionBit::StrictVersions;
 
 // Objects with real content found in the head belong to the body.
 void relocateHeadObjects(Node* html) {
@@ -193,8 +193,9 @@ void parseBody(Document* doc, Node* body, LexerMode) {
           mode = LexerMode::SkipSpace;
           checkStack = true;
         } else if (elementModel & ContentModelBit::Inline) {
-          constrainVersions(
-              doc, nodeIs(token, TagId::Img) ? ~StrictVersions : ~(Html20 | StrictVersions));
+          constrainVersions(doc, nodeIs(token, TagId::Img)
+                                     ? ~VersionBit::StrictVersions
+                                     : ~(VersionBit::Html20 | VersionBit::StrictVersions));
           if (checkStack && !token->implicit) {
             checkStack = false;
             if (replayInline(doc, token) > 0) continue;

@@ -31,7 +31,7 @@ Node* findOrInferHead(Document* doc, Node* html) {
 
 void parseBodyOf(Document* doc, Node* html, LexerMode mode) {
   Node* body = inferElement(doc, TagId::Body);
-  constrainVersions(doc, ~FramesetVersions);
+  constrainVersions(doc, ~VersionBit::FramesetVersions);
   appendChild(html, body);
   parseElement(doc, body, mode);
 }
@@ -70,7 +70,7 @@ void parseHtml(Document* doc, Node* html, LexerMode mode) {
       }
       openEmptyStructure(token);
       if (!frameset || checkingAccess) {
-        constrainVersions(doc, ~FramesetVersions);
+        constrainVersions(doc, ~VersionBit::FramesetVersions);
         appendChild(html, token);
         parseElement(doc, token, mode);
         return;
@@ -140,7 +140,7 @@ void parseHtml(Document* doc, Node* html, LexerMode mode) {
       reportTagWarning(doc, html, token, MessageCode::NoframesContent);
       openEmptyStructure(noframes);
     }
-    constrainVersions(doc, FramesetVersions);
+    constrainVersions(doc, VersionBit::FramesetVersions);
     parseElement(doc, noframes, mode);
   }
   if (!frameset) {

@@ -193,7 +193,7 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
         continue;
       }
       if (nodeIs(element, TagId::Address)) {
-        constrainVersions(doc, ~StrictVersions);
+        constrainVersions(doc, ~VersionBit::StrictVersions);
         appendAndParse(doc, element, token, mode);
         continue;
       }

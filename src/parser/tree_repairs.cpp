@@ -137,7 +137,7 @@ bool insertMiscNode(Node* element, Node* node) {
     case NodeKind::EmptyTag: {
       const TagDef* tag = node->tagDef;
       if (tag && (tag->model & ContentModelBit::Empty) && tag->id == TagId::Unknown &&
-          (tag->versions & Proprietary)) {
+          (tag->versions & VersionBit::Proprietary)) {
         appendChild(element, node);
         return true;
       }

@@ -25,38 +25,40 @@ TEST(Html5TagTable, EntriesOfNewAndChangedElements) {
     ParseRoutine parse;
   };
   const Row kRows[] = {
-      {"article", TagId::Article, Html5, ContentModelBit::Block, parseBlock},
-      {"audio", TagId::Audio, Html5, ContentModelBit::Inline | ContentModelBit::ObjectElement,
-       parseBlock},
-      {"datalist", TagId::Datalist, Html5, ContentModelBit::Inline | ContentModelBit::FormField,
-       parseSelect},
-      {"figcaption", TagId::Figcaption, Html5, ContentModelBit::Block | ContentModelBit::NoIndent,
-       parseBlock},
-      {"math", TagId::Math, Html5, ContentModelBit::Inline, parseForeign},
-      {"slot", TagId::Slot, Html5,
+      {"article", TagId::Article, VersionBit::Html5, ContentModelBit::Block, parseBlock},
+      {"audio", TagId::Audio, VersionBit::Html5,
+       ContentModelBit::Inline | ContentModelBit::ObjectElement, parseBlock},
+      {"datalist", TagId::Datalist, VersionBit::Html5,
+       ContentModelBit::Inline | ContentModelBit::FormField, parseSelect},
+      {"figcaption", TagId::Figcaption, VersionBit::Html5,
+       ContentModelBit::Block | ContentModelBit::NoIndent, parseBlock},
+      {"math", TagId::Math, VersionBit::Html5, ContentModelBit::Inline, parseForeign},
+      {"slot", TagId::Slot, VersionBit::Html5,
        ContentModelBit::Block | ContentModelBit::Inline | ContentModelBit::Mixed, parseInline},
-      {"source", TagId::Source, Html5, ContentModelBit::Empty | ContentModelBit::Inline,
+      {"source", TagId::Source, VersionBit::Html5, ContentModelBit::Empty | ContentModelBit::Inline,
        parseEmpty},
-      {"svg", TagId::Svg, Html5, ContentModelBit::Inline, parseForeign},
-      {"template", TagId::Template, Html5,
+      {"svg", TagId::Svg, VersionBit::Html5, ContentModelBit::Inline, parseForeign},
+      {"template", TagId::Template, VersionBit::Html5,
        ContentModelBit::HeadContent | ContentModelBit::Block | ContentModelBit::Inline |
            ContentModelBit::Mixed,
        parseScript},
-      {"video", TagId::Video, Html5, ContentModelBit::Inline | ContentModelBit::ObjectElement,
-       parseBlock},
+      {"video", TagId::Video, VersionBit::Html5,
+       ContentModelBit::Inline | ContentModelBit::ObjectElement, parseBlock},
       // changed built-in entries keep their ids
-      {"address", TagId::Address, 0x1fff | Html5, ContentModelBit::Block, parseBlock},
-      {"dt", TagId::Dt, 0x1fff | Html5,
+      {"address", TagId::Address, 0x1fff | VersionBit::Html5, ContentModelBit::Block, parseBlock},
+      {"dt", TagId::Dt, 0x1fff | VersionBit::Html5,
        ContentModelBit::DefListItem | ContentModelBit::OptionalEndTag | ContentModelBit::NoIndent,
        parseBlock},
-      {"caption", TagId::Caption, 0x1ffe | Html5, ContentModelBit::TableContent, parseBlock},
-      {"embed", TagId::Embed, Html5,
+      {"caption", TagId::Caption, 0x1ffe | VersionBit::Html5, ContentModelBit::TableContent,
+       parseBlock},
+      {"embed", TagId::Embed, VersionBit::Html5,
        ContentModelBit::Empty | ContentModelBit::Inline | ContentModelBit::ImageLike, parseEmpty},
-      {"wbr", TagId::Wbr, Html5, ContentModelBit::Empty | ContentModelBit::Inline, parseEmpty},
-      {"menu", TagId::Menu, 0x6db | Html5, ContentModelBit::Block, parseList},
-      {"rt", TagId::Rt, 0x800 | Html5, ContentModelBit::Inline | ContentModelBit::OptionalEndTag,
-       parseInline},
-      {"u", TagId::U, 0x6da | Html5, ContentModelBit::Inline, parseInline},
+      {"wbr", TagId::Wbr, VersionBit::Html5, ContentModelBit::Empty | ContentModelBit::Inline,
+       parseEmpty},
+      {"menu", TagId::Menu, 0x6db | VersionBit::Html5, ContentModelBit::Block, parseList},
+      {"rt", TagId::Rt, 0x800 | VersionBit::Html5,
+       ContentModelBit::Inline | ContentModelBit::OptionalEndTag, parseInline},
+      {"u", TagId::U, 0x6da | VersionBit::Html5, ContentModelBit::Inline, parseInline},
       // obsolete and proprietary entries are the built-in ones
       {"center", TagId::Center, 0x6da, ContentModelBit::Block, parseBlock},
       {"marquee", TagId::Marquee, 0x8000, ContentModelBit::Inline | ContentModelBit::OptionalEndTag,
@@ -134,7 +136,7 @@ TEST_F(Html5DictionaryTest, LookupFollowsTheModeAndNeverMixesThem) {
   ASSERT_NE(onDiv, nullptr);
   EXPECT_NE(onDiv, offDiv);
   EXPECT_EQ(onDiv->id, TagId::Div);
-  EXPECT_TRUE(onDiv->versions & Html5);
+  EXPECT_TRUE(onDiv->versions & VersionBit::Html5);
   ASSERT_NE(lookupTag(doc, "section"), nullptr);
   EXPECT_EQ(tagForId(doc, TagId::Dt)->parse, parseBlock);
   setMode(false);
@@ -165,7 +167,7 @@ TEST_F(Html5DictionaryTest, CustomElementsGetOneEntryPerNameInTheModeOnly) {
   EXPECT_EQ(first->model, ContentModel(ContentModelBit::Block | ContentModelBit::Inline |
                                        ContentModelBit::Mixed));
   EXPECT_EQ(first->parse, parseInline);
-  EXPECT_EQ(first->versions, VersionMask(Html5));
+  EXPECT_EQ(first->versions, VersionMask(VersionBit::Html5));
   EXPECT_EQ(lookupTag(doc, "x-card"), first);
   EXPECT_NE(lookupTag(doc, "x-other"), first);
   EXPECT_EQ(lookupTag(doc, "xcard"), nullptr);

@@ -86,7 +86,7 @@ TEST_F(TagDictionaryTest, EachKindGivesItsModelAndParseRoutine) {
     ASSERT_NE(def, nullptr);
     EXPECT_EQ(def->id, TagId::Unknown);
     EXPECT_STREQ(def->name, c.name);
-    EXPECT_EQ(def->versions, uint32_t(Proprietary));
+    EXPECT_EQ(def->versions, uint32_t(VersionBit::Proprietary));
     EXPECT_EQ(def->model, c.model);
     EXPECT_EQ(def->parse, c.parse);
     EXPECT_EQ(def->check, nullptr);
@@ -246,7 +246,7 @@ TEST_F(TagDictionaryTest, EveryElementOfXmlInputGetsTheGenericEntry) {
   ASSERT_NE(xml, nullptr);
   EXPECT_EQ(xml->id, TagId::Unknown);
   EXPECT_EQ(xml->name, nullptr);
-  EXPECT_EQ(xml->versions, uint32_t(XmlOnly));
+  EXPECT_EQ(xml->versions, uint32_t(VersionBit::XmlOnly));
   EXPECT_EQ(xml->model, uint32_t(ContentModelBit::Block));
   EXPECT_EQ(xml->parse, nullptr);
   EXPECT_EQ(xml->check, nullptr);

@@ -253,8 +253,9 @@ TEST(TagTable, OnlyTheEighteenProprietaryElementsLackAStandardVersion) {
                                              "servlet", "spacer",  "wbr"};
   std::set<std::string> found;
   for (const TagDef& def : builtinTags()) {
-    if ((def.versions & AllHtmlVersions) == 0) found.insert(def.name);
-    EXPECT_EQ(def.versions & ~(AllHtmlVersions | Proprietary), 0u) << def.name;
+    if ((def.versions & VersionBit::AllHtmlVersions) == 0) found.insert(def.name);
+    EXPECT_EQ(def.versions & ~(VersionBit::AllHtmlVersions | VersionBit::Proprietary), 0u)
+        << def.name;
   }
   EXPECT_EQ(found, proprietary);
 }

@@ -27,7 +27,7 @@ class Tree {
  public:
   explicit Tree(std::initializer_list<std::pair<const char*, const char*>> options)
       : doc_(createDocument()) {
-    for (const auto& [name, value] : options) setOptionByName(doc_, name, value);
+    for (const auto& [name, value] : options) (void)setOptionByName(doc_, name, value);
     adjustOptions(optionsOf(doc_));
     setLexer(doc_, createLexer(doc_));
   }

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   quarv::Document* doc = quarv::createDocument();
   int next = 2;
   while (next + 1 < argc && std::strncmp(argv[next], "--", 2) == 0) {
-    quarv::setOptionByName(doc, argv[next] + 2, argv[next + 1]);
+    (void)quarv::setOptionByName(doc, argv[next] + 2, argv[next + 1]);  // reported by the call
     next += 2;
   }
   if (next != argc - 1) return usage();

@@ -64,7 +64,7 @@ void fixDoctype(Cleaner* cleaner) {
     return;
   }
   if (mode == DoctypeMode::Auto && stillPossible(cleaner->lexer, given) &&
-      (!(given & XhtmlVersions) || lexer->isXhtml) && doctype) {
+      (!(given & VersionBit::XhtmlVersions) || lexer->isXhtml) && doctype) {
     lexer->apparentVersion = given;
     return;
   }
@@ -82,11 +82,11 @@ void fixDoctype(Cleaner* cleaner) {
   VersionMask version = 0;
   // HTML output never claims an XHTML version, even when its content fits
   // only XHTML 1.1: no HTML version fits it then.
-  if (mode == DoctypeMode::Auto) version = bestVersion(cleaner->lexer) & ~VersionMask(XhtmlVersions);
-  if (mode == DoctypeMode::Strict) version = Html401Strict;
-  if (mode == DoctypeMode::Transitional) version = Html401Transitional;
+  if (mode == DoctypeMode::Auto) version = bestVersion(cleaner->lexer) & ~VersionMask(VersionBit::XhtmlVersions);
+  if (mode == DoctypeMode::Strict) version = VersionBit::Html401Strict;
+  if (mode == DoctypeMode::Transitional) version = VersionBit::Html401Transitional;
   lexer->apparentVersion = version;
-  if (lexer->isHtml5 && mode == DoctypeMode::User) lexer->apparentVersion = Html5;
+  if (lexer->isHtml5 && mode == DoctypeMode::User) lexer->apparentVersion = VersionBit::Html5;
   if (version == 0) return;
   doctype = declarationToFix(cleaner, doctype);
   if (!doctype) return;
@@ -117,18 +117,18 @@ void setXhtmlDoctype(Cleaner* cleaner) {
     const VersionMask versions = lexer->versions;
     const VersionMask given = lexer->givenVersion;
     bool keepGiven = false;
-    if ((versions & Xhtml11) && given == Xhtml11)
+    if ((versions & VersionBit::Xhtml11) && given == VersionBit::Xhtml11)
       keepGiven = true;
-    else if ((versions & Xhtml11) && !(versions & Html40ToXhtml10))
-      chosen = Xhtml11;
-    else if ((versions & XhtmlBasic) && given == XhtmlBasic)
+    else if ((versions & VersionBit::Xhtml11) && !(versions & VersionBit::Html40ToXhtml10))
+      chosen = VersionBit::Xhtml11;
+    else if ((versions & VersionBit::XhtmlBasic) && given == VersionBit::XhtmlBasic)
       keepGiven = true;
-    else if (versions & StrictVersions)
-      chosen = Xhtml10Strict;
-    else if (versions & FramesetVersions)
-      chosen = Xhtml10Frameset;
-    else if (versions & TransitionalAndOlder)
-      chosen = Xhtml10Transitional;
+    else if (versions & VersionBit::StrictVersions)
+      chosen = VersionBit::Xhtml10Strict;
+    else if (versions & VersionBit::FramesetVersions)
+      chosen = VersionBit::Xhtml10Frameset;
+    else if (versions & VersionBit::TransitionalAndOlder)
+      chosen = VersionBit::Xhtml10Transitional;
     if (keepGiven) {
       if (!findAttributeByName(doctype, "SYSTEM"))
         setAttribute(cleaner->lexer, doctype, "SYSTEM", systemIdFor(given));
@@ -140,9 +140,9 @@ void setXhtmlDoctype(Cleaner* cleaner) {
       return;
     }
   } else if (mode == DoctypeMode::Strict) {
-    chosen = Xhtml10Strict;
+    chosen = VersionBit::Xhtml10Strict;
   } else if (mode == DoctypeMode::Transitional) {
-    chosen = Xhtml10Transitional;
+    chosen = VersionBit::Xhtml10Transitional;
   } else {
     setAttribute(cleaner->lexer, doctype, "PUBLIC", userDoctype);
     setAttribute(cleaner->lexer, doctype, "SYSTEM", "");
@@ -173,7 +173,7 @@ void addGeneratorMeta(Cleaner* cleaner) {
 }
 
 void fixHtml5Doctype(Cleaner* cleaner, bool xhtmlOutput) {
-  cleaner->lexer->apparentVersion = Html5;
+  cleaner->lexer->apparentVersion = VersionBit::Html5;
   Node* doctype = findDocType(&cleaner->tree->root);
   if (!isHtml5Doctype(doctype)) {
     if (doctype) discardNode(cleaner->lexer, doctype);

@@ -153,7 +153,8 @@ bool mergeNestedDivs(Conversion& c, Node* node) {
 }
 
 bool takesBlockStyle(const Node* node) {
-  return nodeHasModel(node, Block | ListItem | DefListItem | TableContent) &&
+  return nodeHasModel(node, ContentModelBit::Block | ContentModelBit::ListItem |
+                                ContentModelBit::DefListItem | ContentModelBit::TableContent) &&
          !nodeIs(node, TagId::Table) && !nodeIs(node, TagId::Tr) && !nodeIs(node, TagId::Li);
 }
 
@@ -202,7 +203,8 @@ bool blockStyle(Conversion& c, Node* node) {
 
 // Inline elements and cells take the style of an only font child.
 bool inlineStyle(Conversion& c, Node* node) {
-  if (nodeIs(node, TagId::Font) || !nodeHasModel(node, Inline | Row) || !hasOneChild(node) ||
+  if (nodeIs(node, TagId::Font) ||
+      !nodeHasModel(node, ContentModelBit::Inline | ContentModelBit::Row) || !hasOneChild(node) ||
       !nodeIs(node->firstChild, TagId::Font))
     return false;
   absorbOnlyChild(c.cleaner, node, nullptr);

@@ -183,7 +183,7 @@ void cleanWordSiblings(Cleaner* cleaner, Node* node) {
       node = gatherPreformatted(cleaner, node);
       if (!node) return;
     }
-    if (nodeHasModel(node, Block) && holdsSingleSpace(cleaner, node)) {
+    if (nodeHasModel(node, ContentModelBit::Block) && holdsSingleSpace(cleaner, node)) {
       node = unwrapElement(cleaner, node);
     } else if (nodeIs(node, TagId::Style) || nodeIs(node, TagId::Meta) ||
                node->kind == NodeKind::Comment || isFileList(node)) {

@@ -65,7 +65,8 @@ void restoreSnapshot(OptionStore* store) {
   for (OptionId id : kTagLists) {
     if (const char* names = getOptionString(store, id)) {
       const std::string copy = names;
-      setOptionValue(store, id, copy.c_str());
+      // The names were accepted when first set, so they are accepted again.
+      (void)setOptionValue(store, id, copy.c_str());
     }
   }
 }

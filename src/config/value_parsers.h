@@ -23,7 +23,7 @@ bool parseCssPrefixOption(OptionStore* store, const OptionDef* option);
 bool parseTagNamesOption(OptionStore* store, const OptionDef* option);
 
 // Parses text with the option's parser; false when it is rejected.
-bool setOptionValue(OptionStore* store, OptionId id, const char* text);
+[[nodiscard]] bool setOptionValue(OptionStore* store, OptionId id, const char* text);
 // Sets char-encoding and the input and output encodings it implies; false
 // for a code outside the fourteen encodings.
 bool setEncodings(OptionStore* store, Encoding code);

@@ -153,7 +153,7 @@ VersionMask attributeVersionsOn(const NodeAttribute* attribute, const Node* elem
   }
   // A standard attribute on an element that does not take it belongs to no
   // version; a proprietary or XML one keeps its own.
-  return (def->versions & AllHtmlVersions) ? 0 : def->versions;
+  return (def->versions & VersionBit::AllHtmlVersions) ? 0 : def->versions;
 }
 
 VersionMask attributeVersionsById(const Node* element, AttributeId id) {

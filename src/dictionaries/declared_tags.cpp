@@ -13,12 +13,18 @@ struct DeclaredKindRule {
 };
 
 constexpr DeclaredKindRule kKindRules[] = {
-    {.kind = DeclaredTagKind::Empty, .model = Empty | NoIndent | UserDefined, .parse = ParseRoutine::Block},
+    {.kind = DeclaredTagKind::Empty,
+     .model = ContentModelBit::Empty | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+     .parse = ParseRoutine::Block},
     {.kind = DeclaredTagKind::Inline,
-     .model = Inline | NoIndent | UserDefined,
+     .model = ContentModelBit::Inline | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
      .parse = ParseRoutine::Inline},
-    {.kind = DeclaredTagKind::Block, .model = Block | NoIndent | UserDefined, .parse = ParseRoutine::Block},
-    {.kind = DeclaredTagKind::Pre, .model = Block | NoIndent | UserDefined, .parse = ParseRoutine::Pre},
+    {.kind = DeclaredTagKind::Block,
+     .model = ContentModelBit::Block | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+     .parse = ParseRoutine::Block},
+    {.kind = DeclaredTagKind::Pre,
+     .model = ContentModelBit::Block | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+     .parse = ParseRoutine::Pre},
 };
 
 const DeclaredKindRule* ruleFor(uint32_t kind) {
@@ -31,10 +37,12 @@ const DeclaredKindRule* ruleFor(uint32_t kind) {
 // tells them apart. An entry declared as several kinds belongs to each.
 bool belongsToKinds(const TagDef& def, uint32_t kinds) {
   if (kinds == 0) return true;
-  return ((kinds & DeclaredTagKind::Empty) && (def.model & Empty)) ||
-         ((kinds & DeclaredTagKind::Inline) && (def.model & Inline)) ||
-         ((kinds & DeclaredTagKind::Block) && (def.model & Block) && def.parse == ParseRoutine::Block) ||
-         ((kinds & DeclaredTagKind::Pre) && (def.model & Block) && def.parse == ParseRoutine::Pre);
+  return ((kinds & DeclaredTagKind::Empty) && (def.model & ContentModelBit::Empty)) ||
+         ((kinds & DeclaredTagKind::Inline) && (def.model & ContentModelBit::Inline)) ||
+         ((kinds & DeclaredTagKind::Block) && (def.model & ContentModelBit::Block) &&
+          def.parse == ParseRoutine::Block) ||
+         ((kinds & DeclaredTagKind::Pre) && (def.model & ContentModelBit::Block) &&
+          def.parse == ParseRoutine::Pre);
 }
 
 // Keeps each entry's next pointing at the entry after it in the list.
@@ -69,7 +77,7 @@ void TagDictionary::declareTag(uint32_t kind, const char* name) {
     dict.cache.erase(def);  // a custom element of that name gives way to the declaration
   }
   if (!def) return;
-  def->versions = Proprietary;
+  def->versions = VersionBit::Proprietary;
   def->model |= rule->model;
   def->parse = rule->parse;
   def->check = CheckRoutine::None;

@@ -117,7 +117,7 @@ static_assert(kNewCount == kHtml5AttributeCount);
 constexpr std::array<AttributeDef, kNewCount> buildEntries() {
   std::array<AttributeDef, kNewCount> entries{};
   for (std::size_t i = 0; i < kNewCount; ++i)
-    entries[i] = AttributeDef{html5Id(uint32_t(i)), kNewAttributes[i].name, Html5,
+    entries[i] = AttributeDef{html5Id(uint32_t(i)), kNewAttributes[i].name, VersionBit::Html5,
                               kNewAttributes[i].checker, 0};
   return entries;
 }

@@ -21,8 +21,8 @@ const TagDef* customTagFor(TagDictionary& dict, const char* name) {
     if (custom.name == name) return &custom.def;
   if (!isValidCustomElementName(name)) return nullptr;
   TagDef& def = dict.customTags.emplace_front(name).def;
-  def.versions = Html5;
-  def.model = Block | Inline | Mixed;
+  def.versions = VersionBit::Html5;
+  def.model = ContentModelBit::Block | ContentModelBit::Inline | ContentModelBit::Mixed;
   def.parse = ParseRoutine::Inline;
   return &def;
 }
@@ -36,8 +36,8 @@ const TagDef* tagForId(const TagDictionary* dict, TagId id) {
 void initTagDictionary(TagDictionary* dict) {
   if (!dict) return;
   freeTagDictionary(dict);
-  dict->xmlTagDef =
-      std::make_unique<TagDef>(TagDef{.versions = XmlOnly, .model = Block});
+  dict->xmlTagDef = std::make_unique<TagDef>(
+      TagDef{.versions = VersionBit::XmlOnly, .model = ContentModelBit::Block});
 }
 
 void freeTagDictionary(TagDictionary* dict) {

@@ -10,6 +10,9 @@
 namespace quarv {
 namespace {
 
+// The table is data; the model bits read best by their short names.
+using namespace ContentModelBit;
+
 // One row per element, in id order. Versions are written in hex, which keeps
 // the recurring groups (0x1fff, 0xffe, 0x6da ...) recognisable. The attribute
 // lists are attached later, so attributeVersions stays null throughout.

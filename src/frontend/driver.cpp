@@ -132,7 +132,7 @@ std::optional<Driver::Handled> Driver::handleGnuForm(const char* argument, const
     const std::string inlineValue(name.substr(equals + 1));
     // The check switch takes no value of its own, but "--check=no" names one.
     if (equalsNoCase(name.substr(0, equals), "check")) {
-      setOptionByName(doc_, "check", inlineValue.c_str());
+      (void)setOptionByName(doc_, "check", inlineValue.c_str());
       return Handled{1};
     }
     const Handled handled = handleOption(option.c_str(), inlineValue.c_str());
@@ -166,7 +166,7 @@ Driver::Handled Driver::handleOption(const char* argument, const char* value) {
   } else if (equalsAnyNoCase(
                  word, {"raw", "ascii", "latin0", "latin1", "utf8", "iso2022", "utf16le", "utf16be",
                         "utf16", "shiftjis", "big5", "mac", "win1252", "ibm858"})) {
-    setCharEncoding(doc_, std::string(word).c_str());
+    (void)setCharEncoding(doc_, std::string(word).c_str());
   } else if (equalsNoCase(word, "numeric")) {
     setOptionBool(doc_, OptionId::NumericEntities, true);
   } else if (equalsAnyNoCase(word, {"modify", "change", "update"})) {
@@ -192,16 +192,16 @@ Driver::Handled Driver::handleOption(const char* argument, const char* value) {
     return {0, true};
   } else if (equalsNoCase(word, "config")) {
     if (!value) return {};
-    loadConfig(doc_, value);
+    (void)loadConfig(doc_, value);
     checkErrorFile();
     return {2};
   } else if (equalsAnyNoCase(word, {"language", "lang"})) {
     if (!value) return {};
-    setOptionValue(optionsOf(doc_), OptionId::Language, value);
+    (void)setOptionValue(optionsOf(doc_), OptionId::Language, value);
     return {2};
   } else if (equalsAnyNoCase(word, {"output", "-output-file", "o"})) {
     if (!value) return {};
-    setOptionValue(optionsOf(doc_), OptionId::OutputFile, value);
+    (void)setOptionValue(optionsOf(doc_), OptionId::OutputFile, value);
     return {2};
   } else if (equalsAnyNoCase(word, {"file", "-file", "f"})) {
     if (!value) return {};
@@ -273,7 +273,8 @@ void Driver::handleLetters(std::string_view letters) {
 }
 
 void Driver::processFile(const char* path) {
-  if (getOptionBool(doc_, OptionId::GnuEmacs)) setOptionValue(optionsOf(doc_), OptionId::GnuEmacsFile, path);
+  if (getOptionBool(doc_, OptionId::GnuEmacs))
+    (void)setOptionValue(optionsOf(doc_), OptionId::GnuEmacsFile, path);
   processInput(path);
   filesProcessed_ = true;
 }
@@ -282,7 +283,7 @@ void Driver::processStdin() {
   // Without this, messages about standard input would carry the name of the
   // file before it.
   if (getOptionBool(doc_, OptionId::GnuEmacs))
-    setOptionValue(optionsOf(doc_), OptionId::GnuEmacsFile, "stdin");
+    (void)setOptionValue(optionsOf(doc_), OptionId::GnuEmacsFile, "stdin");
   noticeTerminalInput(stderr, filesProcessed_);
   processInput(nullptr);
 }
@@ -322,19 +323,21 @@ void Driver::checkOneInput(const char* path) {
   totalWarnings_ += doc_->reporter.warningCount;
 }
 
+// Whatever goes wrong while saving has been reported and counted by then; the
+// run goes on with the next input, so the statuses below are not needed.
 void Driver::saveOutput(const char* path) {
   const char* outputFile = getOptionString(doc_, OptionId::OutputFile);
   if (path && getOptionBool(doc_, OptionId::WriteBack)) {
-    saveFile(doc_, path);
+    (void)saveFile(doc_, path);
   } else if (outputFile && std::strcmp(outputFile, "-") != 0) {
     if (inputs_.includes(outputFile) || sameFile(path, outputFile)) {
       reportOutputIsInput(&doc_->reporter, outputFile);
       restoreOptions(doc_);
       return;
     }
-    saveFile(doc_, outputFile);
+    (void)saveFile(doc_, outputFile);
   } else {
-    saveStdout(doc_);
+    (void)saveStdout(doc_);
   }
 }
 

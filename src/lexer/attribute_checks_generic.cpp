@@ -38,7 +38,7 @@ const AttributeDef* checkAttribute(Lexer* lexer, Node* element, NodeAttribute* a
   if (def) {
     // An XML-only attribute such as xml:lang makes the document XHTML, except
     // in HTML5, whose HTML syntax allows it.
-    if ((def->versions & XmlOnly) && !(lexer && lexer->isHtml5)) {
+    if ((def->versions & VersionBit::XmlOnly) && !(lexer && lexer->isHtml5)) {
       if (lexer) lexer->isXhtml = true;
       if (!getOptionBool(lexer->options, OptionId::OutputHtml)) {
         setOptionBool(lexer->options, OptionId::OutputXhtml, true);
@@ -60,8 +60,8 @@ const AttributeDef* checkAttribute(Lexer* lexer, Node* element, NodeAttribute* a
       return def;
   }
   const bool standardElement =
-      element->tagDef && (element->tagDef->versions & AllHtmlVersions) != 0;
-  if (standardElement && (attributeVersionsOn(attribute, element) & AllHtmlVersions) == 0) {
+      element->tagDef && (element->tagDef->versions & VersionBit::AllHtmlVersions) != 0;
+  if (standardElement && (attributeVersionsOn(attribute, element) & VersionBit::AllHtmlVersions) == 0) {
     reportAttributeProblem(lexer->reporter, element, attribute, MessageCode::ProprietaryAttribute);
     dropIfAsked(lexer, element, attribute);
   }

@@ -144,12 +144,13 @@ void checkValign(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   const char* value = attribute->value;
   if (valueIsOneOf(value, {"top", "middle", "bottom", "baseline"})) return;
   if (valueIsOneOf(value, {"left", "right"})) {
-    if (!elementHasModel(element, ImageLike)) reportInvalidValue(lexer, element, attribute);
+    if (!elementHasModel(element, ContentModelBit::ImageLike))
+      reportInvalidValue(lexer, element, attribute);
     return;
   }
   if (valueIsOneOf(value, {"texttop", "absmiddle", "absbottom", "textbottom"})) {
     reportAttributeProblem(lexer->reporter, element, attribute, MessageCode::ProprietaryAttributeValue);
-    constrainVersions(lexer, Proprietary);
+    constrainVersions(lexer, VersionBit::Proprietary);
     return;
   }
   reportInvalidValue(lexer, element, attribute);
@@ -157,7 +158,7 @@ void checkValign(Lexer* lexer, Node* element, NodeAttribute* attribute) {
 
 void checkAlign(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   // Images and objects align vertically too.
-  if (elementHasModel(element, ImageLike)) {
+  if (elementHasModel(element, ContentModelBit::ImageLike)) {
     checkValign(lexer, element, attribute);
     return;
   }
@@ -169,7 +170,9 @@ void checkAlign(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   if (elementIs(element, TagId::Caption)) return;  // the caption check judges it
   const char* value = attribute->value;
   if (valueIsOneOf(value, {"left", "right", "center", "justify"})) return;
-  if (valueIsOneOf(value, {"char"}) && elementHasModel(element, TableContent | Row)) return;
+  if (valueIsOneOf(value, {"char"}) &&
+      elementHasModel(element, ContentModelBit::TableContent | ContentModelBit::Row))
+    return;
   reportInvalidValue(lexer, element, attribute);
 }
 

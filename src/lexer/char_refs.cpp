@@ -128,7 +128,7 @@ bool decodeLegacyPrefix(Lexer* lexer, const std::string& text, bool semicolon, b
     if (entity->code == '&' && !getOptionBool(lexer->options, OptionId::QuoteAmpersand))
       lexer->tree->text.append("amp;");
     lexer->tree->text.append(rest);
-    lexer->versions &= entity->versions | Proprietary;
+    lexer->versions &= entity->versions | VersionBit::Proprietary;
     return true;
   }
   return false;
@@ -143,7 +143,7 @@ EntityRef lookupEntityRef(std::string_view text, bool isXml) {
     const bool hex = !rest.empty() && (rest[0] == 'x' || (!isXml && rest[0] == 'X'));
     ref.found = true;
     ref.code = hex ? numberOf(rest.substr(1), 16) : numberOf(rest, 10);
-    ref.versions = AllHtmlVersions;
+    ref.versions = VersionBit::AllHtmlVersions;
     return ref;
   }
   if (const EntityDef* entity = lookupEntity(text.substr(text.empty() ? 0 : 1))) {
@@ -152,7 +152,7 @@ EntityRef lookupEntityRef(std::string_view text, bool isXml) {
     ref.versions = entity->versions;
     return ref;
   }
-  ref.versions = isXml ? XmlOnly : Proprietary;
+  ref.versions = isXml ? VersionBit::XmlOnly : VersionBit::Proprietary;
   return ref;
 }
 
@@ -236,7 +236,7 @@ void parseCharRef(Lexer* lexer, LexerMode mode, bool inAttribute) {
     appendLexerChar(lexer, c);
     if (c == '&' && (xml || !getOptionBool(lexer->options, OptionId::QuoteAmpersand)))
       lexer->tree->text.append("amp;");
-    lexer->versions &= ref.versions | Proprietary;
+    lexer->versions &= ref.versions | VersionBit::Proprietary;
     return;
   }
   if (!ref.found) {

@@ -36,7 +36,7 @@ VersionMask findGivenVersion(Lexer* lexer, Node* doctype) {
   NodeAttribute* identifier = findAttributeByName(doctype, "PUBLIC");
   if (!identifier || !identifier->value) return 0;
   const VersionMask version = versionForPublicId(identifier->value);
-  if (version & XhtmlVersions) {
+  if (version & VersionBit::XhtmlVersions) {
     setOptionBool(lexer->options, OptionId::OutputXml, true);
     setOptionBool(lexer->options, OptionId::OutputXhtml, true);
     lexer->isXhtml = true;
@@ -46,22 +46,22 @@ VersionMask findGivenVersion(Lexer* lexer, Node* doctype) {
 }
 
 VersionMask bestVersion(const Lexer* lexer) {
-  if (lexer->isHtml5) return Html5;
+  if (lexer->isHtml5) return VersionBit::Html5;
   const bool toXhtml = (getOptionBool(lexer->options, OptionId::OutputXml) || isXhtml(lexer)) &&
                        !getOptionBool(lexer->options, OptionId::OutputHtml);
   const DoctypeMode mode = modeOf(lexer);
   const bool html4Wanted = mode == DoctypeMode::Strict || mode == DoctypeMode::Transitional ||
-                           (lexer->givenVersion & Html40AndLater);
+                           (lexer->givenVersion & VersionBit::Html40AndLater);
   VersionMask allowed = ~VersionMask(0);
-  if (toXhtml) allowed &= XhtmlVersions;
-  if (html4Wanted) allowed &= Html40AndLater;
+  if (toXhtml) allowed &= VersionBit::XhtmlVersions;
+  if (html4Wanted) allowed &= VersionBit::Html40AndLater;
   return bestCompatibleVersion(lexer->versions, allowed);
 }
 
 VersionMask currentVersion(const Lexer* lexer) {
-  if (lexer->isHtml5) return Html5;
+  if (lexer->isHtml5) return VersionBit::Html5;
   const VersionMask given = lexer->givenVersion;
-  if ((given == Xhtml11 || given == XhtmlBasic) && stillPossible(lexer, given)) return given;
+  if ((given == VersionBit::Xhtml11 || given == VersionBit::XhtmlBasic) && stillPossible(lexer, given)) return given;
   return bestVersion(lexer);
 }
 

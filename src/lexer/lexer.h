@@ -57,10 +57,10 @@ struct Lexer {
   bool wasWhite = false;     // the last character appended to the text was white space
   bool insertSpace = false;  // one space is owed to the next text
   bool isXhtml = false;
-  bool isHtml5 = false;           // the document is read, repaired and written as HTML5
-  bool inForeign = false;         // an svg or math subtree is being read
-  VersionMask versions = AllReadVersions;  // versions the document can still be
-  VersionMask givenVersion = 0;   // the version its DOCTYPE names
+  bool isHtml5 = false;    // the document is read, repaired and written as HTML5
+  bool inForeign = false;  // an svg or math subtree is being read
+  VersionMask versions = VersionBit::AllReadVersions;  // versions the document can still be
+  VersionMask givenVersion = 0;                        // the version its DOCTYPE names
   VersionMask apparentVersion = 0;
   uint32_t textStart = 0;  // the current token's text in the buffer
   uint32_t textEnd = 0;
@@ -91,7 +91,7 @@ void setHtml5Mode(Lexer* lexer, bool on);
 // Narrows the versions the document can be to `mask`, keeping the
 // proprietary bits.
 inline void constrainVersions(Lexer* lexer, VersionMask mask) {
-  if (lexer) lexer->versions &= mask | Proprietary;
+  if (lexer) lexer->versions &= mask | VersionBit::Proprietary;
 }
 
 

@@ -280,11 +280,11 @@ bool nodeHasModel(const Node* node, uint32_t bits) {
 }
 
 bool nodeIsInline(const Node* node) {
-  return nodeHasModel(node, Inline);
+  return nodeHasModel(node, ContentModelBit::Inline);
 }
 
 bool nodeIsEmptyElement(const Node* node) {
-  return nodeHasModel(node, Empty);
+  return nodeHasModel(node, ContentModelBit::Empty);
 }
 
 int headingLevel(const Node* node) {
@@ -300,13 +300,14 @@ bool nodeIsHeading(const Node* node) {
 }
 
 bool nodeIsContainerStartTag(const Node* node) {
-  return node && node->kind == NodeKind::StartTag && !hasModelBit(node->tagDef, Empty);
+  return node && node->kind == NodeKind::StartTag &&
+         !hasModelBit(node->tagDef, ContentModelBit::Empty);
 }
 
 Node* nearestBlockAncestor(const Node* node) {
   if (!node) return nullptr;
   for (Node* ancestor = node->parent; ancestor; ancestor = ancestor->parent)
-    if (!hasModelBit(ancestor->tagDef, Inline)) return ancestor;
+    if (!hasModelBit(ancestor->tagDef, ContentModelBit::Inline)) return ancestor;
   return nullptr;
 }
 

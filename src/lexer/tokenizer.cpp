@@ -265,8 +265,8 @@ bool reportsObsoleteInHtml5(const TagDef* tag) {
 // Versions, proprietary elements and repeated attributes, for HTML input.
 void checkStartTag(Lexer* lexer, Node* token) {
   const TagDef* tag = token->tagDef;
-  lexer->versions &= tag->versions | VersionMask(Proprietary);
-  if (tag->versions & Proprietary) {
+  lexer->versions &= tag->versions | VersionMask(VersionBit::Proprietary);
+  if (tag->versions & VersionBit::Proprietary) {
     const bool cleaned = getOptionBool(lexer->options, OptionId::Clean) &&
                          (nodeIs(token, TagId::Nobr) || nodeIs(token, TagId::Wbr));
     if (!cleaned) {

@@ -9,15 +9,16 @@
 namespace quarv {
 namespace {
 
-constexpr ContentModel kBlockLike = Block | ListItem | DefListItem | Heading;
+constexpr ContentModel kBlockLike = ContentModelBit::Block | ContentModelBit::ListItem |
+                                    ContentModelBit::DefListItem | ContentModelBit::Heading;
 
 bool isInlineElement(const Node* node) {
-  return nodeIsElement(node) && node->tagDef && (node->tagDef->model & Inline);
+  return nodeIsElement(node) && node->tagDef && (node->tagDef->model & ContentModelBit::Inline);
 }
 
 bool rendersAsBlock(const Node* node) {
   return nodeIsElement(node) && node->tagDef && (node->tagDef->model & kBlockLike) &&
-         !(node->tagDef->model & Inline);
+         !(node->tagDef->model & ContentModelBit::Inline);
 }
 
 // The nearest node before (or after) this one in the same line of text,

@@ -47,7 +47,7 @@ class BlockParser {
         model_(modelOf(element)),
         // A button's content is its own: inline elements open around it are
         // not re-opened inside, or each reading would nest one more.
-        isObject_((model_ & ObjectElement) != 0 || nodeIs(element, TagId::Button)),
+        isObject_((model_ & ContentModelBit::ObjectElement) != 0 || nodeIs(element, TagId::Button)),
         savedBase_(parser_->inlineStackBase),
         // parseHead appends a head noscript directly to the head.
         inHeadNoscript_(lexer_->isHtml5 && nodeIs(element, TagId::Noscript) &&
@@ -73,7 +73,7 @@ class BlockParser {
     parser_->inlineStackBase = savedBase_;
   }
   void endWithReport() {
-    if (!(model_ & OptionalEndTag))
+    if (!(model_ & ContentModelBit::OptionalEndTag))
       reportTagWarning(parser_->reporter, element_, element_, MessageCode::MissingEndTag);
     closeObject();
     trimSpaces(parser_->lexer, element_);
@@ -102,7 +102,7 @@ void BlockParser::run() {
   if (nodeIs(element_, TagId::Form) && hasAncestor(element_, TagId::Form))
     reportTagWarning(parser_->reporter, element_, element_, MessageCode::IllegalNesting);
   if (isObject_) parser_->inlineStackBase = parser_->inlineStack.size();
-  if (!(model_ & Mixed)) replayInline(parser_, nullptr);
+  if (!(model_ & ContentModelBit::Mixed)) replayInline(parser_, nullptr);
 
   while (Node* token = getToken(parser_, mode_)) {
     if (isEndTag(token) && token->tagDef &&
@@ -144,7 +144,7 @@ void BlockParser::run() {
         ungetToken(parser_);
         endWithReport();
         return;
-      } else if (parser_->exiled && hasModel(token, TableContent)) {
+      } else if (parser_->exiled && hasModel(token, ContentModelBit::TableContent)) {
         // Back to the table, whose end restores the inline base.
         ungetToken(parser_);
         trimSpaces(parser_->lexer, element_);
@@ -154,17 +154,18 @@ void BlockParser::run() {
     if (nodeIsText(token)) {
       if (checkStack_) {
         checkStack_ = false;
-        if (!(model_ & Mixed) && replayInline(parser_, token) > 0) continue;
+        if (!(model_ & ContentModelBit::Mixed) && replayInline(parser_, token) > 0) continue;
       }
       appendChild(element_, token);
       mode_ = LexerMode::CollapseSpace;
-      if (textMakesTransitional(element_)) constrainVersions(parser_->lexer, ~StrictVersions);
+      if (textMakesTransitional(element_)) constrainVersions(parser_->lexer, ~VersionBit::StrictVersions);
       continue;
     }
     if (insertMiscNode(element_, token)) continue;
     if (nodeIs(token, TagId::Param) || nodeIs(token, TagId::Area)) {
-      const bool fits = nodeIs(token, TagId::Param) ? (model_ & ParamContainer) != 0
-                                                    : nodeIs(element_, TagId::Map);
+      const bool fits = nodeIs(token, TagId::Param)
+                            ? (model_ & ContentModelBit::ParamContainer) != 0
+                            : nodeIs(element_, TagId::Map);
       if (fits && nodeIsElement(token))
         appendChild(element_, token);
       else
@@ -177,7 +178,7 @@ void BlockParser::run() {
     }
 
     PushedBack pushedBack;  // the token behind an inferred wrapper
-    if (!hasModel(token, Inline)) {
+    if (!hasModel(token, ContentModelBit::Inline)) {
       const Step step = handleNonInline(token, pushedBack);
       if (step == Step::Next) continue;
       if (step == Step::Return) return;
@@ -186,7 +187,7 @@ void BlockParser::run() {
       place(token, pushedBack);
       continue;
     }
-    if (hasModel(token, Inline)) popInline(parser_, token);
+    if (hasModel(token, ContentModelBit::Inline)) popInline(parser_, token);
     discardToken(parser_, element_, token);
   }
   endWithReport();
@@ -204,7 +205,7 @@ BlockParser::Step BlockParser::handleHeadNoscript(Node* token) {
     }
   } else if (!nodeIsElement(token)) {
     return Step::Place;
-  } else if (hasModel(token, HeadContent)) {
+  } else if (hasModel(token, ContentModelBit::HeadContent)) {
     appendChild(element_, token);
     parseElement(parser_, token, LexerMode::SkipSpace);
     return Step::Next;
@@ -231,9 +232,9 @@ BlockParser::Step BlockParser::handleNonInline(Node*& token, PushedBack& pushedB
     return Step::Next;
   }
   if (isCell(element_)) return handleCellContent(token, pushedBack);
-  if (!hasModel(token, Block)) return handleMisplaced(token, pushedBack);
+  if (!hasModel(token, ContentModelBit::Block)) return handleMisplaced(token, pushedBack);
   if (parser_->excludeBlocks) {
-    if (!(model_ & OptionalEndTag)) reportMissingEndBefore(token);
+    if (!(model_ & ContentModelBit::OptionalEndTag)) reportMissingEndBefore(token);
     ungetToken(parser_);
     endBefore();
     return Step::Return;
@@ -244,16 +245,16 @@ BlockParser::Step BlockParser::handleNonInline(Node*& token, PushedBack& pushedB
 // Inside a table cell: list items get their list, other table parts end
 // the cell so that the row can take them.
 BlockParser::Step BlockParser::handleCellContent(Node*& token, PushedBack& pushedBack) {
-  if (hasModel(token, HeadContent)) {
+  if (hasModel(token, ContentModelBit::HeadContent)) {
     moveToHead(parser_, element_, token);
     return Step::Next;
   }
-  if (hasModel(token, ListItem | DefListItem)) {
+  if (hasModel(token, ContentModelBit::ListItem | ContentModelBit::DefListItem)) {
     pushedBack = pushBackForWrapper(parser_, token);
-    token = inferWrapper(parser_, hasModel(token, ListItem) ? TagId::Ul : TagId::Dl);
+    token = inferWrapper(parser_, hasModel(token, ContentModelBit::ListItem) ? TagId::Ul : TagId::Dl);
     parser_->excludeBlocks = true;
   }
-  if (hasModel(token, Block)) return Step::Place;
+  if (hasModel(token, ContentModelBit::Block)) return Step::Place;
   ungetToken(parser_);
   trimSpaces(parser_->lexer, element_);
   return Step::Return;
@@ -262,7 +263,7 @@ BlockParser::Step BlockParser::handleCellContent(Node*& token, PushedBack& pushe
 // An element that is neither block nor inline: head content, stray list
 // items and table parts, form fields and structure.
 BlockParser::Step BlockParser::handleMisplaced(Node*& token, PushedBack& pushedBack) {
-  if (hasModel(token, HeadContent)) {
+  if (hasModel(token, ContentModelBit::HeadContent)) {
     moveToHead(parser_, element_, token);
     return Step::Next;
   }
@@ -277,17 +278,18 @@ BlockParser::Step BlockParser::handleMisplaced(Node*& token, PushedBack& pushedB
     discardToken(parser_, element_, token);
     return Step::Next;
   }
-  if (!(model_ & OptionalEndTag) && !element_->implicit) reportMissingEndBefore(token);
+  if (!(model_ & ContentModelBit::OptionalEndTag) && !element_->implicit)
+    reportMissingEndBefore(token);
   const PushedBack pending = pushBackForWrapper(parser_, token);
   const ContentModel tokenModel = modelOf(token);
   TagId wrapper = TagId::Unknown;
-  if (tokenModel & ListItem) {
+  if (tokenModel & ContentModelBit::ListItem) {
     if (parent && parent->tagDef && parent->tagDef->parse == ParseRoutine::List) {
       endBefore();
       return Step::Return;
     }
     wrapper = TagId::Ul;
-  } else if (tokenModel & DefListItem) {
+  } else if (tokenModel & ContentModelBit::DefListItem) {
     const bool groupInList =  // HTML5: a div grouping items of a dl
         lexer_->isHtml5 && nodeIs(parent, TagId::Div) && nodeIs(parent->parent, TagId::Dl);
     if (nodeIs(parent, TagId::Dl) || groupInList) {
@@ -295,7 +297,7 @@ BlockParser::Step BlockParser::handleMisplaced(Node*& token, PushedBack& pushedB
       return Step::Return;
     }
     wrapper = TagId::Dl;
-  } else if (tokenModel & (TableContent | Row)) {
+  } else if (tokenModel & (ContentModelBit::TableContent | ContentModelBit::Row)) {
     wrapper = TagId::Table;
   } else {
     closeObject();
@@ -310,10 +312,10 @@ BlockParser::Step BlockParser::handleMisplaced(Node*& token, PushedBack& pushedB
 // Appends a child element and parses it, re-opening pending inline elements
 // before the first inline child.
 void BlockParser::place(Node* token, const PushedBack& pushedBack) {
-  if (hasModel(token, Inline)) {
+  if (hasModel(token, ContentModelBit::Inline)) {
     if (checkStack_ && !token->implicit) {
       checkStack_ = false;
-      if (!(model_ & Mixed) && replayInline(parser_, token) > 0) return;
+      if (!(model_ & ContentModelBit::Mixed) && replayInline(parser_, token) > 0) return;
     }
     mode_ = LexerMode::CollapseSpace;
   } else {
@@ -330,7 +332,7 @@ void BlockParser::place(Node* token, const PushedBack& pushedBack) {
 }  // namespace
 
 void parseBlock(Parser* parser, Node* element, LexerMode) {
-  if (modelOf(element) & Empty) return;
+  if (modelOf(element) & ContentModelBit::Empty) return;
   BlockParser(parser, element).run();
 }
 

@@ -9,7 +9,7 @@ using namespace parsing;
 
 namespace {
 
-constexpr VersionMask kNotForTextInBody = Html20 | StrictVersions;
+constexpr VersionMask kNotForTextInBody = VersionBit::Html20 | VersionBit::StrictVersions;
 
 // Objects with real content found in the head belong to the body.
 void relocateHeadObjects(Node* html) {
@@ -54,9 +54,10 @@ bool isSingleSpace(const Parser* parser, const Node* text) {
 // element inferred around a stray list item, table part or form field.
 bool handleMisplacedInBody(Parser* parser, Node* body, Node* token, Node** replacement) {
   const ContentModel model = modelOf(token);
-  if (!(model & HeadContent)) reportTagWarning(parser->reporter, body, token, MessageCode::TagNotAllowedIn);
+  if (!(model & ContentModelBit::HeadContent))
+    reportTagWarning(parser->reporter, body, token, MessageCode::TagNotAllowedIn);
   // A stray frame has no place in a body; the content after it still counts.
-  if (model & (HtmlStructure | Frames)) {
+  if (model & (ContentModelBit::HtmlStructure | ContentModelBit::Frames)) {
     if (nodeIs(token, TagId::Body) && body->implicit && !body->attributes) {
       body->attributes = token->attributes;
       token->attributes = nullptr;
@@ -64,16 +65,17 @@ bool handleMisplacedInBody(Parser* parser, Node* body, Node* token, Node** repla
     freeNode(parser->lexer, token);
     return true;
   }
-  if (model & HeadContent) {
+  if (model & ContentModelBit::HeadContent) {
     moveToHead(parser, body, token);
     return true;
   }
   TagId wrapper = TagId::Unknown;
-  if (model & ListItem)
+  if (model & ContentModelBit::ListItem)
     wrapper = TagId::Ul;
-  else if (model & DefListItem)
+  else if (model & ContentModelBit::DefListItem)
     wrapper = TagId::Dl;
-  else if (model & (TableContent | RowGroup | Row))
+  else if (model &
+           (ContentModelBit::TableContent | ContentModelBit::RowGroup | ContentModelBit::Row))
     wrapper = TagId::Table;
   else if (nodeIs(token, TagId::Input))
     wrapper = TagId::Form;
@@ -84,7 +86,7 @@ bool handleMisplacedInBody(Parser* parser, Node* body, Node* token, Node** repla
     parser->excludeBlocks = true;
     return true;
   }
-  if (model & (Row | FormField)) {
+  if (model & (ContentModelBit::Row | ContentModelBit::FormField)) {
     freeNode(parser->lexer, token);
     return true;
   }
@@ -165,7 +167,8 @@ void parseBody(Parser* parser, Node* body, LexerMode) {
     parser->excludeBlocks = false;
     if (!nodeIs(token, TagId::Body) || !isStartTag(token)) {
       const ContentModel model = modelOf(token);
-      if (nodeIs(token, TagId::Input) || !(model & (Block | Inline))) {
+      if (nodeIs(token, TagId::Input) ||
+          !(model & (ContentModelBit::Block | ContentModelBit::Inline))) {
         Node* replacement = nullptr;
         if (!handleMisplacedInBody(parser, body, token, &replacement)) {
           trimSpaces(parser->lexer, body);
@@ -180,18 +183,19 @@ void parseBody(Parser* parser, Node* body, LexerMode) {
         } else if (nodeIs(token, TagId::P)) {
           token->kind = NodeKind::EmptyTag;
           token->implicit = true;
-        } else if (modelOf(token) & Inline) {
+        } else if (modelOf(token) & ContentModelBit::Inline) {
           popInline(parser, token);
         }
       }
       if (nodeIsElement(token)) {
         const ContentModel elementModel = modelOf(token);
-        if (elementModel & (Block | Mixed)) {
+        if (elementModel & (ContentModelBit::Block | ContentModelBit::Mixed)) {
           mode = LexerMode::SkipSpace;
           checkStack = true;
-        } else if (elementModel & Inline) {
-          constrainVersions(
-              parser->lexer, nodeIs(token, TagId::Img) ? ~StrictVersions : ~(Html20 | StrictVersions));
+        } else if (elementModel & ContentModelBit::Inline) {
+          constrainVersions(parser->lexer, nodeIs(token, TagId::Img)
+                                     ? ~VersionBit::StrictVersions
+                                     : ~(VersionBit::Html20 | VersionBit::StrictVersions));
           if (checkStack && !token->implicit) {
             checkStack = false;
             if (replayInline(parser, token) > 0) continue;

@@ -58,11 +58,12 @@ bool startsRun(const Lexer* lexer, const Node* node) {
     const uint32_t length = node->textEnd > node->textStart ? node->textEnd - node->textStart : 0;
     return length > 1 || (length == 1 && lexer->tree->text[node->textStart] != ' ');
   }
-  return nodeIsInline(node) && !nodeHasModel(node, Block);
+  return nodeIsInline(node) && !nodeHasModel(node, ContentModelBit::Block);
 }
 
 bool continuesRun(const Node* node) {
-  return !nodeIsElement(node) || (nodeIsInline(node) && !nodeHasModel(node, Block));
+  return !nodeIsElement(node) ||
+         (nodeIsInline(node) && !nodeHasModel(node, ContentModelBit::Block));
 }
 
 // Wraps the run that starts at node in an inferred paragraph; returns the
@@ -85,7 +86,9 @@ Node* encloseRun(Lexer* lexer, Node* node) {
 // left such space at an edge.
 bool givesSpaceOutward(const Lexer* lexer, const Node* element) {
   const ContentModel model = modelOf(element);
-  if (!(model & Inline) || (model & FormField) || !nodeIsElement(element)) return false;
+  if (!(model & ContentModelBit::Inline) || (model & ContentModelBit::FormField) ||
+      !nodeIsElement(element))
+    return false;
   if (element->tagDef->parse == ParseRoutine::Script) return false;
   return !(lexer->tree->preElements && (nodeIs(element, TagId::Pre) || isInsidePre(element)));
 }

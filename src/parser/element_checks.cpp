@@ -135,9 +135,9 @@ void checkCaption(Lexer* lexer, Node* node) {
   if (!align || !align->value) return;
   const std::string_view value = align->value;
   if (equalsNoCase(value, "left") || equalsNoCase(value, "right"))
-    constrainVersions(lexer, TransitionalVersions);
+    constrainVersions(lexer, VersionBit::TransitionalVersions);
   else if (equalsNoCase(value, "top") || equalsNoCase(value, "bottom"))
-    constrainVersions(lexer, ~VersionMask(Html20 | Html32));
+    constrainVersions(lexer, ~VersionMask(VersionBit::Html20 | VersionBit::Html32));
   else
     reportAttributeProblem(lexer->reporter, node, align, MessageCode::BadAttributeValue);
 }

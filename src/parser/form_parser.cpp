@@ -13,7 +13,7 @@ namespace {
 // document: the end tag of an enclosing element ends it.
 bool endsAtEnclosingEndTag(Parser* parser, Node* element, Node* token) {
   if (!isEndTag(token) || !hasAncestorTag(parser, element, token->tagDef)) return false;
-  if (!hasModel(element, OptionalEndTag))
+  if (!hasModel(element, ContentModelBit::OptionalEndTag))
     reportTagWarning(parser->reporter, element, token, MessageCode::MissingEndTagBefore);
   ungetToken(parser);
   trimSpaces(parser->lexer, element);
@@ -44,7 +44,7 @@ void parseSelect(Parser* parser, Node* select, LexerMode) {
         appendChild(select, token);
         continue;
       }
-      if (nodeIsElement(token) && hasModel(token, Inline)) {
+      if (nodeIsElement(token) && hasModel(token, ContentModelBit::Inline)) {
         appendAndParse(parser, select, token, LexerMode::CollapseSpace);
         continue;
       }

@@ -28,7 +28,7 @@ void parseFrameSet(Parser* parser, Node* frameset, LexerMode) {
       discardToken(parser, frameset, token);
       continue;
     }
-    if (nodeIsElement(token) && (modelOf(token) & HeadContent)) {
+    if (nodeIsElement(token) && (modelOf(token) & ContentModelBit::HeadContent)) {
       moveToHead(parser, frameset, token);
       continue;
     }
@@ -37,7 +37,7 @@ void parseFrameSet(Parser* parser, Node* frameset, LexerMode) {
       token = inferElement(parser->lexer, TagId::Noframes);
       reportTagWarning(parser->reporter, frameset, token, MessageCode::InsertingTag);
     }
-    if (modelOf(token) & Frames) {
+    if (modelOf(token) & ContentModelBit::Frames) {
       if (isStartTag(token)) {
         appendChild(frameset, token);
         parser->excludeBlocks = false;

@@ -31,7 +31,7 @@ Node* findOrInferHead(Parser* parser, Node* html) {
 
 void parseBodyOf(Parser* parser, Node* html, LexerMode mode) {
   Node* body = inferElement(parser->lexer, TagId::Body);
-  constrainVersions(parser->lexer, ~FramesetVersions);
+  constrainVersions(parser->lexer, ~VersionBit::FramesetVersions);
   appendChild(html, body);
   parseElement(parser, body, mode);
 }
@@ -70,7 +70,7 @@ void parseHtml(Parser* parser, Node* html, LexerMode mode) {
       }
       openEmptyStructure(token);
       if (!frameset || checkingAccess) {
-        constrainVersions(parser->lexer, ~FramesetVersions);
+        constrainVersions(parser->lexer, ~VersionBit::FramesetVersions);
         appendChild(html, token);
         parseElement(parser, token, mode);
         return;
@@ -120,7 +120,7 @@ void parseHtml(Parser* parser, Node* html, LexerMode mode) {
       parseElement(parser, noframes, mode);
       continue;
     }
-    if (nodeIsElement(token) && (modelOf(token) & HeadContent)) {
+    if (nodeIsElement(token) && (modelOf(token) & ContentModelBit::HeadContent)) {
       moveToHead(parser, html, token);
       continue;
     }
@@ -140,7 +140,7 @@ void parseHtml(Parser* parser, Node* html, LexerMode mode) {
       reportTagWarning(parser->reporter, html, token, MessageCode::NoframesContent);
       openEmptyStructure(noframes);
     }
-    constrainVersions(parser->lexer, FramesetVersions);
+    constrainVersions(parser->lexer, VersionBit::FramesetVersions);
     parseElement(parser, noframes, mode);
   }
   if (!frameset) {
@@ -199,7 +199,7 @@ void parseHead(Parser* parser, Node* head, LexerMode) {
     }
     // HTML5 allows noscript in head, holding link, meta and style.
     const bool headNoscript = parser->lexer->isHtml5 && nodeIs(token, TagId::Noscript);
-    if (!(modelOf(token) & HeadContent) && !headNoscript) {
+    if (!(modelOf(token) & ContentModelBit::HeadContent) && !headNoscript) {
       if (parser->lexer->isXhtml) reportTagWarning(parser->reporter, head, token, MessageCode::TagNotAllowedIn);
       ungetToken(parser);
       return;

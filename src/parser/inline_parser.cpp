@@ -86,9 +86,10 @@ Node* splitTerm(Parser* parser, Node* term, Node* rule) {
 
 void setUpInline(Parser* parser, Node* element) {
   const ContentModel model = modelOf(element);
-  if (((model & Block) || nodeIs(element, TagId::Dt)) && !(model & Mixed))
+  if (((model & ContentModelBit::Block) || nodeIs(element, TagId::Dt)) &&
+      !(model & ContentModelBit::Mixed))
     replayInline(parser, nullptr);
-  else if (model & Inline)
+  else if (model & ContentModelBit::Inline)
     pushInline(parser, element);
   if (nodeIs(element, TagId::Nobr))
     parser->reporter->addLayoutAdvice(LayoutAdviceBit::Nobr);
@@ -110,7 +111,7 @@ bool isInFlowPosition(const Node* anchor) {
     parent = parent->parent;
   if (!parent || !parent->tagDef) return false;
   if (nodeIs(parent, TagId::Body)) return true;
-  return parent->tagDef->parse == ParseRoutine::Block && !(parent->tagDef->model & Inline);
+  return parent->tagDef->parse == ParseRoutine::Block && !(parent->tagDef->model & ContentModelBit::Inline);
 }
 
 // HTML5: rt and rp end at the next rt or rp, or at the end of their ruby.
@@ -124,12 +125,12 @@ bool endsRubyText(const Node* element, const Node* token) {
 
 void parseInline(Parser* parser, Node* element, LexerMode mode) {
   const ContentModel model = modelOf(element);
-  if (model & Empty) return;
+  if (model & ContentModelBit::Empty) return;
   Lexer* lexer = parser->lexer;
   setUpInline(parser, element);
   if (mode != LexerMode::KeepSpace) mode = LexerMode::CollapseSpace;
-  const bool isInline = (model & Inline) != 0;
-  const bool isHeading = (model & Heading) != 0;
+  const bool isInline = (model & ContentModelBit::Inline) != 0;
+  const bool isHeading = (model & ContentModelBit::Heading) != 0;
   auto endElement = [&] {
     if (mode != LexerMode::KeepSpace) trimSpaces(parser->lexer, element);
   };
@@ -192,7 +193,7 @@ void parseInline(Parser* parser, Node* element, LexerMode mode) {
         continue;
       }
       if (nodeIs(element, TagId::Address)) {
-        constrainVersions(parser->lexer, ~StrictVersions);
+        constrainVersions(parser->lexer, ~VersionBit::StrictVersions);
         appendAndParse(parser, element, token, mode);
         continue;
       }
@@ -212,8 +213,8 @@ void parseInline(Parser* parser, Node* element, LexerMode mode) {
         appendChild(element, inferElement(parser->lexer, TagId::Br));
         continue;
       }
-      if ((tokenModel & Inline) && !nodeIs(token, TagId::A) && !(tokenModel & ObjectElement) &&
-          isInline) {
+      if ((tokenModel & ContentModelBit::Inline) && !nodeIs(token, TagId::A) &&
+          !(tokenModel & ContentModelBit::ObjectElement) && isInline) {
         popInline(parser, element);
         if (nodeIs(element, TagId::A)) {
           discardToken(parser, element, token);
@@ -224,7 +225,7 @@ void parseInline(Parser* parser, Node* element, LexerMode mode) {
         endElement();
         return;
       }
-      if (parser->exiled && (tokenModel & TableContent)) {
+      if (parser->exiled && (tokenModel & ContentModelBit::TableContent)) {
         ungetToken(parser);
         trimSpaces(parser->lexer, element);
         return;
@@ -265,7 +266,7 @@ void parseInline(Parser* parser, Node* element, LexerMode mode) {
       continue;
     }
     if (isEndTag(token) && hasAncestorTag(parser, element, token->tagDef)) {
-      if (!(model & OptionalEndTag) && !element->implicit)
+      if (!(model & ContentModelBit::OptionalEndTag) && !element->implicit)
         reportTagWarning(parser->reporter, element, token, MessageCode::MissingEndTagBefore);
       if (isInlineOnTop(parser, element, token)) popInline(parser, element);
       ungetToken(parser);
@@ -278,16 +279,18 @@ void parseInline(Parser* parser, Node* element, LexerMode mode) {
     }
     // Elements that may act as blocks take any content, but never a second
     // html, head or body.
-    if ((model & Mixed) && (tokenModel & HtmlStructure) && nodeIsElement(token)) {
+    if ((model & ContentModelBit::Mixed) && (tokenModel & ContentModelBit::HtmlStructure) &&
+        nodeIsElement(token)) {
       discardToken(parser, element, token);
       continue;
     }
-    if (((tokenModel & Inline) || (model & Mixed)) && nodeIsElement(token)) {
+    if (((tokenModel & ContentModelBit::Inline) || (model & ContentModelBit::Mixed)) &&
+        nodeIsElement(token)) {
       if (token->implicit) reportTagWarning(parser->reporter, element, token, MessageCode::InsertingTag);
       if (nodeIs(token, TagId::Br)) trimSpaces(parser->lexer, element);
       // HTML5: a block inside ins, del, slot or a custom element stays free
       // of the inline elements around it.
-      if (isHtml5(parser) && (model & Mixed) && (tokenModel & Block))
+      if (isHtml5(parser) && (model & ContentModelBit::Mixed) && (tokenModel & ContentModelBit::Block))
         appendAndParseProtected(parser, element, token, mode);
       else
         appendAndParse(parser, element, token, mode);
@@ -296,15 +299,16 @@ void parseInline(Parser* parser, Node* element, LexerMode mode) {
     const bool legendHeading =  // HTML5: a legend may hold a heading
         isHtml5(parser) && nodeIs(element, TagId::Legend) && nodeIsHeading(token) &&
         nodeIsElement(token);
-    if (legendHeading || (flowAnchor && (tokenModel & Block) && nodeIsElement(token))) {
+    if (legendHeading ||
+        (flowAnchor && (tokenModel & ContentModelBit::Block) && nodeIsElement(token))) {
       if (token->implicit) reportTagWarning(parser->reporter, element, token, MessageCode::InsertingTag);
       appendAndParseProtected(parser, element, token, LexerMode::SkipSpace);
       continue;
     }
-    if (nodeIsElement(token) && !(tokenModel & Inline)) {
-      if (!(model & OptionalEndTag))
+    if (nodeIsElement(token) && !(tokenModel & ContentModelBit::Inline)) {
+      if (!(model & ContentModelBit::OptionalEndTag))
         reportTagWarning(parser->reporter, element, token, MessageCode::MissingEndTagBefore);
-      if ((tokenModel & HeadContent) && !(tokenModel & Block)) {
+      if ((tokenModel & ContentModelBit::HeadContent) && !(tokenModel & ContentModelBit::Block)) {
         moveToHead(parser, element, token);
         continue;
       }
@@ -323,7 +327,7 @@ void parseInline(Parser* parser, Node* element, LexerMode mode) {
     }
     discardToken(parser, element, token);
   }
-  if (!(model & OptionalEndTag))
+  if (!(model & ContentModelBit::OptionalEndTag))
     reportTagWarning(parser->reporter, element, element, MessageCode::MissingEndTag);
 }
 

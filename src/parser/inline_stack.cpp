@@ -12,8 +12,8 @@ namespace {
 constexpr std::size_t kFirstCapacity = 12;
 
 bool isStackable(const Node* node) {
-  return node && node->tagDef && (node->tagDef->model & Inline) &&
-         !(node->tagDef->model & ObjectElement);
+  return node && node->tagDef && (node->tagDef->model & ContentModelBit::Inline) &&
+         !(node->tagDef->model & ContentModelBit::ObjectElement);
 }
 
 void popEntry(Parser* parser) {
@@ -66,8 +66,8 @@ bool isInlinePushed(Parser* parser, const Node* node) {
 }
 
 bool isInlineOnTop(Parser* parser, const Node* element, const Node* node) {
-  if (element && (!element->tagDef || !(element->tagDef->model & Inline) ||
-                  (element->tagDef->model & ObjectElement)))
+  if (element && (!element->tagDef || !(element->tagDef->model & ContentModelBit::Inline) ||
+                  (element->tagDef->model & ContentModelBit::ObjectElement)))
     return false;
   const std::vector<InlineEntry>& stack = parser->inlineStack;
   return !stack.empty() && node && stack.back().tagDef == node->tagDef;

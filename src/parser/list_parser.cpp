@@ -25,7 +25,7 @@ bool endsListAt(Parser* parser, Node* list, Node* token, bool popsInline) {
     discardFormTag(parser, list, token);
     return false;
   }
-  if (popsInline && hasModel(token, Inline)) {
+  if (popsInline && hasModel(token, ContentModelBit::Inline)) {
     popInline(parser, token);
     discardToken(parser, list, token);
     return false;
@@ -66,7 +66,7 @@ Node* moveCenterOut(Parser* parser, Node* list, Node* center, LexerMode mode) {
 }  // namespace
 
 void parseList(Parser* parser, Node* list, LexerMode) {
-  if (modelOf(list) & Empty) return;
+  if (modelOf(list) & ContentModelBit::Empty) return;
   Lexer* lexer = parser->lexer;
   clearInsertPoint(parser);
   while (Node* token = getToken(parser, LexerMode::SkipSpace)) {
@@ -96,7 +96,7 @@ void parseList(Parser* parser, Node* list, LexerMode) {
         lexer->isHtml5 && (nodeIs(token, TagId::Script) || nodeIs(token, TagId::Template));
     if (!nodeIs(token, TagId::Li) && !scriptLike) {
       pushedBack = pushBackForWrapper(parser, token);
-      if (nodeIsElement(token) && hasModel(token, Block) && parser->excludeBlocks) {
+      if (nodeIsElement(token) && hasModel(token, ContentModelBit::Block) && parser->excludeBlocks) {
         reportTagWarning(parser->reporter, list, token, MessageCode::MissingEndTagBefore);
         return;
       }
@@ -110,7 +110,7 @@ void parseList(Parser* parser, Node* list, LexerMode) {
 }
 
 void parseDefList(Parser* parser, Node* list, LexerMode mode) {
-  if (modelOf(list) & Empty) return;
+  if (modelOf(list) & ContentModelBit::Empty) return;
   Lexer* lexer = parser->lexer;
   clearInsertPoint(parser);
   while (Node* token = getToken(parser, LexerMode::SkipSpace)) {
@@ -148,11 +148,11 @@ void parseDefList(Parser* parser, Node* list, LexerMode mode) {
       }
       if (!nodeIs(token, TagId::Dt) && !nodeIs(token, TagId::Dd)) {
         pushedBack = pushBackForWrapper(parser, token);
-        if (!hasModel(token, Block | Inline)) {
+        if (!hasModel(token, ContentModelBit::Block | ContentModelBit::Inline)) {
           reportTagWarning(parser->reporter, list, token, MessageCode::TagNotAllowedIn);
           return;
         }
-        if (hasModel(token, Block) && parser->excludeBlocks) return;
+        if (hasModel(token, ContentModelBit::Block) && parser->excludeBlocks) return;
         token = inferItem(parser, list, TagId::Dd);
       }
     }

@@ -10,7 +10,8 @@ using namespace parsing;
 namespace {
 
 bool fitsInPre(const Node* token) {
-  return !nodeIs(token, TagId::Param) && hasModel(token, Inline | UserDefined);
+  return !nodeIs(token, TagId::Param) &&
+         hasModel(token, ContentModelBit::Inline | ContentModelBit::UserDefined);
 }
 
 // <p> in preformatted text stands for a line break.
@@ -57,7 +58,7 @@ void parseLiteralText(Parser* parser, Node* element) {
 }  // namespace
 
 void parsePre(Parser* parser, Node* pre, LexerMode) {
-  if (modelOf(pre) & Empty) return;
+  if (modelOf(pre) & ContentModelBit::Empty) return;
   if (nodeIs(pre, TagId::Xmp) || nodeIs(pre, TagId::Plaintext)) {
     parseLiteralText(parser, pre);
     return;
@@ -94,7 +95,8 @@ void parsePre(Parser* parser, Node* pre, LexerMode) {
       trimSpaces(parser->lexer, pre);
       return;
     }
-    if (!token->tagDef || (nodeIsElement(token) && hasModel(token, HtmlStructure))) {
+    if (!token->tagDef ||
+        (nodeIsElement(token) && hasModel(token, ContentModelBit::HtmlStructure))) {
       discardToken(parser, pre, token);
       continue;
     }
@@ -139,8 +141,9 @@ void parseText(Parser* parser, Node* field, LexerMode) {
         appendChild(field, token);
       continue;
     }
-    if (!token->tagDef || !hasModel(token, Inline) || hasModel(token, FormField)) {
-      if (!(model & OptionalEndTag))
+    if (!token->tagDef || !hasModel(token, ContentModelBit::Inline) ||
+        hasModel(token, ContentModelBit::FormField)) {
+      if (!(model & ContentModelBit::OptionalEndTag))
         reportTagWarning(parser->reporter, field, token, MessageCode::MissingEndTagBefore);
       ungetToken(parser);
       trimSpaces(parser->lexer, field);
@@ -148,7 +151,8 @@ void parseText(Parser* parser, Node* field, LexerMode) {
     }
     discardToken(parser, field, token);
   }
-  if (!(model & OptionalEndTag)) reportTagWarning(parser->reporter, field, field, MessageCode::MissingEndTag);
+  if (!(model & ContentModelBit::OptionalEndTag))
+    reportTagWarning(parser->reporter, field, field, MessageCode::MissingEndTag);
 }
 
 }  // namespace quarv

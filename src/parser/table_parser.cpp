@@ -56,7 +56,7 @@ void placeBeforeTable(Parser* parser, Node* table, Node* token) {
 }
 
 bool movesOutOfTable(const Node* token) {
-  return nodeIsText(token) || hasModel(token, Block | Inline);
+  return nodeIsText(token) || hasModel(token, ContentModelBit::Block | ContentModelBit::Inline);
 }
 
 bool isCellTag(const Node* node) {
@@ -95,7 +95,7 @@ void parseTableContent(Parser* parser, Node* table) {
         parseExiled(parser, token);
         continue;
       }
-      if (hasModel(token, HeadContent)) {
+      if (hasModel(token, ContentModelBit::HeadContent)) {
         moveToHead(parser, table, token);
         continue;
       }
@@ -105,7 +105,8 @@ void parseTableContent(Parser* parser, Node* table) {
         discardFormTag(parser, table, token);
         continue;
       }
-      if (hasModel(token, TableContent | Row | Block | Inline)) {
+      if (hasModel(token, ContentModelBit::TableContent | ContentModelBit::Row |
+                              ContentModelBit::Block | ContentModelBit::Inline)) {
         discardToken(parser, table, token);
         continue;
       }
@@ -115,7 +116,7 @@ void parseTableContent(Parser* parser, Node* table) {
         return;
       }
     }
-    if (!hasModel(token, TableContent)) {
+    if (!hasModel(token, ContentModelBit::TableContent)) {
       ungetToken(parser);
       reportTagWarning(parser->reporter, table, token, MessageCode::TagNotAllowedIn);
       return;
@@ -172,7 +173,7 @@ void parseRowGroup(Parser* parser, Node* rowGroup, LexerMode) {
         parseExiled(parser, token);
         continue;
       }
-      if (hasModel(token, HeadContent)) {
+      if (hasModel(token, ContentModelBit::HeadContent)) {
         moveToHead(parser, rowGroup, token);
         continue;
       }
@@ -182,7 +183,8 @@ void parseRowGroup(Parser* parser, Node* rowGroup, LexerMode) {
         discardFormTag(parser, rowGroup, token);
         continue;
       }
-      if (hasModel(token, Block | Inline) || nodeIs(token, TagId::Tr) || isCellTag(token)) {
+      if (hasModel(token, ContentModelBit::Block | ContentModelBit::Inline) ||
+          nodeIs(token, TagId::Tr) || isCellTag(token)) {
         discardToken(parser, rowGroup, token);
         continue;
       }
@@ -193,7 +195,7 @@ void parseRowGroup(Parser* parser, Node* rowGroup, LexerMode) {
       discardToken(parser, rowGroup, token);
       continue;
     }
-    if (hasModel(token, RowGroup)) {
+    if (hasModel(token, ContentModelBit::RowGroup)) {
       ungetToken(parser);
       return;
     }
@@ -220,7 +222,8 @@ void parseRow(Parser* parser, Node* row, LexerMode) {
       return;
     }
     if (isEndTag(token)) {
-      if ((hasModel(token, HtmlStructure | TableContent) || nodeIs(token, TagId::Table)) &&
+      if ((hasModel(token, ContentModelBit::HtmlStructure | ContentModelBit::TableContent) ||
+           nodeIs(token, TagId::Table)) &&
           hasAncestorTag(parser, row, token->tagDef)) {
         ungetToken(parser);
         return;
@@ -229,7 +232,7 @@ void parseRow(Parser* parser, Node* row, LexerMode) {
         discardFormTag(parser, row, token);
         continue;
       }
-      if (hasModel(token, Block | Inline) || isCellTag(token)) {
+      if (hasModel(token, ContentModelBit::Block | ContentModelBit::Inline) || isCellTag(token)) {
         discardToken(parser, row, token);
         continue;
       }
@@ -239,7 +242,7 @@ void parseRow(Parser* parser, Node* row, LexerMode) {
       discardToken(parser, row, token);
       continue;
     }
-    if (hasModel(token, RowGroup)) {
+    if (hasModel(token, ContentModelBit::RowGroup)) {
       ungetToken(parser);
       return;
     }
@@ -260,7 +263,7 @@ void parseRow(Parser* parser, Node* row, LexerMode) {
       parseExiled(parser, token);
       parser->excludeBlocks = excludeBlocks;
       continue;
-    } else if (hasModel(token, HeadContent)) {
+    } else if (hasModel(token, ContentModelBit::HeadContent)) {
       moveToHead(parser, row, token);
       continue;
     }

@@ -24,7 +24,7 @@ ContentModel modelOf(const Node* node) {
 
 bool movesSpaceOutward(const Node* element) {
   const ContentModel model = modelOf(element);
-  return (model & Inline) && !(model & FormField);
+  return (model & ContentModelBit::Inline) && !(model & ContentModelBit::FormField);
 }
 
 bool isEmptyText(const Node* node) {
@@ -137,8 +137,8 @@ bool insertMiscNode(Node* element, Node* node) {
     case NodeKind::StartTag:
     case NodeKind::EmptyTag: {
       const TagDef* tag = node->tagDef;
-      if (tag && (tag->model & Empty) && tag->id == TagId::Unknown &&
-          (tag->versions & Proprietary)) {
+      if (tag && (tag->model & ContentModelBit::Empty) && tag->id == TagId::Unknown &&
+          (tag->versions & VersionBit::Proprietary)) {
         appendChild(element, node);
         return true;
       }
@@ -153,10 +153,10 @@ void parseElement(Parser* parser, Node* node, LexerMode mode) {
   const TagDef* tag = node->tagDef;
   if (!tag) return;
   Lexer* lexer = parser->lexer;
-  if (tag->model & Empty) lexer->wasWhite = false;
+  if (tag->model & ContentModelBit::Empty) lexer->wasWhite = false;
   const ParseFunction parse = parseFunctionFor(tag->parse);
   if (!parse) return;
-  if (!(tag->model & Inline)) lexer->insertSpace = false;
+  if (!(tag->model & ContentModelBit::Inline)) lexer->insertSpace = false;
   if (node->kind == NodeKind::EmptyTag) return;
   openElement(parser, node);
   parse(parser, node, mode);
@@ -214,10 +214,10 @@ bool isPrunableShape(const Node* node, const Lexer* lexer) {
   if (lexer->isHtml5 &&
       (node->attributes || isHtml5NewElement(node->tagDef) || isCustomElement(node)))
     return false;
-  if ((model & Block) && node->attributes) return false;
+  if ((model & ContentModelBit::Block) && node->attributes) return false;
   if (nodeIs(node, TagId::A) && node->attributes) return false;
   if (nodeIs(node, TagId::P) && !getOptionBool(lexer->options, OptionId::DropEmptyParas)) return false;
-  if (model & (Row | Empty)) return false;
+  if (model & (ContentModelBit::Row | ContentModelBit::Empty)) return false;
   if (nodeIs(node, TagId::Applet) || nodeIs(node, TagId::Object)) return false;
   if (nodeIs(node, TagId::Script) && findAttribute(node, AttributeId::Src)) return false;
   if (nodeIs(node, TagId::Title) || nodeIs(node, TagId::Iframe) || nodeIs(node, TagId::Textarea))

@@ -150,8 +150,8 @@ void printAttribute(PrettyPrinter& printer, uint32_t indent, Node* node, NodeAtt
     // XML has no attributes without values: a boolean one takes its name.
     const char* value = isBoolAttribute(attribute) ? attribute->name : "";
     printAttrValue(printer, indent, value, delimiter, false, script);
-  } else if (isBoolAttribute(attribute) || nodeHasModel(node, UserDefined) || !node->tagDef ||
-             isCustomElement(node)) {
+  } else if (isBoolAttribute(attribute) || nodeHasModel(node, ContentModelBit::UserDefined) ||
+             !node->tagDef || isCustomElement(node)) {
     markBreak(printer, indent);
   } else {
     printAttrValue(printer, indent, "", delimiter, wrappable, script);

@@ -20,7 +20,7 @@ bool hasBlockChild(PrettyPrinter& printer, const Node* element) {
     printer.blockScanNode = element;
     printer.blockScanFound = false;
     for (const Node* child = element->firstChild; child; child = child->next) {
-      if (nodeHasModel(child, Block)) {
+      if (nodeHasModel(child, ContentModelBit::Block)) {
         printer.blockScanFound = true;
         break;
       }
@@ -32,8 +32,8 @@ bool hasBlockChild(PrettyPrinter& printer, const Node* element) {
 // html, head, body, frameset, noframes and head content other than title:
 // their tags stand on lines of their own.
 bool isStructural(const Node* node) {
-  return nodeHasModel(node, HtmlStructure) || nodeIs(node, TagId::Noframes) ||
-         (nodeHasModel(node, HeadContent) && !nodeIs(node, TagId::Title));
+  return nodeHasModel(node, ContentModelBit::HtmlStructure) || nodeIs(node, TagId::Noframes) ||
+         (nodeHasModel(node, ContentModelBit::HeadContent) && !nodeIs(node, TagId::Title));
 }
 
 bool hasTextChild(const Node* node) {
@@ -112,8 +112,9 @@ void printBlockElement(PrettyPrinter& printer, PrintMode mode, uint32_t indent, 
   endLineIfAny(printer, indent);
   if (settings.indentMode == AutoBool::Auto && node->prev) endLine(printer, indent);
 
-  const bool omitsStartTag =
-      settings.hideEndtags && nodeHasModel(node, OptionalStartTag) && !node->attributes;
+  const bool omitsStartTag = settings.hideEndtags &&
+                             nodeHasModel(node, ContentModelBit::OptionalStartTag) &&
+                             !node->attributes;
   if (!omitsStartTag) {
     printTag(printer, mode, indent, node);
     if (indents) {
@@ -134,7 +135,8 @@ void printBlockElement(PrettyPrinter& printer, PrintMode mode, uint32_t indent, 
   }
   if (isHead) --printer.openHeads;
 
-  const bool omitsEndTag = settings.hideEndtags && nodeHasModel(node, OptionalEndTag);
+  const bool omitsEndTag =
+      settings.hideEndtags && nodeHasModel(node, ContentModelBit::OptionalEndTag);
   if (indents || (!settings.hideEndtags && structural)) {
     endLineIfAny(printer, indent);
     if (!omitsEndTag) printEndTag(printer, node);
@@ -146,7 +148,9 @@ void printBlockElement(PrettyPrinter& printer, PrintMode mode, uint32_t indent, 
   if (!settings.verticalSpace) {
     if (settings.indentMode == AutoBool::No && !settings.hideEndtags && !nodeIs(node, TagId::Html))
       endLine(printer, indent);
-  } else if (node->next && nodeHasModel(node, Block | ListItem | DefListItem | TableContent)) {
+  } else if (node->next &&
+             nodeHasModel(node, ContentModelBit::Block | ContentModelBit::ListItem |
+                                    ContentModelBit::DefListItem | ContentModelBit::TableContent)) {
     endLine(printer, indent);
   }
 }
@@ -161,7 +165,7 @@ void printElement(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node*
     // Only void elements may be written without an end tag: a browser reads
     // "<div/>" or "<script src=a.js/>" as a start tag alone.
     if (node->kind == NodeKind::EmptyTag && !nodeIsEmptyElement(node) &&
-        !nodeHasModel(node, UserDefined))
+        !nodeHasModel(node, ContentModelBit::UserDefined))
       node->kind = NodeKind::StartTag;
   }
   // What is left of empty tags in HTML5 mode is custom elements, kept so.
@@ -190,13 +194,15 @@ bool indentsContent(PrettyPrinter& printer, const Node* element) {
   const PrintSettings& settings = printer.settings;
   if (settings.indentMode == AutoBool::No || nodeIs(element, TagId::Textarea)) return false;
   if (settings.indentMode == AutoBool::Auto) {
-    if (element->firstChild && nodeHasModel(element, NoIndent))
+    if (element->firstChild && nodeHasModel(element, ContentModelBit::NoIndent))
       return hasBlockChild(printer, element);
-    if (nodeHasModel(element, Heading) || nodeIs(element, TagId::Html) ||
+    if (nodeHasModel(element, ContentModelBit::Heading) || nodeIs(element, TagId::Html) ||
         nodeIs(element, TagId::P) || nodeIs(element, TagId::Title))
       return false;
   }
-  if (nodeHasModel(element, FormField | ObjectElement) || nodeIs(element, TagId::Map)) return true;
+  if (nodeHasModel(element, ContentModelBit::FormField | ContentModelBit::ObjectElement) ||
+      nodeIs(element, TagId::Map))
+    return true;
   return !nodeIsInline(element) && element->firstChild;
 }
 

@@ -1,5 +1,7 @@
 #include "cleaner_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 
 #include "dictionaries/tag_dictionary.h"
@@ -39,11 +41,12 @@ CleanerRun::CleanerRun(std::initializer_list<OptionSetting> options)
     : run_(options), options_(options) {}
 
 void CleanerRun::build(std::string_view markup) {
-  setOptionByName(doc(), "input-xml", "yes");
+  EXPECT_TRUE(setOptionByName(doc(), "input-xml", "yes"));
   run_.parse(markup);
-  setOptionByName(doc(), "input-xml", "no");
-  setOptionByName(doc(), "output-xml", "no");
-  for (const OptionSetting& option : options_) setOptionByName(doc(), option.name, option.value);
+  EXPECT_TRUE(setOptionByName(doc(), "input-xml", "no"));
+  EXPECT_TRUE(setOptionByName(doc(), "output-xml", "no"));
+  for (const OptionSetting& option : options_)
+    EXPECT_TRUE(setOptionByName(doc(), option.name, option.value)) << option.name;
   giveHtmlEntries(doc(), doc()->tree.root.firstChild);
   reportsBefore_ = run_.reports().size();
 }

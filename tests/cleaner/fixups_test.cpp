@@ -105,26 +105,28 @@ struct AnchorCase {
 };
 
 constexpr AnchorCase kAnchorCases[] = {
-    {"name copied to id", Html401Transitional, true, true, "<a name=\"top\">x</a>",
+    {"name copied to id", VersionBit::Html401Transitional, true, true, "<a name=\"top\">x</a>",
      "start(a name=\"top\" id=\"top\")", ""},
-    {"a name that is no name token", Html401Transitional, true, true, "<a name=\"1st\">x</a>",
-     "start(a name=\"1st\")", "Warning: <a> cannot copy name attribute to id"},
-    {"id not allowed in the version", Html32, true, true, "<a name=\"top\">x</a>",
+    {"a name that is no name token", VersionBit::Html401Transitional, true, true,
+     "<a name=\"1st\">x</a>", "start(a name=\"1st\")",
+     "Warning: <a> cannot copy name attribute to id"},
+    {"id not allowed in the version", VersionBit::Html32, true, true, "<a name=\"top\">x</a>",
      "start(a name=\"top\")", ""},
-    {"name dropped when not wanted", Html401Transitional, false, true, "<a name=\"top\">x</a>",
-     "start(a id=\"top\")", ""},
-    {"id copied to name on img", Html401Transitional, true, true, "<img id=\"i\"/>",
+    {"name dropped when not wanted", VersionBit::Html401Transitional, false, true,
+     "<a name=\"top\">x</a>", "start(a id=\"top\")", ""},
+    {"id copied to name on img", VersionBit::Html401Transitional, true, true, "<img id=\"i\"/>",
      "empty(img id=\"i\" name=\"i\")", ""},
-    {"img takes no name in XHTML 1.0 Strict", Xhtml10Strict, true, true, "<img id=\"i\"/>",
-     "empty(img id=\"i\")", ""},
-    {"id dropped when not wanted", Html401Transitional, true, false, "<map id=\"m\">x</map>",
-     "start(map name=\"m\")", ""},
-    {"differing values", Html401Transitional, true, true, "<a name=\"x\" id=\"y\">x</a>",
-     "start(a name=\"x\" id=\"y\")", "Warning: <a> id and name attribute value mismatch"},
-    {"equal values", Html401Transitional, true, true, "<form name=\"f\" id=\"f\">x</form>",
-     "start(form name=\"f\" id=\"f\")", ""},
-    {"other elements are left alone", Html401Transitional, true, true, "<p id=\"p\">x</p>",
-     "start(p id=\"p\")", ""},
+    {"img takes no name in XHTML 1.0 Strict", VersionBit::Xhtml10Strict, true, true,
+     "<img id=\"i\"/>", "empty(img id=\"i\")", ""},
+    {"id dropped when not wanted", VersionBit::Html401Transitional, true, false,
+     "<map id=\"m\">x</map>", "start(map name=\"m\")", ""},
+    {"differing values", VersionBit::Html401Transitional, true, true,
+     "<a name=\"x\" id=\"y\">x</a>", "start(a name=\"x\" id=\"y\")",
+     "Warning: <a> id and name attribute value mismatch"},
+    {"equal values", VersionBit::Html401Transitional, true, true,
+     "<form name=\"f\" id=\"f\">x</form>", "start(form name=\"f\" id=\"f\")", ""},
+    {"other elements are left alone", VersionBit::Html401Transitional, true, true,
+     "<p id=\"p\">x</p>", "start(p id=\"p\")", ""},
 };
 
 TEST(FixAnchors, PairsNameAndId) {
@@ -144,7 +146,7 @@ TEST(FixAnchors, PairsNameAndId) {
 TEST(FixAnchors, OneValueMissingIsAMismatch) {
   CleanerRun run;
   run.build(page("<a name=\"x\">x</a>"));
-  run.doc()->lexer->apparentVersion = Html401Transitional;
+  run.doc()->lexer->apparentVersion = VersionBit::Html401Transitional;
   Node* a = run.find(TagId::A);
   addAttribute(run.doc()->lexer.get(), a, "id", nullptr);
   fixAnchors(test::cleanerOf(run.doc()), true, true);
@@ -156,7 +158,7 @@ TEST(FixAnchors, AnElementLeftWithoutNameAndIdLeavesTheAnchorList) {
   CleanerRun run;
   run.build(page("<img id=\"x\"/><a id=\"y\">y</a>"));
   Document* doc = run.doc();
-  doc->lexer->apparentVersion = Html32;
+  doc->lexer->apparentVersion = VersionBit::Html32;
   addAnchor(&doc->attributeDictionary, "x", run.find(TagId::Img));
   addAnchor(&doc->attributeDictionary, "y", run.find(TagId::A));
   fixAnchors(test::cleanerOf(doc), true, false);
@@ -203,21 +205,21 @@ struct LanguageCase {
 };
 
 constexpr LanguageCase kLanguageCases[] = {
-    {"HTML output: xml:lang becomes lang", Html401Transitional, false, true,
+    {"HTML output: xml:lang becomes lang", VersionBit::Html401Transitional, false, true,
      "<p xml:lang=\"en\">x</p>", "start(p lang=\"en\")"},
-    {"XHTML output: lang gets xml:lang", Xhtml10Strict, true, true, "<p lang=\"en\">x</p>",
-     "start(p lang=\"en\" xml:lang=\"en\")"},
-    {"both present stay", Xhtml10Strict, true, true, "<p lang=\"en\" xml:lang=\"fr\">x</p>",
-     "start(p lang=\"en\" xml:lang=\"fr\")"},
-    {"lang not wanted", Xhtml10Strict, true, false, "<p lang=\"en\">x</p>",
+    {"XHTML output: lang gets xml:lang", VersionBit::Xhtml10Strict, true, true,
+     "<p lang=\"en\">x</p>", "start(p lang=\"en\" xml:lang=\"en\")"},
+    {"both present stay", VersionBit::Xhtml10Strict, true, true,
+     "<p lang=\"en\" xml:lang=\"fr\">x</p>", "start(p lang=\"en\" xml:lang=\"fr\")"},
+    {"lang not wanted", VersionBit::Xhtml10Strict, true, false, "<p lang=\"en\">x</p>",
      "start(p xml:lang=\"en\")"},
-    {"lang not allowed in the version", Html32, false, true, "<p xml:lang=\"en\">x</p>",
+    {"lang not allowed in the version", VersionBit::Html32, false, true, "<p xml:lang=\"en\">x</p>",
      "start(p)"},
-    {"xml:lang not allowed in the version", Html401Strict, true, true, "<p lang=\"en\">x</p>",
-     "start(p lang=\"en\")"},
-    {"empty elements too", Xhtml10Strict, true, true, "<img lang=\"en\"/>",
+    {"xml:lang not allowed in the version", VersionBit::Html401Strict, true, true,
+     "<p lang=\"en\">x</p>", "start(p lang=\"en\")"},
+    {"empty elements too", VersionBit::Xhtml10Strict, true, true, "<img lang=\"en\"/>",
      "empty(img lang=\"en\" xml:lang=\"en\")"},
-    {"br takes no xml:lang", Xhtml10Strict, true, true, "<br lang=\"en\"/>",
+    {"br takes no xml:lang", VersionBit::Xhtml10Strict, true, true, "<br lang=\"en\"/>",
      "empty(br lang=\"en\")"},
 };
 

@@ -321,11 +321,11 @@ TEST_F(AttributeDictionaryTest, FreeAnchorsForgetsThemAll) {
 TEST_F(AttributeDictionaryTest, ConstrainVersionsKeepsTheProprietaryBits) {
   doc->lexer->versions = 0xffff;
   constrainVersions(doc->lexer.get(), 0x7fc);
-  EXPECT_EQ(doc->lexer->versions, 0x7fcu | Proprietary);
+  EXPECT_EQ(doc->lexer->versions, 0x7fcu | VersionBit::Proprietary);
   constrainVersions(doc->lexer.get(), 0x1800);
-  EXPECT_EQ(doc->lexer->versions, VersionMask(Proprietary));
+  EXPECT_EQ(doc->lexer->versions, VersionMask(VersionBit::Proprietary));
   constrainVersions(doc->lexer.get(), 0);
-  EXPECT_EQ(doc->lexer->versions, VersionMask(Proprietary));
+  EXPECT_EQ(doc->lexer->versions, VersionMask(VersionBit::Proprietary));
 
   constrainVersions(nullptr, 0);  // without a lexer there is nothing to narrow
 }

@@ -25,29 +25,45 @@ TEST(Html5TagTable, EntriesOfNewAndChangedElements) {
     ParseRoutine parse;
   };
   const Row kRows[] = {
-      {"article", TagId::Article, Html5, Block, ParseRoutine::Block},
-      {"audio", TagId::Audio, Html5, Inline | ObjectElement, ParseRoutine::Block},
-      {"datalist", TagId::Datalist, Html5, Inline | FormField, ParseRoutine::Select},
-      {"figcaption", TagId::Figcaption, Html5, Block | NoIndent, ParseRoutine::Block},
-      {"math", TagId::Math, Html5, Inline, ParseRoutine::Foreign},
-      {"slot", TagId::Slot, Html5, Block | Inline | Mixed, ParseRoutine::Inline},
-      {"source", TagId::Source, Html5, Empty | Inline, ParseRoutine::Empty},
-      {"svg", TagId::Svg, Html5, Inline, ParseRoutine::Foreign},
-      {"template", TagId::Template, Html5, HeadContent | Block | Inline | Mixed, ParseRoutine::Script},
-      {"video", TagId::Video, Html5, Inline | ObjectElement, ParseRoutine::Block},
+      {"article", TagId::Article, VersionBit::Html5, ContentModelBit::Block, ParseRoutine::Block},
+      {"audio", TagId::Audio, VersionBit::Html5,
+       ContentModelBit::Inline | ContentModelBit::ObjectElement, ParseRoutine::Block},
+      {"datalist", TagId::Datalist, VersionBit::Html5,
+       ContentModelBit::Inline | ContentModelBit::FormField, ParseRoutine::Select},
+      {"figcaption", TagId::Figcaption, VersionBit::Html5,
+       ContentModelBit::Block | ContentModelBit::NoIndent, ParseRoutine::Block},
+      {"math", TagId::Math, VersionBit::Html5, ContentModelBit::Inline, ParseRoutine::Foreign},
+      {"slot", TagId::Slot, VersionBit::Html5,
+       ContentModelBit::Block | ContentModelBit::Inline | ContentModelBit::Mixed, ParseRoutine::Inline},
+      {"source", TagId::Source, VersionBit::Html5, ContentModelBit::Empty | ContentModelBit::Inline,
+       ParseRoutine::Empty},
+      {"svg", TagId::Svg, VersionBit::Html5, ContentModelBit::Inline, ParseRoutine::Foreign},
+      {"template", TagId::Template, VersionBit::Html5,
+       ContentModelBit::HeadContent | ContentModelBit::Block | ContentModelBit::Inline |
+           ContentModelBit::Mixed,
+       ParseRoutine::Script},
+      {"video", TagId::Video, VersionBit::Html5,
+       ContentModelBit::Inline | ContentModelBit::ObjectElement, ParseRoutine::Block},
       // changed built-in entries keep their ids
-      {"address", TagId::Address, 0x1fff | Html5, Block, ParseRoutine::Block},
-      {"dt", TagId::Dt, 0x1fff | Html5, DefListItem | OptionalEndTag | NoIndent, ParseRoutine::Block},
-      {"caption", TagId::Caption, 0x1ffe | Html5, TableContent, ParseRoutine::Block},
-      {"embed", TagId::Embed, Html5, Empty | Inline | ImageLike, ParseRoutine::Empty},
-      {"wbr", TagId::Wbr, Html5, Empty | Inline, ParseRoutine::Empty},
-      {"menu", TagId::Menu, 0x6db | Html5, Block, ParseRoutine::List},
-      {"rt", TagId::Rt, 0x800 | Html5, Inline | OptionalEndTag, ParseRoutine::Inline},
-      {"u", TagId::U, 0x6da | Html5, Inline, ParseRoutine::Inline},
+      {"address", TagId::Address, 0x1fff | VersionBit::Html5, ContentModelBit::Block, ParseRoutine::Block},
+      {"dt", TagId::Dt, 0x1fff | VersionBit::Html5,
+       ContentModelBit::DefListItem | ContentModelBit::OptionalEndTag | ContentModelBit::NoIndent,
+       ParseRoutine::Block},
+      {"caption", TagId::Caption, 0x1ffe | VersionBit::Html5, ContentModelBit::TableContent,
+       ParseRoutine::Block},
+      {"embed", TagId::Embed, VersionBit::Html5,
+       ContentModelBit::Empty | ContentModelBit::Inline | ContentModelBit::ImageLike, ParseRoutine::Empty},
+      {"wbr", TagId::Wbr, VersionBit::Html5, ContentModelBit::Empty | ContentModelBit::Inline,
+       ParseRoutine::Empty},
+      {"menu", TagId::Menu, 0x6db | VersionBit::Html5, ContentModelBit::Block, ParseRoutine::List},
+      {"rt", TagId::Rt, 0x800 | VersionBit::Html5,
+       ContentModelBit::Inline | ContentModelBit::OptionalEndTag, ParseRoutine::Inline},
+      {"u", TagId::U, 0x6da | VersionBit::Html5, ContentModelBit::Inline, ParseRoutine::Inline},
       // obsolete and proprietary entries are the built-in ones
-      {"center", TagId::Center, 0x6da, Block, ParseRoutine::Block},
-      {"marquee", TagId::Marquee, 0x8000, Inline | OptionalEndTag, ParseRoutine::Inline},
-      {"xmp", TagId::Xmp, 0x3, Block | Obsolete, ParseRoutine::Pre},
+      {"center", TagId::Center, 0x6da, ContentModelBit::Block, ParseRoutine::Block},
+      {"marquee", TagId::Marquee, 0x8000, ContentModelBit::Inline | ContentModelBit::OptionalEndTag,
+       ParseRoutine::Inline},
+      {"xmp", TagId::Xmp, 0x3, ContentModelBit::Block | ContentModelBit::Obsolete, ParseRoutine::Pre},
   };
   for (const Row& row : kRows) {
     const TagDef* def = findHtml5Tag(row.name, tagNameHash(row.name));
@@ -120,7 +136,7 @@ TEST_F(Html5DictionaryTest, LookupFollowsTheModeAndNeverMixesThem) {
   ASSERT_NE(onDiv, nullptr);
   EXPECT_NE(onDiv, offDiv);
   EXPECT_EQ(onDiv->id, TagId::Div);
-  EXPECT_TRUE(onDiv->versions & Html5);
+  EXPECT_TRUE(onDiv->versions & VersionBit::Html5);
   ASSERT_NE(lookupTag(&doc->tagDictionary, "section"), nullptr);
   EXPECT_EQ(tagForId(&doc->tagDictionary, TagId::Dt)->parse, ParseRoutine::Block);
   setMode(false);
@@ -135,12 +151,12 @@ TEST_F(Html5DictionaryTest, DeclaredNamesGiveWayToTheModesOwnEntries) {
   setMode(true);
   EXPECT_EQ(lookupTag(&doc->tagDictionary, "section")->id, TagId::Section);
   // A declared name is found before the custom-element rule.
-  EXPECT_TRUE(lookupTag(&doc->tagDictionary, "my-el")->model & UserDefined);
+  EXPECT_TRUE(lookupTag(&doc->tagDictionary, "my-el")->model & ContentModelBit::UserDefined);
   setMode(false);
   const TagDef* declared = lookupTag(&doc->tagDictionary, "section");
   ASSERT_NE(declared, nullptr);
   EXPECT_EQ(declared->id, TagId::Unknown);
-  EXPECT_TRUE(declared->model & UserDefined);
+  EXPECT_TRUE(declared->model & ContentModelBit::UserDefined);
 }
 
 TEST_F(Html5DictionaryTest, CustomElementsGetOneEntryPerNameInTheModeOnly) {
@@ -148,9 +164,10 @@ TEST_F(Html5DictionaryTest, CustomElementsGetOneEntryPerNameInTheModeOnly) {
   const TagDef* first = lookupTag(&doc->tagDictionary, "x-card");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->id, TagId::Unknown);
-  EXPECT_EQ(first->model, ContentModel(Block | Inline | Mixed));
+  EXPECT_EQ(first->model, ContentModel(ContentModelBit::Block | ContentModelBit::Inline |
+                                       ContentModelBit::Mixed));
   EXPECT_EQ(first->parse, ParseRoutine::Inline);
-  EXPECT_EQ(first->versions, VersionMask(Html5));
+  EXPECT_EQ(first->versions, VersionMask(VersionBit::Html5));
   EXPECT_EQ(lookupTag(&doc->tagDictionary, "x-card"), first);
   EXPECT_NE(lookupTag(&doc->tagDictionary, "x-other"), first);
   EXPECT_EQ(lookupTag(&doc->tagDictionary, "xcard"), nullptr);

@@ -65,10 +65,17 @@ TEST_F(TagDictionaryTest, EachKindGivesItsModelAndParseRoutine) {
     ParseRoutine parse;
   };
   const Case cases[] = {
-      {DeclaredTagKind::Empty, "x-empty", Empty | NoIndent | UserDefined, ParseRoutine::Block},
-      {DeclaredTagKind::Inline, "o:p", Inline | NoIndent | UserDefined, ParseRoutine::Inline},
-      {DeclaredTagKind::Block, "x-block", Block | NoIndent | UserDefined, ParseRoutine::Block},
-      {DeclaredTagKind::Pre, "x-pre", Block | NoIndent | UserDefined, ParseRoutine::Pre},
+      {DeclaredTagKind::Empty, "x-empty",
+       ContentModelBit::Empty | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+       ParseRoutine::Block},
+      {DeclaredTagKind::Inline, "o:p",
+       ContentModelBit::Inline | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+       ParseRoutine::Inline},
+      {DeclaredTagKind::Block, "x-block",
+       ContentModelBit::Block | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+       ParseRoutine::Block},
+      {DeclaredTagKind::Pre, "x-pre",
+       ContentModelBit::Block | ContentModelBit::NoIndent | ContentModelBit::UserDefined, ParseRoutine::Pre},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -79,7 +86,7 @@ TEST_F(TagDictionaryTest, EachKindGivesItsModelAndParseRoutine) {
     ASSERT_NE(def, nullptr);
     EXPECT_EQ(def->id, TagId::Unknown);
     EXPECT_STREQ(def->name, c.name);
-    EXPECT_EQ(def->versions, uint32_t(Proprietary));
+    EXPECT_EQ(def->versions, uint32_t(VersionBit::Proprietary));
     EXPECT_EQ(def->model, c.model);
     EXPECT_EQ(def->parse, c.parse);
     EXPECT_EQ(def->check, CheckRoutine::None);
@@ -112,7 +119,8 @@ TEST_F(TagDictionaryTest, InlineThenBlockGivesOneEntryWithBothKinds) {
 
   EXPECT_EQ(lookupTag(&doc->tagDictionary, "foo"), def);  // nodes that point at it stay valid
   EXPECT_EQ(declaredCount(), 1u);
-  EXPECT_EQ(def->model, Inline | Block | NoIndent | UserDefined);
+  EXPECT_EQ(def->model, ContentModelBit::Inline | ContentModelBit::Block |
+                            ContentModelBit::NoIndent | ContentModelBit::UserDefined);
   EXPECT_EQ(def->parse, ParseRoutine::Block);
   EXPECT_EQ(declaredNames(DeclaredTagKind::Inline), std::vector<std::string>{"foo"});
   EXPECT_EQ(declaredNames(DeclaredTagKind::Block), std::vector<std::string>{"foo"});
@@ -176,7 +184,8 @@ TEST_F(TagDictionaryTest, RemovalDropsTheCacheCellOfTheEntry) {
   doc->tagDictionary.declareTag(DeclaredTagKind::Inline, "foo");
   const TagDef* again = lookupTag(&doc->tagDictionary, "foo");
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->model, Inline | NoIndent | UserDefined);  // nothing left of the block one
+  EXPECT_EQ(again->model, ContentModelBit::Inline | ContentModelBit::NoIndent |
+                              ContentModelBit::UserDefined);  // nothing left of the block one
 }
 
 TEST_F(TagDictionaryTest, NullNamesAndUnknownKindsDeclareNothing) {
@@ -237,8 +246,8 @@ TEST_F(TagDictionaryTest, EveryElementOfXmlInputGetsTheGenericEntry) {
   ASSERT_NE(xml, nullptr);
   EXPECT_EQ(xml->id, TagId::Unknown);
   EXPECT_EQ(xml->name, nullptr);
-  EXPECT_EQ(xml->versions, uint32_t(XmlOnly));
-  EXPECT_EQ(xml->model, uint32_t(Block));
+  EXPECT_EQ(xml->versions, uint32_t(VersionBit::XmlOnly));
+  EXPECT_EQ(xml->model, uint32_t(ContentModelBit::Block));
   EXPECT_EQ(xml->parse, ParseRoutine::None);
   EXPECT_EQ(xml->check, CheckRoutine::None);
   EXPECT_EQ(xml->attributeVersions, nullptr);

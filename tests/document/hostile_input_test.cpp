@@ -8,8 +8,8 @@
 
 #include "document/document.h"
 #include "base/large_stack.h"
-#include "quarv/quarv.h"
 #include "parser/parser.h"
+#include "quarv/quarv.h"
 #include "support/document_runner.h"
 
 namespace quarv {
@@ -44,7 +44,9 @@ std::vector<std::string> processAll(const HostileCase& c) {
       if (status >= 0) status = cleanAndRepair(doc.get());
       if (status >= 0) status = runDiagnostics(doc.get());
       std::string output;
-      if (status >= 0) saveString(doc.get(), &output);
+      if (status >= 0) {
+        EXPECT_GE(saveString(doc.get(), &output), 0);
+      }
       outputs.push_back(output);
     }
     return 0;

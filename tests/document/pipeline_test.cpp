@@ -116,7 +116,7 @@ TEST_F(PipelineTest, AMissingInputIsAnErrorWithStatusMinusTwo) {
 
 TEST_F(PipelineTest, AParseStartsTheCountsAfresh) {
   captureDiagnostics();
-  parseFile(doc_.get(), path("missing.html").c_str());
+  EXPECT_NE(parseFile(doc_.get(), path("missing.html").c_str()), 0);
   write("page.html", kCleanPage);
   EXPECT_EQ(parseFile(doc_.get(), path("page.html").c_str()), 0);
   EXPECT_EQ(errorCount(doc_.get()), 0u);

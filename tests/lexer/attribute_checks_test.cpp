@@ -267,7 +267,7 @@ TEST(AttributeChecks, ProprietaryAlignmentNarrowsToProprietaryVersions) {
     AttributeCheckDocument check;
     Node* element = check.element(tag);
     checkAttribute(check.doc->lexer.get(), element, check.attribute(element, name, "AbsMiddle"));
-    EXPECT_EQ(check.doc->lexer->versions, VersionMask(Proprietary)) << name;
+    EXPECT_EQ(check.doc->lexer->versions, VersionMask(VersionBit::Proprietary)) << name;
     EXPECT_EQ(AttributeCheckDocument::reports(),
               Reports{std::string("<").append(element->elementName) +
                       R"(> proprietary attribute value "absmiddle")"});
@@ -397,11 +397,11 @@ TEST_F(GenericCheckTest, AttributesNarrowTheVersionsByTheirElement) {
     VersionMask versions;
   };
   const Case kCases[] = {
-      {TagId::A, "lang", "en", 0x7fc | Proprietary},
-      {TagId::A, "target", "_top", 0x6d8 | Proprietary},
-      {TagId::Map, "name", "m", 0x7fe | Proprietary},
-      {TagId::Html, "xmlns", "http://www.w3.org/1999/xhtml", 0x1f00 | Proprietary},
-      {TagId::P, "xmlns", "http://www.w3.org/1999/xhtml", 0x1800 | Proprietary},
+      {TagId::A, "lang", "en", 0x7fc | VersionBit::Proprietary},
+      {TagId::A, "target", "_top", 0x6d8 | VersionBit::Proprietary},
+      {TagId::Map, "name", "m", 0x7fe | VersionBit::Proprietary},
+      {TagId::Html, "xmlns", "http://www.w3.org/1999/xhtml", 0x1f00 | VersionBit::Proprietary},
+      {TagId::P, "xmlns", "http://www.w3.org/1999/xhtml", 0x1800 | VersionBit::Proprietary},
       {TagId::P, "bgproperties", "fixed", 0xe000},
   };
   for (const Case& c : kCases) {
@@ -420,7 +420,7 @@ TEST_F(GenericCheckTest, AStandardAttributeTheElementLacksIsProprietary) {
   // Its URI check ran, and the attribute rules out every standard version.
   EXPECT_EQ(AttributeCheckDocument::reports(), (Reports{"<p> escaping malformed URI reference",
                                                         R"(<p> proprietary attribute "href")"}));
-  EXPECT_EQ(lexer().versions & AllHtmlVersions, 0u);
+  EXPECT_EQ(lexer().versions & VersionBit::AllHtmlVersions, 0u);
   EXPECT_EQ(AttributeCheckDocument::attributesOf(p), Reports{"href=x%20y"});
 }
 

@@ -21,18 +21,21 @@ std::string doctypeLine(const DocumentRun& run) {
 }
 
 TEST(DocTypeTable, LooksVersionsUpByIdentifierAndPrefersTheLowestScore) {
-  EXPECT_EQ(versionForPublicId("-//w3c//dtd html 4.01 transitional//en"), Html401Transitional);
-  EXPECT_EQ(versionForPublicId("-//IETF//DTD HTML//EN"), Html20);
+  EXPECT_EQ(versionForPublicId("-//w3c//dtd html 4.01 transitional//en"),
+            VersionBit::Html401Transitional);
+  EXPECT_EQ(versionForPublicId("-//IETF//DTD HTML//EN"), VersionBit::Html20);
   EXPECT_EQ(versionForPublicId("-//W3C//DTD HTML 5//EN"), 0u);
-  EXPECT_STREQ(versionName(XhtmlBasic), "XHTML Basic 1.0");
-  EXPECT_EQ(systemIdFor(Html32), nullptr);
-  EXPECT_STREQ(systemIdFor(Xhtml11), "http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd");
+  EXPECT_STREQ(versionName(VersionBit::XhtmlBasic), "XHTML Basic 1.0");
+  EXPECT_EQ(systemIdFor(VersionBit::Html32), nullptr);
+  EXPECT_STREQ(systemIdFor(VersionBit::Xhtml11), "http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd");
   EXPECT_EQ(versionName(0), nullptr);
-  EXPECT_EQ(bestCompatibleVersion(0xffff, ~0u), Html32);
-  EXPECT_EQ(bestCompatibleVersion(0xffff, 0x1ffc), Html401Strict);
-  EXPECT_EQ(bestCompatibleVersion(Html40Transitional | Html401Frameset, ~0u), Html401Frameset);
-  EXPECT_EQ(bestCompatibleVersion(0xffff, XhtmlVersions), Xhtml10Strict);
-  EXPECT_EQ(bestCompatibleVersion(Proprietary, ~0u), 0u);
+  EXPECT_EQ(bestCompatibleVersion(0xffff, ~0u), VersionBit::Html32);
+  EXPECT_EQ(bestCompatibleVersion(0xffff, 0x1ffc), VersionBit::Html401Strict);
+  EXPECT_EQ(
+      bestCompatibleVersion(VersionBit::Html40Transitional | VersionBit::Html401Frameset, ~0u),
+      VersionBit::Html401Frameset);
+  EXPECT_EQ(bestCompatibleVersion(0xffff, VersionBit::XhtmlVersions), VersionBit::Xhtml10Strict);
+  EXPECT_EQ(bestCompatibleVersion(VersionBit::Proprietary, ~0u), 0u);
 }
 
 TEST(DocTypeFix, AutoModeWritesTheBestVersionForTheContent) {
@@ -40,7 +43,7 @@ TEST(DocTypeFix, AutoModeWritesTheBestVersionForTheContent) {
   run.parse("<title>x</title>text");
   run.clean();
   EXPECT_EQ(doctypeLine(run), R"(doctype(html PUBLIC="-//W3C//DTD HTML 3.2//EN"))");
-  EXPECT_EQ(run.doc()->lexer->apparentVersion, Html32);
+  EXPECT_EQ(run.doc()->lexer->apparentVersion, VersionBit::Html32);
 }
 
 TEST(DocTypeFix, StrictModeReplacesTheDeclarationAndKeepsSystemOnlyIfThereWasOne) {
@@ -72,8 +75,8 @@ TEST(DocTypeFix, AGivenVersionTheContentStillFitsIsKept) {
   DocumentRun run({{"quarv-mark", "no"}});
   run.parse("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"><title>x</title>");
   run.clean();
-  EXPECT_EQ(run.doc()->lexer->givenVersion, Html401Transitional);
-  EXPECT_EQ(run.doc()->lexer->apparentVersion, Html401Transitional);
+  EXPECT_EQ(run.doc()->lexer->givenVersion, VersionBit::Html401Transitional);
+  EXPECT_EQ(run.doc()->lexer->apparentVersion, VersionBit::Html401Transitional);
 }
 
 TEST(DocTypeFix, OmitModeRemovesTheDeclarationButStillDecidesTheVersion) {
@@ -81,7 +84,7 @@ TEST(DocTypeFix, OmitModeRemovesTheDeclarationButStillDecidesTheVersion) {
   run.parse("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 3.2//EN\"><title>x</title>text");
   run.clean();
   EXPECT_EQ(doctypeLine(run), "none");
-  EXPECT_EQ(run.doc()->lexer->apparentVersion, Html32);
+  EXPECT_EQ(run.doc()->lexer->apparentVersion, VersionBit::Html32);
 }
 
 TEST(DocTypeFix, XhtmlOneOneSurvivesAutoModeWithItsSystemIdentifier) {
@@ -92,7 +95,7 @@ TEST(DocTypeFix, XhtmlOneOneSurvivesAutoModeWithItsSystemIdentifier) {
   EXPECT_EQ(
       doctypeLine(run),
       R"(doctype(html PUBLIC="-//W3C//DTD XHTML 1.1//EN" SYSTEM="http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd" "html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\""))");
-  EXPECT_EQ(run.doc()->lexer->apparentVersion, Xhtml11);
+  EXPECT_EQ(run.doc()->lexer->apparentVersion, VersionBit::Xhtml11);
 }
 
 TEST(DocTypeFix, XhtmlOutputOfHtmlContentIsXhtmlStrictWhenTheContentAllows) {
@@ -207,13 +210,13 @@ TEST(Html5Doctype, YesAndNoOverrideTheDoctype) {
   test::DocumentRun on({{"html5", "yes"}});
   on.parse("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"><title>x</title>");
   EXPECT_TRUE(on.doc()->lexer->isHtml5);
-  EXPECT_EQ(currentVersion(on.doc()->lexer.get()), VersionMask(Html5));
+  EXPECT_EQ(currentVersion(on.doc()->lexer.get()), VersionMask(VersionBit::Html5));
   EXPECT_STREQ(versionName(currentVersion(on.doc()->lexer.get())), "HTML5");
   test::DocumentRun off({{"html5", "no"}});
   off.parse("<!DOCTYPE html><title>x</title>");
   EXPECT_FALSE(off.doc()->lexer->isHtml5);
-  EXPECT_NE(currentVersion(off.doc()->lexer.get()), VersionMask(Html5));
-  EXPECT_EQ(publicIdFor(Html5), nullptr);
+  EXPECT_NE(currentVersion(off.doc()->lexer.get()), VersionMask(VersionBit::Html5));
+  EXPECT_EQ(publicIdFor(VersionBit::Html5), nullptr);
   EXPECT_EQ(versionForPublicId("HTML5"), 0u);
 }
 

@@ -1,5 +1,7 @@
 #include "tokenizer_support.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "base/text_buffer.h"
@@ -29,7 +31,8 @@ TokenRun tokenize(std::string_view input, LexerMode mode, std::vector<Option> op
   gReports = &run.reports;
   Document* doc = createDocument();
   setReportFilter(doc, recordReport);
-  for (const Option& option : options) setOptionByName(doc, option.name, option.value);
+  for (const Option& option : options)
+    EXPECT_TRUE(setOptionByName(doc, option.name, option.value)) << option.name;
 
   TextBuffer buffer;
   initTextBuffer(&buffer, input.data(), uint32_t(input.size()));

@@ -1,6 +1,8 @@
 #include "print_fixture.h"
 #include "support/stage_records.h"
 
+#include <gtest/gtest.h>
+
 #include <pthread.h>
 
 #include <cstdio>
@@ -21,8 +23,9 @@
 namespace quarv::test {
 
 PrintFixture::PrintFixture(std::initializer_list<PrintOption> options) : doc_(createDocument()) {
-  setOptionByName(doc_, "newline", "LF");
-  for (const PrintOption& option : options) setOptionByName(doc_, option.name, option.value);
+  EXPECT_TRUE(setOptionByName(doc_, "newline", "LF"));
+  for (const PrintOption& option : options)
+    EXPECT_TRUE(setOptionByName(doc_, option.name, option.value)) << option.name;
   adjustOptions(optionsOf(doc_));
   setLexer(doc_, createLexer(doc_));
 }

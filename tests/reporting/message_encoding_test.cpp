@@ -25,7 +25,7 @@ std::string writtenIn(Encoding encoding) {
     test::DocumentPtr doc(createDocument());
     setOptionInt(doc.get(), OptionId::OutputEncoding, uint32_t(encoding));
     setOptionInt(doc.get(), OptionId::Newline, 0);
-    setErrorFile(doc.get(), path.c_str());
+    EXPECT_NE(setErrorFile(doc.get(), path.c_str()), nullptr);
     reportGeneral(&doc->reporter, MessageLevel::Warning, "%s", "caf\xC3\xA9 \xE2\x80\x93");
   }
   std::ifstream in(path, std::ios::binary);

@@ -1,5 +1,7 @@
 #include "support/document_runner.h"
 
+#include <gtest/gtest.h>
+
 #include "base/text_buffer.h"
 #include "charsets/encoding_names.h"
 #include "charsets/input_stream.h"
@@ -25,7 +27,7 @@ DocumentRun::DocumentRun(std::initializer_list<OptionSetting> options) : doc_(cr
   gReports = &reports_;
   setReportFilter(doc_.get(), record);
   for (const OptionSetting& option : options)
-    setOptionByName(doc_.get(), option.name, option.value);
+    EXPECT_TRUE(setOptionByName(doc_.get(), option.name, option.value)) << option.name;
 }
 
 DocumentRun::~DocumentRun() {

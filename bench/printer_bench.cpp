@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "charsets/output_stream.h"
-#include "support/stage_records.h"
 #include "config/option_snapshot.h"
 #include "config/option_store.h"
 #include "document/document.h"
@@ -19,6 +18,7 @@
 #include "parser/tree_ops.h"
 #include "printer/printer.h"
 #include "quarv/quarv.h"
+#include "support/stage_records.h"
 
 namespace quarv {
 namespace {
@@ -47,7 +47,8 @@ class Tree {
     Node* node = newNode(doc_->lexer.get());
     node->kind = NodeKind::StartTag;
     node->elementName = copyDocumentString(doc_->lexer.get(), name);
-    assignTagDef(&doc_->tagDictionary, node, getOptionBool(doc_, OptionId::InputXml), doc_->lexer && doc_->lexer->inForeign);
+    assignTagDef(&doc_->tagDictionary, node, getOptionBool(doc_, OptionId::InputXml),
+                 doc_->lexer && doc_->lexer->inForeign);
     appendChild(parent, node);
     return node;
   }

@@ -11,10 +11,10 @@
 
 #include "charsets/input_stream.h"
 #include "document/document.h"
-#include "tree/node_dump.h"
 #include "lexer/node_ops.h"
 #include "lexer/tokenizer.h"
 #include "quarv/quarv.h"
+#include "tree/node_dump.h"
 
 namespace {
 
@@ -29,11 +29,14 @@ int dumpTokens(quarv::Document* doc, const char* path) {
     std::fprintf(stderr, "quarv-dump: cannot open %s\n", path);
     return 2;
   }
-  quarv::InputStream* in = quarv::newFileInputStream(quarv::streamSetupFor(doc), file, quarv::getOptionEncoding(doc, quarv::OptionId::InputEncoding));
+  quarv::InputStream* in =
+      quarv::newFileInputStream(quarv::streamSetupFor(doc), file,
+                                quarv::getOptionEncoding(doc, quarv::OptionId::InputEncoding));
   quarv::setInput(doc, in);
   quarv::setLexer(doc, quarv::createLexer(doc));
   while (quarv::Node* token = quarv::readToken(doc->lexer.get(), quarv::LexerMode::CollapseSpace)) {
-    std::printf("%u:%u %s\n", token->line, token->column, quarv::describeToken(&doc->tree, token).c_str());
+    std::printf("%u:%u %s\n", token->line, token->column,
+                quarv::describeToken(&doc->tree, token).c_str());
   }
   quarv::setInput(doc, nullptr);
   quarv::closeInputStream(in);

@@ -3,8 +3,8 @@
 // shown so far: a label with a for value and an input with an id value.
 #include "accessibility/access_checks.h"
 #include "accessibility/access_helpers.h"
-#include "config/option_store.h"
 #include "accessibility/accessibility_context.h"
+#include "config/option_store.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {

@@ -5,8 +5,8 @@
 
 #include "accessibility/access_checks.h"
 #include "accessibility/access_helpers.h"
-#include "config/option_store.h"
 #include "accessibility/accessibility_context.h"
+#include "config/option_store.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {
@@ -33,7 +33,8 @@ bool examineFrameAttributes(AccessChecker* checker, Node* frame) {
         titleHandled = true;
       } else if (!titleHandled) {
         const bool empty = !attribute->value || !*attribute->value;
-        reportAccess(checker, frame, empty ? AccessCode::FrameTitleNull : AccessCode::FrameTitleSpaces);
+        reportAccess(checker, frame,
+                     empty ? AccessCode::FrameTitleNull : AccessCode::FrameTitleSpaces);
         titleHandled = true;
       }
     }
@@ -52,11 +53,13 @@ void judgeNoframes(AccessChecker* checker, Node* noframes) {
   Node* p = content->firstChild;
   if (nodeIs(p, TagId::P)) {
     if (isTextNode(p->firstChild) &&
-        std::string_view(leadingText(checker, p->firstChild)).find("browser") != std::string_view::npos)
+        std::string_view(leadingText(checker, p->firstChild)).find("browser") !=
+            std::string_view::npos)
       reportAccess(checker, p, AccessCode::NoframesContent);
     return;
   }
-  if (isBlank(leadingText(checker, content))) reportAccess(checker, noframes, AccessCode::NoframesNoValue);
+  if (isBlank(leadingText(checker, content)))
+    reportAccess(checker, noframes, AccessCode::NoframesNoValue);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // its keyboard partner is fine; either one alone is reported.
 #include "accessibility/access_checks.h"
 #include "accessibility/access_helpers.h"
-#include "config/option_store.h"
 #include "accessibility/accessibility_context.h"
+#include "config/option_store.h"
 
 namespace quarv {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "accessibility/access_checks.h"
 #include "accessibility/access_helpers.h"
+#include "accessibility/accessibility_context.h"
 #include "base/string_helpers.h"
 #include "config/option_store.h"
-#include "accessibility/accessibility_context.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {
@@ -76,7 +76,8 @@ void accessAnchor(AccessChecker* checker, Node* a) {
   bool transcript = false;
   for (const NodeAttribute* attribute = a->attributes; attribute; attribute = attribute->next) {
     if (attributeIs(attribute, AttributeId::Href) && hasValue(attribute)) {
-      if (atPriorityOneToThree(checker)) judgeLinkedMedia(checker, a, attribute->value, &transcript);
+      if (atPriorityOneToThree(checker))
+        judgeLinkedMedia(checker, a, attribute->value, &transcript);
     } else if (attributeIs(attribute, AttributeId::Target)) {
       if (atPriorityTwoOrThree(checker)) judgeTarget(checker, a, attribute);
     }
@@ -93,7 +94,8 @@ void accessArea(AccessChecker* checker, Node* area) {
       if (atPriorityTwoOrThree(checker)) judgeTarget(checker, area, attribute);
     }
   }
-  if (atPriorityOneToThree(checker) && !alt) reportAccess(checker, area, AccessCode::AreaMissingAlt);
+  if (atPriorityOneToThree(checker) && !alt)
+    reportAccess(checker, area, AccessCode::AreaMissingAlt);
 }
 
 void accessMapLinks(AccessChecker* checker, Node* map) {

@@ -4,9 +4,9 @@
 
 #include "accessibility/access_checks.h"
 #include "accessibility/access_helpers.h"
+#include "accessibility/accessibility_context.h"
 #include "base/string_helpers.h"
 #include "config/option_store.h"
-#include "accessibility/accessibility_context.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {

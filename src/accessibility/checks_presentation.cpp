@@ -3,9 +3,9 @@
 #include "accessibility/access_checks.h"
 #include "accessibility/access_colors.h"
 #include "accessibility/access_helpers.h"
+#include "accessibility/accessibility_context.h"
 #include "base/string_helpers.h"
 #include "config/option_store.h"
-#include "accessibility/accessibility_context.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {
@@ -66,7 +66,8 @@ bool findsPresentation(const Node* node) {
 }  // namespace
 
 void accessStyleSheetUse(AccessChecker* checker) {
-  if (!findsPresentation(&checker->tree->root)) reportAccess(checker, &checker->tree->root, AccessCode::UseStyleSheets);
+  if (!findsPresentation(&checker->tree->root))
+    reportAccess(checker, &checker->tree->root, AccessCode::UseStyleSheets);
 }
 
 void accessStyleAttributes(AccessChecker* checker, Node* node) {

@@ -6,9 +6,9 @@
 
 #include "accessibility/access_checks.h"
 #include "accessibility/access_helpers.h"
+#include "accessibility/accessibility_context.h"
 #include "base/string_helpers.h"
 #include "config/option_store.h"
-#include "accessibility/accessibility_context.h"
 #include "lexer/doctype.h"
 #include "lexer/node_ops.h"
 
@@ -74,7 +74,8 @@ void accessHeading(AccessChecker* checker, Node* heading) {
   for (const Node* sibling = heading->next; sibling; sibling = sibling->next) {
     const int siblingLevel = headingLevel(sibling);
     if (siblingLevel < level) continue;
-    if (siblingLevel > level + 1) reportAccess(checker, heading, AccessCode::HeadersImproperlyNested);
+    if (siblingLevel > level + 1)
+      reportAccess(checker, heading, AccessCode::HeadersImproperlyNested);
     break;
   }
   if (tooManyWords) reportAccess(checker, heading, AccessCode::HeaderUsedToFormatText);

@@ -7,12 +7,11 @@
 
 #include "accessibility/access_checks.h"
 #include "accessibility/access_helpers.h"
+#include "accessibility/accessibility_context.h"
+#include "base/reporter.h"
 #include "config/option_store.h"
 #include "dictionaries/tag_def.h"
-#include "config/option_store.h"
-#include "accessibility/accessibility_context.h"
 #include "lexer/node_ops.h"
-#include "base/reporter.h"
 
 namespace quarv {
 namespace {

@@ -2,12 +2,12 @@
 #include <climits>
 
 #include "accessibility/access_helpers.h"
+#include "accessibility/accessibility_context.h"
+#include "base/reporter.h"
 #include "base/string_helpers.h"
 #include "config/option_store.h"
-#include "accessibility/accessibility_context.h"
 #include "lexer/character_classes.h"
 #include "lexer/node_ops.h"
-#include "base/reporter.h"
 
 namespace quarv {
 

@@ -17,9 +17,8 @@ namespace quarv {
 
 struct Node;
 struct NodeAttribute;
-enum class Encoding : uint32_t;   // charsets/encoding.h
-enum class AccessCode : int;      // accessibility/access_codes.h
-
+enum class Encoding : uint32_t;  // charsets/encoding.h
+enum class AccessCode : int;     // accessibility/access_codes.h
 
 // Sizes of the node descriptions quoted in messages.
 inline constexpr std::size_t kAttributeDescriptionSize = 64;
@@ -36,7 +35,7 @@ struct Problem {
   uint32_t character = 0;
   bool discarded = false;
   Encoding detectedEncoding{};
-  std::optional<Encoding> specifiedEncoding;  // none: the input-encoding option
+  std::optional<Encoding> specifiedEncoding = std::nullopt;  // none: the input-encoding option
   std::size_t descriptionSize = kTagDescriptionSize;
   bool asError = false;  // reported at Error whatever the code's level
 };

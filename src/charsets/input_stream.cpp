@@ -1,11 +1,11 @@
 #include "charsets/input_stream.h"
 #include "base/advice_bits.h"
 
+#include "base/reporter.h"
 #include "charsets/code_pages.h"
 #include "charsets/encoding_names.h"
 #include "charsets/surrogates.h"
 #include "charsets/utf8.h"
-#include "base/reporter.h"
 
 namespace quarv {
 namespace {
@@ -303,7 +303,8 @@ std::optional<Encoding> readBom(InputStream* in) {
   const Encoding encoding = in->encoding;
   auto announce = [in](Encoding detected, bool matches) {
     if (!matches)
-      reportEncodingMismatch(in->setup.reporter, MessageCode::EncodingMismatch, detected, in->encoding);
+      reportEncodingMismatch(in->setup.reporter, MessageCode::EncodingMismatch, detected,
+                             in->encoding);
     return std::optional<Encoding>(detected);
   };
 

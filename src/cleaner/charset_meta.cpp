@@ -10,9 +10,9 @@
 #include "charsets/encoding.h"
 #include "charsets/encoding_names.h"
 #include "cleaner/cleaner.h"
+#include "cleaner/cleaner_context.h"
 #include "cleaner/node_edits.h"
 #include "config/option_store.h"
-#include "cleaner/cleaner_context.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "cleaner/cleaner.h"
+#include "cleaner/cleaner_context.h"
 #include "cleaner/node_edits.h"
 #include "config/option_store.h"
-#include "cleaner/cleaner_context.h"
 #include "lexer/node_ops.h"
 #include "parser/tree_ops.h"
 #include "parser/tree_repairs.h"
@@ -26,7 +26,8 @@ bool sectionBeginsWith(const Cleaner* cleaner, const Node* node, std::string_vie
 Node* pruneConditionalSection(Cleaner* cleaner, Node* section) {
   Node* current = section;
   for (;;) {
-    if (sectionBeginsWith(cleaner, current, "if !supportEmptyParas") && hasAncestor(current, TagId::Td))
+    if (sectionBeginsWith(cleaner, current, "if !supportEmptyParas") &&
+        hasAncestor(current, TagId::Td))
       insertBefore(current, newLiteralTextNode(cleaner->lexer, "\xC2\xA0"));
     current = discardNode(cleaner->lexer, current);
     for (;;) {

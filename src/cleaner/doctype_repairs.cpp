@@ -6,9 +6,9 @@
 
 #include "base/release.h"
 #include "base/string_helpers.h"
+#include "cleaner/cleaner_context.h"
 #include "cleaner/doctype_repairs.h"
 #include "config/option_store.h"
-#include "cleaner/cleaner_context.h"
 #include "lexer/doctype.h"
 #include "lexer/doctype_table.h"
 #include "lexer/node_ops.h"
@@ -82,7 +82,8 @@ void fixDoctype(Cleaner* cleaner) {
   VersionMask version = 0;
   // HTML output never claims an XHTML version, even when its content fits
   // only XHTML 1.1: no HTML version fits it then.
-  if (mode == DoctypeMode::Auto) version = bestVersion(cleaner->lexer) & ~VersionMask(VersionBit::XhtmlVersions);
+  if (mode == DoctypeMode::Auto)
+    version = bestVersion(cleaner->lexer) & ~VersionMask(VersionBit::XhtmlVersions);
   if (mode == DoctypeMode::Strict) version = VersionBit::Html401Strict;
   if (mode == DoctypeMode::Transitional) version = VersionBit::Html401Transitional;
   lexer->apparentVersion = version;

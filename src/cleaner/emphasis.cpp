@@ -2,9 +2,9 @@
 // elements collapse, and, under logical-emphasis, i and b become em and
 // strong.
 #include "cleaner/cleaner.h"
+#include "cleaner/cleaner_context.h"
 #include "cleaner/node_edits.h"
 #include "config/option_store.h"
-#include "cleaner/cleaner_context.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {

@@ -2,14 +2,14 @@
 // anchor-like elements, the XHTML namespace on html, and lang with
 // xml:lang. What a version allows is read from the element's attribute list.
 #include "base/ascii.h"
+#include "base/reporter.h"
 #include "base/string_helpers.h"
 #include "cleaner/cleaner.h"
-#include "cleaner/node_edits.h"
-#include "dictionaries/attribute_dictionary.h"
-#include "config/option_store.h"
 #include "cleaner/cleaner_context.h"
+#include "cleaner/node_edits.h"
+#include "config/option_store.h"
+#include "dictionaries/attribute_dictionary.h"
 #include "lexer/node_ops.h"
-#include "base/reporter.h"
 
 namespace quarv {
 namespace {
@@ -129,7 +129,8 @@ void fixLanguageFrom(Cleaner* cleaner, Node* node, bool wantXmlLang, bool wantLa
 }  // namespace
 
 void fixAnchors(Cleaner* cleaner, bool wantName, bool wantId) {
-  if (cleaner && cleaner->lexer) fixAnchorsFrom(cleaner, cleaner->tree->root.firstChild, wantName, wantId);
+  if (cleaner && cleaner->lexer)
+    fixAnchorsFrom(cleaner, cleaner->tree->root.firstChild, wantName, wantId);
 }
 
 void fixXmlns(Cleaner* cleaner, bool wantNamespace) {
@@ -146,7 +147,8 @@ void fixXmlns(Cleaner* cleaner, bool wantNamespace) {
 }
 
 void fixLanguage(Cleaner* cleaner, bool wantXmlLang, bool wantLang) {
-  if (cleaner && cleaner->lexer) fixLanguageFrom(cleaner, cleaner->tree->root.firstChild, wantXmlLang, wantLang);
+  if (cleaner && cleaner->lexer)
+    fixLanguageFrom(cleaner, cleaner->tree->root.firstChild, wantXmlLang, wantLang);
 }
 
 }  // namespace quarv

@@ -1,5 +1,5 @@
-#include "cleaner/cleaner_context.h"
 #include "cleaner/font_styles.h"
+#include "cleaner/cleaner_context.h"
 
 #include <string>
 
@@ -41,7 +41,8 @@ void addSize(Cleaner* cleaner, Node* target, const char* size) {
     retagElement(cleaner, target, kHeadingForSize[size[0] - '4']);
     return;
   }
-  if (const char* fontSize = fontSizeFor(size)) addDeclaration(cleaner, target, "font-size", fontSize);
+  if (const char* fontSize = fontSizeFor(size))
+    addDeclaration(cleaner, target, "font-size", fontSize);
 }
 
 }  // namespace

@@ -5,13 +5,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/reporter.h"
 #include "cleaner/cleaner.h"
-#include "dictionaries/html5_tag_table.h"
-#include "config/option_store.h"
 #include "cleaner/cleaner_context.h"
+#include "config/option_store.h"
+#include "dictionaries/html5_tag_table.h"
 #include "lexer/node_ops.h"
 #include "parser/foreign_leaves.h"
-#include "base/reporter.h"
 
 namespace quarv {
 namespace {
@@ -93,7 +93,8 @@ void reportUndeclaredPrefixes(Cleaner* cleaner, Node* root) {
     for (NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next) {
       const std::string_view prefix = prefixOf(attribute->name);
       if (!prefix.empty() && !isImplicitPrefix(prefix) && !scope.declares(prefix))
-        reportAttributeProblem(cleaner->reporter, node, attribute, MessageCode::UndeclaredAttributePrefix);
+        reportAttributeProblem(cleaner->reporter, node, attribute,
+                               MessageCode::UndeclaredAttributePrefix);
     }
     if (node->firstChild) {
       node = node->firstChild;
@@ -113,7 +114,8 @@ void reportUndeclaredPrefixes(Cleaner* cleaner, Node* root) {
 void addForeignNamespaces(Cleaner* cleaner) {
   for (Node* root : foreignRoots(cleaner->lexer)) {
     if (!findAttributeByName(root, "xmlns"))
-      addAttribute(cleaner->lexer, root, "xmlns", nodeIs(root, TagId::Math) ? kMathNamespace : kSvgNamespace);
+      addAttribute(cleaner->lexer, root, "xmlns",
+                   nodeIs(root, TagId::Math) ? kMathNamespace : kSvgNamespace);
     if (!findAttributeByName(root, "xmlns:xlink") && subtreeUsesXlink(root))
       addAttribute(cleaner->lexer, root, "xmlns:xlink", kXlinkNamespace);
     reportUndeclaredPrefixes(cleaner, root);

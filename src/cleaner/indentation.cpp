@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "cleaner/cleaner.h"
-#include "cleaner/node_edits.h"
-#include "dictionaries/tag_def.h"
-#include "config/option_store.h"
 #include "cleaner/cleaner_context.h"
+#include "cleaner/node_edits.h"
+#include "config/option_store.h"
+#include "dictionaries/tag_def.h"
 #include "lexer/node_ops.h"
 #include "parser/tree_repairs.h"
 

@@ -1,10 +1,10 @@
 #include "cleaner/node_edits.h"
 
-#include "dictionaries/tag_def.h"
-#include "dictionaries/tag_table.h"
-#include "config/option_store.h"
 #include "cleaner/cleaner_context.h"
+#include "config/option_store.h"
+#include "dictionaries/tag_def.h"
 #include "dictionaries/tag_dictionary.h"
+#include "dictionaries/tag_table.h"
 #include "lexer/node_ops.h"
 #include "parser/tree_ops.h"
 

@@ -1,9 +1,9 @@
 // The output passes that change nodes before printing: CDATA sections as
 // text, and the removal of comments, font elements and wbr elements.
 #include "cleaner/cleaner.h"
+#include "cleaner/cleaner_context.h"
 #include "cleaner/node_edits.h"
 #include "config/option_store.h"
-#include "cleaner/cleaner_context.h"
 #include "lexer/node_ops.h"
 #include "parser/tree_ops.h"
 

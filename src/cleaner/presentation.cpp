@@ -5,12 +5,12 @@
 
 #include "base/ascii.h"
 #include "cleaner/cleaner.h"
+#include "cleaner/cleaner_context.h"
 #include "cleaner/font_styles.h"
 #include "cleaner/node_edits.h"
-#include "parser/style_rules.h"
 #include "config/option_store.h"
-#include "cleaner/cleaner_context.h"
 #include "lexer/node_ops.h"
+#include "parser/style_rules.h"
 #include "parser/tree_ops.h"
 #include "parser/tree_repairs.h"
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/advice_bits.h"
-#include "cleaner/node_edits.h"
-#include "parser/style_rules.h"
-#include "config/option_store.h"
 #include "base/reporter.h"
 #include "cleaner/cleaner_context.h"
+#include "cleaner/node_edits.h"
+#include "config/option_store.h"
 #include "lexer/node_ops.h"
+#include "parser/style_rules.h"
 #include "parser/tree_ops.h"
 
 namespace quarv {
@@ -117,7 +117,8 @@ void createStyleElement(Cleaner* cleaner) {
   writeGeneratedRules(lexer, text);
 
   Node* style = newElement(cleaner, TagId::Style);
-  if (!cleaner->lexer->isHtml5) addAttribute(cleaner->lexer, style, "type", "text/css");  // obsolete in HTML5
+  if (!cleaner->lexer->isHtml5)
+    addAttribute(cleaner->lexer, style, "type", "text/css");  // obsolete in HTML5
   appendChild(style, newLiteralTextNode(lexer, text.c_str()));
   appendChild(head, style);
 }

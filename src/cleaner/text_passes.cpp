@@ -4,9 +4,9 @@
 
 #include "charsets/utf8.h"
 #include "cleaner/cleaner.h"
-#include "dictionaries/tag_def.h"
-#include "config/option_store.h"
 #include "cleaner/cleaner_context.h"
+#include "config/option_store.h"
+#include "dictionaries/tag_def.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {

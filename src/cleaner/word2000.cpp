@@ -6,10 +6,10 @@
 
 #include "base/string_helpers.h"
 #include "cleaner/cleaner.h"
+#include "cleaner/cleaner_context.h"
 #include "cleaner/node_edits.h"
 #include "cleaner/text_passes.h"
 #include "config/option_store.h"
-#include "cleaner/cleaner_context.h"
 #include "lexer/character_classes.h"
 #include "lexer/node_ops.h"
 #include "parser/tree_ops.h"
@@ -175,7 +175,8 @@ void cleanWordSiblings(Cleaner* cleaner, Node* node) {
     if (nodeIs(node, TagId::Html)) {
       // Without the Office namespace only what precedes html is cleaned,
       // unless bare asks for everything.
-      if (!findAttributeByName(node, kOfficeNamespace) && !getOptionBool(cleaner->options, OptionId::Bare))
+      if (!findAttributeByName(node, kOfficeNamespace) &&
+          !getOptionBool(cleaner->options, OptionId::Bare))
         return;
       freeAttributes(cleaner->lexer, node);
     }

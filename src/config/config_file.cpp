@@ -1,24 +1,20 @@
-#include "config/option_store.h"
 #include "config/config_file.h"
+#include "config/option_store.h"
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/reporter.h"
 #include "charsets/encoding_names.h"
 #include "charsets/input_stream.h"
 #include "config/config_reader.h"
 #include "config/option_snapshot.h"
 #include "config/value_parsers.h"
-#include "base/reporter.h"
 
 namespace quarv {
 namespace {
 
 constexpr std::size_t kOptionNameLimit = 63;
-
-void reportUnknownOption(OptionStore* store, const std::string& name) {
-  reportUnknownOption(store, name.c_str());
-}
 
 // Reads the value of one "name:" line; the current character is the ":".
 void readSetting(OptionStore* store, const std::string& name) {
@@ -82,7 +78,8 @@ int loadConfigFile(OptionStore* store, const char* path, const char* encodingNam
     reportCannotOpenConfig(store, expanded.c_str());
     return -1;
   }
-  InputStream* stream = newFileInputStream(streamSetupFrom(*store, store->reporter), file, *encoding);
+  InputStream* stream =
+      newFileInputStream(streamSetupFrom(*store, store->reporter), file, *encoding);
   const int status = readConfigStream(store, stream);
   closeInputStream(stream);
   std::fclose(file);
@@ -101,6 +98,5 @@ int readConfigStream(OptionStore* store, InputStream* stream) {
   adjustOptions(store);
   return store->configErrors > messagesBefore ? 1 : 0;
 }
-
 
 }  // namespace quarv

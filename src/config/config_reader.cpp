@@ -1,5 +1,5 @@
-#include "config/option_store.h"
 #include "config/config_reader.h"
+#include "config/option_store.h"
 
 #include "charsets/encoding_names.h"
 #include "charsets/input_stream.h"

@@ -2,12 +2,12 @@
 // CSS class prefix and the lists of user-declared tags.
 #include <string>
 
-#include "config/option_store.h"
+#include "base/reporter.h"
 #include "charsets/input_stream.h"
 #include "config/config_reader.h"
-#include "config/value_parsers.h"
 #include "config/css_names.h"
-#include "base/reporter.h"
+#include "config/option_store.h"
+#include "config/value_parsers.h"
 
 namespace quarv {
 namespace {

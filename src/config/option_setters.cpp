@@ -1,9 +1,9 @@
 // Setting options by name and by encoding word, as the command line and
 // embedding programs do.
-#include "config/option_store.h"
-#include "charsets/encoding_names.h"
-#include "config/value_parsers.h"
 #include "base/reporter.h"
+#include "charsets/encoding_names.h"
+#include "config/option_store.h"
+#include "config/value_parsers.h"
 
 namespace quarv {
 

@@ -1,5 +1,5 @@
-#include "config/option_store.h"
 #include "config/option_snapshot.h"
+#include "config/option_store.h"
 
 #include "charsets/encoding_names.h"
 #include "config/value_parsers.h"

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "charsets/input_stream.h"
 #include "charsets/encoding.h"
+#include "charsets/input_stream.h"
 #include "config/option_table.h"
 #include "quarv/quarv.h"
 
@@ -67,8 +67,8 @@ struct OptionStore {
   bool userOutputEncoding = false;
   ConfigReader reader;
 
-  Reporter* reporter = nullptr;          // problems with names and values; may be null
-  TagDeclarations* tags = nullptr;       // may be null: tag lists are then only stored
+  Reporter* reporter = nullptr;     // problems with names and values; may be null
+  TagDeclarations* tags = nullptr;  // may be null: tag lists are then only stored
   UnknownOptionHandler unknownOptionHandler = nullptr;
   uint32_t configErrors = 0;  // configuration problems reported so far
 };

@@ -1,16 +1,16 @@
-#include "config/option_store.h"
 #include "config/value_parsers.h"
+#include "config/option_store.h"
 
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "base/reporter.h"
 #include "base/string_helpers.h"
 #include "base/text_buffer.h"
 #include "charsets/encoding_names.h"
 #include "charsets/input_stream.h"
 #include "config/config_reader.h"
-#include "base/reporter.h"
 
 namespace quarv {
 namespace {
@@ -196,7 +196,8 @@ bool setOptionValue(OptionStore* store, OptionId id, const char* text) {
   // decoding keeps every byte of it, so file names stay as they were given.
   TextBuffer buffer;
   initTextBuffer(&buffer, text, uint32_t(std::strlen(text) + 1));
-  InputStream* stream = newBufferInputStream(streamSetupFrom(*store, store->reporter), &buffer, Encoding::Raw);
+  InputStream* stream =
+      newBufferInputStream(streamSetupFrom(*store, store->reporter), &buffer, Encoding::Raw);
   beginReading(store, stream);
   const bool accepted = option->parser(store, option);
   endReading(store);

@@ -4,7 +4,6 @@
 
 #include <iterator>
 
-
 namespace quarv {
 
 namespace {
@@ -102,8 +101,10 @@ constexpr AttributeDef kAttributes[] = {
     {AttributeId::Onchange, "onchange", 0xffc, AttributeChecker::ScriptAttribute, 0},
     {AttributeId::Onclick, "onclick", 0xffc, AttributeChecker::ScriptAttribute, 0},
     {AttributeId::Ondataavailable, "ondataavailable", 0x8000, AttributeChecker::ScriptAttribute, 0},
-    {AttributeId::Ondatasetchanged, "ondatasetchanged", 0x8000, AttributeChecker::ScriptAttribute, 0},
-    {AttributeId::Ondatasetcomplete, "ondatasetcomplete", 0x8000, AttributeChecker::ScriptAttribute, 0},
+    {AttributeId::Ondatasetchanged, "ondatasetchanged", 0x8000, AttributeChecker::ScriptAttribute,
+     0},
+    {AttributeId::Ondatasetcomplete, "ondatasetcomplete", 0x8000, AttributeChecker::ScriptAttribute,
+     0},
     {AttributeId::Ondblclick, "ondblclick", 0xffc, AttributeChecker::ScriptAttribute, 0},
     {AttributeId::Onerrorupdate, "onerrorupdate", 0x8000, AttributeChecker::ScriptAttribute, 0},
     {AttributeId::Onfocus, "onfocus", 0xffc, AttributeChecker::ScriptAttribute, 0},

@@ -24,7 +24,7 @@ struct TagDef {
   ContentModel model = 0;
   ParseRoutine parse = ParseRoutine::None;
   CheckRoutine check = CheckRoutine::None;  // None: each attribute gets the generic check
-  TagDef* next = nullptr;        // the following user-declared entry
+  TagDef* next = nullptr;                   // the following user-declared entry
 };
 
 }  // namespace quarv

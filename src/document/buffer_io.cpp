@@ -36,8 +36,8 @@ int parseBufferStage(Document* doc, const void* bytes, std::size_t length) {
   doc->fileTimes = FileTimes{};
   TextBuffer buffer;
   initTextBuffer(&buffer, bytes, uint32_t(length));
-  InputStream* in =
-      newBufferInputStream(streamSetupFor(doc), &buffer, getOptionEncoding(doc, OptionId::InputEncoding));
+  InputStream* in = newBufferInputStream(streamSetupFor(doc), &buffer,
+                                         getOptionEncoding(doc, OptionId::InputEncoding));
   const int status = parseStreamStage(doc, in);
   closeInputStream(in);
   return status;

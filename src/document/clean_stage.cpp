@@ -3,15 +3,15 @@
 #include "charsets/encoding_names.h"
 #include "cleaner/cleaner.h"
 #include "cleaner/cleaner_context.h"
+#include "cleaner/doctype_repairs.h"
 #include "document/document.h"
 #include "document/stages.h"
-#include "cleaner/doctype_repairs.h"
 #include "lexer/doctype.h"
-#include "parser/xml_declaration.h"
 #include "lexer/node_ops.h"
 #include "parser/foreign_leaves.h"
 #include "parser/parser.h"
 #include "parser/tree_ops.h"
+#include "parser/xml_declaration.h"
 
 namespace quarv {
 namespace {
@@ -76,7 +76,8 @@ int cleanStage(Document* doc) {
   }
   Cleaner cleaner = cleanerFor(doc->lexer.get());
   if (isOn(doc, OptionId::OutputXml)) addForeignNamespaces(&cleaner);
-  if (isOn(doc, OptionId::OutputXml) && isOn(doc, OptionId::AddXmlDecl)) fixXmlDeclaration(doc->lexer.get());
+  if (isOn(doc, OptionId::OutputXml) && isOn(doc, OptionId::AddXmlDecl))
+    fixXmlDeclaration(doc->lexer.get());
   return documentStatus(doc);
 }
 

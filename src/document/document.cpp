@@ -38,7 +38,8 @@ std::unique_ptr<Lexer> createLexer(Document* doc) {
   lexer->attributes = &doc->attributeDictionary;
   lexer->reporter = &doc->reporter;
   lexer->options = &doc->config;
-  if (doc->tree.text.capacity() < kInitialTextCapacity) doc->tree.text.reserve(kInitialTextCapacity);
+  if (doc->tree.text.capacity() < kInitialTextCapacity)
+    doc->tree.text.reserve(kInitialTextCapacity);
   return lexer;
 }
 

@@ -14,10 +14,10 @@
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_dictionary.h"
 #include "lexer/lexer.h"
-#include "tree/tree.h"
 #include "printer/printer.h"
-#include "reporting/message_reporter.h"
 #include "quarv/quarv.h"
+#include "reporting/message_reporter.h"
+#include "tree/tree.h"
 
 namespace quarv {
 
@@ -39,9 +39,9 @@ struct Document {
   AccessibilityState accessibility;
   PrettyPrinter printer;
 
-  InputStream* input = nullptr;         // only while a stream is parsed
-  OutputStream* output = nullptr;       // only while the tree is printed
-  MessageReporter reporter;  // its messages, counts and the advice owed
+  InputStream* input = nullptr;    // only while a stream is parsed
+  OutputStream* output = nullptr;  // only while the tree is printed
+  MessageReporter reporter;        // its messages, counts and the advice owed
 
   bool inputHadBom = false;
   FileTimes fileTimes;

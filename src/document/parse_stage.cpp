@@ -28,7 +28,8 @@ void clearPreviousDocument(Document* doc) {
 
 // Runs a parse over a stream made for the occasion and releases it.
 int parseOver(Document* doc, std::FILE* file) {
-  InputStream* in = newFileInputStream(streamSetupFor(doc), file, getOptionEncoding(doc, OptionId::InputEncoding));
+  InputStream* in = newFileInputStream(streamSetupFor(doc), file,
+                                       getOptionEncoding(doc, OptionId::InputEncoding));
   const int status = parseStream(doc, in);
   closeInputStream(in);
   return status;

@@ -9,8 +9,8 @@
 #include "base/replacement_file.h"
 #include "charsets/output_stream.h"
 #include "cleaner/cleaner.h"
-#include "config/option_snapshot.h"
 #include "cleaner/cleaner_context.h"
+#include "config/option_snapshot.h"
 #include "document/document.h"
 #include "document/html5_mode.h"
 #include "document/stages.h"
@@ -78,7 +78,8 @@ OutputStream* newDocumentOutput(const Document* doc, std::FILE* file) {
 int saveStreamStage(Document* doc, OutputStream* out) {
   if (!doc || !out) return kStatusInvalid;
   runOutputPasses(doc);
-  if (isOn(doc, OptionId::Markup) && (doc->reporter.errorCount == 0 || isOn(doc, OptionId::ForceOutput)))
+  if (isOn(doc, OptionId::Markup) &&
+      (doc->reporter.errorCount == 0 || isOn(doc, OptionId::ForceOutput)))
     printDocument(doc, out);
   restoreOptions(doc);
   return documentStatus(doc);
@@ -88,7 +89,8 @@ int saveFileStage(Document* doc, const char* path) {
   if (!doc || !path) return kStatusInvalid;
   // Both early returns leave the file alone; the input's option changes are
   // undone all the same, as a completed save would.
-  if (doc->reporter.errorCount && isOn(doc, OptionId::WriteBack) && !isOn(doc, OptionId::ForceOutput)) {
+  if (doc->reporter.errorCount && isOn(doc, OptionId::WriteBack) &&
+      !isOn(doc, OptionId::ForceOutput)) {
     restoreOptions(doc);
     return documentStatus(doc);
   }

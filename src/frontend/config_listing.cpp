@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "document/document_options.h"
 #include "config/option_store.h"
 #include "dictionaries/tag_dictionary.h"
+#include "document/document_options.h"
 #include "frontend/columns.h"
 #include "frontend/help.h"
 #include "frontend/option_listing.h"

@@ -1,5 +1,5 @@
-#include "document/document_options.h"
 #include "frontend/option_listing.h"
+#include "document/document_options.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "document/document_options.h"
 #include "config/option_table.h"
+#include "document/document_options.h"
 
 namespace quarv {
 

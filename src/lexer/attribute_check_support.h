@@ -7,15 +7,14 @@
 #include <string_view>
 
 #include "base/ascii.h"
+#include "base/reporter.h"
 #include "base/string_helpers.h"
 #include "config/option_store.h"
 #include "dictionaries/content_model.h"
 #include "dictionaries/tag_def.h"
-#include "config/option_store.h"
 #include "lexer/lexer.h"
-#include "tree/node.h"
 #include "lexer/node_ops.h"
-#include "base/reporter.h"
+#include "tree/node.h"
 
 namespace quarv::attribute_checks {
 
@@ -59,8 +58,10 @@ inline void checkLowerCaseValue(Lexer* lexer, Node* element, NodeAttribute* attr
   if (!hasUpper) return;
   const bool xhtml = isXhtmlInput(lexer);
   if (xhtml)
-    reportAttributeProblem(lexer->reporter, element, attribute, MessageCode::AttributeValueNotLowerCase);
-  if (xhtml || getOptionBool(lexer->options, OptionId::LowerLiterals)) toLowerInPlace(attribute->value);
+    reportAttributeProblem(lexer->reporter, element, attribute,
+                           MessageCode::AttributeValueNotLowerCase);
+  if (xhtml || getOptionBool(lexer->options, OptionId::LowerLiterals))
+    toLowerInPlace(attribute->value);
 }
 
 // The value equals one of the words, ignoring ASCII case.

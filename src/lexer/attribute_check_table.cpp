@@ -8,10 +8,14 @@ namespace quarv {
 namespace {
 
 constexpr AttributeCheckFunction kAttributeChecks[] = {
-    nullptr,     checkUri,   checkOptionalUri, checkColor, checkBool,  checkNumber,
-    checkLength, checkLang,  checkScriptAttribute, checkAlign, checkValign, checkClear,
-    checkDir,    checkId,    checkName,        checkMethod, checkScope, checkScrolling,
-    checkShape,  checkTarget, checkType,       checkValueType,
+    nullptr,        checkUri,    checkOptionalUri,
+    checkColor,     checkBool,   checkNumber,
+    checkLength,    checkLang,   checkScriptAttribute,
+    checkAlign,     checkValign, checkClear,
+    checkDir,       checkId,     checkName,
+    checkMethod,    checkScope,  checkScrolling,
+    checkShape,     checkTarget, checkType,
+    checkValueType,
 };
 static_assert(std::size(kAttributeChecks) == std::size_t(AttributeChecker::ValueType) + 1);
 

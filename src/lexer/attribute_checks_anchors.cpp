@@ -1,11 +1,11 @@
 // id and name values: their syntax, and their registration as anchors, which
 // must be unique across the document (compared in lower case, exactly in
 // HTML5).
-#include "lexer/lexer.h"
+#include "dictionaries/attribute_dictionary.h"
 #include "lexer/attribute_check_support.h"
 #include "lexer/attribute_checks.h"
-#include "dictionaries/attribute_dictionary.h"
 #include "lexer/character_classes.h"
+#include "lexer/lexer.h"
 #include "lexer/xml_names.h"
 
 namespace quarv {

@@ -3,10 +3,10 @@
 // case, names in lower case.
 #include <string>
 
-#include "lexer/lexer.h"
+#include "dictionaries/attribute_colors.h"
 #include "lexer/attribute_check_support.h"
 #include "lexer/attribute_checks.h"
-#include "dictionaries/attribute_colors.h"
+#include "lexer/lexer.h"
 
 namespace quarv {
 
@@ -20,7 +20,8 @@ void checkColor(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   const std::string_view value = attribute->value;
   bool hex = value.starts_with('#') && isHexColor(value.substr(1));
   if (!hex && isHexColor(value)) {
-    reportAttributeProblem(lexer->reporter, element, attribute, MessageCode::BadAttributeValueReplaced);
+    reportAttributeProblem(lexer->reporter, element, attribute,
+                           MessageCode::BadAttributeValueReplaced);
     std::string withHash(1, '#');
     withHash.append(value);
     replaceValue(lexer, attribute, withHash);
@@ -28,7 +29,8 @@ void checkColor(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   }
   if (hex) {
     const char* name = colorHexToName(attribute->value);
-    if (name && getOptionBool(lexer->options, OptionId::ReplaceColor)) replaceValue(lexer, attribute, name);
+    if (name && getOptionBool(lexer->options, OptionId::ReplaceColor))
+      replaceValue(lexer, attribute, name);
   } else if (!colorNameToHex(attribute->value)) {
     reportInvalidValue(lexer, element, attribute);
   }

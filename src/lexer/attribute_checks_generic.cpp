@@ -1,10 +1,10 @@
 // The generic check of one attribute on one element.
-#include "lexer/lexer.h"
-#include "lexer/attribute_check_support.h"
-#include "lexer/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/html5_attributes.h"
 #include "dictionaries/html5_tag_table.h"
+#include "lexer/attribute_check_support.h"
+#include "lexer/attribute_checks.h"
+#include "lexer/lexer.h"
 
 namespace quarv {
 namespace {
@@ -21,10 +21,12 @@ void checkHtml5AttributeKind(Lexer* lexer, Node* element, NodeAttribute* attribu
     case Html5AttributeKind::Known:
       return;
     case Html5AttributeKind::Obsolete:
-      reportAttributeProblem(lexer->reporter, element, attribute, MessageCode::ObsoleteAttributeInHtml5);
+      reportAttributeProblem(lexer->reporter, element, attribute,
+                             MessageCode::ObsoleteAttributeInHtml5);
       return;
     case Html5AttributeKind::Proprietary:
-      reportAttributeProblem(lexer->reporter, element, attribute, MessageCode::ProprietaryAttribute);
+      reportAttributeProblem(lexer->reporter, element, attribute,
+                             MessageCode::ProprietaryAttribute);
       dropIfAsked(lexer, element, attribute);
       return;
   }
@@ -61,7 +63,8 @@ const AttributeDef* checkAttribute(Lexer* lexer, Node* element, NodeAttribute* a
   }
   const bool standardElement =
       element->tagDef && (element->tagDef->versions & VersionBit::AllHtmlVersions) != 0;
-  if (standardElement && (attributeVersionsOn(attribute, element) & VersionBit::AllHtmlVersions) == 0) {
+  if (standardElement &&
+      (attributeVersionsOn(attribute, element) & VersionBit::AllHtmlVersions) == 0) {
     reportAttributeProblem(lexer->reporter, element, attribute, MessageCode::ProprietaryAttribute);
     dropIfAsked(lexer, element, attribute);
   }

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "lexer/lexer.h"
+#include "dictionaries/html5_attributes.h"
 #include "lexer/attribute_check_support.h"
 #include "lexer/attribute_checks.h"
-#include "dictionaries/html5_attributes.h"
+#include "lexer/lexer.h"
 
 namespace quarv {
 
@@ -108,7 +108,8 @@ void checkRepeatedAttributes(Lexer* lexer, Node* element) {
           joined.append(" ").append(repeat.attribute->value);
         else
           appendStyle(joined, repeat.attribute->value);
-        reportAttributeProblem(lexer->reporter, element, repeat.attribute, MessageCode::JoiningAttribute);
+        reportAttributeProblem(lexer->reporter, element, repeat.attribute,
+                               MessageCode::JoiningAttribute);
         repeat.removed = true;
         continue;
       }
@@ -121,7 +122,8 @@ void checkRepeatedAttributes(Lexer* lexer, Node* element) {
         first.removed = true;
         break;
       }
-      reportAttributeProblem(lexer->reporter, element, repeat.attribute, MessageCode::RepeatedAttribute);
+      reportAttributeProblem(lexer->reporter, element, repeat.attribute,
+                             MessageCode::RepeatedAttribute);
       repeat.removed = true;
     }
     if (joinedAny && !first.removed) replaceValue(lexer, attribute, joined);

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "base/advice_bits.h"
-#include "lexer/lexer.h"
+#include "base/reporter.h"
 #include "lexer/attribute_check_support.h"
 #include "lexer/attribute_checks.h"
-#include "base/reporter.h"
+#include "lexer/lexer.h"
 
 namespace quarv {
 

@@ -1,11 +1,11 @@
 // The checkers of attributes with a vocabulary or a simple syntax: the
 // enumerated words, booleans, numbers, lengths, languages, targets,
 // alignments and types.
-#include "lexer/lexer.h"
+#include "dictionaries/attribute_dictionary.h"
 #include "lexer/attribute_check_support.h"
 #include "lexer/attribute_checks.h"
-#include "dictionaries/attribute_dictionary.h"
 #include "lexer/character_classes.h"
+#include "lexer/lexer.h"
 
 namespace quarv {
 
@@ -149,7 +149,8 @@ void checkValign(Lexer* lexer, Node* element, NodeAttribute* attribute) {
     return;
   }
   if (valueIsOneOf(value, {"texttop", "absmiddle", "absbottom", "textbottom"})) {
-    reportAttributeProblem(lexer->reporter, element, attribute, MessageCode::ProprietaryAttributeValue);
+    reportAttributeProblem(lexer->reporter, element, attribute,
+                           MessageCode::ProprietaryAttributeValue);
     constrainVersions(lexer, VersionBit::Proprietary);
     return;
   }
@@ -214,7 +215,8 @@ void checkType(Lexer* lexer, Node* element, NodeAttribute* attribute) {
     return;
   }
   // Numbering styles differ by case ("a" and "A"), so they are not folded.
-  if (!valueIsOneOf(attribute->value, {"1", "a", "i"})) reportInvalidValue(lexer, element, attribute);
+  if (!valueIsOneOf(attribute->value, {"1", "a", "i"}))
+    reportInvalidValue(lexer, element, attribute);
 }
 
 }  // namespace quarv

@@ -1,9 +1,10 @@
-#include "lexer/lexer.h"
 #include "lexer/attribute_scanner.h"
+#include "lexer/lexer.h"
 
 #include <string>
 #include <string_view>
 
+#include "base/reporter.h"
 #include "base/string_helpers.h"
 #include "charsets/utf8.h"
 #include "dictionaries/attribute_dictionary.h"
@@ -12,7 +13,6 @@
 #include "lexer/node_ops.h"
 #include "lexer/tokenizer_internal.h"
 #include "lexer/xml_names.h"
-#include "base/reporter.h"
 
 namespace quarv {
 
@@ -224,7 +224,8 @@ char* parseAttributeValue(Lexer* lexer, const char* name, bool foldCase, bool* i
   uint32_t suspicious = 0;  // line feeds, "<" and ">" inside a quoted value
   bool sawGreaterThan = false;
   auto lastIsWhite = [&] {
-    return lexer->tree->textSize() > start && isWhite(static_cast<unsigned char>(lexer->tree->text.back()));
+    return lexer->tree->textSize() > start &&
+           isWhite(static_cast<unsigned char>(lexer->tree->text.back()));
   };
 
   // Characters that the loop below would only append (or, for a second
@@ -340,7 +341,8 @@ char* parseAttributeValue(Lexer* lexer, const char* name, bool foldCase, bool* i
   }
   char* copy = unquotedEmpty || value.empty() ? nullptr : copyDocumentText(lexer, value);
   lexer->tree->text.resize(start);
-  if (missingQuote) reportTagError(lexer->reporter, nullptr, lexer->token, MessageCode::SuspectedMissingQuote);
+  if (missingQuote)
+    reportTagError(lexer->reporter, nullptr, lexer->token, MessageCode::SuspectedMissingQuote);
   if (unquotedEmpty) return nullptr;
   if (quote) *delimiter = quote;
   return copy;

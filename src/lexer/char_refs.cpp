@@ -1,16 +1,16 @@
-#include "lexer/lexer.h"
 #include "lexer/char_refs.h"
+#include "lexer/lexer.h"
 
 #include <string>
 
 #include "base/ascii.h"
+#include "base/reporter.h"
 #include "charsets/code_pages.h"
 #include "charsets/encoding_names.h"
 #include "dictionaries/entity_table.h"
 #include "lexer/character_classes.h"
 #include "lexer/tokenizer_internal.h"
 #include "lexer/xml_names.h"
-#include "base/reporter.h"
 
 namespace quarv {
 
@@ -119,7 +119,8 @@ bool decodeLegacyPrefix(Lexer* lexer, const std::string& text, bool semicolon, b
       return false;
     {
       const ReportPosition at(lexer, line, column);
-      reportEntityProblem(lexer->reporter, MessageCode::MissingSemicolon, text.substr(0, length + 1).c_str());
+      reportEntityProblem(lexer->reporter, MessageCode::MissingSemicolon,
+                          text.substr(0, length + 1).c_str());
     }
     const std::string rest = text.substr(length + 1) + (semicolon ? ";" : "");
     const uint32_t start = lexer->tree->textSize() - uint32_t(text.size());
@@ -254,8 +255,10 @@ void parseCharRef(Lexer* lexer, LexerMode mode, bool inAttribute) {
   const uint32_t mapped = decodeWin1252(ref.code);
   {
     const ReportPosition at(lexer, line, column);
-    if (!semicolon) reportEntityProblem(lexer->reporter, MessageCode::MissingSemicolonNumeric, text.c_str());
-    reportEncodingProblem(lexer->reporter, MessageCode::InvalidNumericReference, ref.code, mapped == 0);
+    if (!semicolon)
+      reportEntityProblem(lexer->reporter, MessageCode::MissingSemicolonNumeric, text.c_str());
+    reportEncodingProblem(lexer->reporter, MessageCode::InvalidNumericReference, ref.code,
+                          mapped == 0);
   }
   lexer->tree->text.resize(start);
   if (mapped) appendLexerChar(lexer, mapped);

@@ -8,7 +8,6 @@
 
 namespace quarv {
 
-
 // Called with the "&" just appended to the lexer's buffer: replaces the
 // reference by the character it denotes, or leaves it as typed, and reports
 // what is malformed.

@@ -1,5 +1,5 @@
-#include "lexer/lexer.h"
 #include "lexer/doctype.h"
+#include "lexer/lexer.h"
 
 #include <cstdio>
 #include <string>
@@ -11,9 +11,7 @@
 #include "lexer/node_ops.h"
 
 namespace quarv {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 DoctypeMode modeOf(const Lexer* lexer) {
   return DoctypeMode(getOptionInt(lexer->options, OptionId::DoctypeMode));
@@ -61,7 +59,9 @@ VersionMask bestVersion(const Lexer* lexer) {
 VersionMask currentVersion(const Lexer* lexer) {
   if (lexer->isHtml5) return VersionBit::Html5;
   const VersionMask given = lexer->givenVersion;
-  if ((given == VersionBit::Xhtml11 || given == VersionBit::XhtmlBasic) && stillPossible(lexer, given)) return given;
+  if ((given == VersionBit::Xhtml11 || given == VersionBit::XhtmlBasic) &&
+      stillPossible(lexer, given))
+    return given;
   return bestVersion(lexer);
 }
 

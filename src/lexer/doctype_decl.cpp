@@ -5,16 +5,16 @@
 #include <string_view>
 
 #include "base/ascii.h"
+#include "base/reporter.h"
 #include "base/string_helpers.h"
 #include "dictionaries/attribute_dictionary.h"
-#include "lexer/lexer.h"
 #include "lexer/attribute_checks.h"
 #include "lexer/character_classes.h"
 #include "lexer/doctype.h"
+#include "lexer/lexer.h"
 #include "lexer/node_ops.h"
 #include "lexer/tokenizer_internal.h"
 #include "lexer/xml_names.h"
-#include "base/reporter.h"
 
 namespace quarv::tokenizer {
 namespace {

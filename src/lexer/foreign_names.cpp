@@ -5,8 +5,8 @@
 
 #include "base/string_helpers.h"
 #include "config/option_store.h"
-#include "tree/node.h"
 #include "lexer/node_ops.h"
+#include "tree/node.h"
 
 namespace quarv {
 namespace {

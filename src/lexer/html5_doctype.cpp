@@ -2,9 +2,9 @@
 #include <cstring>
 
 #include "base/string_helpers.h"
-#include "tree/node.h"
 #include "lexer/doctype.h"
 #include "lexer/node_ops.h"
+#include "tree/node.h"
 
 namespace quarv {
 

@@ -50,7 +50,6 @@ enum class LexerState : uint32_t {
   InXmlDecl = 13,
 };
 
-
 struct Lexer {
   uint32_t line = 1;  // position of the first character of the token being read
   int32_t column = 1;
@@ -65,7 +64,7 @@ struct Lexer {
   uint32_t textStart = 0;  // the current token's text in the buffer
   uint32_t textEnd = 0;
   LexerState state = LexerState::InText;
-  Node* token = nullptr;  // the token most recently made (reports about a tag name it)
+  Node* token = nullptr;         // the token most recently made (reports about a tag name it)
   Node* rawContainer = nullptr;  // element whose raw content is being read
 
   // What the lexer reads from and makes its tokens for.
@@ -81,7 +80,6 @@ struct Lexer {
   // State of constructs read over several characters.
   uint32_t badCommentHyphens = 0;              // "--" pairs inside the comment being read
   NodeAttribute* xmlDeclAttributes = nullptr;  // XML declaration being read
-
 };
 
 // Switches HTML5 mode for the lexer and the dictionaries it looks names up
@@ -93,7 +91,6 @@ void setHtml5Mode(Lexer* lexer, bool on);
 inline void constrainVersions(Lexer* lexer, VersionMask mask) {
   if (lexer) lexer->versions &= mask | VersionBit::Proprietary;
 }
-
 
 inline void appendLexerByte(Lexer* lexer, uint8_t byte) {
   lexer->tree->text.push_back(char(byte));

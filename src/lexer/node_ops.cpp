@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "config/option_store.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_dictionary.h"
 #include "dictionaries/tag_table.h"
-#include "config/option_store.h"
 #include "lexer/lexer.h"
 
 namespace quarv {
@@ -91,7 +91,8 @@ Node* newTagToken(Lexer* lexer, NodeKind kind) {
                                 lexer->textEnd - lexer->textStart);
     node->elementName = arenaOf(lexer).copyString(name);
   }
-  assignTagDef(lexer->tags, node, getOptionBool(lexer->options, OptionId::InputXml), lexer && lexer->inForeign);
+  assignTagDef(lexer->tags, node, getOptionBool(lexer->options, OptionId::InputXml),
+               lexer && lexer->inForeign);
   notePreElement(lexer, node);
   return node;
 }
@@ -144,8 +145,7 @@ NodeAttribute* newAttribute(Lexer* lexer) {
   return arenaOf(lexer).newAttribute();
 }
 
-NodeAttribute* makeAttribute(Lexer* lexer, const char* name, const char* value,
-                             int32_t delimiter) {
+NodeAttribute* makeAttribute(Lexer* lexer, const char* name, const char* value, int32_t delimiter) {
   NodeAttribute* attribute = newAttribute(lexer);
   attribute->name = copyDocumentString(lexer, name);
   attribute->value = copyDocumentString(lexer, value);

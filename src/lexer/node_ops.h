@@ -14,7 +14,6 @@ namespace quarv {
 
 struct Lexer;
 
-
 // Nodes are made in the lexer's tree, at its token position, with their
 // entries from its dictionaries; freeing one forgets its anchors.
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/reporter.h"
 #include "base/string_helpers.h"
 #include "dictionaries/tag_dictionary.h"
-#include "lexer/lexer.h"
 #include "lexer/character_classes.h"
+#include "lexer/lexer.h"
 #include "lexer/node_ops.h"
 #include "lexer/tokenizer_internal.h"
-#include "base/reporter.h"
 
 namespace quarv::tokenizer {
 namespace {
@@ -121,7 +121,8 @@ bool RawReader::handleLessThan() {
 
 void RawReader::giveBackEndTag(int32_t c, uint32_t tagStart) {
   ungetChar(c, in_);
-  const std::string name = lexer_->tree->text.substr(nameStart_, lexer_->tree->textSize() - 1 - nameStart_);
+  const std::string name =
+      lexer_->tree->text.substr(nameStart_, lexer_->tree->textSize() - 1 - nameStart_);
   for (auto it = name.rbegin(); it != name.rend(); ++it)
     ungetChar(static_cast<unsigned char>(*it), in_);
   ungetChar('/', in_);
@@ -130,8 +131,8 @@ void RawReader::giveBackEndTag(int32_t c, uint32_t tagStart) {
 }
 
 bool RawReader::endTagName(int32_t c) {
-  const std::string_view name =
-      std::string_view(lexer_->tree->text).substr(nameStart_, lexer_->tree->textSize() - 1 - nameStart_);
+  const std::string_view name = std::string_view(lexer_->tree->text)
+                                    .substr(nameStart_, lexer_->tree->textSize() - 1 - nameStart_);
   // Only "</" and exactly the container's name end it; "<\/" is text to a browser.
   if (!escaped_ && !endless_ && equalsNoCase(name, name_) && endsRawEndTagName(c)) {
     if (nesting_ > 0) {
@@ -187,13 +188,15 @@ Node* RawReader::read() {
     if (state_ == RawState::StartTagName) {
       if (isLetterChar(c)) continue;
       state_ = RawState::Data;
-      const std::string_view name = std::string_view(lexer_->tree->text)
-                                        .substr(nameStart_, lexer_->tree->textSize() - 1 - nameStart_);
+      const std::string_view name =
+          std::string_view(lexer_->tree->text)
+              .substr(nameStart_, lexer_->tree->textSize() - 1 - nameStart_);
       if (equalsNoCase(name, name_) && endsRawEndTagName(c)) ++nesting_;
     } else if (state_ == RawState::EndTagName) {
       if (isLetterChar(c)) continue;
       state_ = RawState::Data;
-      if (endTagName(c)) return contentNode(allWhite_ ? lexer_->textStart : lexer_->tree->textSize());
+      if (endTagName(c))
+        return contentNode(allWhite_ ? lexer_->textStart : lexer_->tree->textSize());
     }
     if (c == '<') {
       if (!handleLessThan()) return nullptr;
@@ -202,7 +205,8 @@ Node* RawReader::read() {
     }
   }
   if (state_ == RawState::EndTagName) endTagAtEnd();
-  if (!endless_) reportTagWarning(lexer_->reporter, container_, container_, MessageCode::MissingEndTag);
+  if (!endless_)
+    reportTagWarning(lexer_->reporter, container_, container_, MessageCode::MissingEndTag);
   return contentNode(allWhite_ ? lexer_->textStart : lexer_->tree->textSize());
 }
 

@@ -1,16 +1,17 @@
 // The character loop of the tokenizer: text, the character after "<", and
 // start and end tags. Comments, declarations, instructions and sections are
 // read in tokenizer_markup.cpp, script and style content in raw_content.cpp.
-#include "lexer/lexer.h"
-#include "lexer/attribute_checks.h"
 #include "lexer/tokenizer.h"
 #include "base/advice_bits.h"
+#include "lexer/attribute_checks.h"
+#include "lexer/lexer.h"
 
+#include "base/reporter.h"
 #include "charsets/input_stream.h"
+#include "config/option_store.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/html5_tag_table.h"
 #include "dictionaries/tag_dictionary.h"
-#include "config/option_store.h"
 #include "lexer/attribute_scanner.h"
 #include "lexer/char_refs.h"
 #include "lexer/character_classes.h"
@@ -18,7 +19,6 @@
 #include "lexer/node_ops.h"
 #include "lexer/tokenizer_internal.h"
 #include "lexer/xml_names.h"
-#include "base/reporter.h"
 
 namespace quarv {
 
@@ -342,7 +342,8 @@ Node* atEndOfInput(Lexer* lexer) {
 int32_t parseTagName(Lexer* lexer) {
   InputStream* in = lexer->input;
   const bool xml = isXmlInput(lexer) || lexer->inForeign;
-  if (!xml) lexer->tree->text[lexer->textStart] = char(foldToLower(lexer->tree->text[lexer->textStart]));
+  if (!xml)
+    lexer->tree->text[lexer->textStart] = char(foldToLower(lexer->tree->text[lexer->textStart]));
   int32_t c = readChar(in);
   while (c != -1) {
     if (xml) {

@@ -3,16 +3,16 @@
 // marked, ASP, JSTE and PHP sections.
 #include <string_view>
 
+#include "base/reporter.h"
 #include "base/string_helpers.h"
 #include "dictionaries/attribute_dictionary.h"
-#include "lexer/lexer.h"
 #include "lexer/attribute_scanner.h"
 #include "lexer/character_classes.h"
 #include "lexer/doctype.h"
+#include "lexer/lexer.h"
 #include "lexer/node_ops.h"
 #include "lexer/tokenizer_internal.h"
 #include "lexer/xml_names.h"
-#include "base/reporter.h"
 
 namespace quarv::tokenizer {
 namespace {
@@ -95,7 +95,8 @@ Node* readComment(Lexer* lexer, int32_t c, bool* atEnd) {
       lexer->line = in->line;
       lexer->column = int32_t(in->column) - int32_t(kCommentPositionSetBack);
     }
-    if (getOptionBool(lexer->options, OptionId::FixBadComments)) lexer->tree->text[lexer->tree->text.size() - 2] = '=';
+    if (getOptionBool(lexer->options, OptionId::FixBadComments))
+      lexer->tree->text[lexer->tree->text.size() - 2] = '=';
     if (e == '-') {
       appendLexerByte(lexer, '-');
       continue;

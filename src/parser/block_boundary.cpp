@@ -1,9 +1,9 @@
 #include "parser/block_boundary.h"
 
-#include "dictionaries/tag_def.h"
 #include "config/option_store.h"
-#include "lexer/lexer.h"
+#include "dictionaries/tag_def.h"
 #include "lexer/character_classes.h"
+#include "lexer/lexer.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {
@@ -49,7 +49,8 @@ bool touches(const Node* node, const Lexer* lexer, bool before) {
 
 bool separatesWords(const Node* node, const Lexer* lexer) {
   if (!rendersAsBlock(node) || !lexer) return false;
-  return touches(neighbour(node, true), lexer, true) && touches(neighbour(node, false), lexer, false);
+  return touches(neighbour(node, true), lexer, true) &&
+         touches(neighbour(node, false), lexer, false);
 }
 
 }  // namespace quarv

@@ -158,7 +158,8 @@ void BlockParser::run() {
       }
       appendChild(element_, token);
       mode_ = LexerMode::CollapseSpace;
-      if (textMakesTransitional(element_)) constrainVersions(parser_->lexer, ~VersionBit::StrictVersions);
+      if (textMakesTransitional(element_))
+        constrainVersions(parser_->lexer, ~VersionBit::StrictVersions);
       continue;
     }
     if (insertMiscNode(element_, token)) continue;
@@ -251,7 +252,8 @@ BlockParser::Step BlockParser::handleCellContent(Node*& token, PushedBack& pushe
   }
   if (hasModel(token, ContentModelBit::ListItem | ContentModelBit::DefListItem)) {
     pushedBack = pushBackForWrapper(parser_, token);
-    token = inferWrapper(parser_, hasModel(token, ContentModelBit::ListItem) ? TagId::Ul : TagId::Dl);
+    token =
+        inferWrapper(parser_, hasModel(token, ContentModelBit::ListItem) ? TagId::Ul : TagId::Dl);
     parser_->excludeBlocks = true;
   }
   if (hasModel(token, ContentModelBit::Block)) return Step::Place;
@@ -324,7 +326,8 @@ void BlockParser::place(Node* token, const PushedBack& pushedBack) {
   }
   if (nodeIs(token, TagId::Br)) trimSpaces(parser_->lexer, element_);
   appendChild(element_, token);
-  if (token->implicit) reportTagWarning(parser_->reporter, element_, token, MessageCode::InsertingTag);
+  if (token->implicit)
+    reportTagWarning(parser_->reporter, element_, token, MessageCode::InsertingTag);
   parseElement(parser_, token, LexerMode::SkipSpace);
   discardIfUnplaced(parser_, element_, pushedBack);
 }

@@ -97,7 +97,6 @@ bool handleMisplacedInBody(Parser* parser, Node* body, Node* token, Node** repla
 }  // namespace
 
 void parseBody(Parser* parser, Node* body, LexerMode) {
-  Lexer* lexer = parser->lexer;
   relocateHeadObjects(body->parent);
   LexerMode mode = LexerMode::SkipSpace;
   bool checkStack = true;
@@ -193,16 +192,18 @@ void parseBody(Parser* parser, Node* body, LexerMode) {
           mode = LexerMode::SkipSpace;
           checkStack = true;
         } else if (elementModel & ContentModelBit::Inline) {
-          constrainVersions(parser->lexer, nodeIs(token, TagId::Img)
-                                     ? ~VersionBit::StrictVersions
-                                     : ~(VersionBit::Html20 | VersionBit::StrictVersions));
+          constrainVersions(parser->lexer,
+                            nodeIs(token, TagId::Img)
+                                ? ~VersionBit::StrictVersions
+                                : ~(VersionBit::Html20 | VersionBit::StrictVersions));
           if (checkStack && !token->implicit) {
             checkStack = false;
             if (replayInline(parser, token) > 0) continue;
           }
           mode = LexerMode::CollapseSpace;
         }
-        if (token->implicit) reportTagWarning(parser->reporter, body, token, MessageCode::InsertingTag);
+        if (token->implicit)
+          reportTagWarning(parser->reporter, body, token, MessageCode::InsertingTag);
         appendChild(body, token);
         parseElement(parser, token, mode);
         continue;

@@ -37,7 +37,6 @@ inline void discardFormTag(Parser* parser, Node* element, Node* token) {
 
 // Closes the inline elements opened inside the current table or object.
 inline void popInlineToBase(Parser* parser) {
-  Lexer* lexer = parser->lexer;
   while (parser->inlineStack.size() > parser->inlineStackBase) popInline(parser, nullptr);
 }
 
@@ -56,7 +55,6 @@ inline void appendAndParse(Parser* parser, Node* parent, Node* child, LexerMode 
 // outside it are not re-opened inside, and those left open inside do not
 // leak out.
 inline void appendAndParseProtected(Parser* parser, Node* parent, Node* child, LexerMode mode) {
-  Lexer* lexer = parser->lexer;
   const std::size_t savedBase = parser->inlineStackBase;
   parser->inlineStackBase = parser->inlineStack.size();
   appendAndParse(parser, parent, child, mode);

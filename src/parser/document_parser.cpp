@@ -1,9 +1,9 @@
 // The document entry of the HTML parser: what stands before the html
 // element, the html element itself, and the passes over the finished tree.
 #include "base/string_helpers.h"
-#include "parser/element_checks.h"
 #include "lexer/doctype.h"
 #include "parser/document_passes.h"
+#include "parser/element_checks.h"
 #include "parser/foreign_leaves.h"
 #include "parser/parser.h"
 #include "parser/parser_internal.h"
@@ -49,7 +49,8 @@ void parseDocument(Parser* parser) {
         continue;
       }
       if (token->line != 1 || token->column != 1)
-        reportTagWarning(parser->reporter, nullptr, token, MessageCode::SpacePrecedingXmlDeclaration);
+        reportTagWarning(parser->reporter, nullptr, token,
+                         MessageCode::SpacePrecedingXmlDeclaration);
     }
     // Character data has no place outside the html element (nor before the
     // DOCTYPE): a CDATA section there is read as the html element's content.
@@ -76,7 +77,8 @@ void parseDocument(Parser* parser) {
       ungetToken(parser);
       html = inferElement(parser->lexer, TagId::Html);
     }
-    if (!findDocType(root)) reportTagWarning(parser->reporter, nullptr, html, MessageCode::MissingDoctype);
+    if (!findDocType(root))
+      reportTagWarning(parser->reporter, nullptr, html, MessageCode::MissingDoctype);
     parseDocumentElement(parser, html);
     break;
   }
@@ -100,7 +102,8 @@ void parseDocument(Parser* parser) {
   // back, they would be empty and pruned.
   quarv::dropEmptyElements(parser->lexer, root->firstChild);
   if (getOptionBool(parser->options, OptionId::EncloseText)) encloseBodyText(parser->lexer);
-  if (getOptionBool(parser->options, OptionId::EncloseBlockText)) encloseBlockText(parser->lexer, root->firstChild);
+  if (getOptionBool(parser->options, OptionId::EncloseBlockText))
+    encloseBlockText(parser->lexer, root->firstChild);
 }
 
 bool checkTreeIntegrity(const Lexer* lexer) {

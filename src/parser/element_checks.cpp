@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "base/advice_bits.h"
+#include "base/reporter.h"
 #include "base/string_helpers.h"
-#include "lexer/attribute_checks.h"
+#include "config/option_store.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_def.h"
-#include "config/option_store.h"
-#include "parser/parser.h"
+#include "lexer/attribute_checks.h"
 #include "lexer/node_ops.h"
-#include "base/reporter.h"
+#include "parser/parser.h"
 
 namespace quarv {
 namespace {

@@ -1,7 +1,7 @@
 #include "parser/foreign_leaves.h"
 
-#include "dictionaries/html5_tag_table.h"
 #include "config/option_store.h"
+#include "dictionaries/html5_tag_table.h"
 #include "parser/parser.h"
 
 namespace quarv {
@@ -32,7 +32,8 @@ void forEachForeignRoot(Node* root, Visit visit) {
 
 std::vector<Node*> foreignRoots(Lexer* lexer) {
   std::vector<Node*> roots;
-  if (lexer && lexer->isHtml5) forEachForeignRoot(&lexer->tree->root, [&](Node* root) { roots.push_back(root); });
+  if (lexer && lexer->isHtml5)
+    forEachForeignRoot(&lexer->tree->root, [&](Node* root) { roots.push_back(root); });
   return roots;
 }
 

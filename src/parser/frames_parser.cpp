@@ -15,7 +15,8 @@ bool accessibilityChecksOff(const Parser* parser) {
 }  // namespace
 
 void parseFrameSet(Parser* parser, Node* frameset, LexerMode) {
-  if (accessibilityChecksOff(parser)) parser->reporter->addAccessAdvice(AccessAdviceBit::UsesFrames);
+  if (accessibilityChecksOff(parser))
+    parser->reporter->addAccessAdvice(AccessAdviceBit::UsesFrames);
   while (Node* token = getToken(parser, LexerMode::SkipSpace)) {
     if (nodeIs(token, TagId::Frameset) && isEndTag(token)) {
       freeNode(parser->lexer, token);
@@ -55,8 +56,8 @@ void parseFrameSet(Parser* parser, Node* frameset, LexerMode) {
 }
 
 void parseNoFrames(Parser* parser, Node* noframes, LexerMode) {
-  Lexer* lexer = parser->lexer;
-  if (accessibilityChecksOff(parser)) parser->reporter->addAccessAdvice(AccessAdviceBit::HasNoframes);
+  if (accessibilityChecksOff(parser))
+    parser->reporter->addAccessAdvice(AccessAdviceBit::HasNoframes);
   while (Node* token = getToken(parser, LexerMode::SkipSpace)) {
     if (nodeIs(token, TagId::Noframes) && isEndTag(token)) {
       freeNode(parser->lexer, token);

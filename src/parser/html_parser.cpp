@@ -200,7 +200,8 @@ void parseHead(Parser* parser, Node* head, LexerMode) {
     // HTML5 allows noscript in head, holding link, meta and style.
     const bool headNoscript = parser->lexer->isHtml5 && nodeIs(token, TagId::Noscript);
     if (!(modelOf(token) & ContentModelBit::HeadContent) && !headNoscript) {
-      if (parser->lexer->isXhtml) reportTagWarning(parser->reporter, head, token, MessageCode::TagNotAllowedIn);
+      if (parser->lexer->isXhtml)
+        reportTagWarning(parser->reporter, head, token, MessageCode::TagNotAllowedIn);
       ungetToken(parser);
       return;
     }

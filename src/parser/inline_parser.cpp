@@ -111,7 +111,8 @@ bool isInFlowPosition(const Node* anchor) {
     parent = parent->parent;
   if (!parent || !parent->tagDef) return false;
   if (nodeIs(parent, TagId::Body)) return true;
-  return parent->tagDef->parse == ParseRoutine::Block && !(parent->tagDef->model & ContentModelBit::Inline);
+  return parent->tagDef->parse == ParseRoutine::Block &&
+         !(parent->tagDef->model & ContentModelBit::Inline);
 }
 
 // HTML5: rt and rp end at the next rt or rp, or at the end of their ruby.
@@ -126,7 +127,6 @@ bool endsRubyText(const Node* element, const Node* token) {
 void parseInline(Parser* parser, Node* element, LexerMode mode) {
   const ContentModel model = modelOf(element);
   if (model & ContentModelBit::Empty) return;
-  Lexer* lexer = parser->lexer;
   setUpInline(parser, element);
   if (mode != LexerMode::KeepSpace) mode = LexerMode::CollapseSpace;
   const bool isInline = (model & ContentModelBit::Inline) != 0;
@@ -262,7 +262,8 @@ void parseInline(Parser* parser, Node* element, LexerMode mode) {
       if (!nodeIsElement(token))
         discardToken(parser, element, token);
       else
-        element = cutsHeading ? splitHeading(parser, element, token) : splitTerm(parser, element, token);
+        element =
+            cutsHeading ? splitHeading(parser, element, token) : splitTerm(parser, element, token);
       continue;
     }
     if (isEndTag(token) && hasAncestorTag(parser, element, token->tagDef)) {
@@ -286,11 +287,13 @@ void parseInline(Parser* parser, Node* element, LexerMode mode) {
     }
     if (((tokenModel & ContentModelBit::Inline) || (model & ContentModelBit::Mixed)) &&
         nodeIsElement(token)) {
-      if (token->implicit) reportTagWarning(parser->reporter, element, token, MessageCode::InsertingTag);
+      if (token->implicit)
+        reportTagWarning(parser->reporter, element, token, MessageCode::InsertingTag);
       if (nodeIs(token, TagId::Br)) trimSpaces(parser->lexer, element);
       // HTML5: a block inside ins, del, slot or a custom element stays free
       // of the inline elements around it.
-      if (isHtml5(parser) && (model & ContentModelBit::Mixed) && (tokenModel & ContentModelBit::Block))
+      if (isHtml5(parser) && (model & ContentModelBit::Mixed) &&
+          (tokenModel & ContentModelBit::Block))
         appendAndParseProtected(parser, element, token, mode);
       else
         appendAndParse(parser, element, token, mode);
@@ -301,7 +304,8 @@ void parseInline(Parser* parser, Node* element, LexerMode mode) {
         nodeIsElement(token);
     if (legendHeading ||
         (flowAnchor && (tokenModel & ContentModelBit::Block) && nodeIsElement(token))) {
-      if (token->implicit) reportTagWarning(parser->reporter, element, token, MessageCode::InsertingTag);
+      if (token->implicit)
+        reportTagWarning(parser->reporter, element, token, MessageCode::InsertingTag);
       appendAndParseProtected(parser, element, token, LexerMode::SkipSpace);
       continue;
     }

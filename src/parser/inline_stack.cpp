@@ -1,10 +1,10 @@
 #include "parser/inline_stack.h"
 
 #include "charsets/input_stream.h"
-#include "dictionaries/tag_def.h"
 #include "config/option_store.h"
-#include "parser/parser.h"
+#include "dictionaries/tag_def.h"
 #include "lexer/node_ops.h"
+#include "parser/parser.h"
 
 namespace quarv {
 namespace {
@@ -17,7 +17,6 @@ bool isStackable(const Node* node) {
 }
 
 void popEntry(Parser* parser) {
-  Lexer* lexer = parser->lexer;
   InlineEntry& entry = parser->inlineStack.back();
   while (NodeAttribute* attribute = entry.attributes) {
     entry.attributes = attribute->next;
@@ -39,7 +38,6 @@ void pushInline(Parser* parser, Node* node) {
 }
 
 void popInline(Parser* parser, Node* node) {
-  Lexer* lexer = parser->lexer;
   std::vector<InlineEntry>& stack = parser->inlineStack;
   if (node) {
     if (!isStackable(node)) return;
@@ -54,7 +52,8 @@ void popInline(Parser* parser, Node* node) {
   }
   if (stack.empty()) return;
   popEntry(parser);
-  if (parser->hasInsertPoint() && parser->insertPoint >= stack.size()) parser->insertPoint = SIZE_MAX;
+  if (parser->hasInsertPoint() && parser->insertPoint >= stack.size())
+    parser->insertPoint = SIZE_MAX;
 }
 
 bool isInlinePushed(Parser* parser, const Node* node) {
@@ -74,7 +73,6 @@ bool isInlineOnTop(Parser* parser, const Node* element, const Node* node) {
 }
 
 std::size_t replayInline(Parser* parser, Node* node) {
-  Lexer* lexer = parser->lexer;
   const std::size_t size = parser->inlineStack.size();
   const std::size_t count = size > parser->inlineStackBase ? size - parser->inlineStackBase : 0;
   if (count > 0) {
@@ -85,7 +83,6 @@ std::size_t replayInline(Parser* parser, Node* node) {
 }
 
 void cancelReplay(Parser* parser) {
-  Lexer* lexer = parser->lexer;
   parser->insertPoint = SIZE_MAX;
   parser->insertNode = nullptr;
 }

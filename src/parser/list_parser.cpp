@@ -49,7 +49,6 @@ Node* inferItem(Parser* parser, Node* list, TagId id) {
 // list is empty). Returns the list that takes the following items: a new one
 // after the center when nothing followed it.
 Node* moveCenterOut(Parser* parser, Node* list, Node* center, LexerMode mode) {
-  Lexer* lexer = parser->lexer;
   if (list->firstChild)
     insertAfter(list, center);
   else
@@ -96,7 +95,8 @@ void parseList(Parser* parser, Node* list, LexerMode) {
         lexer->isHtml5 && (nodeIs(token, TagId::Script) || nodeIs(token, TagId::Template));
     if (!nodeIs(token, TagId::Li) && !scriptLike) {
       pushedBack = pushBackForWrapper(parser, token);
-      if (nodeIsElement(token) && hasModel(token, ContentModelBit::Block) && parser->excludeBlocks) {
+      if (nodeIsElement(token) && hasModel(token, ContentModelBit::Block) &&
+          parser->excludeBlocks) {
         reportTagWarning(parser->reporter, list, token, MessageCode::MissingEndTagBefore);
         return;
       }

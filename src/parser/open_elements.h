@@ -30,7 +30,6 @@ struct OpenElements {
   std::unordered_map<const TagDef*, uint32_t> counts;
 };
 
-
 // Around a parse routine: the node becomes the innermost open element.
 void openElement(Parser* parser, const Node* node);
 void closeElement(Parser* parser);

@@ -60,7 +60,6 @@ Parser parserFor(Lexer* lexer);
 // Frees the token given back and not taken again.
 void finishParser(Parser* parser);
 
-
 void parseDocument(Parser* parser);
 void parseXmlDocument(Parser* parser);
 void parseXmlElement(Parser* parser, Node* element, LexerMode mode);

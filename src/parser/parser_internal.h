@@ -1,20 +1,20 @@
 // Helpers that the parse routines share. Not for use outside src/parser.
 #pragma once
 
-#include "dictionaries/attribute_dictionary.h"
-#include "lexer/lexer.h"
-#include "dictionaries/tag_dictionary.h"
-#include "dictionaries/tag_def.h"
+#include "base/reporter.h"
 #include "config/option_store.h"
-#include "parser/parser.h"
+#include "dictionaries/attribute_dictionary.h"
+#include "dictionaries/tag_def.h"
+#include "dictionaries/tag_dictionary.h"
+#include "lexer/lexer.h"
 #include "lexer/node_ops.h"
 #include "lexer/tokenizer.h"
-#include "parser/token_stream.h"
 #include "parser/inline_stack.h"
 #include "parser/parse_routines.h"
+#include "parser/parser.h"
+#include "parser/token_stream.h"
 #include "parser/tree_ops.h"
 #include "parser/tree_repairs.h"
-#include "base/reporter.h"
 
 namespace quarv::parsing {
 

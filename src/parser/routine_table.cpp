@@ -9,16 +9,16 @@ namespace quarv {
 namespace {
 
 constexpr ParseFunction kParseFunctions[] = {
-    nullptr,       parseHtml,  parseHead,     parseTitle,    parseScript,   parseBody,
-    parseFrameSet, parseNoFrames, parseBlock, parseInline,   parseEmpty,    parseList,
-    parseDefList,  parsePre,   parseText,     parseForeign,  parseTable,    parseColGroup,
-    parseRowGroup, parseRow,   parseSelect,   parseOptGroup,
+    nullptr,       parseHtml,     parseHead,   parseTitle,    parseScript, parseBody,
+    parseFrameSet, parseNoFrames, parseBlock,  parseInline,   parseEmpty,  parseList,
+    parseDefList,  parsePre,      parseText,   parseForeign,  parseTable,  parseColGroup,
+    parseRowGroup, parseRow,      parseSelect, parseOptGroup,
 };
 static_assert(std::size(kParseFunctions) == std::size_t(ParseRoutine::OptGroup) + 1);
 
 constexpr CheckFunction kCheckFunctions[] = {
-    nullptr,   checkArea, checkCaption, checkForm,   checkHtml,  checkImg,
-    checkLink, checkMeta, checkScript,  checkStyle,  checkTable,
+    nullptr,   checkArea, checkCaption, checkForm,  checkHtml,  checkImg,
+    checkLink, checkMeta, checkScript,  checkStyle, checkTable,
 };
 static_assert(std::size(kCheckFunctions) == std::size_t(CheckRoutine::Table) + 1);
 

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionaries/attribute_table.h"
 #include "config/option_store.h"
-#include "parser/parser.h"
+#include "dictionaries/attribute_table.h"
 #include "lexer/node_ops.h"
+#include "parser/parser.h"
 #include "parser/tree_repairs.h"
 
 namespace quarv {

@@ -34,7 +34,6 @@ void fixEmptyRow(Parser* parser, Node* row) {
 // Content moved out in front of the table is parsed there; a row, cell or
 // row group end tag ends it and hands control back to the table.
 void parseExiled(Parser* parser, Node* node) {
-  Lexer* lexer = parser->lexer;
   parser->exiled = true;
   if (nodeIsElement(node)) parseElement(parser, node, LexerMode::SkipSpace);
   parser->exiled = false;
@@ -133,7 +132,6 @@ void parseTableContent(Parser* parser, Node* table) {
 }  // namespace
 
 void parseTable(Parser* parser, Node* table, LexerMode) {
-  Lexer* lexer = parser->lexer;
   cancelReplay(parser);
   const std::size_t savedBase = parser->inlineStackBase;
   parser->inlineStackBase = parser->inlineStack.size();
@@ -208,7 +206,6 @@ void parseRowGroup(Parser* parser, Node* rowGroup, LexerMode) {
 }
 
 void parseRow(Parser* parser, Node* row, LexerMode) {
-  Lexer* lexer = parser->lexer;
   while (Node* token = getToken(parser, LexerMode::SkipSpace)) {
     // A start tag of another row ends this one; "<tr/>" counts.
     if (token->tagDef == row->tagDef && (isEndTag(token) || nodeIsElement(token))) {

@@ -1,7 +1,7 @@
 #include "parser/tree_ops.h"
 
-#include "tree/node.h"
 #include "lexer/node_ops.h"
+#include "tree/node.h"
 
 namespace quarv {
 

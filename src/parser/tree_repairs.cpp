@@ -1,19 +1,19 @@
-#include "parser/parse_routines.h"
-#include "dictionaries/tag_dictionary.h"
 #include "parser/tree_repairs.h"
+#include "dictionaries/tag_dictionary.h"
+#include "parser/parse_routines.h"
 
 #include "dictionaries/html5_tag_table.h"
 
-#include "parser/style_rules.h"
+#include "base/reporter.h"
+#include "config/option_store.h"
 #include "dictionaries/tag_def.h"
 #include "dictionaries/tag_table.h"
-#include "config/option_store.h"
-#include "parser/parser.h"
 #include "lexer/node_ops.h"
 #include "parser/block_boundary.h"
 #include "parser/open_elements.h"
+#include "parser/parser.h"
+#include "parser/style_rules.h"
 #include "parser/tree_ops.h"
-#include "base/reporter.h"
 
 namespace quarv {
 namespace {
@@ -177,7 +177,8 @@ void moveToHead(Parser* parser, Node* element, Node* node) {
     return;
   }
   appendChild(head, node);
-  if (node->tagDef && node->tagDef->parse != ParseRoutine::None) parseElement(parser, node, LexerMode::SkipSpace);
+  if (node->tagDef && node->tagDef->parse != ParseRoutine::None)
+    parseElement(parser, node, LexerMode::SkipSpace);
 }
 
 void moveToBody(Parser* parser, Node* node) {
@@ -216,7 +217,8 @@ bool isPrunableShape(const Node* node, const Lexer* lexer) {
     return false;
   if ((model & ContentModelBit::Block) && node->attributes) return false;
   if (nodeIs(node, TagId::A) && node->attributes) return false;
-  if (nodeIs(node, TagId::P) && !getOptionBool(lexer->options, OptionId::DropEmptyParas)) return false;
+  if (nodeIs(node, TagId::P) && !getOptionBool(lexer->options, OptionId::DropEmptyParas))
+    return false;
   if (model & (ContentModelBit::Row | ContentModelBit::Empty)) return false;
   if (nodeIs(node, TagId::Applet) || nodeIs(node, TagId::Object)) return false;
   if (nodeIs(node, TagId::Script) && findAttribute(node, AttributeId::Src)) return false;

@@ -105,8 +105,8 @@ VersionMask nodeMask(const Lexer* lexer, const Node* node, bool htmlOutput) {
 
 VersionMask writtenVersions(const Lexer* lexer) {
   if (!lexer) return VersionBit::AllReadVersions;
-  const bool htmlOutput =
-      getOptionBool(lexer->options, OptionId::OutputHtml) || !getOptionBool(lexer->options, OptionId::OutputXhtml);
+  const bool htmlOutput = getOptionBool(lexer->options, OptionId::OutputHtml) ||
+                          !getOptionBool(lexer->options, OptionId::OutputXhtml);
   VersionMask versions = VersionBit::AllReadVersions;
   const Node* root = &lexer->tree->root;
   // Without recursion: trees may nest hundreds of thousands of levels deep.

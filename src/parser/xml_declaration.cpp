@@ -4,8 +4,8 @@
 
 #include "charsets/encoding_names.h"
 #include "config/option_store.h"
-#include "parser/parser.h"
 #include "lexer/node_ops.h"
+#include "parser/parser.h"
 #include "parser/tree_ops.h"
 #include "parser/xml_declaration.h"
 

@@ -1,11 +1,11 @@
 // XML input: the tree follows the tags as written. Only end tags that close
 // nothing and text outside any element are dropped, and element content
 // loses a space at each edge unless its white space is preserved.
-#include "parser/xml_declaration.h"
 #include "base/string_helpers.h"
 #include "lexer/doctype.h"
 #include "parser/parser.h"
 #include "parser/parser_internal.h"
+#include "parser/xml_declaration.h"
 
 namespace quarv {
 

@@ -3,10 +3,10 @@
 // breaks that long values may take.
 #include <cstring>
 
-#include "lexer/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/content_model.h"
 #include "dictionaries/html5_tag_table.h"
+#include "lexer/attribute_checks.h"
 #include "lexer/node_ops.h"
 #include "parser/parser.h"
 #include "printer/char_output.h"

@@ -140,8 +140,7 @@ bool startsReference(const char* p, const char* end) {
 }
 
 void printAmpersand(PrettyPrinter& printer, const char* p, const char* end, PrintMode mode) {
-  if (printer.settings.inputXml && !(mode & (CommentText | Literal)) &&
-      startsReference(p, end))
+  if (printer.settings.inputXml && !(mode & (CommentText | Literal)) && startsReference(p, end))
     appendChar(printer, '&');
   else
     printChar(printer, '&', mode);

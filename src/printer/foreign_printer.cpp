@@ -5,13 +5,13 @@
 
 #include <string_view>
 
-#include "dictionaries/html5_tag_table.h"
 #include "config/option_store.h"
+#include "dictionaries/html5_tag_table.h"
 #include "lexer/lexer.h"
-#include "printer/printer.h"
 #include "lexer/node_ops.h"
 #include "printer/line_buffer.h"
 #include "printer/node_printers.h"
+#include "printer/printer.h"
 #include "printer/text_source.h"
 
 namespace quarv {

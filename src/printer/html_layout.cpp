@@ -43,7 +43,8 @@ bool hasTextChild(const Node* node) {
 }
 
 bool isPreformatted(const Node* node) {
-  return nodeIs(node, TagId::Textarea) || (node->tagDef && node->tagDef->parse == ParseRoutine::Pre);
+  return nodeIs(node, TagId::Textarea) ||
+         (node->tagDef && node->tagDef->parse == ParseRoutine::Pre);
 }
 
 void printChildren(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node* node) {
@@ -169,8 +170,8 @@ void printElement(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node*
       node->kind = NodeKind::StartTag;
   }
   // What is left of empty tags in HTML5 mode is custom elements, kept so.
-  if (nodeIsEmptyElement(node) ||
-      ((printer.lexer && printer.lexer->isHtml5) && node->kind == NodeKind::EmptyTag && !settings.outputXhtml)) {
+  if (nodeIsEmptyElement(node) || ((printer.lexer && printer.lexer->isHtml5) &&
+                                   node->kind == NodeKind::EmptyTag && !settings.outputXhtml)) {
     printEmptyElement(printer, mode, indent, node);
     return;
   }

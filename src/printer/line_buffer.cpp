@@ -134,7 +134,8 @@ bool markBreak(PrettyPrinter& printer, uint32_t indent) {
   return false;
 }
 
-bool markBreakInValue(PrettyPrinter& printer, uint32_t indent, int32_t valueStart, int32_t literalStart) {
+bool markBreakInValue(PrettyPrinter& printer, uint32_t indent, int32_t valueStart,
+                      int32_t literalStart) {
   const bool fits = uint64_t(printer.lineLength) + indent < printer.settings.wrap;
   if (fits) {
     if (printer.indent[0].spaces < 0) printer.indent[0].spaces = int32_t(indent);

@@ -37,7 +37,8 @@ inline bool lineIsFull(const PrettyPrinter& printer) {
 bool markBreak(PrettyPrinter& printer, uint32_t indent);
 // The same inside an attribute value, which also records where the value
 // and a string literal in it begin.
-bool markBreakInValue(PrettyPrinter& printer, uint32_t indent, int32_t valueStart, int32_t literalStart);
+bool markBreakInValue(PrettyPrinter& printer, uint32_t indent, int32_t valueStart,
+                      int32_t literalStart);
 
 void breakLine(PrettyPrinter& printer);
 void breakValueLine(PrettyPrinter& printer);

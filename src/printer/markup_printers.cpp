@@ -14,8 +14,9 @@ using namespace PrintModeBit;
 
 // Prefix, body and suffix; unless its option keeps wrapping on, a section
 // is never broken.
-void printSection(PrettyPrinter& printer, uint32_t indent, const Node* node, std::string_view prefix,
-                  std::string_view suffix, bool keepsWrap, PrintMode bodyMode) {
+void printSection(PrettyPrinter& printer, uint32_t indent, const Node* node,
+                  std::string_view prefix, std::string_view suffix, bool keepsWrap,
+                  PrintMode bodyMode) {
   const uint32_t savedWrap = printer.settings.wrap;
   if (!keepsWrap) setPrintWrap(printer, kWrapOff);
   appendText(printer, prefix);

@@ -1,12 +1,11 @@
 #include "printer/print_settings.h"
 
 #include "config/option_store.h"
-#include "config/option_store.h"
-#include "lexer/lexer.h"
-#include "printer/printer.h"
 #include "lexer/doctype.h"
 #include "lexer/doctype_table.h"
+#include "lexer/lexer.h"
 #include "lexer/node_ops.h"
+#include "printer/printer.h"
 
 namespace quarv {
 namespace {
@@ -45,7 +44,8 @@ void loadPrintSettings(PrettyPrinter& printer) {
   s.outputXml = isOn(printer, OptionId::OutputXml);
   s.outputXhtml = isOn(printer, OptionId::OutputXhtml);
   // An HTML5 document has no DTD to define names for XML output.
-  if (printer.lexer && printer.lexer->isHtml5 && (s.outputXml || s.outputXhtml)) s.numericEntities = true;
+  if (printer.lexer && printer.lexer->isHtml5 && (s.outputXml || s.outputXhtml))
+    s.numericEntities = true;
   s.quoteMarks = isOn(printer, OptionId::QuoteMarks);
   s.quoteNbsp = isOn(printer, OptionId::QuoteNbsp);
   s.quoteAmpersand = isOn(printer, OptionId::QuoteAmpersand);

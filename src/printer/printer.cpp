@@ -4,11 +4,11 @@
 
 #include "config/option_store.h"
 #include "lexer/lexer.h"
-#include "printer/printer.h"
 #include "lexer/node_ops.h"
 #include "printer/html_layout.h"
 #include "printer/line_buffer.h"
 #include "printer/print_settings.h"
+#include "printer/printer.h"
 #include "printer/xml_layout.h"
 
 namespace quarv {

@@ -64,8 +64,8 @@ CommentDelimiters scriptCommentDelimiters(const Node* node) {
   return {};
 }
 
-void appendHiddenMarker(PrettyPrinter& printer, uint32_t indent, const CommentDelimiters& delimiters,
-                        std::string_view marker) {
+void appendHiddenMarker(PrettyPrinter& printer, uint32_t indent,
+                        const CommentDelimiters& delimiters, std::string_view marker) {
   const uint32_t savedWrap = printer.settings.wrap;
   setPrintWrap(printer, kWrapOff);
   appendText(printer, delimiters.start);

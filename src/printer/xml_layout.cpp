@@ -71,7 +71,8 @@ void printPreserved(PrettyPrinter& printer, Node* node) {
     case NodeKind::EmptyTag:
       printTag(printer, Preformatted, 0, node);
       if (printsAsEmpty(printer, node)) return;
-      for (Node* child = node->firstChild; child; child = child->next) printPreserved(printer, child);
+      for (Node* child = node->firstChild; child; child = child->next)
+        printPreserved(printer, child);
       printEndTag(printer, node);
       return;
     default:

@@ -1,11 +1,11 @@
 // The document type report: the DOCTYPE given, the version the content
 // looks like, and a missing system identifier.
+#include "reporting/doctype_report.h"
 #include "config/option_store.h"
 #include "lexer/doctype.h"
 #include "lexer/doctype_table.h"
 #include "lexer/lexer.h"
 #include "lexer/node_ops.h"
-#include "reporting/doctype_report.h"
 #include "reporting/report.h"
 
 namespace quarv {

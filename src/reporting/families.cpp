@@ -10,12 +10,11 @@
 #include "reporting/message_reporter.h"
 #include "reporting/message_rules.h"
 #include "reporting/messages.h"
-#include "tree/node.h"
 #include "reporting/report.h"
+#include "tree/node.h"
 
 namespace quarv {
 namespace {
-
 
 const char* orNull(const char* text) {
   return text ? text : "NULL";
@@ -113,7 +112,8 @@ void MessageReporter::reportAccess(const Node* node, AccessCode code) {
   const char* text = messageFormat(int(code));
   // Any finding selects the general accessibility paragraph alone.
   accessAdvice = 1;
-  if (text) reportCoded(this, MessageLevel::Access, int(code), nodePosition(this, node), "%s", text);
+  if (text)
+    reportCoded(this, MessageLevel::Access, int(code), nodePosition(this, node), "%s", text);
 }
 
 }  // namespace quarv

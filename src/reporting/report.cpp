@@ -47,7 +47,8 @@ void writeText(OutputStream* out, const char* text) {
 // it takes the document's line-end convention at each write.
 OutputStream* messageStream(MessageReporter* rep) {
   OutputStream* out = rep->errorOutput;
-  if (out && out == standardErrorStream()) out->newline = int(getOptionInt(*rep->options, OptionId::Newline));
+  if (out && out == standardErrorStream())
+    out->newline = int(getOptionInt(*rep->options, OptionId::Newline));
   return out;
 }
 
@@ -136,8 +137,8 @@ const char* levelPrefix(MessageLevel level) {
   return index < uint32_t(MessageLevel::Count) ? kPrefixes[index] : "";
 }
 
-void writeMessage(MessageReporter* rep, MessageLevel level, int code, uint32_t line, uint32_t column,
-                  const char* format, va_list args) {
+void writeMessage(MessageReporter* rep, MessageLevel level, int code, uint32_t line,
+                  uint32_t column, const char* format, va_list args) {
   if (!rep || !format) return;
   bool shown = countMessage(rep, level);
   // Hidden messages are formatted only for a callback that wants them.

@@ -19,8 +19,8 @@ const char* levelPrefix(MessageLevel level);
 
 // code: the message's code for the message callback (kCodeNone when it has
 // none).
-void writeMessage(MessageReporter* rep, MessageLevel level, int code, uint32_t line, uint32_t column,
-                  const char* format, va_list args);
+void writeMessage(MessageReporter* rep, MessageLevel level, int code, uint32_t line,
+                  uint32_t column, const char* format, va_list args);
 // Where a report made now at the lexer would be placed: line and column 0
 // (no position prefix) when there is no lexer.
 struct ReportPosition {
@@ -46,7 +46,8 @@ void reportCoded(MessageReporter* rep, MessageLevel level, int code, ReportPosit
                  const char* format, ...) __attribute__((format(printf, 5, 6)));
 // Text written as it is, with no prefix or newline; nothing when quiet is set.
 // The message callback receives it with kCodeAdvice.
-void writeGeneralText(MessageReporter* rep, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void writeGeneralText(MessageReporter* rep, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
 // The same with the code the message callback receives.
 void writeCodedText(MessageReporter* rep, int code, const char* format, ...)
     __attribute__((format(printf, 3, 4)));

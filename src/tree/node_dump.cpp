@@ -1,9 +1,8 @@
-#include "tree/tree.h"
 #include "tree/node_dump.h"
+#include "tree/tree.h"
 
 #include <string_view>
 #include <vector>
-
 
 namespace quarv {
 namespace {

@@ -6,7 +6,6 @@
 
 namespace quarv {
 
-
 struct Node;
 struct Tree;
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "access_fixture.h"
-#include "support/stage_records.h"
 #include "accessibility/accessibility.h"
 #include "document/document.h"
 #include "lexer/node_ops.h"
 #include "quarv/quarv.h"
+#include "support/stage_records.h"
 
 namespace quarv::test {
 namespace {

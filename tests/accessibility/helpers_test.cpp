@@ -4,10 +4,10 @@
 #include <string>
 
 #include "access_fixture.h"
-#include "support/stage_records.h"
 #include "accessibility/access_helpers.h"
 #include "document/document.h"
 #include "lexer/node_ops.h"
+#include "support/stage_records.h"
 
 namespace quarv::test {
 namespace {

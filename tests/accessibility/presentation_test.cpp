@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "document/document.h"
 #include "access_fixture.h"
+#include "document/document.h"
 #include "lexer/node_ops.h"
 
 namespace quarv::test {

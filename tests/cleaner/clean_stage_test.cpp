@@ -5,9 +5,9 @@
 #include <string>
 
 #include "document/document.h"
-#include "tree/node_dump.h"
 #include "lexer/node_ops.h"
 #include "support/document_runner.h"
+#include "tree/node_dump.h"
 
 namespace quarv {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "dictionaries/tag_dictionary.h"
 #include "document/document.h"
-#include "tree/node_dump.h"
 #include "lexer/node_ops.h"
+#include "tree/node_dump.h"
 
 namespace quarv::test {
 namespace {

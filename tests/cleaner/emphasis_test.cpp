@@ -3,8 +3,8 @@
 #include <string>
 
 #include "cleaner/cleaner.h"
-#include "support/stage_records.h"
 #include "cleaner_fixture.h"
+#include "support/stage_records.h"
 
 namespace quarv {
 namespace {

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "cleaner/cleaner.h"
-#include "support/stage_records.h"
 #include "cleaner/text_passes.h"
 #include "cleaner_fixture.h"
 #include "document/document.h"
-#include "tree/node_dump.h"
 #include "lexer/node_ops.h"
 #include "parser/tree_ops.h"
+#include "support/stage_records.h"
+#include "tree/node_dump.h"
 
 namespace quarv {
 namespace {

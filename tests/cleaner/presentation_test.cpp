@@ -3,10 +3,10 @@
 #include <string>
 
 #include "cleaner/cleaner.h"
-#include "support/stage_records.h"
 #include "cleaner_fixture.h"
 #include "document/document.h"
 #include "lexer/node_ops.h"
+#include "support/stage_records.h"
 
 namespace quarv {
 namespace {

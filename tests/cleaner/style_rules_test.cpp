@@ -8,8 +8,8 @@
 #include "cleaner/cleaner.h"
 #include "cleaner_fixture.h"
 #include "document/document.h"
-#include "tree/node_dump.h"
 #include "lexer/node_ops.h"
+#include "tree/node_dump.h"
 
 namespace quarv {
 namespace {
@@ -26,7 +26,8 @@ std::string styleText(const CleanerRun& run) {
   const Node* head = findHead(&run.doc()->tree.root);
   for (const Node* child = head ? head->firstChild : nullptr; child; child = child->next) {
     if (!nodeIs(child, TagId::Style)) continue;
-    return describeToken(&run.doc()->tree, child) + " " + describeToken(&run.doc()->tree, child->firstChild);
+    return describeToken(&run.doc()->tree, child) + " " +
+           describeToken(&run.doc()->tree, child->firstChild);
   }
   return "none";
 }

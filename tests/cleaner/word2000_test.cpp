@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "cleaner/cleaner.h"
-#include "support/stage_records.h"
 #include "cleaner_fixture.h"
 #include "document/document.h"
-#include "tree/node_dump.h"
 #include "lexer/node_ops.h"
+#include "support/stage_records.h"
+#include "tree/node_dump.h"
 
 namespace quarv {
 namespace {

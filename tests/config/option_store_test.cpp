@@ -1,5 +1,5 @@
-#include "document/document_options.h"
 #include "config/option_store.h"
+#include "document/document_options.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,11 @@ TEST(OptionStore, AccessorsToleratNullDocumentsAndIdsOutsideTheTable) {
   const auto outside = OptionId(86);
   EXPECT_EQ(getOptionInt(static_cast<const OptionStore*>(nullptr), OptionId::Wrap), 0u);
   EXPECT_EQ(getOptionString(static_cast<const OptionStore*>(nullptr), OptionId::AltText), nullptr);
-  EXPECT_EQ(getOptionPickText(static_cast<const OptionStore*>(nullptr), OptionId::Newline), nullptr);
-  EXPECT_STREQ(getOptionEncodingName(static_cast<const OptionStore*>(nullptr), OptionId::InputEncoding), "unknown");
+  EXPECT_EQ(getOptionPickText(static_cast<const OptionStore*>(nullptr), OptionId::Newline),
+            nullptr);
+  EXPECT_STREQ(
+      getOptionEncodingName(static_cast<const OptionStore*>(nullptr), OptionId::InputEncoding),
+      "unknown");
   EXPECT_FALSE(setOptionInt(static_cast<OptionStore*>(nullptr), OptionId::Wrap, 1));
   EXPECT_FALSE(setOptionString(static_cast<OptionStore*>(nullptr), OptionId::AltText, "x"));
   EXPECT_FALSE(setOptionValue(static_cast<OptionStore*>(nullptr), OptionId::Wrap, "1"));

@@ -80,8 +80,8 @@ TEST(ValueParsers, AcceptRejectAndStoreAsTheirSyntaxSays) {
     SCOPED_TRACE(std::string(option->name) + " = [" + c.text + "]");
     EXPECT_EQ(setOptionValue(optionsOf(doc.get()), c.id, c.text), c.accepted);
     EXPECT_EQ(doc->reporter.configErrorCount, c.accepted                            ? 0u
-                                     : c.id == OptionId::NewBlocklevelTags ? 0u
-                                                                           : 1u);
+                                              : c.id == OptionId::NewBlocklevelTags ? 0u
+                                                                                    : 1u);
     if (option->type == OptionType::String) {
       const char* stored = getOptionString(doc.get(), c.id);
       if (c.stored) {
@@ -121,7 +121,8 @@ TEST(ValueParsers, CharEncodingSetsTheInputAndOutputEncodings) {
 
 TEST(ValueParsers, DoctypeTakesAKeywordOrAQuotedText) {
   DocumentPtr doc(createDocument());
-  EXPECT_TRUE(setOptionValue(optionsOf(doc.get()), OptionId::Doctype, "\"-//W3C//DTD HTML 4.01//EN\""));
+  EXPECT_TRUE(
+      setOptionValue(optionsOf(doc.get()), OptionId::Doctype, "\"-//W3C//DTD HTML 4.01//EN\""));
   EXPECT_STREQ(getOptionString(doc.get(), OptionId::Doctype), "-//W3C//DTD HTML 4.01//EN");
   EXPECT_EQ(getOptionInt(doc.get(), OptionId::DoctypeMode), 4u);
   EXPECT_TRUE(setOptionValue(optionsOf(doc.get()), OptionId::Doctype, "Strict"));

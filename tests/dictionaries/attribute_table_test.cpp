@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "lexer/attribute_checks.h"
 #include "dictionaries/attribute_colors.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_hash.h"
 #include "dictionaries/versions.h"
 #include "document/document.h"
+#include "lexer/attribute_checks.h"
 #include "lexer/lexer.h"
 #include "quarv/quarv.h"
 

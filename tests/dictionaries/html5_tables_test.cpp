@@ -10,8 +10,8 @@
 #include "dictionaries/tag_hash.h"
 #include "document/document.h"
 #include "lexer/lexer.h"
-#include "tree/node.h"
 #include "quarv/quarv.h"
+#include "tree/node.h"
 
 namespace quarv {
 namespace {
@@ -34,7 +34,8 @@ TEST(Html5TagTable, EntriesOfNewAndChangedElements) {
        ContentModelBit::Block | ContentModelBit::NoIndent, ParseRoutine::Block},
       {"math", TagId::Math, VersionBit::Html5, ContentModelBit::Inline, ParseRoutine::Foreign},
       {"slot", TagId::Slot, VersionBit::Html5,
-       ContentModelBit::Block | ContentModelBit::Inline | ContentModelBit::Mixed, ParseRoutine::Inline},
+       ContentModelBit::Block | ContentModelBit::Inline | ContentModelBit::Mixed,
+       ParseRoutine::Inline},
       {"source", TagId::Source, VersionBit::Html5, ContentModelBit::Empty | ContentModelBit::Inline,
        ParseRoutine::Empty},
       {"svg", TagId::Svg, VersionBit::Html5, ContentModelBit::Inline, ParseRoutine::Foreign},
@@ -45,14 +46,16 @@ TEST(Html5TagTable, EntriesOfNewAndChangedElements) {
       {"video", TagId::Video, VersionBit::Html5,
        ContentModelBit::Inline | ContentModelBit::ObjectElement, ParseRoutine::Block},
       // changed built-in entries keep their ids
-      {"address", TagId::Address, 0x1fff | VersionBit::Html5, ContentModelBit::Block, ParseRoutine::Block},
+      {"address", TagId::Address, 0x1fff | VersionBit::Html5, ContentModelBit::Block,
+       ParseRoutine::Block},
       {"dt", TagId::Dt, 0x1fff | VersionBit::Html5,
        ContentModelBit::DefListItem | ContentModelBit::OptionalEndTag | ContentModelBit::NoIndent,
        ParseRoutine::Block},
       {"caption", TagId::Caption, 0x1ffe | VersionBit::Html5, ContentModelBit::TableContent,
        ParseRoutine::Block},
       {"embed", TagId::Embed, VersionBit::Html5,
-       ContentModelBit::Empty | ContentModelBit::Inline | ContentModelBit::ImageLike, ParseRoutine::Empty},
+       ContentModelBit::Empty | ContentModelBit::Inline | ContentModelBit::ImageLike,
+       ParseRoutine::Empty},
       {"wbr", TagId::Wbr, VersionBit::Html5, ContentModelBit::Empty | ContentModelBit::Inline,
        ParseRoutine::Empty},
       {"menu", TagId::Menu, 0x6db | VersionBit::Html5, ContentModelBit::Block, ParseRoutine::List},
@@ -63,7 +66,8 @@ TEST(Html5TagTable, EntriesOfNewAndChangedElements) {
       {"center", TagId::Center, 0x6da, ContentModelBit::Block, ParseRoutine::Block},
       {"marquee", TagId::Marquee, 0x8000, ContentModelBit::Inline | ContentModelBit::OptionalEndTag,
        ParseRoutine::Inline},
-      {"xmp", TagId::Xmp, 0x3, ContentModelBit::Block | ContentModelBit::Obsolete, ParseRoutine::Pre},
+      {"xmp", TagId::Xmp, 0x3, ContentModelBit::Block | ContentModelBit::Obsolete,
+       ParseRoutine::Pre},
   };
   for (const Row& row : kRows) {
     const TagDef* def = findHtml5Tag(row.name, tagNameHash(row.name));
@@ -183,9 +187,11 @@ TEST_F(Html5DictionaryTest, NewAttributesAreKnownInTheModeOnly) {
   ASSERT_NE(placeholder, nullptr);
   EXPECT_GE(std::size_t(placeholder->id), kAttributeCount);
   EXPECT_LT(std::size_t(placeholder->id), kAnyModeAttributeCount);
-  EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "required")->checker, AttributeChecker::Bool);
+  EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "required")->checker,
+            AttributeChecker::Bool);
   EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "poster")->checker, AttributeChecker::Uri);
-  EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "srcset")->checker, AttributeChecker::None);  // several URLs
+  EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "srcset")->checker,
+            AttributeChecker::None);  // several URLs
   EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "class")->id, AttributeId::Class);
   setMode(false);
   EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "placeholder"), nullptr);

@@ -9,8 +9,8 @@
 
 #include "config/option_store.h"
 #include "document/document.h"
-#include "tree/node.h"
 #include "quarv/quarv.h"
+#include "tree/node.h"
 
 namespace quarv {
 namespace {
@@ -28,7 +28,8 @@ class TagDictionaryTest : public ::testing::Test {
   std::vector<std::string> declaredNames(uint32_t kinds) const {
     std::vector<std::string> names;
     DeclaredTagCursor cursor;
-    while (const char* name = nextDeclaredTag(&doc->tagDictionary, kinds, &cursor)) names.push_back(name);
+    while (const char* name = nextDeclaredTag(&doc->tagDictionary, kinds, &cursor))
+      names.push_back(name);
     return names;
   }
 
@@ -75,7 +76,8 @@ TEST_F(TagDictionaryTest, EachKindGivesItsModelAndParseRoutine) {
        ContentModelBit::Block | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
        ParseRoutine::Block},
       {DeclaredTagKind::Pre, "x-pre",
-       ContentModelBit::Block | ContentModelBit::NoIndent | ContentModelBit::UserDefined, ParseRoutine::Pre},
+       ContentModelBit::Block | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+       ParseRoutine::Pre},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -226,17 +228,21 @@ TEST_F(TagDictionaryTest, AssignTagDefFindsTheEntryOfTheName) {
   node.kind = NodeKind::StartTag;
 
   node.elementName = known;
-  EXPECT_TRUE(assignTagDef(&doc->tagDictionary, &node, getOptionBool(doc, OptionId::InputXml), doc->lexer && doc->lexer->inForeign));
+  EXPECT_TRUE(assignTagDef(&doc->tagDictionary, &node, getOptionBool(doc, OptionId::InputXml),
+                           doc->lexer && doc->lexer->inForeign));
   EXPECT_EQ(node.tagDef, lookupTagById(TagId::Table));
 
   Node other;
   other.elementName = unknown;
-  EXPECT_FALSE(assignTagDef(&doc->tagDictionary, &other, getOptionBool(doc, OptionId::InputXml), doc->lexer && doc->lexer->inForeign));
+  EXPECT_FALSE(assignTagDef(&doc->tagDictionary, &other, getOptionBool(doc, OptionId::InputXml),
+                            doc->lexer && doc->lexer->inForeign));
   EXPECT_EQ(other.tagDef, nullptr);
   other.elementName = nullptr;
-  EXPECT_FALSE(assignTagDef(&doc->tagDictionary, &other, getOptionBool(doc, OptionId::InputXml), doc->lexer && doc->lexer->inForeign));
+  EXPECT_FALSE(assignTagDef(&doc->tagDictionary, &other, getOptionBool(doc, OptionId::InputXml),
+                            doc->lexer && doc->lexer->inForeign));
   EXPECT_EQ(other.tagDef, nullptr);
-  EXPECT_FALSE(assignTagDef(&doc->tagDictionary, nullptr, getOptionBool(doc, OptionId::InputXml), doc->lexer && doc->lexer->inForeign));
+  EXPECT_FALSE(assignTagDef(&doc->tagDictionary, nullptr, getOptionBool(doc, OptionId::InputXml),
+                            doc->lexer && doc->lexer->inForeign));
   EXPECT_FALSE(assignTagDef(nullptr, &node, false, false));
 }
 
@@ -257,7 +263,8 @@ TEST_F(TagDictionaryTest, EveryElementOfXmlInputGetsTheGenericEntry) {
     Node node;
     node.kind = NodeKind::StartTag;
     node.elementName = name;
-    EXPECT_TRUE(assignTagDef(&doc->tagDictionary, &node, getOptionBool(doc, OptionId::InputXml), doc->lexer && doc->lexer->inForeign));
+    EXPECT_TRUE(assignTagDef(&doc->tagDictionary, &node, getOptionBool(doc, OptionId::InputXml),
+                             doc->lexer && doc->lexer->inForeign));
     EXPECT_EQ(node.tagDef, xml);
   }
 }
@@ -303,7 +310,8 @@ TEST_F(TagDictionaryTest, ANewOptionValueReplacesOnlyItsOwnKind) {
   ASSERT_TRUE(setOptionByName(doc, "new-pre-tags", "r1"));
   ASSERT_TRUE(setOptionByName(doc, "new-blocklevel-tags", "b3"));
 
-  for (const char* gone : {"b1", "b2"}) EXPECT_EQ(lookupTag(&doc->tagDictionary, gone), nullptr) << gone;
+  for (const char* gone : {"b1", "b2"})
+    EXPECT_EQ(lookupTag(&doc->tagDictionary, gone), nullptr) << gone;
   for (const char* kept : {"b3", "i1", "e1", "r1"})
     EXPECT_NE(lookupTag(&doc->tagDictionary, kept), nullptr) << kept;
   EXPECT_EQ(declaredNames(DeclaredTagKind::Block), std::vector<std::string>{"b3"});

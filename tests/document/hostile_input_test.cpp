@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "document/document.h"
 #include "base/large_stack.h"
+#include "document/document.h"
 #include "parser/parser.h"
 #include "quarv/quarv.h"
 #include "support/document_runner.h"

@@ -37,7 +37,8 @@ void runValueCases(const std::vector<ValueCase>& cases) {
     NodeAttribute* attribute = check.attribute(element, c.name, c.value);
     const std::string label =
         std::string(element->elementName) + " " + c.name + "=" + (c.value ? c.value : "(none)");
-    EXPECT_EQ(checkAttribute(check.doc->lexer.get(), element, attribute), attribute->attrDef) << label;
+    EXPECT_EQ(checkAttribute(check.doc->lexer.get(), element, attribute), attribute->attrDef)
+        << label;
     if (c.expected) {
       EXPECT_STREQ(attribute->value, c.expected) << label;
     } else {

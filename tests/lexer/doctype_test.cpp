@@ -6,9 +6,9 @@
 
 #include "document/document.h"
 #include "lexer/doctype_table.h"
-#include "tree/node_dump.h"
 #include "lexer/node_ops.h"
 #include "support/document_runner.h"
+#include "tree/node_dump.h"
 
 namespace quarv {
 namespace {
@@ -111,7 +111,8 @@ TEST(XmlDeclarationFix, AddsVersionAndTheEncodingWhenItIsNotUtf8) {
   DocumentRun utf8({{"output-xml", "yes"}, {"add-xml-decl", "yes"}, {"char-encoding", "utf8"}});
   utf8.parse("<title>x</title>");
   utf8.clean();
-  EXPECT_EQ(describeToken(&utf8.doc()->tree, utf8.doc()->tree.root.firstChild), R"(xmldecl(version="1.0"))");
+  EXPECT_EQ(describeToken(&utf8.doc()->tree, utf8.doc()->tree.root.firstChild),
+            R"(xmldecl(version="1.0"))");
 
   DocumentRun latin1({{"output-xml", "yes"}, {"add-xml-decl", "yes"}, {"char-encoding", "latin1"}});
   latin1.parse("<title>x</title>");
@@ -135,14 +136,16 @@ TEST(GeneratorMeta, IsAddedFirstInHeadOrUpdated) {
   update.parse("<head><meta name=generator content=\"html quarv 1\"><title>x</title>");
   update.clean();
   const Node* updatedHead = findHead(&update.doc()->tree.root);
-  EXPECT_NE(describeToken(&update.doc()->tree, updatedHead->firstChild).find("(vers 14 February 2006)"),
-            std::string::npos);
+  EXPECT_NE(
+      describeToken(&update.doc()->tree, updatedHead->firstChild).find("(vers 14 February 2006)"),
+      std::string::npos);
   EXPECT_EQ(describeToken(&update.doc()->tree, updatedHead->firstChild->next), "start(title)");
 
   DocumentRun access({{"accessibility-check", "1"}});
   access.parse("<title>x</title>");
   access.clean();
-  EXPECT_EQ(describeToken(&access.doc()->tree, findHead(&access.doc()->tree.root)->firstChild), "start(title)");
+  EXPECT_EQ(describeToken(&access.doc()->tree, findHead(&access.doc()->tree.root)->firstChild),
+            "start(title)");
 }
 
 TEST(DocTypeDeclaration, AnInternalSubsetOfAnythingButDeclarationsIsDropped) {

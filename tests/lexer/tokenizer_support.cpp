@@ -8,9 +8,9 @@
 #include "charsets/encoding_names.h"
 #include "charsets/input_stream.h"
 #include "document/document.h"
-#include "tree/node_dump.h"
 #include "lexer/tokenizer.h"
 #include "reporting/report.h"
+#include "tree/node_dump.h"
 
 namespace quarv::test {
 namespace {

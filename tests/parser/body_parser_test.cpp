@@ -176,16 +176,19 @@ struct VersionCase {
 };
 
 TEST(BodyParser, ContentDirectlyInTheBodyRulesOutVersions) {
-  constexpr VersionMask kStrict = VersionBit::Html40Strict | VersionBit::Html401Strict | VersionBit::Xhtml10Strict;
+  constexpr VersionMask kStrict =
+      VersionBit::Html40Strict | VersionBit::Html401Strict | VersionBit::Xhtml10Strict;
   static constexpr VersionCase kCases[] = {
       {"x", VersionBit::Html32 | VersionBit::Html401Transitional, VersionBit::Html20 | kStrict},
       {R"(<img src="a" alt="b">)", VersionBit::Html20 | VersionBit::Html401Transitional, kStrict},
-      {"<b>x</b>", VersionBit::Html32 | VersionBit::Html401Transitional, VersionBit::Html20 | kStrict},
+      {"<b>x</b>", VersionBit::Html32 | VersionBit::Html401Transitional,
+       VersionBit::Html20 | kStrict},
       {"<p>x<b>y</b></p>", VersionBit::Html20 | kStrict, 0},
       // The space owed after the b, left at a block boundary, is no text of the body.
       {"<div><b>a </div><p>b</p>", kStrict, 0},
       // A body start tag rules out the frameset versions.
-      {"<p>x</p>", VersionBit::Html401Strict, VersionBit::Html40Frameset | VersionBit::Html401Frameset | VersionBit::Xhtml10Frameset},
+      {"<p>x</p>", VersionBit::Html401Strict,
+       VersionBit::Html40Frameset | VersionBit::Html401Frameset | VersionBit::Xhtml10Frameset},
   };
   for (const VersionCase& c : kCases) {
     test::DocumentRun run;

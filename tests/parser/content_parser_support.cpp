@@ -10,8 +10,7 @@ namespace {
 
 std::string_view textOf(const Document* doc, const Node* node) {
   if (node->textEnd <= node->textStart) return {};
-  return std::string_view(doc->tree.text)
-      .substr(node->textStart, node->textEnd - node->textStart);
+  return std::string_view(doc->tree.text).substr(node->textStart, node->textEnd - node->textStart);
 }
 
 void appendAttributes(const Node* node, std::string& out) {
@@ -97,7 +96,8 @@ ParsedContent parseContent(std::string_view content, std::initializer_list<Optio
   run.parse(text);
   ParsedContent parsed;
   const Document* doc = run.doc();
-  if (const Node* body = findBody(&doc->tree.root)) parsed.body = compactTree(doc, body->firstChild);
+  if (const Node* body = findBody(&doc->tree.root))
+    parsed.body = compactTree(doc, body->firstChild);
   if (const Node* head = findHead(&doc->tree.root)) {
     parsed.head = compactTree(doc, head->firstChild);
     parsed.afterHead = compactTree(doc, head->next);

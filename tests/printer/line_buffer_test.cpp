@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "print_fixture.h"
-#include "support/stage_records.h"
 #include "printer/char_output.h"
 #include "printer/line_buffer.h"
+#include "support/stage_records.h"
 
 namespace quarv::test {
 namespace {

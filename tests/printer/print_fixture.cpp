@@ -50,7 +50,8 @@ Node* PrintFixture::named(Node* parent, const char* name, AttributeList attribut
   Node* node = newNode(doc_->lexer.get());
   node->kind = NodeKind::StartTag;
   node->elementName = copyDocumentString(doc_->lexer.get(), name);
-  assignTagDef(&doc_->tagDictionary, node, getOptionBool(doc_, OptionId::InputXml), doc_->lexer && doc_->lexer->inForeign);
+  assignTagDef(&doc_->tagDictionary, node, getOptionBool(doc_, OptionId::InputXml),
+               doc_->lexer && doc_->lexer->inForeign);
   for (const auto& [attributeName, value] : attributes)
     addAttribute(doc_->lexer.get(), node, attributeName, value);
   appendChild(parent, node);

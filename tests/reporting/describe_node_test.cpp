@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "tree/node.h"
 #include "report_fixture.h"
 #include "reporting/messages.h"
+#include "tree/node.h"
 
 namespace quarv::test {
 namespace {

@@ -269,7 +269,8 @@ TEST_F(ReportFamilies, ElementPositionsFallBackToTheNodeAndThenToTheLexer) {
 
 TEST_F(ReportFamilies, AttributeProblemsAtTheEndOfInputUseTheLexerWithoutAStream) {
   setInput(doc, nullptr);
-  reportAttributeProblem(&doc->reporter, node.get(), nullptr, MessageCode::UnexpectedEndOfFileInAttributes);
+  reportAttributeProblem(&doc->reporter, node.get(), nullptr,
+                         MessageCode::UnexpectedEndOfFileInAttributes);
   EXPECT_EQ(lines(), std::vector<std::string>{
                          "line 9 column 4 - Warning: <b> end of file while parsing attributes"});
 }

@@ -13,8 +13,8 @@
 
 #include "document/document.h"
 #include "lexer/lexer.h"
-#include "tree/node.h"
 #include "quarv/quarv.h"
+#include "tree/node.h"
 
 namespace quarv::test {
 

@@ -27,8 +27,9 @@ TEST_F(ReportWriter, WritesEachLevelWithItsPrefixAndCounter) {
       {MessageLevel::Panic, "panic: ", nullptr},
   };
   uint32_t MessageReporter::*const counters[] = {
-      &MessageReporter::infoCount,          &MessageReporter::warningCount, &MessageReporter::configErrorCount,
-      &MessageReporter::accessWarningCount, &MessageReporter::errorCount,   &MessageReporter::documentErrorCount};
+      &MessageReporter::infoCount,        &MessageReporter::warningCount,
+      &MessageReporter::configErrorCount, &MessageReporter::accessWarningCount,
+      &MessageReporter::errorCount,       &MessageReporter::documentErrorCount};
 
   std::vector<std::string> expected;
   for (const Case& c : cases) {
@@ -134,7 +135,8 @@ TEST_F(ReportWriter, GnuEmacsPrefixKeepsTheWholePositionAfterALongFileName) {
   const std::string longName = "/very/long/" + std::string(200, 'd') + "/page.html";
   setOption("gnu-emacs", "yes");
   setOption("gnu-emacs-file", longName.c_str());
-  reportAtPosition(&doc->reporter, MessageLevel::Warning, {12, 5}, "missing <!DOCTYPE> declaration");
+  reportAtPosition(&doc->reporter, MessageLevel::Warning, {12, 5},
+                   "missing <!DOCTYPE> declaration");
   EXPECT_EQ(lines(),
             std::vector<std::string>{longName + ":12:5: Warning: missing <!DOCTYPE> declaration"});
 }

@@ -6,8 +6,8 @@
 #include "charsets/encoding_names.h"
 #include "charsets/input_stream.h"
 #include "document/document.h"
-#include "tree/node_dump.h"
 #include "reporting/report.h"
+#include "tree/node_dump.h"
 
 namespace quarv::test {
 namespace {

@@ -10,8 +10,9 @@
 #include "charsets/encoding.h"
 #include "charsets/encoding_names.h"
 #include "cleaner/cleaner.h"
+#include "cleaner/cleaner_context.h"
 #include "cleaner/node_edits.h"
-#include "document/document.h"
+#include "config/option_store.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {
@@ -66,37 +67,35 @@ std::string withCharset(std::string_view content, const char* charset) {
   return joined;
 }
 
-bool hasCharsetName(uint32_t encoding) {
-  return encoding != uint32_t(Encoding::Raw) && encoding != uint32_t(Encoding::Iso2022) &&
-         encoding < uint32_t(Encoding::Count);
+bool hasCharsetName(Encoding encoding) {
+  return encoding != Encoding::Raw && encoding != Encoding::Iso2022 && encoding < Encoding::Count;
 }
 
 }  // namespace
 
-void fixCharsetMeta(Document* doc) {
-  if (!doc) return;
-  const uint32_t encoding = getOptionInt(doc, OptionId::OutputEncoding);
+void fixCharsetMeta(Cleaner* cleaner) {
+  if (!cleaner) return;
+  const Encoding encoding = getOptionEncoding(cleaner->options, OptionId::OutputEncoding);
   if (!hasCharsetName(encoding)) return;
-  const bool html5 = doc->lexer && doc->lexer->isHtml5;
-  const char* charset = charsetName(int(encoding));
+  const bool html5 = cleaner->lexer && cleaner->lexer->isHtml5;
+  const char* charset = charsetName(encoding);
   // ASCII output is UTF-8 as well, and HTML5 asks the declaration to say so.
-  if (html5 && (encoding == uint32_t(Encoding::Ascii) || encoding == uint32_t(Encoding::Utf8)))
-    charset = "utf-8";
-  Node* head = findHead(&doc->root);
+  if (html5 && (encoding == Encoding::Ascii || encoding == Encoding::Utf8)) charset = "utf-8";
+  Node* head = findHead(&cleaner->tree->root);
   if (!head) return;
   // A label that already names the output encoding stays as it is written.
   for (Node* meta = head->firstChild; meta; meta = meta->next) {
     if (!nodeIs(meta, TagId::Meta)) continue;
     NodeAttribute* declared = findAttribute(meta, AttributeId::Charset);
-    if (declared && declared->value && !charsetNameFits(trimmed(declared->value), int(encoding)))
-      declared->value = copyDocumentString(doc, charset);
+    if (declared && declared->value && !charsetNameFits(trimmed(declared->value), encoding))
+      declared->value = copyDocumentString(cleaner->lexer, charset);
     const char* httpEquiv = attributeValue(meta, AttributeId::HttpEquiv);
     NodeAttribute* content = findAttribute(meta, AttributeId::Content);
     if (!httpEquiv || !content || !content->value) continue;
     if (compareStringsNoCase(httpEquiv, "Content-Type") != 0) continue;
-    if (charsetNameFits(charsetParameter(content->value), int(encoding))) continue;
+    if (charsetNameFits(charsetParameter(content->value), encoding)) continue;
     const std::string fixed = withCharset(content->value, charset);
-    if (!fixed.empty()) content->value = copyDocumentString(doc, fixed.c_str());
+    if (!fixed.empty()) content->value = copyDocumentString(cleaner->lexer, fixed.c_str());
   }
 }
 

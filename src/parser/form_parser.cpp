@@ -11,12 +11,12 @@ namespace {
 
 // An unclosed select or option group would otherwise swallow the rest of the
 // document: the end tag of an enclosing element ends it.
-bool endsAtEnclosingEndTag(Document* doc, Node* element, Node* token) {
-  if (!isEndTag(token) || !hasAncestorTag(doc, element, token->tagDef)) return false;
-  if (!hasModel(element, OptionalEndTag))
-    reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
-  ungetToken(doc);
-  trimSpaces(doc, element);
+bool endsAtEnclosingEndTag(Parser* parser, Node* element, Node* token) {
+  if (!isEndTag(token) || !hasAncestorTag(parser, element, token->tagDef)) return false;
+  if (!hasModel(element, ContentModelBit::OptionalEndTag))
+    reportTagWarning(parser->reporter, element, token, MessageCode::MissingEndTagBefore);
+  ungetToken(parser);
+  trimSpaces(parser->lexer, element);
   return true;
 }
 
@@ -27,52 +27,53 @@ bool isTablePart(const Node* node) {
 }
 
 // A list opened in a table: moved out in front of it, or inside a cell.
-bool isInTable(const Document* doc, const Node* select) {
-  if (doc->lexer->exiled) return true;
+bool isInTable(const Parser* parser, const Node* select) {
+  if (parser->exiled) return true;
   for (const TagId id : {TagId::Td, TagId::Th, TagId::Caption, TagId::Table})
-    if (hasAncestorTag(doc, select, tagForId(doc, id))) return true;
+    if (hasAncestorTag(parser, select, tagForId(parser->tags, id))) return true;
   return false;
 }
 
 // Browsers end a list at a field that cannot stand in it, and, in a table,
 // at the tags of the table's parts: what follows is not dropped with the
 // list's stray content.
-bool endsSelectBefore(Document* doc, Node* select, bool inTable, Node* token) {
+bool endsSelectBefore(Parser* parser, Node* select, bool inTable, Node* token) {
   if (!nodeIs(select, TagId::Select) || !(isStartTag(token) || isEndTag(token))) return false;
   const bool field =
       isStartTag(token) && (nodeIs(token, TagId::Input) || nodeIs(token, TagId::Textarea) ||
                             nodeIs(token, TagId::Keygen));
   if (!field && !(inTable && isTablePart(token))) return false;
-  reportTagWarning(doc, select, token, MessageCode::MissingEndTagBefore);
-  ungetToken(doc);
-  trimSpaces(doc, select);
+  reportTagWarning(parser->reporter, select, token, MessageCode::MissingEndTagBefore);
+  ungetToken(parser);
+  trimSpaces(parser->lexer, select);
   return true;
 }
 
 }  // namespace
 
-void parseSelect(Document* doc, Node* select, LexerMode) {
-  clearInsertPoint(doc);
-  const bool inTable = isInTable(doc, select);
-  while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
+void parseSelect(Parser* parser, Node* select, LexerMode) {
+  clearInsertPoint(parser);
+  const bool inTable = isInTable(parser, select);
+  while (Node* token = getToken(parser, LexerMode::SkipSpace)) {
     if (isEndTagOf(token, select)) {
-      freeNode(doc, token);
+      freeNode(parser->lexer, token);
       select->closed = true;
-      trimSpaces(doc, select);
+      trimSpaces(parser->lexer, select);
       return;
     }
     if (insertMiscNode(select, token)) continue;
     if (isStartTag(token) && (nodeIs(token, TagId::Option) || nodeIs(token, TagId::Optgroup) ||
                               nodeIs(token, TagId::Script))) {
-      appendAndParse(doc, select, token, LexerMode::SkipSpace);
+      appendAndParse(parser, select, token, LexerMode::SkipSpace);
       continue;
     }
-    if (endsAtEnclosingEndTag(doc, select, token) || endsSelectBefore(doc, select, inTable, token))
+    if (endsAtEnclosingEndTag(parser, select, token) ||
+        endsSelectBefore(parser, select, inTable, token))
       return;
     // A select start tag closes the list, as its end tag would.
     if (isStartTag(token) && nodeIs(token, TagId::Select) && nodeIs(select, TagId::Select)) {
-      discardToken(doc, select, token);
-      trimSpaces(doc, select);
+      discardToken(parser, select, token);
+      trimSpaces(parser->lexer, select);
       return;
     }
     // A datalist keeps its fallback content: text and phrasing elements.
@@ -81,34 +82,34 @@ void parseSelect(Document* doc, Node* select, LexerMode) {
         appendChild(select, token);
         continue;
       }
-      if (nodeIsElement(token) && hasModel(token, Inline)) {
-        appendAndParse(doc, select, token, LexerMode::CollapseSpace);
+      if (nodeIsElement(token) && hasModel(token, ContentModelBit::Inline)) {
+        appendAndParse(parser, select, token, LexerMode::CollapseSpace);
         continue;
       }
     }
-    discardToken(doc, select, token);
+    discardToken(parser, select, token);
   }
-  reportTagWarning(doc, select, select, MessageCode::MissingEndTag);
+  reportTagWarning(parser->reporter, select, select, MessageCode::MissingEndTag);
 }
 
-void parseOptGroup(Document* doc, Node* optGroup, LexerMode) {
-  clearInsertPoint(doc);
-  while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
+void parseOptGroup(Parser* parser, Node* optGroup, LexerMode) {
+  clearInsertPoint(parser);
+  while (Node* token = getToken(parser, LexerMode::SkipSpace)) {
     if (isEndTagOf(token, optGroup)) {
-      freeNode(doc, token);
+      freeNode(parser->lexer, token);
       optGroup->closed = true;
-      trimSpaces(doc, optGroup);
+      trimSpaces(parser->lexer, optGroup);
       return;
     }
     if (insertMiscNode(optGroup, token)) continue;
     if (isStartTag(token) && (nodeIs(token, TagId::Option) || nodeIs(token, TagId::Optgroup))) {
       if (nodeIs(token, TagId::Optgroup))
-        reportTagWarning(doc, optGroup, token, MessageCode::CantBeNested);
-      appendAndParse(doc, optGroup, token, LexerMode::CollapseSpace);
+        reportTagWarning(parser->reporter, optGroup, token, MessageCode::CantBeNested);
+      appendAndParse(parser, optGroup, token, LexerMode::CollapseSpace);
       continue;
     }
-    if (endsAtEnclosingEndTag(doc, optGroup, token)) return;
-    discardToken(doc, optGroup, token);
+    if (endsAtEnclosingEndTag(parser, optGroup, token)) return;
+    discardToken(parser, optGroup, token);
   }
 }
 

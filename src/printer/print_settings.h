@@ -6,13 +6,16 @@
 
 namespace quarv {
 
-struct Document;
+struct PrettyPrinter;
 
 // Wrapping switched off for a stretch of output: every line fits.
 inline constexpr uint32_t kWrapOff = 0xFFFFFFFFu;
 
-void loadPrintSettings(Document* doc);
-void setPrintWrap(Document* doc, uint32_t wrap);
-void setPrintUppercaseAttributes(Document* doc, bool on);
+void loadPrintSettings(PrettyPrinter& printer);
+// Printing that must not wrap or must keep case (sections, the XML
+// declaration, script) changes the settings alone, around the part it
+// prints; the options stay as the user set them.
+void setPrintWrap(PrettyPrinter& printer, uint32_t wrap);
+void setPrintUppercaseAttributes(PrettyPrinter& printer, bool on);
 
 }  // namespace quarv

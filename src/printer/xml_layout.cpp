@@ -17,114 +17,114 @@ bool hasTextChild(const Node* node) {
   return false;
 }
 
-bool printsAsEmpty(const Document* doc, const Node* node) {
+bool printsAsEmpty(const PrettyPrinter& printer, const Node* node) {
   return nodeIsEmptyElement(node) ||
-         (node->kind == NodeKind::EmptyTag && !doc->printer.settings.outputXhtml);
+         (node->kind == NodeKind::EmptyTag && !printer.settings.outputXhtml);
 }
 
-void appendCopied(Document* doc, std::string_view prefix, const Node* node,
+void appendCopied(PrettyPrinter& printer, std::string_view prefix, const Node* node,
                   std::string_view suffix) {
-  appendText(doc, prefix);
-  printText(doc, CommentText, 0, node);
-  appendText(doc, suffix);
+  appendText(printer, prefix);
+  printText(printer, CommentText, 0, node);
+  appendText(printer, suffix);
 }
 
 // Content that keeps its white space comes out exactly as it was read: no
 // line is ended, indented or broken inside it, and nothing in it offers a
 // break point (the tags' own attributes aside, where white space does not
 // count). The whole subtree is printed this way, as it was parsed.
-void printPreserved(Document* doc, Node* node) {
+void printPreserved(PrettyPrinter& printer, Node* node) {
   switch (node->kind) {
     case NodeKind::Text:
-      printText(doc, Preformatted, 0, node);
+      printText(printer, Preformatted, 0, node);
       return;
     case NodeKind::Comment:
-      appendCopied(doc, "<!--", node, "-->");
+      appendCopied(printer, "<!--", node, "-->");
       // The newline that followed the comment was taken with it.
-      if (node->lineBreak) endLine(doc, 0);
+      if (node->lineBreak) endLine(printer, 0);
       return;
     case NodeKind::ProcessingInstruction: {
-      const PrintSettings& settings = doc->printer.settings;
-      appendText(doc, "<?");
-      appendName(doc, node->elementName, false);
-      printText(doc, Literal, 0, node);
-      if (settings.outputXml || settings.outputXhtml || node->closed) appendChar(doc, '?');
-      appendChar(doc, '>');
+      const PrintSettings& settings = printer.settings;
+      appendText(printer, "<?");
+      appendName(printer, node->elementName, false);
+      printText(printer, Literal, 0, node);
+      if (settings.outputXml || settings.outputXhtml || node->closed) appendChar(printer, '?');
+      appendChar(printer, '>');
       return;
     }
     case NodeKind::CDataSection:
-      appendCopied(doc, "<![CDATA[", node, "]]>");
+      appendCopied(printer, "<![CDATA[", node, "]]>");
       return;
     case NodeKind::MarkedSection:
-      appendCopied(doc, "<![", node, "]>");
+      appendCopied(printer, "<![", node, "]>");
       return;
     case NodeKind::AspSection:
-      appendCopied(doc, "<%", node, "%>");
+      appendCopied(printer, "<%", node, "%>");
       return;
     case NodeKind::JsteSection:
-      appendCopied(doc, "<#", node, "#>");
+      appendCopied(printer, "<#", node, "#>");
       return;
     case NodeKind::PhpSection:
-      appendCopied(doc, "<?", node, "?>");
+      appendCopied(printer, "<?", node, "?>");
       return;
     case NodeKind::StartTag:
     case NodeKind::EmptyTag:
-      printTag(doc, Preformatted, 0, node);
-      if (printsAsEmpty(doc, node)) return;
-      for (Node* child = node->firstChild; child; child = child->next) printPreserved(doc, child);
-      printEndTag(doc, node);
+      printTag(printer, Preformatted, 0, node);
+      if (printsAsEmpty(printer, node)) return;
+      for (Node* child = node->firstChild; child; child = child->next)
+        printPreserved(printer, child);
+      printEndTag(printer, node);
       return;
     default:
-      printXmlTree(doc, Preformatted, 0, node);
+      printXmlTree(printer, Preformatted, 0, node);
       return;
   }
 }
 
-void printXmlElement(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
-  PrettyPrinter& printer = doc->printer;
+void printXmlElement(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node* node) {
   // Inside mixed content a line break would add a newline to the parent's
   // character data; such children stay on the line, broken only by wrapping.
   const bool inMixedContent =
       node->parent && node->parent->kind != NodeKind::Root && hasTextChild(node->parent);
-  if (printsAsEmpty(doc, node)) {
-    if (!inMixedContent) endLineIfAny(doc, indent);
-    printTag(doc, mode, indent, node);
+  if (printsAsEmpty(printer, node)) {
+    if (!inMixedContent) endLineIfAny(printer, indent);
+    printTag(printer, mode, indent, node);
     return;
   }
-  if (preservesWhitespace(doc, node)) {
+  if (preservesWhitespace(printer.lexer, node)) {
     // The start tag begins a line at column 0, whatever the depth.
-    endLineIfAny(doc, 0);
+    endLineIfAny(printer, 0);
     printer.indent[0].spaces = 0;
-    printPreserved(doc, node);
+    printPreserved(printer, node);
     return;
   }
   const bool mixed = hasTextChild(node);
-  if (!inMixedContent) endLineIfAny(doc, indent);
+  if (!inMixedContent) endLineIfAny(printer, indent);
   const uint32_t contentIndent = mixed ? indent : deeperIndent(printer.settings, indent);
   const bool ownLines = !mixed && node->firstChild;
-  printTag(doc, mode, indent, node);
-  if (ownLines) endLine(doc, contentIndent);
+  printTag(printer, mode, indent, node);
+  if (ownLines) endLine(printer, contentIndent);
   for (Node* child = node->firstChild; child; child = child->next)
-    printXmlTree(doc, mode, contentIndent, child);
-  if (ownLines) endLineIfAny(doc, indent);
-  printEndTag(doc, node);
+    printXmlTree(printer, mode, contentIndent, child);
+  if (ownLines) endLineIfAny(printer, indent);
+  printEndTag(printer, node);
 }
 
 }  // namespace
 
-void printXmlTree(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
+void printXmlTree(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node* node) {
   if (!node) return;
   switch (node->kind) {
     case NodeKind::Text:
-      printText(doc, mode, indent, node);
+      printText(printer, mode, indent, node);
       return;
     case NodeKind::Comment:
-      endLineIfAny(doc, indent);
-      printComment(doc, indent, node);
+      endLineIfAny(printer, indent);
+      printComment(printer, indent, node);
       return;
     case NodeKind::Root:
       for (Node* child = node->firstChild; child; child = child->next)
-        printXmlTree(doc, mode, indent, child);
+        printXmlTree(printer, mode, indent, child);
       return;
     case NodeKind::DocTypeDecl:
     case NodeKind::ProcessingInstruction:
@@ -134,12 +134,12 @@ void printXmlTree(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
     case NodeKind::AspSection:
     case NodeKind::JsteSection:
     case NodeKind::PhpSection:
-      printDeclarationOrSection(doc, indent, node);
+      printDeclarationOrSection(printer, indent, node);
       return;
     case NodeKind::StartTag:
     case NodeKind::EndTag:
     case NodeKind::EmptyTag:
-      printXmlElement(doc, mode, indent, node);
+      printXmlElement(printer, mode, indent, node);
       return;
     default:
       return;

@@ -35,7 +35,7 @@ TEST(StreamRoundTrip, EverySingleByteCharacterIsWrittenBackAsItsByte) {
       if (chars.empty()) continue;  // undefined in Windows-1252
       ASSERT_EQ(chars.size(), 1u);
       EXPECT_EQ(encodeChars({uint32_t(chars[0])}, encoding), in)
-          << encodingName(int(encoding)) << " byte " << byte;
+          << encodingName(encoding) << " byte " << byte;
     }
   }
 }
@@ -56,7 +56,7 @@ TEST(StreamRoundTrip, DoubleByteTextComesOutAsTheSameBytes) {
     in += "<p>";
     const std::vector<int32_t> chars = decodeBytes(in, encoding);
     const std::vector<uint32_t> values(chars.begin(), chars.end());
-    EXPECT_EQ(encodeChars(values, encoding), in) << encodingName(int(encoding));
+    EXPECT_EQ(encodeChars(values, encoding), in) << encodingName(encoding);
   }
 }
 
@@ -74,7 +74,7 @@ TEST(StreamRoundTrip, UnicodeTextSurvivesEveryUnicodeEncodingAndNewlineStyle) {
       const std::vector<int32_t> chars =
           decodeBytes(encodeChars(text, encoding, newline), encoding);
       EXPECT_EQ(std::vector<uint32_t>(chars.begin(), chars.end()), text)
-          << encodingName(int(encoding)) << " newline " << int(newline);
+          << encodingName(encoding) << " newline " << int(newline);
     }
   }
 }

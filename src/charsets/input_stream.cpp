@@ -2,6 +2,7 @@
 
 #include "charsets/code_pages.h"
 #include "charsets/encoding_names.h"
+#include "charsets/kept_bytes.h"
 #include "charsets/surrogates.h"
 #include "charsets/utf8.h"
 #include "config/option_store.h"
@@ -243,6 +244,8 @@ int32_t readDecodedChar(InputStream* in) {
 
     switch (encoding) {
       case Encoding::Raw:
+        ++in->column;
+        return in->keepsBytes && c >= 0x80 ? int32_t(keptByteChar(uint32_t(c))) : c;
       case Encoding::Iso2022:
       case Encoding::Utf8:
       case Encoding::Big5:

@@ -32,6 +32,7 @@ struct InputStream {
   uint32_t line = 1;
   int encoding = 0;  // an Encoding code
   bool fromBuffer = false;
+  bool keepsBytes = false;  // raw input: bytes from 0x80 up are delivered as kept bytes
   ByteSource source;
   Document* doc = nullptr;  // options and reports; may be null
 

@@ -77,6 +77,8 @@ void fixCharsetMeta(Document* doc) {
   if (!doc) return;
   const uint32_t encoding = getOptionInt(doc, OptionId::OutputEncoding);
   if (!hasCharsetName(encoding)) return;
+  // Bytes kept undecoded are still in the encoding the document names.
+  if (doc->lexer && !doc->lexer->keptCharset.empty()) return;
   const bool html5 = doc->lexer && doc->lexer->isHtml5;
   const char* charset = charsetName(int(encoding));
   // ASCII output is UTF-8 as well, and HTML5 asks the declaration to say so.

@@ -7,6 +7,7 @@
 #include "charsets/input_stream.h"
 #include "config/option_snapshot.h"
 #include "document/document.h"
+#include "lexer/lexer.h"
 #include "reporting/system_messages.h"
 
 namespace quarv {
@@ -16,6 +17,21 @@ DeclaredCharset findDeclaration(std::string_view prefix, bool html) {
   DeclaredCharset declared = findXmlDeclarationCharset(prefix);
   if (declared.form == DeclaredCharset::Form::None && html) declared = findMetaCharset(prefix);
   return declared;
+}
+
+// Text in an encoding this program cannot decode is neither decoded nor
+// relabelled: its bytes pass through unchanged under the name it declares,
+// and whatever references name is written as references, so the output
+// says what it is and reads back the same.
+void keepBytes(Document* doc, InputStream* in, const std::string& declared) {
+  reportKeptDeclaredEncoding(doc, declared.c_str());
+  setStreamEncoding(in, int(Encoding::Raw));
+  in->keepsBytes = true;
+  setOptionInt(doc, OptionId::InputEncoding, uint32_t(Encoding::Raw));
+  setOptionInt(doc, OptionId::OutputEncoding, uint32_t(Encoding::Ascii));
+  if (doc->lexer) doc->lexer->keptCharset = declared;
+  // The XML declaration names the bytes for an XML reader.
+  if (getOptionBool(doc, OptionId::OutputXml)) setOptionBool(doc, OptionId::AddXmlDecl, true);
 }
 
 }  // namespace
@@ -29,6 +45,10 @@ void applyDeclaredEncoding(Document* doc, InputStream* in) {
   if (declared.form != DeclaredCharset::Form::None) {
     code = encodingByCharsetName(declared.name);
     if (code < 0) {
+      if (!doc->config.userOutputEncoding) {
+        keepBytes(doc, in, declared.name);
+        return;
+      }
       reportUnusableDeclaredEncoding(doc, declared.name.c_str(),
                                      charsetName(int(getOptionInt(doc, OptionId::InputEncoding))));
       return;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/ascii.h"
 #include "base/release.h"
 #include "base/string_helpers.h"
 #include "charsets/encoding_names.h"
@@ -222,7 +223,10 @@ void fixXmlDeclaration(Document* doc) {
   }
   const int output = int(getOptionInt(doc, OptionId::OutputEncoding));
   if (!findAttributeByName(declaration, "encoding") && output != int(Encoding::Utf8)) {
-    const char* name = charsetName(output);
+    // A declaration's values read back folded to lower case.
+    std::string kept = doc->lexer->keptCharset;
+    for (char& c : kept) c = char(toLowerAscii(static_cast<unsigned char>(c)));
+    const char* name = kept.empty() ? charsetName(output) : kept.c_str();
     if (std::string_view(name) != "unknown") addAttribute(doc, declaration, "encoding", name);
   }
   if (!findAttributeByName(declaration, "version"))

@@ -96,6 +96,9 @@ struct Lexer {
   OpenElements openElements;
   std::size_t inlineStackBase = 0;
   StyleRules styleRules;  // made by the cleaner
+  // The charset the input declares when its bytes are kept undecoded
+  // (charsets/kept_bytes.h); empty otherwise.
+  std::string keptCharset;
 
   // State of constructs read over several characters.
   uint32_t badCommentHyphens = 0;              // "--" pairs inside the comment being read

@@ -4,6 +4,7 @@
 
 #include "base/ascii.h"
 #include "charsets/encoding.h"
+#include "charsets/kept_bytes.h"
 #include "charsets/output_stream.h"
 #include "dictionaries/entity_table.h"
 #include "printer/line_buffer.h"
@@ -115,7 +116,8 @@ void appendForEncoding(Document* doc, uint32_t c, PrintMode mode) {
 
 void appendCarried(Document* doc, uint32_t c) {
   const PrintSettings& settings = doc->printer.settings;
-  if (c < 0x80 || encodingCarries(settings, c))
+  // A kept byte is no character: the output stream writes it back as it came.
+  if (c < 0x80 || isKeptByte(c) || encodingCarries(settings, c))
     appendChar(doc, c);
   else if (settings.inputXml)
     appendNumericReference(doc, c);
@@ -162,7 +164,7 @@ void printChar(Document* doc, uint32_t c, PrintMode mode) {
     }
     printer.breakPoint = printer.lineLength;
   }
-  if (mode & (CommentText | Literal)) {
+  if (mode & (CommentText | Literal) || isKeptByte(c)) {
     appendCarried(doc, c);
     return;
   }

@@ -11,6 +11,13 @@ void reportUnusableDeclaredEncoding(Document* doc, const char* declared, const c
               used);
 }
 
+void reportKeptDeclaredEncoding(Document* doc, const char* declared) {
+  reportCoded(doc, MessageLevel::Warning, kCodeUnusableDeclaredEncoding, {},
+              "document declares encoding \"%s\", which cannot be used; its bytes are kept as "
+              "they are",
+              declared);
+}
+
 void reportCannotWrite(Document* doc, const char* path, const char* reason) {
   reportCoded(doc, MessageLevel::Error, kCodeCannotWrite, {}, "Can't write \"%s\": %s",
               printableName(path ? path : "NULL").c_str(), reason);

@@ -9,6 +9,8 @@ struct Document;
 // Warning: the document declares an encoding that is not one of the
 // fourteen, or one its bytes cannot be in; `used` is the charset read.
 void reportUnusableDeclaredEncoding(Document* doc, const char* declared, const char* used);
+// Warning: the same, when the document's bytes pass through undecoded.
+void reportKeptDeclaredEncoding(Document* doc, const char* declared);
 
 // Error: the named output could not be written completely; `reason` is the
 // system's own text.

@@ -5,16 +5,41 @@
 #include "printer/char_output.h"
 #include "printer/line_buffer.h"
 #include "printer/node_printers.h"
+#include "printer/text_source.h"
 
 namespace quarv {
 namespace {
 
 using namespace PrintModeBit;
 
-bool hasTextChild(const Node* node) {
-  for (const Node* child = node->firstChild; child; child = child->next)
-    if (nodeIsText(child)) return true;
-  return false;
+bool isWhiteSpaceOnly(const Document* doc, const Node* text) {
+  for (char c : nodeText(doc, text))
+    if (c != ' ' && c != '\n' && c != '\t' && c != '\r') return false;
+  return true;
+}
+
+// Content is mixed when it holds text. White space alone that stands between
+// every two other children is the indentation of element content instead:
+// written as the line breaks of that layout it reads back the same, so an
+// indented document keeps its layout on every pass.
+bool isMixedContent(const Document* doc, const Node* node) {
+  bool spaceOnly = false;
+  bool adjacent = false;  // two children with no text between them
+  bool afterOther = false;
+  bool hasOther = false;
+  for (const Node* child = node->firstChild; child; child = child->next) {
+    if (nodeIsText(child)) {
+      if (!isWhiteSpaceOnly(doc, child)) return true;
+      spaceOnly = true;
+      afterOther = false;
+    } else {
+      adjacent = adjacent || afterOther;
+      hasOther = true;
+      // A comment takes the newline that follows it.
+      afterOther = !(child->kind == NodeKind::Comment && child->lineBreak);
+    }
+  }
+  return spaceOnly && (adjacent || !hasOther);
 }
 
 bool printsAsEmpty(const Document* doc, const Node* node) {
@@ -80,12 +105,13 @@ void printPreserved(Document* doc, Node* node) {
   }
 }
 
-void printXmlElement(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
+void printXmlNode(Document* doc, PrintMode mode, uint32_t indent, Node* node, bool inMixedContent);
+
+// Inside mixed content a line break would add a newline to the parent's
+// character data; such children stay on the line, broken only by wrapping.
+void printXmlElement(Document* doc, PrintMode mode, uint32_t indent, Node* node,
+                     bool inMixedContent) {
   PrettyPrinter& printer = doc->printer;
-  // Inside mixed content a line break would add a newline to the parent's
-  // character data; such children stay on the line, broken only by wrapping.
-  const bool inMixedContent =
-      node->parent && node->parent->kind != NodeKind::Root && hasTextChild(node->parent);
   if (printsAsEmpty(doc, node)) {
     if (!inMixedContent) endLineIfAny(doc, indent);
     printTag(doc, mode, indent, node);
@@ -98,33 +124,32 @@ void printXmlElement(Document* doc, PrintMode mode, uint32_t indent, Node* node)
     printPreserved(doc, node);
     return;
   }
-  const bool mixed = hasTextChild(node);
+  const bool mixed = isMixedContent(doc, node);
   if (!inMixedContent) endLineIfAny(doc, indent);
   const uint32_t contentIndent = mixed ? indent : deeperIndent(printer.settings, indent);
   const bool ownLines = !mixed && node->firstChild;
   printTag(doc, mode, indent, node);
   if (ownLines) endLine(doc, contentIndent);
-  for (Node* child = node->firstChild; child; child = child->next)
-    printXmlTree(doc, mode, contentIndent, child);
+  for (Node* child = node->firstChild; child; child = child->next) {
+    if (!mixed && nodeIsText(child)) continue;  // the line breaks stand for it
+    printXmlNode(doc, mode, contentIndent, child, mixed);
+  }
   if (ownLines) endLineIfAny(doc, indent);
   printEndTag(doc, node);
 }
 
-}  // namespace
-
-void printXmlTree(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
-  if (!node) return;
+void printXmlNode(Document* doc, PrintMode mode, uint32_t indent, Node* node, bool inMixedContent) {
   switch (node->kind) {
     case NodeKind::Text:
       printText(doc, mode, indent, node);
       return;
     case NodeKind::Comment:
-      endLineIfAny(doc, indent);
+      if (!inMixedContent) endLineIfAny(doc, indent);
       printComment(doc, indent, node);
       return;
     case NodeKind::Root:
       for (Node* child = node->firstChild; child; child = child->next)
-        printXmlTree(doc, mode, indent, child);
+        printXmlNode(doc, mode, indent, child, false);
       return;
     case NodeKind::DocTypeDecl:
     case NodeKind::ProcessingInstruction:
@@ -134,16 +159,29 @@ void printXmlTree(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
     case NodeKind::AspSection:
     case NodeKind::JsteSection:
     case NodeKind::PhpSection:
+      // In element content each child has a line of its own, so that the
+      // white space of the layout stands between every two of them.
+      if (!inMixedContent && node->parent && node->parent->kind != NodeKind::Root)
+        endLineIfAny(doc, indent);
       printDeclarationOrSection(doc, indent, node);
       return;
     case NodeKind::StartTag:
     case NodeKind::EndTag:
     case NodeKind::EmptyTag:
-      printXmlElement(doc, mode, indent, node);
+      printXmlElement(doc, mode, indent, node, inMixedContent);
       return;
     default:
       return;
   }
+}
+
+}  // namespace
+
+void printXmlTree(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
+  if (!node) return;
+  const Node* parent = node->parent;
+  printXmlNode(doc, mode, indent, node,
+               parent && parent->kind != NodeKind::Root && isMixedContent(doc, parent));
 }
 
 }  // namespace quarv

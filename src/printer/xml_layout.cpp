@@ -118,8 +118,9 @@ void printXmlElement(Document* doc, PrintMode mode, uint32_t indent, Node* node,
     return;
   }
   if (preservesWhitespace(doc, node)) {
-    // The start tag begins a line at column 0, whatever the depth.
-    endLineIfAny(doc, 0);
+    // The start tag begins a line at column 0, whatever the depth, unless
+    // that line break would be character data of mixed content.
+    if (!inMixedContent) endLineIfAny(doc, 0);
     printer.indent[0].spaces = 0;
     printPreserved(doc, node);
     return;
@@ -144,7 +145,13 @@ void printXmlNode(Document* doc, PrintMode mode, uint32_t indent, Node* node, bo
       printText(doc, mode, indent, node);
       return;
     case NodeKind::Comment:
-      if (!inMixedContent) endLineIfAny(doc, indent);
+      // In mixed content neither a break before the comment nor indentation
+      // after its own newline may be added: both would be character data.
+      if (inMixedContent) {
+        printPreserved(doc, node);
+        return;
+      }
+      endLineIfAny(doc, indent);
       printComment(doc, indent, node);
       return;
     case NodeKind::Root:
@@ -159,10 +166,14 @@ void printXmlNode(Document* doc, PrintMode mode, uint32_t indent, Node* node, bo
     case NodeKind::AspSection:
     case NodeKind::JsteSection:
     case NodeKind::PhpSection:
-      // In element content each child has a line of its own, so that the
-      // white space of the layout stands between every two of them.
-      if (!inMixedContent && node->parent && node->parent->kind != NodeKind::Root)
-        endLineIfAny(doc, indent);
+      // In mixed content they stay where they are, as comments do. In
+      // element content each has a line of its own, so that the white space
+      // of the layout stands between every two children.
+      if (inMixedContent) {
+        printPreserved(doc, node);
+        return;
+      }
+      if (node->parent && node->parent->kind != NodeKind::Root) endLineIfAny(doc, indent);
       printDeclarationOrSection(doc, indent, node);
       return;
     case NodeKind::StartTag:

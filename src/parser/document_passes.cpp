@@ -103,13 +103,15 @@ void moveEdgeSpaces(Document* doc, Node* element) {
   if (!givesSpaceOutward(doc, element)) return;
   Lexer* lexer = doc->lexer.get();
   const std::string& buffer = lexer->buffer;
-  if (Node* first = element->firstChild; startsWithSpace(buffer, first)) {
+  if (Node* first = element->firstChild;
+      startsWithSpace(buffer, first) && !isSpaceBesideBlock(doc, first, first->next)) {
     ++first->textStart;
     if (first->textStart >= first->textEnd) discardNode(doc, first);
     if (!endsWithSpace(buffer, element->prev))
       insertBefore(element, newLiteralTextNode(lexer, " "));
   }
-  if (Node* last = element->lastChild; endsWithSpace(buffer, last)) {
+  if (Node* last = element->lastChild;
+      endsWithSpace(buffer, last) && !isSpaceBesideBlock(doc, last, last->prev)) {
     --last->textEnd;
     if (last->textStart >= last->textEnd) discardNode(doc, last);
     if (!startsWithSpace(buffer, element->next))

@@ -6,6 +6,7 @@
 #include "dictionaries/tag_def.h"
 #include "dictionaries/tag_table.h"
 #include "document/document.h"
+#include "lexer/character_classes.h"
 #include "lexer/node_ops.h"
 #include "parser/block_boundary.h"
 #include "parser/open_elements.h"
@@ -88,10 +89,18 @@ void trimSpaces(Document* doc, Node* element) {
   if (nodeIsText(element->lastChild)) trimTrailingSpace(doc, element, element->lastChild);
 }
 
+bool isSpaceBesideBlock(const Document* doc, const Node* text, const Node* beside) {
+  if (!beside || !nodeIsElement(beside) || nodeIsInline(beside)) return false;
+  const std::string& buffer = doc->lexer->buffer;
+  for (uint32_t at = text->textStart; at < text->textEnd; ++at)
+    if (!isWhite(static_cast<unsigned char>(buffer[at]))) return false;
+  return true;
+}
+
 void trimInitialSpace(Document* doc, Node* element, Node* text) {
   Lexer* lexer = doc->lexer.get();
   if (text->textStart >= text->textEnd || lexer->buffer[text->textStart] != ' ') return;
-  if (movesSpaceOutward(element)) {
+  if (movesSpaceOutward(element) && !isSpaceBesideBlock(doc, text, text->next)) {
     Node* previous = element->prev;
     if (nodeIsText(previous)) {
       if (previous->textEnd != 0 && lexer->buffer[previous->textEnd - 1] != ' ') {
@@ -115,8 +124,10 @@ void trimTrailingSpace(Document* doc, Node* element, Node* lastText) {
   Lexer* lexer = doc->lexer.get();
   if (lastText->textStart >= lastText->textEnd || lexer->buffer[lastText->textEnd - 1] != ' ')
     return;
+  const bool outward =
+      movesSpaceOutward(element) && !isSpaceBesideBlock(doc, lastText, lastText->prev);
   --lastText->textEnd;
-  if (movesSpaceOutward(element)) lexer->insertSpace = true;
+  if (outward) lexer->insertSpace = true;
 }
 
 bool insertMiscNode(Node* element, Node* node) {

@@ -245,7 +245,9 @@ int32_t readDecodedChar(InputStream* in) {
     switch (encoding) {
       case Encoding::Raw:
         ++in->column;
-        return in->keepsBytes && c >= 0x80 ? int32_t(keptByteChar(uint32_t(c))) : c;
+        if (!in->keepsBytes || c < 0x80) return c;
+        in->keptAny = true;
+        return int32_t(keptByteChar(uint32_t(c)));
       case Encoding::Iso2022:
       case Encoding::Utf8:
       case Encoding::Big5:

@@ -33,6 +33,7 @@ struct InputStream {
   int encoding = 0;  // an Encoding code
   bool fromBuffer = false;
   bool keepsBytes = false;  // raw input: bytes from 0x80 up are delivered as kept bytes
+  bool keptAny = false;     // such a byte was delivered
   ByteSource source;
   Document* doc = nullptr;  // options and reports; may be null
 

@@ -70,7 +70,10 @@ int cleanStage(Document* doc) {
     if (doc->root.firstChild) runFixUps(doc);
   }
   if (isOn(doc, OptionId::OutputXml)) addForeignNamespaces(doc);
-  if (isOn(doc, OptionId::OutputXml) && isOn(doc, OptionId::AddXmlDecl)) fixXmlDeclaration(doc);
+  // Bytes kept undecoded need a declaration that names them for an XML reader.
+  const bool keptBytes = !doc->lexer->keptCharset.empty();
+  if (isOn(doc, OptionId::OutputXml) && (isOn(doc, OptionId::AddXmlDecl) || keptBytes))
+    fixXmlDeclaration(doc);
   return documentStatus(doc);
 }
 

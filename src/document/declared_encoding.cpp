@@ -30,8 +30,6 @@ void keepBytes(Document* doc, InputStream* in, const std::string& declared) {
   setOptionInt(doc, OptionId::InputEncoding, uint32_t(Encoding::Raw));
   setOptionInt(doc, OptionId::OutputEncoding, uint32_t(Encoding::Ascii));
   if (doc->lexer) doc->lexer->keptCharset = declared;
-  // The XML declaration names the bytes for an XML reader.
-  if (getOptionBool(doc, OptionId::OutputXml)) setOptionBool(doc, OptionId::AddXmlDecl, true);
 }
 
 }  // namespace

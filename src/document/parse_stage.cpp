@@ -102,6 +102,9 @@ int parseStreamStage(Document* doc, InputStream* in) {
   else
     parseDocument(doc);
   failOnBrokenTree(doc);
+  // Text without a byte to keep is plain ASCII, which every label fits: it
+  // is labelled like any ASCII output.
+  if (in->keepsBytes && !in->keptAny) doc->lexer->keptCharset.clear();
   doc->input = nullptr;
   return documentStatus(doc);
 }

@@ -204,6 +204,13 @@ Node* RawReader::read() {
     }
   }
   if (state_ == RawState::EndTagName) endTagAtEnd();
+  // Templates cut off inside this one are closed, or read again they would
+  // take this template's end tag and the rest of the page.
+  for (; nesting_ > 0; --nesting_) {
+    lexer_->buffer.append("</");
+    lexer_->buffer.append(name_);
+    lexer_->buffer.push_back('>');
+  }
   if (!endless_) reportTagWarning(doc_, container_, container_, MessageCode::MissingEndTag);
   return contentNode(allWhite_ ? lexer_->textStart : lexer_->bufferSize());
 }

@@ -14,16 +14,6 @@ namespace {
 // table (a pre split by a row leaves one behind it) stands for the table:
 // moving the node in front of the row's parent instead would climb out of
 // the body, and at the top level past the root, one level per repetition.
-void moveBeforeTable(Node* row, Node* node) {
-  for (Node* ancestor = row->parent; ancestor; ancestor = ancestor->parent) {
-    if (nodeIs(ancestor, TagId::Table)) {
-      insertBefore(ancestor, node);
-      return;
-    }
-  }
-  insertBefore(row, node);
-}
-
 void fixEmptyRow(Document* doc, Node* row) {
   if (row->firstChild) return;
   Node* cell = inferElement(doc, TagId::Td);
@@ -53,6 +43,16 @@ void placeBeforeTable(Document* doc, Node* table, Node* token) {
     insertBefore(table, form);
   }
   appendChild(form, token);
+}
+
+void moveBeforeTable(Document* doc, Node* row, Node* node) {
+  for (Node* ancestor = row->parent; ancestor; ancestor = ancestor->parent) {
+    if (nodeIs(ancestor, TagId::Table)) {
+      placeBeforeTable(doc, ancestor, node);
+      return;
+    }
+  }
+  insertBefore(row, node);
 }
 
 bool movesOutOfTable(const Node* token) {
@@ -167,7 +167,7 @@ void parseRowGroup(Document* doc, Node* rowGroup, LexerMode) {
         continue;
       }
       if (movesOutOfTable(token)) {
-        moveBeforeTable(rowGroup, token);
+        moveBeforeTable(doc, rowGroup, token);
         reportTagWarning(doc, rowGroup, token, MessageCode::TagNotAllowedIn);
         parseExiled(doc, token);
         continue;
@@ -253,7 +253,7 @@ void parseRow(Document* doc, Node* row, LexerMode) {
       token = inferElement(doc, TagId::Td);
       reportTagWarning(doc, row, token, MessageCode::MissingStartTag);
     } else if (movesOutOfTable(token)) {
-      moveBeforeTable(row, token);
+      moveBeforeTable(doc, row, token);
       reportTagWarning(doc, row, token, MessageCode::TagNotAllowedIn);
       const bool excludeBlocks = lexer->excludeBlocks;
       lexer->excludeBlocks = false;

@@ -58,6 +58,8 @@ void printForeignChild(Document* doc, PrintMode mode, uint32_t indent, Node* chi
     printForeign(doc, mode, indent, child);
   else if (child->kind == NodeKind::Comment)
     printComment(doc, indent, child);
+  else if (child->kind == NodeKind::CDataSection)
+    printCDataInLine(doc, 0, child);  // foreign text, whose lines are its own
   else
     printDeclarationOrSection(doc, indent, child);
 }

@@ -43,8 +43,7 @@ void printComment(Document* doc, uint32_t indent, const Node* node) {
   // an element that starts its own line anyway it is layout, and written out
   // it would come back as a blank line.
   const Node* next = node->next;
-  if (node->lineBreak && next && (!nodeIsElement(next) || nodeIsInline(next)))
-    endLine(doc, indent);
+  if (node->lineBreak && next && (!nodeIsElement(next) || nodeIsInline(next))) endLine(doc, indent);
 }
 
 void printDocType(Document* doc, uint32_t indent, const Node* node) {
@@ -165,17 +164,22 @@ void printCDataSection(Document* doc, uint32_t indent, const Node* node) {
   const PrintSettings& settings = doc->printer.settings;
   const uint32_t cdataIndent = settings.indentCdata ? indent : 0;
   endLineIfAny(doc, cdataIndent);
+  printCDataInLine(doc, cdataIndent, node);
+  endLineIfAny(doc, cdataIndent);
+}
+
+void printCDataInLine(Document* doc, uint32_t indent, const Node* node) {
+  const PrintSettings& settings = doc->printer.settings;
   if (settings.outputXml || settings.outputXhtml) {
-    printSection(doc, cdataIndent, node, "<![CDATA[", "]]>", false, CommentText);
+    printSection(doc, indent, node, "<![CDATA[", "]]>", false, CommentText);
   } else {
     const uint32_t savedWrap = settings.wrap;
     setPrintWrap(doc, kWrapOff);
     appendText(doc, "<![CDATA[");
-    printHtmlCDataBody(doc, cdataIndent, node);
+    printHtmlCDataBody(doc, indent, node);
     appendText(doc, "]]>");
     setPrintWrap(doc, savedWrap);
   }
-  endLineIfAny(doc, cdataIndent);
 }
 
 void printDeclarationOrSection(Document* doc, uint32_t indent, Node* node) {

@@ -50,6 +50,9 @@ void printAspSection(Document* doc, uint32_t indent, const Node* node);
 void printJsteSection(Document* doc, uint32_t indent, const Node* node);
 void printPhpSection(Document* doc, uint32_t indent, const Node* node);
 void printCDataSection(Document* doc, uint32_t indent, const Node* node);
+// The section alone, with no line ended before or after it: where it is
+// character data, such a break would read back as text.
+void printCDataInLine(Document* doc, uint32_t indent, const Node* node);
 void printMarkedSection(Document* doc, uint32_t indent, const Node* node);
 
 void printScriptStyle(Document* doc, PrintMode mode, uint32_t indent, Node* node);

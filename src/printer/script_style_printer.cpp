@@ -11,6 +11,7 @@
 #include "printer/node_printers.h"
 #include "printer/print_settings.h"
 #include "printer/text_source.h"
+#include "printer/xml_fragment.h"
 
 namespace quarv {
 namespace {
@@ -93,6 +94,13 @@ void printScriptStyle(Document* doc, PrintMode mode, uint32_t indent, Node* node
   if (html5 &&
       (nodeIs(node, TagId::Template) || (nodeIs(node, TagId::Script) && !isHtml5JavaScript(node))))
     wrapsInCData = false;
+  // Template markup that would not read as XML is kept as character data
+  // there, which reads back the same (a "]]>" in it could not be).
+  if (html5 && settings.outputXhtml && nodeIs(node, TagId::Template) &&
+      nodeIsText(node->firstChild) && !node->firstChild->next) {
+    const std::string_view markup = nodeText(doc, node->firstChild);
+    wrapsInCData = !isWellFormedXmlFragment(markup) && markup.find("]]>") == std::string_view::npos;
+  }
   bool cdataPresent = false;
   CommentDelimiters delimiters;
   if (wrapsInCData) {

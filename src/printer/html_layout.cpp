@@ -214,10 +214,18 @@ void printTree(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
     case NodeKind::Root:
       printChildren(doc, mode, indent, node);
       return;
+    case NodeKind::CDataSection:
+      // An HTML5 reader takes the section for text or a comment where it
+      // stands: a line break added at either side would read back as text.
+      if (inHtml5Mode(doc)) {
+        printCDataInLine(doc, indent, node);
+        return;
+      }
+      printDeclarationOrSection(doc, indent, node);
+      return;
     case NodeKind::DocTypeDecl:
     case NodeKind::ProcessingInstruction:
     case NodeKind::XmlDeclaration:
-    case NodeKind::CDataSection:
     case NodeKind::MarkedSection:
     case NodeKind::AspSection:
     case NodeKind::JsteSection:

@@ -94,18 +94,23 @@ void printScriptStyle(Document* doc, PrintMode mode, uint32_t indent, Node* node
   if (html5 &&
       (nodeIs(node, TagId::Template) || (nodeIs(node, TagId::Script) && !isHtml5JavaScript(node))))
     wrapsInCData = false;
-  // Template markup that would not read as XML is kept as character data
-  // there, which reads back the same (a "]]>" in it could not be).
-  if (html5 && settings.outputXhtml && nodeIs(node, TagId::Template) &&
+  // In XHTML, template markup that would not read as XML, and a data block
+  // (which is text) holding markup characters, are kept as character data,
+  // which reads back the same (a "]]>" in it could not be).
+  const bool dataBlock = html5 && nodeIs(node, TagId::Script) && !isHtml5JavaScript(node);
+  if (html5 && settings.outputXhtml && (dataBlock || nodeIs(node, TagId::Template)) &&
       nodeIsText(node->firstChild) && !node->firstChild->next) {
-    const std::string_view markup = nodeText(doc, node->firstChild);
-    wrapsInCData = !isWellFormedXmlFragment(markup) && markup.find("]]>") == std::string_view::npos;
+    const std::string_view content = nodeText(doc, node->firstChild);
+    const bool markup = dataBlock ? content.find_first_of("<&") != std::string_view::npos
+                                  : !isWellFormedXmlFragment(content);
+    wrapsInCData = markup && content.find("]]>") == std::string_view::npos;
   }
   bool cdataPresent = false;
   CommentDelimiters delimiters;
   if (wrapsInCData) {
     delimiters = scriptCommentDelimiters(node);
     if (html5 && nodeIs(node, TagId::Script)) delimiters = kScriptCommentDelimiters[0];
+    if (dataBlock) delimiters = {};
     if (html5 && nodeIs(node, TagId::Style) && !findAttribute(node, AttributeId::Type))
       delimiters = kScriptCommentDelimiters[1];
     const Node* first = node->firstChild;

@@ -66,6 +66,41 @@ std::string withCharset(std::string_view content, const char* charset) {
   return joined;
 }
 
+// A kept byte is a code point from U+DC80 to U+DCFF, in UTF-8 ED B2 80 to
+// ED B3 BF.
+bool holdsKeptByte(std::string_view text) {
+  for (std::size_t at = text.find('\xED'); at != std::string_view::npos;
+       at = text.find('\xED', at + 1)) {
+    const unsigned char second =
+        static_cast<unsigned char>(at + 1 < text.size() ? text[at + 1] : 0);
+    if (second == 0xB2 || second == 0xB3) return true;
+  }
+  return false;
+}
+
+// Whether any text, name or value of the tree still holds a kept byte.
+bool treeHoldsKeptBytes(const Document* doc) {
+  const std::string_view buffer = doc->lexer->buffer;
+  const Node* top = &doc->root;
+  for (const Node* node = top->firstChild; node;) {
+    if (node->textEnd > node->textStart && node->textEnd <= buffer.size() &&
+        holdsKeptByte(buffer.substr(node->textStart, node->textEnd - node->textStart)))
+      return true;
+    if (node->elementName && holdsKeptByte(node->elementName)) return true;
+    for (const NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next)
+      if ((attribute->name && holdsKeptByte(attribute->name)) ||
+          (attribute->value && holdsKeptByte(attribute->value)))
+        return true;
+    if (node->firstChild) {
+      node = node->firstChild;
+      continue;
+    }
+    while (node != top && !node->next) node = node->parent;
+    node = node == top ? nullptr : node->next;
+  }
+  return false;
+}
+
 bool hasCharsetName(uint32_t encoding) {
   return encoding != uint32_t(Encoding::Raw) && encoding != uint32_t(Encoding::Iso2022) &&
          encoding < uint32_t(Encoding::Count);
@@ -77,8 +112,12 @@ void fixCharsetMeta(Document* doc) {
   if (!doc) return;
   const uint32_t encoding = getOptionInt(doc, OptionId::OutputEncoding);
   if (!hasCharsetName(encoding)) return;
-  // Bytes kept undecoded are still in the encoding the document names.
-  if (doc->lexer && !doc->lexer->keptCharset.empty()) return;
+  // Bytes kept undecoded are still in the encoding the document names. When
+  // none is left to write, the output is plain ASCII and labelled as such.
+  if (doc->lexer && !doc->lexer->keptCharset.empty()) {
+    if (treeHoldsKeptBytes(doc)) return;
+    doc->lexer->keptCharset.clear();
+  }
   const bool html5 = doc->lexer && doc->lexer->isHtml5;
   const char* charset = charsetName(int(encoding));
   // ASCII output is UTF-8 as well, and HTML5 asks the declaration to say so.

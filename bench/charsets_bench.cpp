@@ -67,7 +67,7 @@ void decodeAll(benchmark::State& state, const std::string& input, Encoding encod
   for (auto _ : state) {
     TextBuffer text;
     initTextBuffer(&text, input.data(), uint32_t(input.size()));
-    InputStream* in = newBufferInputStream(nullptr, &text, int(encoding));
+    InputStream* in = newBufferInputStream({}, &text, encoding);
     uint64_t sum = 0;
     for (int32_t c = readChar(in); c != -1; c = readChar(in)) sum += uint32_t(c);
     benchmark::DoNotOptimize(sum);
@@ -90,7 +90,7 @@ void BM_DecodeUtf8FromFile(benchmark::State& state) {
   std::fwrite(input.data(), 1, input.size(), file);
   for (auto _ : state) {
     std::rewind(file);
-    InputStream* in = newFileInputStream(nullptr, file, int(Encoding::Utf8));
+    InputStream* in = newFileInputStream({}, file, Encoding::Utf8);
     uint64_t sum = 0;
     for (int32_t c = readChar(in); c != -1; c = readChar(in)) sum += uint32_t(c);
     benchmark::DoNotOptimize(sum);
@@ -105,7 +105,7 @@ void encodeAll(benchmark::State& state, const std::vector<uint32_t>& chars, Enco
   std::FILE* sink = std::fopen("/dev/null", "wb");
   std::size_t written = 0;
   for (auto _ : state) {
-    OutputStream* out = newOutputStream(sink, int(encoding), int(Newline::Lf));
+    OutputStream* out = newOutputStream(sink, encoding, int(Newline::Lf));
     for (uint32_t c : chars) putChar(c, out);
     std::fflush(sink);
     freeOutputStream(out);

@@ -27,15 +27,15 @@ void ignore(Document*, const Message&, void* user) {
 void roundTrip(benchmark::State& state, bool withCallback) {
   const std::string input = page(int(state.range(0)));
   Document* doc = createDocument();
-  setOptionByName(doc, "show-errors", "0");
-  setOptionByName(doc, "quiet", "yes");
+  (void)setOptionByName(doc, "show-errors", "0");
+  (void)setOptionByName(doc, "quiet", "yes");
   long messages = 0;
   if (withCallback) setMessageCallback(doc, ignore, &messages);
   std::string output;
   for (auto _ : state) {
-    parseBuffer(doc, input.data(), input.size());
-    cleanAndRepair(doc);
-    saveString(doc, &output);
+    (void)parseBuffer(doc, input.data(), input.size());
+    (void)cleanAndRepair(doc);
+    (void)saveString(doc, &output);
     benchmark::DoNotOptimize(output.data());
   }
   releaseDocument(doc);

@@ -18,6 +18,7 @@
 #include "parser/tree_ops.h"
 #include "printer/printer.h"
 #include "quarv/quarv.h"
+#include "support/stage_records.h"
 
 namespace quarv {
 namespace {
@@ -26,41 +27,42 @@ class Tree {
  public:
   explicit Tree(std::initializer_list<std::pair<const char*, const char*>> options)
       : doc_(createDocument()) {
-    for (const auto& [name, value] : options) setOptionByName(doc_, name, value);
-    adjustOptions(doc_);
-    doc_->lexer = createLexer(doc_);
+    for (const auto& [name, value] : options) (void)setOptionByName(doc_, name, value);
+    adjustOptions(optionsOf(doc_));
+    setLexer(doc_, createLexer(doc_));
   }
   Tree(const Tree&) = delete;
   Tree& operator=(const Tree&) = delete;
   ~Tree() { releaseDocument(doc_); }
 
   Document* doc() const { return doc_; }
-  Node* root() const { return &doc_->root; }
+  Node* root() const { return &doc_->tree.root; }
 
   Node* element(Node* parent, TagId id) {
-    Node* node = inferElement(doc_, id);
+    Node* node = inferElement(doc_->lexer.get(), id);
     appendChild(parent, node);
     return node;
   }
   Node* named(Node* parent, const char* name) {
     Node* node = newNode(doc_->lexer.get());
     node->kind = NodeKind::StartTag;
-    node->elementName = copyDocumentString(doc_, name);
-    assignTagDef(doc_, node);
+    node->elementName = copyDocumentString(doc_->lexer.get(), name);
+    assignTagDef(&doc_->tagDictionary, node, getOptionBool(doc_, OptionId::InputXml),
+                 doc_->lexer && doc_->lexer->inForeign);
     appendChild(parent, node);
     return node;
   }
   Node* text(Node* parent, std::string_view content) {
     Lexer* lexer = doc_->lexer.get();
     Node* node = newNode(lexer);
-    node->textStart = lexer->bufferSize();
-    lexer->buffer.append(content);
-    node->textEnd = lexer->bufferSize();
+    node->textStart = lexer->tree->textSize();
+    lexer->tree->text.append(content);
+    node->textEnd = lexer->tree->textSize();
     appendChild(parent, node);
     return node;
   }
   void attribute(Node* node, const char* name, const char* value) {
-    addAttribute(doc_, node, name, value);
+    addAttribute(doc_->lexer.get(), node, name, value);
   }
 
  private:
@@ -70,18 +72,18 @@ class Tree {
 using Walk = std::function<void(Document*)>;
 
 void printHtml(Document* doc) {
-  printTree(doc, &doc->root);
+  printTree(test::printerOf(doc), &doc->tree.root);
 }
 void printXml(Document* doc) {
-  printXmlTree(doc, &doc->root);
+  printXmlTree(test::printerOf(doc), &doc->tree.root);
 }
 
 void printTo(std::FILE* file, Document* doc, const Walk& walk) {
-  OutputStream* out = newOutputStream(file, int(getOptionInt(doc, OptionId::OutputEncoding)),
+  OutputStream* out = newOutputStream(file, getOptionEncoding(doc, OptionId::OutputEncoding),
                                       int(getOptionInt(doc, OptionId::Newline)));
   doc->output = out;
   walk(doc);
-  endLine(doc);
+  endLine(test::printerOf(doc));
   doc->output = nullptr;
   std::fflush(file);
   freeOutputStream(out);

@@ -35,12 +35,12 @@ void runPipeline(benchmark::State& state, const std::string& input,
     runWithLargeStack([&] {
       Document* doc = createDocument();
       setReportFilter(doc, dropReport);
-      for (const Option& option : options) setOptionByName(doc, option.name, option.value);
+      for (const Option& option : options) (void)setOptionByName(doc, option.name, option.value);
       std::string output;
       int status = parseBuffer(doc, input.data(), input.size());
       if (status >= 0) status = cleanAndRepair(doc);
       if (status >= 0) status = runDiagnostics(doc);
-      if (status >= 0) saveString(doc, &output);
+      if (status >= 0) (void)saveString(doc, &output);
       outputBytes = output.size();
       releaseDocument(doc);
       return 0;

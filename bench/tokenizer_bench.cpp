@@ -47,16 +47,16 @@ void tokenizeAll(benchmark::State& state, const std::string& input) {
     setOptionBool(doc, OptionId::ShowWarnings, false);
     TextBuffer buffer;
     initTextBuffer(&buffer, input.data(), uint32_t(input.size()));
-    InputStream* in = newBufferInputStream(doc, &buffer, int(Encoding::Utf8));
-    doc->input = in;
-    doc->lexer = createLexer(doc);
+    InputStream* in = newBufferInputStream(streamSetupFor(doc), &buffer, Encoding::Utf8);
+    setInput(doc, in);
+    setLexer(doc, createLexer(doc));
     std::size_t tokens = 0;
     while (Node* token = getToken(doc, LexerMode::CollapseSpace)) {
-      freeNode(doc, token);
+      freeNode(doc->lexer.get(), token);
       ++tokens;
     }
     benchmark::DoNotOptimize(tokens);
-    doc->input = nullptr;
+    setInput(doc, nullptr);
     closeInputStream(in);
     releaseDocument(doc);
   }

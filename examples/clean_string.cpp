@@ -33,15 +33,19 @@ int main() {
   std::vector<Collected> messages;
   quarv::setMessageCallback(doc, collect, &messages);
   // Show nothing on standard error: the callback still sees every message.
-  quarv::setOptionByName(doc, "show-errors", "0");
-  quarv::setOptionByName(doc, "quiet", "yes");
-  quarv::setOptionByName(doc, "indent", "auto");
+  if (!quarv::setOptionByName(doc, "show-errors", "0") ||
+      !quarv::setOptionByName(doc, "quiet", "yes") ||
+      !quarv::setOptionByName(doc, "indent", "auto")) {
+    quarv::releaseDocument(doc);
+    return 1;
+  }
 
   std::string cleaned;
   int status = quarv::parseBuffer(doc, page.data(), page.size());
   if (status >= 0) status = quarv::cleanAndRepair(doc);
   if (status >= 0) status = quarv::runDiagnostics(doc);
-  if (status >= 0 && status <= 1) quarv::saveString(doc, &cleaned);
+  // A failed save leaves nothing worth showing.
+  if (status >= 0 && status <= 1 && quarv::saveString(doc, &cleaned) < 0) cleaned.clear();
   quarv::releaseDocument(doc);
 
   std::printf("quarv %s, status %d\n%s", quarv::version(), status, cleaned.c_str());

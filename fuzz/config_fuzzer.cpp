@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   quarv::runWithLargeStack([&] {
     quarv::Document* doc = quarv::createDocument();
     quarv::setReportFilter(doc, quarv::fuzz::dropReport);
-    quarv::loadConfigBytes(doc, data, configSize);
+    (void)quarv::loadConfigBytes(doc, data, configSize);  // bad settings are part of the input
     std::string output;
     for (int i = 0; i < 2; ++i) quarv::fuzz::runPipeline(doc, page, pageSize, &output);
     quarv::releaseDocument(doc);

@@ -66,16 +66,17 @@ const quarv::fuzz::OptionPair kDeclaredTags[] = {
 void pickOptions(Document* doc, const uint8_t* bytes) {
   for (const BitOption& option : kBitOptions)
     if (bytes[option.byte] & (1u << option.bit))
-      quarv::setOptionByName(doc, option.name, option.value);
+      (void)quarv::setOptionByName(doc, option.name, option.value);
   static const char* const kLevels[] = {"0", "1", "2", "3"};
-  quarv::setOptionByName(doc, "accessibility-check", kLevels[bytes[1] & 3]);
+  (void)quarv::setOptionByName(doc, "accessibility-check", kLevels[bytes[1] & 3]);
   const unsigned wrap = (bytes[1] >> 2) & 3;
-  if (wrap < 2) quarv::setOptionByName(doc, "wrap", wrap == 0 ? "0" : "20");
+  if (wrap < 2) (void)quarv::setOptionByName(doc, "wrap", wrap == 0 ? "0" : "20");
   if (bytes[1] & 0x40)
     for (const quarv::fuzz::OptionPair& option : kDeclaredTags)
-      quarv::setOptionByName(doc, option.name, option.value);
-  quarv::setOptionByName(doc, "input-encoding", kEncodings[(bytes[2] & 15) % kEncodingCount]);
-  quarv::setOptionByName(doc, "output-encoding", kEncodings[(bytes[2] >> 4) % kEncodingCount]);
+      (void)quarv::setOptionByName(doc, option.name, option.value);
+  (void)quarv::setOptionByName(doc, "input-encoding", kEncodings[(bytes[2] & 15) % kEncodingCount]);
+  (void)quarv::setOptionByName(doc, "output-encoding",
+                               kEncodings[(bytes[2] >> 4) % kEncodingCount]);
 }
 
 }  // namespace

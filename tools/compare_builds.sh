@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # compare_builds.sh OLD NEW DIR...: runs two builds of quarv over every file
-# below the folders with each of the usual option sets and lists the runs
+# below the folders with each of the usual option sets (default, -i,
+# -asxhtml -i, -xml, -c -b --word-2000 yes) and lists the runs
 # whose standard output, standard error or exit status differ. Meant to show
 # that a change which should not alter behaviour (a speed-up, say) does not.
 # For example: tools/compare_builds.sh /tmp/quarv-before build/quarv ../pages
@@ -20,6 +21,7 @@ compare_one() {
     indent) args=(-i) ;;
     xhtml) args=(-asxhtml -i) ;;
     xml) args=(-xml) ;;
+    clean) args=(-c -b --word-2000 yes) ;;
   esac
   local tmp
   tmp=$(mktemp -d -p "$work")
@@ -37,9 +39,9 @@ export -f compare_one
 
 find "$@" -type f -print0 > "$work/files"
 files=$(tr -cd '\0' < "$work/files" | wc -c)
-for set in default indent xhtml xml; do
+for set in default indent xhtml xml clean; do
   xargs -0 -n 1 -P "$jobs" bash -c 'compare_one "$0" "$1"' "$set" < "$work/files"
 done | tee "$work/differences"
 differing=$(wc -l < "$work/differences")
-echo "$files files x 4 option sets: $differing runs differ"
+echo "$files files x 5 option sets: $differing runs differ"
 [ "$differing" -eq 0 ]

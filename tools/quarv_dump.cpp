@@ -11,10 +11,10 @@
 
 #include "charsets/input_stream.h"
 #include "document/document.h"
-#include "lexer/node_dump.h"
 #include "lexer/node_ops.h"
 #include "lexer/tokenizer.h"
 #include "quarv/quarv.h"
+#include "tree/node_dump.h"
 
 namespace {
 
@@ -29,14 +29,16 @@ int dumpTokens(quarv::Document* doc, const char* path) {
     std::fprintf(stderr, "quarv-dump: cannot open %s\n", path);
     return 2;
   }
-  quarv::InputStream* in = quarv::newFileInputStream(
-      doc, file, int(quarv::getOptionInt(doc, quarv::OptionId::InputEncoding)));
-  doc->input = in;
-  doc->lexer = quarv::createLexer(doc);
-  while (quarv::Node* token = quarv::getToken(doc, quarv::LexerMode::CollapseSpace)) {
-    std::printf("%u:%u %s\n", token->line, token->column, quarv::describeToken(doc, token).c_str());
+  quarv::InputStream* in =
+      quarv::newFileInputStream(quarv::streamSetupFor(doc), file,
+                                quarv::getOptionEncoding(doc, quarv::OptionId::InputEncoding));
+  quarv::setInput(doc, in);
+  quarv::setLexer(doc, quarv::createLexer(doc));
+  while (quarv::Node* token = quarv::readToken(doc->lexer.get(), quarv::LexerMode::CollapseSpace)) {
+    std::printf("%u:%u %s\n", token->line, token->column,
+                quarv::describeToken(&doc->tree, token).c_str());
   }
-  doc->input = nullptr;
+  quarv::setInput(doc, nullptr);
   quarv::closeInputStream(in);
   std::fclose(file);
   return 0;
@@ -50,7 +52,7 @@ int main(int argc, char** argv) {
   quarv::Document* doc = quarv::createDocument();
   int next = 2;
   while (next + 1 < argc && std::strncmp(argv[next], "--", 2) == 0) {
-    quarv::setOptionByName(doc, argv[next] + 2, argv[next + 1]);
+    (void)quarv::setOptionByName(doc, argv[next] + 2, argv[next + 1]);  // reported by the call
     next += 2;
   }
   if (next != argc - 1) return usage();
@@ -59,7 +61,7 @@ int main(int argc, char** argv) {
     status = dumpTokens(doc, argv[next]);
   } else if (what == "tree") {
     status = quarv::parseFile(doc, argv[next]) < 0 ? 2 : 0;
-    std::fputs(quarv::dumpTree(doc, &doc->root).c_str(), stdout);
+    std::fputs(quarv::dumpTree(&doc->tree, &doc->tree.root).c_str(), stdout);
   } else {
     status = usage();
   }

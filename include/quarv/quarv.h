@@ -113,22 +113,22 @@ using PanicHook = void (*)(const char* message);
 Document* createDocument();
 void releaseDocument(Document* doc);
 
-int parseFile(Document* doc, const char* path);
-int parseStdin(Document* doc);
-int parseStream(Document* doc, InputStream* in);
+[[nodiscard]] int parseFile(Document* doc, const char* path);
+[[nodiscard]] int parseStdin(Document* doc);
+[[nodiscard]] int parseStream(Document* doc, InputStream* in);
 // Parses length bytes at bytes (NUL bytes and invalid sequences included,
 // decoded like a file's); -22 for more than 4 GiB - 1 bytes or a null
 // pointer with a length above 0.
-int parseBuffer(Document* doc, const void* bytes, std::size_t length);
-int cleanAndRepair(Document* doc);
-int runDiagnostics(Document* doc);
-int saveFile(Document* doc, const char* path);
-int saveStdout(Document* doc);
-int saveStream(Document* doc, OutputStream* out);
+[[nodiscard]] int parseBuffer(Document* doc, const void* bytes, std::size_t length);
+[[nodiscard]] int cleanAndRepair(Document* doc);
+[[nodiscard]] int runDiagnostics(Document* doc);
+[[nodiscard]] int saveFile(Document* doc, const char* path);
+[[nodiscard]] int saveStdout(Document* doc);
+[[nodiscard]] int saveStream(Document* doc, OutputStream* out);
 // Saves into *out, replacing what it held.
-int saveString(Document* doc, std::string* out);
+[[nodiscard]] int saveString(Document* doc, std::string* out);
 // Saves through the sink, which gets the bytes in order.
-int saveSink(Document* doc, OutputSink sink, void* user);
+[[nodiscard]] int saveSink(Document* doc, OutputSink sink, void* user);
 // Undoes the option changes made while the current input was processed.
 // Saving does this itself; call it for an input that is not saved, before
 // setting options for the next one.
@@ -136,7 +136,7 @@ void restoreOptions(Document* doc);
 
 // Sends diagnostics to a new file; returns the opened file, or null (and the
 // previous destination stays) when it cannot be opened.
-std::FILE* setErrorFile(Document* doc, const char* path);
+[[nodiscard]] std::FILE* setErrorFile(Document* doc, const char* path);
 
 // Counts of the current input; the largest unsigned value for a null document.
 uint32_t errorCount(const Document* doc);
@@ -152,13 +152,13 @@ void setUnknownOptionHandler(Document* doc, UnknownOptionHandler handler);
 
 // Sets an option by its configuration name from a textual value; false when
 // the name is unknown or the value is rejected.
-bool setOptionByName(Document* doc, const char* name, const char* value);
+[[nodiscard]] bool setOptionByName(Document* doc, const char* name, const char* value);
 // Reads a configuration file: -1 when it cannot be opened, 1 when it had bad
 // settings, else 0.
-int loadConfig(Document* doc, const char* path);
+[[nodiscard]] int loadConfig(Document* doc, const char* path);
 // Sets the input and output encodings from one name such as "utf8"; 0 on
 // success, -22 for an unknown name.
-int setCharEncoding(Document* doc, const char* name);
+[[nodiscard]] int setCharEncoding(Document* doc, const char* name);
 
 // "14 February 2006".
 const char* releaseDate();

@@ -5,68 +5,68 @@
 
 namespace quarv {
 
-struct Document;
+struct AccessChecker;
 struct Node;
 
 // Visits the node and its whole subtree, giving each element the checks
 // of its row (framework.cpp).
-void accessWalk(Document* doc, Node* node);
+void accessWalk(AccessChecker* checker, Node* node);
 
 // Images, buttons and colour (checks_images.cpp).
-void accessImage(Document* doc, Node* img);
-void accessImageButton(Document* doc, Node* input);
-void accessColorAlone(Document* doc, Node* element);
+void accessImage(AccessChecker* checker, Node* img);
+void accessImageButton(AccessChecker* checker, Node* input);
+void accessColorAlone(AccessChecker* checker, Node* element);
 
 // Applets, objects, embedded media and scripts (checks_objects.cpp).
-void accessTextEquivalents(Document* doc, Node* element);
-void accessProgrammaticTesting(Document* doc, Node* element);
-void accessEnsureAccessible(Document* doc, Node* element);
-void accessFlicker(Document* doc, Node* element);
-void accessAppletContent(Document* doc, Node* applet);
-void accessObjectContent(Document* doc, Node* object);
-void accessMultimediaSource(Document* doc, Node* embed);
-void accessNoscript(Document* doc, Node* script);
+void accessTextEquivalents(AccessChecker* checker, Node* element);
+void accessProgrammaticTesting(AccessChecker* checker, Node* element);
+void accessEnsureAccessible(AccessChecker* checker, Node* element);
+void accessFlicker(AccessChecker* checker, Node* element);
+void accessAppletContent(AccessChecker* checker, Node* applet);
+void accessObjectContent(AccessChecker* checker, Node* object);
+void accessMultimediaSource(AccessChecker* checker, Node* embed);
+void accessNoscript(AccessChecker* checker, Node* script);
 
 // Links and image maps (checks_links.cpp).
-void accessAnchor(Document* doc, Node* a);
-void accessArea(Document* doc, Node* area);
-void accessMapLinks(Document* doc, Node* map);
+void accessAnchor(AccessChecker* checker, Node* a);
+void accessArea(AccessChecker* checker, Node* area);
+void accessMapLinks(AccessChecker* checker, Node* map);
 
 // Frames (checks_frames.cpp).
-void accessFrame(Document* doc, Node* frame);
-void accessInlineFrame(Document* doc, Node* iframe);
-void accessFrameset(Document* doc, Node* frameset);
+void accessFrame(AccessChecker* checker, Node* frame);
+void accessInlineFrame(AccessChecker* checker, Node* iframe);
+void accessFrameset(AccessChecker* checker, Node* frameset);
 
 // Mouse-only event handlers, over every node of the tree (checks_keyboard.cpp).
-void accessKeyboard(Document* doc, Node* node);
+void accessKeyboard(AccessChecker* checker, Node* node);
 
 // Tables (checks_tables.cpp).
-void accessTable(Document* doc, Node* table);
-void accessHeaderAbbr(Document* doc, Node* th);
+void accessTable(AccessChecker* checker, Node* table);
+void accessHeaderAbbr(AccessChecker* checker, Node* th);
 
 // Document structure (checks_structure.cpp).
-void accessHeading(Document* doc, Node* heading);
-void accessPotentialHeading(Document* doc, Node* p);
-void accessList(Document* doc, Node* element);
-void accessLanguage(Document* doc, Node* html);
-void accessDocType(Document* doc);
-void accessAsciiArt(Document* doc, Node* element);
+void accessHeading(AccessChecker* checker, Node* heading);
+void accessPotentialHeading(AccessChecker* checker, Node* p);
+void accessList(AccessChecker* checker, Node* element);
+void accessLanguage(AccessChecker* checker, Node* html);
+void accessDocType(AccessChecker* checker);
+void accessAsciiArt(AccessChecker* checker, Node* element);
 
 // Metadata in the head (checks_metadata.cpp).
-bool accessMetadata(Document* doc, Node* node, bool found);
-void accessHeadMetadata(Document* doc, Node* head);
+bool accessMetadata(AccessChecker* checker, Node* node, bool found);
+void accessHeadMetadata(AccessChecker* checker, Node* head);
 
 // Form labels (checks_forms.cpp).
-void accessLabel(Document* doc, Node* label);
-void accessInputId(Document* doc, Node* input);
+void accessLabel(AccessChecker* checker, Node* label);
+void accessInputId(AccessChecker* checker, Node* input);
 
 // Style and presentation (checks_presentation.cpp).
-void accessStyleSheetUse(Document* doc);
-void accessStyleAttributes(Document* doc, Node* node);
-void accessStyleSheetLink(Document* doc, Node* link);
-void accessStyleElement(Document* doc, Node* style);
-void accessContrast(Document* doc, Node* element);
-void accessDeprecated(Document* doc, Node* element);
-void accessBlinking(Document* doc, Node* element);
+void accessStyleSheetUse(AccessChecker* checker);
+void accessStyleAttributes(AccessChecker* checker, Node* node);
+void accessStyleSheetLink(AccessChecker* checker, Node* link);
+void accessStyleElement(AccessChecker* checker, Node* style);
+void accessContrast(AccessChecker* checker, Node* element);
+void accessDeprecated(AccessChecker* checker, Node* element);
+void accessBlinking(AccessChecker* checker, Node* element);
 
 }  // namespace quarv

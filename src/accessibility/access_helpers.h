@@ -15,7 +15,7 @@
 
 namespace quarv {
 
-struct Document;
+struct AccessChecker;
 struct Node;
 struct NodeAttribute;
 
@@ -28,15 +28,15 @@ struct ElementCode {
 // The row of the node's element, or null.
 const ElementCode* findElementCode(const Node* node, std::span<const ElementCode> rows);
 
-AccessibilityState& accessState(Document* doc);
+AccessibilityState& accessState(AccessChecker* checker);
 
 // The priority bands the checks are written for. A priority above 3 is in
 // none of them: only the checks without a level test run then.
-bool atPriorityOneToThree(Document* doc);
-bool atPriorityTwoOrThree(Document* doc);
-bool atPriorityThree(Document* doc);
+bool atPriorityOneToThree(AccessChecker* checker);
+bool atPriorityTwoOrThree(AccessChecker* checker);
+bool atPriorityThree(AccessChecker* checker);
 
-void reportAccess(Document* doc, Node* node, AccessCode code);
+void reportAccess(AccessChecker* checker, Node* node, AccessCode code);
 
 // Whether the attribute is the dictionary's entry of that id.
 bool attributeIs(const NodeAttribute* attribute, AttributeId id);
@@ -52,10 +52,10 @@ bool isTextNode(const Node* node);
 
 // The node's text range as stored, bounded by the lexer buffer. An element
 // never has text of its own: its range is taken as empty.
-std::string_view nodeTextRange(Document* doc, const Node* node);
+std::string_view nodeTextRange(AccessChecker* checker, const Node* node);
 // At most 127 bytes of the node's text, zero-terminated in the state's
 // textBuffer; the empty string for a null node. Each call overwrites it.
-const char* leadingText(Document* doc, const Node* node);
+const char* leadingText(AccessChecker* checker, const Node* node);
 
 inline constexpr std::size_t kExtensionSize = 20;
 // The extension of a file name: from the last '.' to the end, at most 19
@@ -75,7 +75,7 @@ bool findAudioTranscriptCode(const char* name, AccessCode* code);
 int32_t readNumber(const char* text);
 
 // Calls visit for the node and every node below it, in document order.
-using NodeVisitor = void (*)(Document* doc, Node* node);
-void visitTree(Document* doc, Node* node, NodeVisitor visit);
+using NodeVisitor = void (*)(AccessChecker* checker, Node* node);
+void visitTree(AccessChecker* checker, Node* node, NodeVisitor visit);
 
 }  // namespace quarv

@@ -7,7 +7,7 @@
 
 namespace quarv {
 
-struct Document;
+struct AccessChecker;
 
 inline constexpr int kAccessTextSize = 128;  // 127 bytes and a terminating zero
 
@@ -35,6 +35,6 @@ struct AccessibilityState {
 // Writes the banner, then runs the whole-document checks and the walk that
 // gives every element its checks. Nothing happens for a null document or
 // with accessibility-check 0.
-void runAccessibilityChecks(Document* doc);
+void runAccessibilityChecks(AccessChecker* checker);
 
 }  // namespace quarv

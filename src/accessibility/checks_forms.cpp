@@ -3,14 +3,15 @@
 // shown so far: a label with a for value and an input with an id value.
 #include "accessibility/access_checks.h"
 #include "accessibility/access_helpers.h"
-#include "document/document.h"
+#include "accessibility/accessibility_context.h"
+#include "config/option_store.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {
 namespace {
 
-void pairLabelsAndInputs(Document* doc, Node* element) {
-  AccessibilityState& state = accessState(doc);
+void pairLabelsAndInputs(AccessChecker* checker, Node* element) {
+  AccessibilityState& state = accessState(checker);
   if (state.labelInputCount != 1) {
     state.labelInputCount = 1;
     return;
@@ -18,27 +19,27 @@ void pairLabelsAndInputs(Document* doc, Node* element) {
   state.labelInputCount = 0;
   if (state.labelForSeen && state.inputIdSeen) return;
   if (state.inputIdSeen)
-    reportAccess(doc, element, AccessCode::LabelsExplicitFor);
+    reportAccess(checker, element, AccessCode::LabelsExplicitFor);
   else if (state.labelForSeen)
-    reportAccess(doc, element, AccessCode::LabelsExplicitId);
+    reportAccess(checker, element, AccessCode::LabelsExplicitId);
   else
-    reportAccess(doc, element, AccessCode::LabelsExplicit);
+    reportAccess(checker, element, AccessCode::LabelsExplicit);
 }
 
 }  // namespace
 
-void accessLabel(Document* doc, Node* label) {
-  if (!atPriorityTwoOrThree(doc)) return;
-  if (hasValue(findAttribute(label, AttributeId::For))) accessState(doc).labelForSeen = true;
-  pairLabelsAndInputs(doc, label);
+void accessLabel(AccessChecker* checker, Node* label) {
+  if (!atPriorityTwoOrThree(checker)) return;
+  if (hasValue(findAttribute(label, AttributeId::For))) accessState(checker).labelForSeen = true;
+  pairLabelsAndInputs(checker, label);
 }
 
-void accessInputId(Document* doc, Node* input) {
-  if (!atPriorityTwoOrThree(doc)) return;
+void accessInputId(AccessChecker* checker, Node* input) {
+  if (!atPriorityTwoOrThree(checker)) return;
   for (const NodeAttribute* attribute = input->attributes; attribute; attribute = attribute->next)
     if (attributeIs(attribute, AttributeId::Id) && hasValue(attribute))
-      accessState(doc).inputIdSeen = true;
-  pairLabelsAndInputs(doc, input);
+      accessState(checker).inputIdSeen = true;
+  pairLabelsAndInputs(checker, input);
 }
 
 }  // namespace quarv

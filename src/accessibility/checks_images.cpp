@@ -5,8 +5,9 @@
 
 #include "accessibility/access_checks.h"
 #include "accessibility/access_helpers.h"
+#include "accessibility/accessibility_context.h"
 #include "base/string_helpers.h"
-#include "document/document.h"
+#include "config/option_store.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {
@@ -35,7 +36,7 @@ bool containsText(std::string_view text, std::string_view part) {
 
 // Reports a suspicious alt by its kind and tells whether the alt still
 // counts as given.
-bool judgeAlt(Document* doc, Node* img, const char* alt) {
+bool judgeAlt(AccessChecker* checker, Node* img, const char* alt) {
   const std::string_view text(alt);
   const bool placeholder = containsText(text, "image") || containsText(text, "photo");
   const bool fileSize = text.size() > 4 && text.ends_with("bytes");
@@ -44,24 +45,24 @@ bool judgeAlt(Document* doc, Node* img, const char* alt) {
                           containsText(text, "object") || fileSize || filename;
   if (!suspicious) return true;
   if (text.size() > kLongestAlt) {
-    reportAccess(doc, img, AccessCode::AltTooLong);
+    reportAccess(checker, img, AccessCode::AltTooLong);
   } else if (filename) {
-    reportAccess(doc, img, AccessCode::AltFilename);
+    reportAccess(checker, img, AccessCode::AltFilename);
   } else if (placeholder) {
-    reportAccess(doc, img, AccessCode::AltPlaceholder);
+    reportAccess(checker, img, AccessCode::AltPlaceholder);
   } else if (fileSize) {
-    reportAccess(doc, img, AccessCode::AltFileSize);
+    reportAccess(checker, img, AccessCode::AltFileSize);
   } else {
     return false;
   }
   return true;
 }
 
-ImageFindings examineImage(Document* doc, Node* img) {
+ImageFindings examineImage(AccessChecker* checker, Node* img) {
   ImageFindings found;
   for (const NodeAttribute* attribute = img->attributes; attribute; attribute = attribute->next) {
     if (attributeIs(attribute, AttributeId::Alt) && attribute->value) {
-      if (judgeAlt(doc, img, attribute->value)) found.acceptableAlt = true;
+      if (judgeAlt(checker, img, attribute->value)) found.acceptableAlt = true;
     } else if (attributeIs(attribute, AttributeId::Width) && hasValue(attribute)) {
       const int32_t width = readNumber(attribute->value);
       if (width < 30) found.narrow = true;
@@ -78,28 +79,28 @@ ImageFindings examineImage(Document* doc, Node* img) {
 }
 
 // A link whose whole text is "d" or "D".
-bool isDLink(Document* doc, const Node* a) {
+bool isDLink(AccessChecker* checker, const Node* a) {
   const Node* first = a->firstChild;
   if (!isNonElement(first)) return false;
-  const std::string_view text = leadingText(doc, first);
+  const std::string_view text = leadingText(checker, first);
   return text == "d" || text == "D";
 }
 
 // Looks for a d-link after the image and moves the report node to the last
 // node the search reached.
-bool findDLink(Document* doc, Node* img, Node** reportNode) {
+bool findDLink(AccessChecker* checker, Node* img, Node** reportNode) {
   bool found = false;
   *reportNode = img;
   if (nodeIs(img->next, TagId::A)) {
     *reportNode = img->next;
-    found = isDLink(doc, img->next);
+    found = isDLink(checker, img->next);
   }
   Node* after = (*reportNode)->next;
   if (isNonElement(after)) {
     *reportNode = after;
     if (nodeIs(after->next, TagId::A)) {
       *reportNode = after->next;
-      found = isDLink(doc, after->next) || found;
+      found = isDLink(checker, after->next) || found;
     }
   }
   return found;
@@ -107,32 +108,32 @@ bool findDLink(Document* doc, Node* img, Node** reportNode) {
 
 }  // namespace
 
-void accessImage(Document* doc, Node* img) {
-  if (!atPriorityOneToThree(doc)) return;
-  const ImageFindings found = examineImage(doc, img);
+void accessImage(AccessChecker* checker, Node* img) {
+  if (!atPriorityOneToThree(checker)) return;
+  const ImageFindings found = examineImage(checker, img);
   Node* reportNode = img;
-  const bool dLink = findDLink(doc, img, &reportNode);
+  const bool dLink = findDLink(checker, img, &reportNode);
 
-  if (!found.acceptableAlt) reportAccess(doc, reportNode, AccessCode::MissingImageAlt);
+  if (!found.acceptableAlt) reportAccess(checker, reportNode, AccessCode::MissingImageAlt);
   // A low image that is narrow or wide is taken as decoration (a rule or a
   // spacer) and needs no long description.
   const bool decoration = !found.longDescription && found.low && (found.narrow || found.wide);
   if (!decoration) {
     if (dLink && !found.longDescription)
-      reportAccess(doc, reportNode, AccessCode::MissingLongdesc);
+      reportAccess(checker, reportNode, AccessCode::MissingLongdesc);
     else if (found.longDescription && !dLink)
-      reportAccess(doc, reportNode, AccessCode::MissingDLink);
+      reportAccess(checker, reportNode, AccessCode::MissingDLink);
     else if (!found.longDescription && !dLink)
-      reportAccess(doc, reportNode, AccessCode::MissingLongdescAndDLink);
+      reportAccess(checker, reportNode, AccessCode::MissingLongdescAndDLink);
   }
   if (found.serverSideMap) {
-    reportAccess(doc, reportNode, AccessCode::ServerMapRequiresConversion);
-    reportAccess(doc, reportNode, AccessCode::ServerMapRequiresTextLinks);
+    reportAccess(checker, reportNode, AccessCode::ServerMapRequiresConversion);
+    reportAccess(checker, reportNode, AccessCode::ServerMapRequiresTextLinks);
   }
 }
 
-void accessImageButton(Document* doc, Node* input) {
-  if (!input->attributes || !atPriorityOneToThree(doc)) return;
+void accessImageButton(AccessChecker* checker, Node* input) {
+  if (!input->attributes || !atPriorityOneToThree(checker)) return;
   bool imageButton = false;
   bool alt = false;
   for (const NodeAttribute* attribute = input->attributes; attribute; attribute = attribute->next) {
@@ -142,13 +143,13 @@ void accessImageButton(Document* doc, Node* input) {
     else if (attributeIs(attribute, AttributeId::Alt) && hasValue(attribute))
       alt = true;
   }
-  if (imageButton && !alt) reportAccess(doc, input, AccessCode::ImageButtonMissingAlt);
+  if (imageButton && !alt) reportAccess(checker, input, AccessCode::ImageButtonMissingAlt);
 }
 
-void accessColorAlone(Document* doc, Node* element) {
-  if (!atPriorityOneToThree(doc)) return;
+void accessColorAlone(AccessChecker* checker, Node* element) {
+  if (!atPriorityOneToThree(checker)) return;
   if (const ElementCode* row = findElementCode(element, kColorAloneCodes))
-    reportAccess(doc, element, row->code);
+    reportAccess(checker, element, row->code);
 }
 
 }  // namespace quarv

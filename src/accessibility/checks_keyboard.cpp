@@ -2,7 +2,8 @@
 // its keyboard partner is fine; either one alone is reported.
 #include "accessibility/access_checks.h"
 #include "accessibility/access_helpers.h"
-#include "document/document.h"
+#include "accessibility/accessibility_context.h"
+#include "config/option_store.h"
 
 namespace quarv {
 namespace {
@@ -34,10 +35,10 @@ int countHandlers(const Node* node, const HandlerGroup& group) {
 
 }  // namespace
 
-void accessKeyboard(Document* doc, Node* node) {
-  if (!node->attributes || !atPriorityTwoOrThree(doc)) return;
+void accessKeyboard(AccessChecker* checker, Node* node) {
+  if (!node->attributes || !atPriorityTwoOrThree(checker)) return;
   for (const HandlerGroup& group : kHandlerGroups)
-    if (countHandlers(node, group) == 1) reportAccess(doc, node, group.code);
+    if (countHandlers(node, group) == 1) reportAccess(checker, node, group.code);
 }
 
 }  // namespace quarv

@@ -5,8 +5,9 @@
 
 #include "accessibility/access_checks.h"
 #include "accessibility/access_helpers.h"
+#include "accessibility/accessibility_context.h"
 #include "base/string_helpers.h"
-#include "document/document.h"
+#include "config/option_store.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {
@@ -16,39 +17,39 @@ inline constexpr std::size_t kShortestLinkText = 6;
 inline constexpr std::size_t kLongestLinkText = 60;
 
 // A target that opens a new window.
-void judgeTarget(Document* doc, Node* element, const NodeAttribute* target) {
+void judgeTarget(AccessChecker* checker, Node* element, const NodeAttribute* target) {
   if (!target->value) return;
   if (compareStringsNoCase(target->value, "_new") == 0)
-    reportAccess(doc, element, AccessCode::NewWindowNew);
+    reportAccess(checker, element, AccessCode::NewWindowNew);
   else if (compareStringsNoCase(target->value, "_blank") == 0)
-    reportAccess(doc, element, AccessCode::NewWindowBlank);
+    reportAccess(checker, element, AccessCode::NewWindowBlank);
 }
 
 // Sound and video behind the link. A transcript is text right after the
 // link; once found it holds for the rest of the element.
-void judgeLinkedMedia(Document* doc, Node* a, const char* href, bool* transcript) {
-  if (hasMultimediaExtension(href)) reportAccess(doc, a, AccessCode::MultimediaRequiresText);
+void judgeLinkedMedia(AccessChecker* checker, Node* a, const char* href, bool* transcript) {
+  if (hasMultimediaExtension(href)) reportAccess(checker, a, AccessCode::MultimediaRequiresText);
   AccessCode code;
   if (!findAudioTranscriptCode(href, &code)) return;
-  if (isNonElement(a->next) && !isBlank(leadingText(doc, a->next)))
+  if (isNonElement(a->next) && !isBlank(leadingText(checker, a->next)))
     *transcript = true;
   else if (!*transcript)
-    reportAccess(doc, a, code);
+    reportAccess(checker, a, code);
 }
 
-void judgeLinkText(Document* doc, Node* a) {
+void judgeLinkText(AccessChecker* checker, Node* a) {
   if (!a->firstChild) {
-    reportAccess(doc, a, AccessCode::LinkTextMissing);
+    reportAccess(checker, a, AccessCode::LinkTextMissing);
     return;
   }
   if (!isNonElement(a->firstChild)) return;  // an image link
-  const std::string_view text = leadingText(doc, a->firstChild);
+  const std::string_view text = leadingText(checker, a->firstChild);
   if (isBlank(text.data())) return;
   const bool exempt = text == "more";
-  if (text == "click here") reportAccess(doc, a, AccessCode::LinkTextClickHere);
+  if (text == "click here") reportAccess(checker, a, AccessCode::LinkTextClickHere);
   if (!exempt && text.size() < kShortestLinkText)
-    reportAccess(doc, a, AccessCode::LinkTextNotMeaningful);
-  if (text.size() > kLongestLinkText) reportAccess(doc, a, AccessCode::LinkTextTooLong);
+    reportAccess(checker, a, AccessCode::LinkTextNotMeaningful);
+  if (text.size() > kLongestLinkText) reportAccess(checker, a, AccessCode::LinkTextTooLong);
 }
 
 const char* hrefValue(const Node* node) {
@@ -71,36 +72,38 @@ bool hasTextLinkTo(const Node* node, const char* href) {
 
 }  // namespace
 
-void accessAnchor(Document* doc, Node* a) {
+void accessAnchor(AccessChecker* checker, Node* a) {
   bool transcript = false;
   for (const NodeAttribute* attribute = a->attributes; attribute; attribute = attribute->next) {
     if (attributeIs(attribute, AttributeId::Href) && hasValue(attribute)) {
-      if (atPriorityOneToThree(doc)) judgeLinkedMedia(doc, a, attribute->value, &transcript);
+      if (atPriorityOneToThree(checker))
+        judgeLinkedMedia(checker, a, attribute->value, &transcript);
     } else if (attributeIs(attribute, AttributeId::Target)) {
-      if (atPriorityTwoOrThree(doc)) judgeTarget(doc, a, attribute);
+      if (atPriorityTwoOrThree(checker)) judgeTarget(checker, a, attribute);
     }
   }
-  if (atPriorityTwoOrThree(doc)) judgeLinkText(doc, a);
+  if (atPriorityTwoOrThree(checker)) judgeLinkText(checker, a);
 }
 
-void accessArea(Document* doc, Node* area) {
+void accessArea(AccessChecker* checker, Node* area) {
   bool alt = false;
   for (const NodeAttribute* attribute = area->attributes; attribute; attribute = attribute->next) {
     if (attributeIs(attribute, AttributeId::Alt) && attribute->value) {
-      if (atPriorityOneToThree(doc)) alt = true;
+      if (atPriorityOneToThree(checker)) alt = true;
     } else if (attributeIs(attribute, AttributeId::Target)) {
-      if (atPriorityTwoOrThree(doc)) judgeTarget(doc, area, attribute);
+      if (atPriorityTwoOrThree(checker)) judgeTarget(checker, area, attribute);
     }
   }
-  if (atPriorityOneToThree(doc) && !alt) reportAccess(doc, area, AccessCode::AreaMissingAlt);
+  if (atPriorityOneToThree(checker) && !alt)
+    reportAccess(checker, area, AccessCode::AreaMissingAlt);
 }
 
-void accessMapLinks(Document* doc, Node* map) {
+void accessMapLinks(AccessChecker* checker, Node* map) {
   for (const Node* child = map->firstChild; child; child = child->next) {
     if (!nodeIs(child, TagId::Area)) continue;
     const char* href = hrefValue(child);
-    if (href && !hasTextLinkTo(&doc->root, href))
-      reportAccess(doc, map, AccessCode::ClientMapMissingTextLinks);
+    if (href && !hasTextLinkTo(&checker->tree->root, href))
+      reportAccess(checker, map, AccessCode::ClientMapMissingTextLinks);
   }
 }
 

@@ -3,8 +3,9 @@
 // noscript section after a script.
 #include "accessibility/access_checks.h"
 #include "accessibility/access_helpers.h"
+#include "accessibility/accessibility_context.h"
 #include "base/string_helpers.h"
-#include "document/document.h"
+#include "config/option_store.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {
@@ -37,10 +38,10 @@ constexpr ElementCode kFlickerCodes[] = {
     {TagId::Applet, AccessCode::FlickerApplet},
 };
 
-void reportElementCode(Document* doc, Node* element, std::span<const ElementCode> rows) {
-  if (!atPriorityOneToThree(doc)) return;
+void reportElementCode(AccessChecker* checker, Node* element, std::span<const ElementCode> rows) {
+  if (!atPriorityOneToThree(checker)) return;
   if (const ElementCode* row = findElementCode(element, rows))
-    reportAccess(doc, element, row->code);
+    reportAccess(checker, element, row->code);
 }
 
 // An image whose source may be animated.
@@ -55,29 +56,29 @@ bool hasGifSource(const Node* img) {
 
 }  // namespace
 
-void accessTextEquivalents(Document* doc, Node* element) {
-  reportElementCode(doc, element, kTextEquivalentCodes);
+void accessTextEquivalents(AccessChecker* checker, Node* element) {
+  reportElementCode(checker, element, kTextEquivalentCodes);
 }
 
-void accessProgrammaticTesting(Document* doc, Node* element) {
-  reportElementCode(doc, element, kProgrammaticTestingCodes);
+void accessProgrammaticTesting(AccessChecker* checker, Node* element) {
+  reportElementCode(checker, element, kProgrammaticTestingCodes);
 }
 
-void accessEnsureAccessible(Document* doc, Node* element) {
-  reportElementCode(doc, element, kEnsureAccessibleCodes);
+void accessEnsureAccessible(AccessChecker* checker, Node* element) {
+  reportElementCode(checker, element, kEnsureAccessibleCodes);
 }
 
-void accessFlicker(Document* doc, Node* element) {
-  if (!atPriorityOneToThree(doc)) return;
+void accessFlicker(AccessChecker* checker, Node* element) {
+  if (!atPriorityOneToThree(checker)) return;
   if (nodeIs(element, TagId::Img)) {
-    if (hasGifSource(element)) reportAccess(doc, element, AccessCode::FlickerAnimatedGif);
+    if (hasGifSource(element)) reportAccess(checker, element, AccessCode::FlickerAnimatedGif);
     return;
   }
-  reportElementCode(doc, element, kFlickerCodes);
+  reportElementCode(checker, element, kFlickerCodes);
 }
 
-void accessAppletContent(Document* doc, Node* applet) {
-  if (!atPriorityOneToThree(doc)) return;
+void accessAppletContent(AccessChecker* checker, Node* applet) {
+  if (!atPriorityOneToThree(checker)) return;
   for (const NodeAttribute* attribute = applet->attributes; attribute; attribute = attribute->next)
     if (attributeIs(attribute, AttributeId::Alt) && attribute->value) return;
 
@@ -89,12 +90,12 @@ void accessAppletContent(Document* doc, Node* applet) {
     tested = first->firstChild;
   else if (isNonElement(first))
     tested = first;
-  if (!tested || isBlank(leadingText(doc, tested)))
-    reportAccess(doc, applet, AccessCode::AppletMissingAlternate);
+  if (!tested || isBlank(leadingText(checker, tested)))
+    reportAccess(checker, applet, AccessCode::AppletMissingAlternate);
 }
 
-void accessObjectContent(Document* doc, Node* object) {
-  if (!atPriorityOneToThree(doc)) return;
+void accessObjectContent(AccessChecker* checker, Node* object) {
+  if (!atPriorityOneToThree(checker)) return;
   const Node* child = object->firstChild;
   if (child && !isTextNode(child) && findAttribute(child, AttributeId::Alt)) return;
   const Node* tested = nullptr;
@@ -102,22 +103,22 @@ void accessObjectContent(Document* doc, Node* object) {
     tested = child;
   else if (child && isTextNode(child->firstChild))
     tested = child->firstChild;
-  if (!tested || isBlank(leadingText(doc, tested)))
-    reportAccess(doc, object, AccessCode::ObjectMissingAlternate);
+  if (!tested || isBlank(leadingText(checker, tested)))
+    reportAccess(checker, object, AccessCode::ObjectMissingAlternate);
 }
 
-void accessMultimediaSource(Document* doc, Node* embed) {
-  if (!atPriorityOneToThree(doc)) return;
+void accessMultimediaSource(AccessChecker* checker, Node* embed) {
+  if (!atPriorityOneToThree(checker)) return;
   for (const NodeAttribute* attribute = embed->attributes; attribute; attribute = attribute->next)
     if (attributeIs(attribute, AttributeId::Src) && hasValue(attribute) &&
         hasMultimediaExtension(attribute->value))
-      reportAccess(doc, embed, AccessCode::MultimediaRequiresText);
+      reportAccess(checker, embed, AccessCode::MultimediaRequiresText);
 }
 
-void accessNoscript(Document* doc, Node* script) {
-  if (!atPriorityOneToThree(doc)) return;
+void accessNoscript(AccessChecker* checker, Node* script) {
+  if (!atPriorityOneToThree(checker)) return;
   if (!nodeIs(script->next, TagId::Noscript))
-    reportAccess(doc, script, AccessCode::ScriptMissingNoscript);
+    reportAccess(checker, script, AccessCode::ScriptMissingNoscript);
 }
 
 }  // namespace quarv

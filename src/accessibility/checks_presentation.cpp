@@ -3,8 +3,9 @@
 #include "accessibility/access_checks.h"
 #include "accessibility/access_colors.h"
 #include "accessibility/access_helpers.h"
+#include "accessibility/accessibility_context.h"
 #include "base/string_helpers.h"
-#include "document/document.h"
+#include "config/option_store.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {
@@ -64,31 +65,32 @@ bool findsPresentation(const Node* node) {
 
 }  // namespace
 
-void accessStyleSheetUse(Document* doc) {
-  if (!findsPresentation(&doc->root)) reportAccess(doc, &doc->root, AccessCode::UseStyleSheets);
+void accessStyleSheetUse(AccessChecker* checker) {
+  if (!findsPresentation(&checker->tree->root))
+    reportAccess(checker, &checker->tree->root, AccessCode::UseStyleSheets);
 }
 
-void accessStyleAttributes(Document* doc, Node* node) {
-  if (!atPriorityOneToThree(doc)) return;
+void accessStyleAttributes(AccessChecker* checker, Node* node) {
+  if (!atPriorityOneToThree(checker)) return;
   if (hasValue(findAttribute(node, AttributeId::Style)))
-    reportAccess(doc, node, AccessCode::StyleSheetAttribute);
+    reportAccess(checker, node, AccessCode::StyleSheetAttribute);
 }
 
-void accessStyleSheetLink(Document* doc, Node* link) {
-  if (!atPriorityOneToThree(doc)) return;
+void accessStyleSheetLink(AccessChecker* checker, Node* link) {
+  if (!atPriorityOneToThree(checker)) return;
   const NodeAttribute* rel = findAttribute(link, AttributeId::Rel);
   if (hasValue(rel) && findSubstringNoCase(rel->value, "stylesheet") &&
       hasValue(findAttribute(link, AttributeId::Type)))
-    reportAccess(doc, link, AccessCode::StyleSheetLink);
+    reportAccess(checker, link, AccessCode::StyleSheetLink);
 }
 
-void accessStyleElement(Document* doc, Node* style) {
-  accessContrast(doc, style);
-  if (atPriorityOneToThree(doc)) reportAccess(doc, style, AccessCode::StyleSheetElement);
+void accessStyleElement(AccessChecker* checker, Node* style) {
+  accessContrast(checker, style);
+  if (atPriorityOneToThree(checker)) reportAccess(checker, style, AccessCode::StyleSheetElement);
 }
 
-void accessContrast(Document* doc, Node* element) {
-  if (!atPriorityThree(doc)) return;
+void accessContrast(AccessChecker* checker, Node* element) {
+  if (!atPriorityThree(checker)) return;
   AccessColor background{255, 255, 255};
   bool backgroundKnown = true;  // the last bgcolor given parsed
   for (const NodeAttribute* attribute = element->attributes; attribute; attribute = attribute->next)
@@ -103,25 +105,25 @@ void accessContrast(Document* doc, Node* element) {
       AccessColor foreground;
       if (attributeIs(attribute, row.attribute) && parseColor(attribute->value, &foreground) &&
           !hasGoodContrast(background, foreground))
-        reportAccess(doc, element, row.code);
+        reportAccess(checker, element, row.code);
     }
   }
 }
 
-void accessDeprecated(Document* doc, Node* element) {
-  if (!atPriorityTwoOrThree(doc)) return;
+void accessDeprecated(AccessChecker* checker, Node* element) {
+  if (!atPriorityTwoOrThree(checker)) return;
   // menu, u and s are conforming HTML5 elements.
-  if (doc->lexer->isHtml5 &&
+  if (checker->lexer->isHtml5 &&
       (nodeIs(element, TagId::Menu) || nodeIs(element, TagId::U) || nodeIs(element, TagId::S)))
     return;
   if (const ElementCode* row = findElementCode(element, kDeprecatedCodes))
-    reportAccess(doc, element, row->code);
+    reportAccess(checker, element, row->code);
 }
 
-void accessBlinking(Document* doc, Node* element) {
-  if (!atPriorityTwoOrThree(doc)) return;
-  if (isTextNode(element->firstChild) && !isBlank(leadingText(doc, element->firstChild)))
-    reportAccess(doc, element, AccessCode::RemoveBlink);
+void accessBlinking(AccessChecker* checker, Node* element) {
+  if (!atPriorityTwoOrThree(checker)) return;
+  if (isTextNode(element->firstChild) && !isBlank(leadingText(checker, element->firstChild)))
+    reportAccess(checker, element, AccessCode::RemoveBlink);
 }
 
 }  // namespace quarv

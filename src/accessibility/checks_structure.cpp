@@ -6,8 +6,9 @@
 
 #include "accessibility/access_checks.h"
 #include "accessibility/access_helpers.h"
+#include "accessibility/accessibility_context.h"
 #include "base/string_helpers.h"
-#include "document/document.h"
+#include "config/option_store.h"
 #include "lexer/doctype.h"
 #include "lexer/node_ops.h"
 
@@ -62,73 +63,74 @@ int countSkipLinks(const Node* art) {
 
 }  // namespace
 
-void accessHeading(Document* doc, Node* heading) {
-  if (!atPriorityTwoOrThree(doc)) return;
+void accessHeading(AccessChecker* checker, Node* heading) {
+  if (!atPriorityTwoOrThree(checker)) return;
   bool tooManyWords = false;
   if (isNonElement(heading->firstChild)) {
-    const std::string_view text = leadingText(doc, heading->firstChild);
+    const std::string_view text = leadingText(checker, heading->firstChild);
     tooManyWords = std::count(text.begin(), text.end(), ' ') + 1 > kMostHeadingWords;
   }
   const int level = headingLevel(heading);
   for (const Node* sibling = heading->next; sibling; sibling = sibling->next) {
     const int siblingLevel = headingLevel(sibling);
     if (siblingLevel < level) continue;
-    if (siblingLevel > level + 1) reportAccess(doc, heading, AccessCode::HeadersImproperlyNested);
+    if (siblingLevel > level + 1)
+      reportAccess(checker, heading, AccessCode::HeadersImproperlyNested);
     break;
   }
-  if (tooManyWords) reportAccess(doc, heading, AccessCode::HeaderUsedToFormatText);
+  if (tooManyWords) reportAccess(checker, heading, AccessCode::HeaderUsedToFormatText);
 }
 
-void accessPotentialHeading(Document* doc, Node* p) {
-  if (!atPriorityTwoOrThree(doc)) return;
+void accessPotentialHeading(AccessChecker* checker, Node* p) {
+  if (!atPriorityTwoOrThree(checker)) return;
   if (!p->firstChild) return;
   for (const Node* child = p->firstChild; child; child = child->next)
     if (isNonElement(child)) return;
   if (const ElementCode* row = findElementCode(p->firstChild, kPotentialHeadingCodes))
-    reportAccess(doc, p, row->code);
+    reportAccess(checker, p, row->code);
 }
 
-void accessList(Document* doc, Node* element) {
+void accessList(AccessChecker* checker, Node* element) {
   if (nodeIs(element, TagId::Li)) {
     // HTML5 menu is a list as well.
-    const bool inMenu = doc->lexer->isHtml5 && nodeIs(element->parent, TagId::Menu);
+    const bool inMenu = checker->lexer->isHtml5 && nodeIs(element->parent, TagId::Menu);
     if (!nodeIs(element->parent, TagId::Ol) && !nodeIs(element->parent, TagId::Ul) && !inMenu)
-      reportAccess(doc, element, AccessCode::ListUsageLi);
+      reportAccess(checker, element, AccessCode::ListUsageLi);
     return;
   }
   if (nodeIs(element->firstChild, TagId::Li)) return;
-  reportAccess(doc, element,
+  reportAccess(checker, element,
                nodeIs(element, TagId::Ul) ? AccessCode::ListUsageUl : AccessCode::ListUsageOl);
 }
 
-void accessLanguage(Document* doc, Node* html) {
-  if (!atPriorityThree(doc)) return;
+void accessLanguage(AccessChecker* checker, Node* html) {
+  if (!atPriorityThree(checker)) return;
   const NodeAttribute* lang = findAttribute(html, AttributeId::Lang);
   if (!lang)
-    reportAccess(doc, html, AccessCode::LanguageNotIdentified);
+    reportAccess(checker, html, AccessCode::LanguageNotIdentified);
   else if (!hasValue(lang))
-    reportAccess(doc, html, AccessCode::LanguageInvalid);
+    reportAccess(checker, html, AccessCode::LanguageInvalid);
 }
 
-void accessDocType(Document* doc) {
-  if (!atPriorityTwoOrThree(doc)) return;
+void accessDocType(AccessChecker* checker) {
+  if (!atPriorityTwoOrThree(checker)) return;
   // The HTML5 DOCTYPE names no version and needs none.
-  if (doc->lexer->isHtml5 && isHtml5Doctype(findDocType(&doc->root))) return;
+  if (checker->lexer->isHtml5 && isHtml5Doctype(findDocType(&checker->tree->root))) return;
   // The whole text, not cut to the 127 bytes of leadingText.
-  const std::string_view text = nodeTextRange(doc, findDocType(&doc->root));
+  const std::string_view text = nodeTextRange(checker, findDocType(&checker->tree->root));
   if (text.find("HTML PUBLIC") == std::string_view::npos &&
       text.find("html PUBLIC") == std::string_view::npos)
-    reportAccess(doc, &doc->root, AccessCode::DoctypeMissing);
+    reportAccess(checker, &checker->tree->root, AccessCode::DoctypeMissing);
 }
 
-void accessAsciiArt(Document* doc, Node* element) {
-  if (!atPriorityOneToThree(doc) || !element->firstChild) return;
-  const std::string_view text = nodeTextRange(doc, element->firstChild);
+void accessAsciiArt(AccessChecker* checker, Node* element) {
+  if (!atPriorityOneToThree(checker) || !element->firstChild) return;
+  const std::string_view text = nodeTextRange(checker, element->firstChild);
   if (text.size() < 2 || !looksLikeAsciiArt(text.substr(1))) return;
   const int skipLinks = countSkipLinks(element);
-  if (!atPriorityTwoOrThree(doc)) return;
-  reportAccess(doc, element, AccessCode::AsciiArtRequiresDescription);
-  if (skipLinks < 2) reportAccess(doc, element, AccessCode::SkipAsciiArt);
+  if (!atPriorityTwoOrThree(checker)) return;
+  reportAccess(checker, element, AccessCode::AsciiArtRequiresDescription);
+  if (skipLinks < 2) reportAccess(checker, element, AccessCode::SkipAsciiArt);
 }
 
 }  // namespace quarv

@@ -6,10 +6,11 @@
 
 #include "accessibility/access_checks.h"
 #include "accessibility/access_helpers.h"
+#include "accessibility/accessibility_context.h"
+#include "base/reporter.h"
 #include "base/string_helpers.h"
-#include "document/document.h"
+#include "config/option_store.h"
 #include "lexer/node_ops.h"
-#include "reporting/report.h"
 
 namespace quarv {
 namespace {
@@ -36,14 +37,14 @@ constexpr const char* kTableHelpLines[] = {
 };
 static_assert(std::size(kTableHelpLines) == 15);
 
-void writeTableHelp(Document* doc) {
-  for (const char* line : kTableHelpLines) writeGeneralText(doc, "%s", line);
+void writeTableHelp(AccessChecker* checker) {
+  for (const char* line : kTableHelpLines) checker->reporter->writeText(line);
 }
 
 // A header cell with text of its own.
-bool isNonEmptyHeader(Document* doc, const Node* cell) {
+bool isNonEmptyHeader(AccessChecker* checker, const Node* cell) {
   return nodeIs(cell, TagId::Th) && isTextNode(cell->firstChild) &&
-         !isBlank(leadingText(doc, cell->firstChild));
+         !isBlank(leadingText(checker, cell->firstChild));
 }
 
 bool hasSpanOfTwoOrMore(const Node* cell, AttributeId span) {
@@ -54,40 +55,40 @@ bool hasSpanOfTwoOrMore(const Node* cell, AttributeId span) {
 }
 
 // Reports whether the summary attributes were seen at all.
-bool judgeSummaries(Document* doc, Node* table) {
+bool judgeSummaries(AccessChecker* checker, Node* table) {
   bool seen = false;
   for (const NodeAttribute* attribute = table->attributes; attribute; attribute = attribute->next) {
     if (!attributeIs(attribute, AttributeId::Summary)) continue;
     const char* value = attribute->value;
     if (hasValue(attribute)) {
       if (findSubstringNoCase(value, "summary") && findSubstringNoCase(value, "table"))
-        reportAccess(doc, table, AccessCode::TableSummaryPlaceholder);
+        reportAccess(checker, table, AccessCode::TableSummaryPlaceholder);
       seen = true;
     }
     if (value && *value) {
       if (isBlank(value)) {
-        reportAccess(doc, table, AccessCode::TableSummarySpaces);
+        reportAccess(checker, table, AccessCode::TableSummarySpaces);
         seen = true;
       }
     } else {
-      reportAccess(doc, table, AccessCode::TableSummaryNull);
+      reportAccess(checker, table, AccessCode::TableSummaryNull);
       seen = true;
     }
   }
   return seen;
 }
 
-void judgeCaption(Document* doc, Node* table) {
-  AccessibilityState& state = accessState(doc);
+void judgeCaption(AccessChecker* checker, Node* table) {
+  AccessibilityState& state = accessState(checker);
   const Node* caption = table->firstChild;
   if (nodeIs(caption, TagId::Caption) && isTextNode(caption->firstChild)) {
-    const char* text = leadingText(doc, caption->firstChild);
+    const char* text = leadingText(checker, caption->firstChild);
     if (!isBlank(text)) {
       state.captionLength = int32_t(copyStringTo(state.captionText, text));
       return;
     }
   }
-  reportAccess(doc, table, AccessCode::TableMissingCaption);
+  reportAccess(checker, table, AccessCode::TableMissingCaption);
 }
 
 Node* firstRowOf(const Node* table) {
@@ -97,8 +98,8 @@ Node* firstRowOf(const Node* table) {
   return nullptr;
 }
 
-void scanColumnHeaders(Document* doc, const Node* row) {
-  AccessibilityState& state = accessState(doc);
+void scanColumnHeaders(AccessChecker* checker, const Node* row) {
+  AccessibilityState& state = accessState(checker);
   ++state.headerScans;
   if (!nodeIs(row->firstChild, TagId::Th)) return;
   state.headerCellSeen = true;
@@ -107,15 +108,15 @@ void scanColumnHeaders(Document* doc, const Node* row) {
   for (const Node* cell = row->firstChild; cell; cell = cell->next) {
     if (!nodeIs(cell, TagId::Th))
       mixed = true;
-    else if (isNonEmptyHeader(doc, cell))
+    else if (isNonEmptyHeader(checker, cell))
       ++headers;
   }
   if (mixed && headers > 1) state.partialColumnHeaders = true;
   if (!mixed && headers > 0) state.columnHeaders = true;
 }
 
-void scanRowHeaders(Document* doc, const Node* firstRow) {
-  AccessibilityState& state = accessState(doc);
+void scanRowHeaders(AccessChecker* checker, const Node* firstRow) {
+  AccessibilityState& state = accessState(checker);
   ++state.headerScans;
   int rows = 0;
   int headed = 0;
@@ -123,14 +124,14 @@ void scanRowHeaders(Document* doc, const Node* firstRow) {
     ++rows;
     if (!nodeIs(row->firstChild, TagId::Th)) continue;
     state.headerCellSeen = true;
-    if (isNonEmptyHeader(doc, row->firstChild)) ++headed;
+    if (isNonEmptyHeader(checker, row->firstChild)) ++headed;
   }
   if (headed == rows) state.rowHeaders = true;
   if (rows > 1 && headed < rows && headed > 1 && state.headerCellSeen)
     state.partialRowHeaders = true;
 }
 
-void accessHeaderMarkup(Document* doc, Node* table) {
+void accessHeaderMarkup(AccessChecker* checker, Node* table) {
   bool rowSpans = false;
   bool columnSpans = false;
   bool firstRow = true;
@@ -147,12 +148,12 @@ void accessHeaderMarkup(Document* doc, Node* table) {
     }
   }
   if (rowSpans) {
-    reportAccess(doc, table, AccessCode::TableMayRequireRowHeaders);
-    writeTableHelp(doc);
+    reportAccess(checker, table, AccessCode::TableMayRequireRowHeaders);
+    writeTableHelp(checker);
   }
   if (columnSpans) {
-    reportAccess(doc, table, AccessCode::TableMayRequireColumnHeaders);
-    writeTableHelp(doc);
+    reportAccess(checker, table, AccessCode::TableMayRequireColumnHeaders);
+    writeTableHelp(checker);
   }
 }
 
@@ -164,60 +165,60 @@ int countRows(const Node* table) {
 }
 
 // The verdict once the document has made exactly two header scans.
-void reportHeaderVerdict(Document* doc, Node* table) {
-  const AccessibilityState& state = accessState(doc);
+void reportHeaderVerdict(AccessChecker* checker, Node* table) {
+  const AccessibilityState& state = accessState(checker);
   if (!state.rowHeaders) {
     if (!state.columnHeaders && !state.partialRowHeaders && !state.partialColumnHeaders)
-      reportAccess(doc, table, AccessCode::TableMissingHeadersAll);
-    if (state.partialRowHeaders) reportAccess(doc, table, AccessCode::TableMissingHeadersRow);
+      reportAccess(checker, table, AccessCode::TableMissingHeadersAll);
+    if (state.partialRowHeaders) reportAccess(checker, table, AccessCode::TableMissingHeadersRow);
   }
   if (!state.columnHeaders && state.partialColumnHeaders)
-    reportAccess(doc, table, AccessCode::TableMissingHeadersColumn);
+    reportAccess(checker, table, AccessCode::TableMissingHeadersColumn);
 }
 
 }  // namespace
 
-void accessTable(Document* doc, Node* table) {
-  AccessibilityState& state = accessState(doc);
+void accessTable(AccessChecker* checker, Node* table) {
+  AccessibilityState& state = accessState(checker);
   bool summarySeen = false;
-  if (atPriorityThree(doc)) {
-    summarySeen = judgeSummaries(doc, table);
+  if (atPriorityThree(checker)) {
+    summarySeen = judgeSummaries(checker, table);
     if (!table->firstChild) {
-      reportAccess(doc, table, AccessCode::TableMissingHeadersAll);
+      reportAccess(checker, table, AccessCode::TableMissingHeadersAll);
       return;
     }
   }
-  if (atPriorityOneToThree(doc)) accessHeaderMarkup(doc, table);
-  if (atPriorityTwoOrThree(doc)) judgeCaption(doc, table);
+  if (atPriorityOneToThree(checker)) accessHeaderMarkup(checker, table);
+  if (atPriorityTwoOrThree(checker)) judgeCaption(checker, table);
   if (const Node* firstRow = firstRowOf(table)) {
-    scanColumnHeaders(doc, firstRow);
-    if (!state.columnHeaders) scanRowHeaders(doc, firstRow);
+    scanColumnHeaders(checker, firstRow);
+    if (!state.columnHeaders) scanRowHeaders(checker, firstRow);
   }
   // summary is obsolete in HTML5.
-  if (atPriorityThree(doc) && !summarySeen && !doc->lexer->isHtml5)
-    reportAccess(doc, table, AccessCode::TableMissingSummary);
-  if (atPriorityTwoOrThree(doc)) {
-    if (countRows(table) == 1) reportAccess(doc, table, AccessCode::LayoutTableLinearize);
-    if (state.headerCellSeen) reportAccess(doc, table, AccessCode::LayoutTableInvalidMarkup);
+  if (atPriorityThree(checker) && !summarySeen && !checker->lexer->isHtml5)
+    reportAccess(checker, table, AccessCode::TableMissingSummary);
+  if (atPriorityTwoOrThree(checker)) {
+    if (countRows(table) == 1) reportAccess(checker, table, AccessCode::LayoutTableLinearize);
+    if (state.headerCellSeen) reportAccess(checker, table, AccessCode::LayoutTableInvalidMarkup);
   }
-  if (atPriorityOneToThree(doc) && state.headerScans == 2) reportHeaderVerdict(doc, table);
+  if (atPriorityOneToThree(checker) && state.headerScans == 2) reportHeaderVerdict(checker, table);
 }
 
-void accessHeaderAbbr(Document* doc, Node* th) {
-  if (!atPriorityThree(doc)) return;
+void accessHeaderAbbr(AccessChecker* checker, Node* th) {
+  if (!atPriorityThree(checker)) return;
   bool abbreviated = false;
   for (const NodeAttribute* attribute = th->attributes; attribute; attribute = attribute->next) {
     if (!attributeIs(attribute, AttributeId::Abbr)) continue;
     const char* value = attribute->value;
     if (!value || !*value)
-      reportAccess(doc, th, AccessCode::TableAbbreviationsNull);
+      reportAccess(checker, th, AccessCode::TableAbbreviationsNull);
     else if (isBlank(value))
-      reportAccess(doc, th, AccessCode::TableAbbreviationsSpaces);
+      reportAccess(checker, th, AccessCode::TableAbbreviationsSpaces);
     abbreviated = true;
   }
-  const std::string_view text = leadingText(doc, th->firstChild);
+  const std::string_view text = leadingText(checker, th->firstChild);
   if (!abbreviated && !isBlank(text.data()) && text.size() > kLongestHeader)
-    reportAccess(doc, th, AccessCode::TableMayRequireAbbreviations);
+    reportAccess(checker, th, AccessCode::TableMayRequireAbbreviations);
 }
 
 }  // namespace quarv

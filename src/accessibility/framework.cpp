@@ -7,16 +7,16 @@
 
 #include "accessibility/access_checks.h"
 #include "accessibility/access_helpers.h"
+#include "accessibility/accessibility_context.h"
+#include "base/reporter.h"
 #include "config/option_store.h"
 #include "dictionaries/tag_def.h"
-#include "document/document.h"
 #include "lexer/node_ops.h"
-#include "reporting/report.h"
 
 namespace quarv {
 namespace {
 
-using ElementCheck = void (*)(Document* doc, Node* element);
+using ElementCheck = void (*)(AccessChecker* checker, Node* element);
 
 inline constexpr std::size_t kMostChecksPerElement = 7;
 
@@ -101,37 +101,37 @@ const DispatchRow* rowFor(const Node* node) {
   return row == kNoRow ? nullptr : &kDispatchRows[row];
 }
 
-void writeBanner(Document* doc) {
-  writeGeneralText(doc, "%s", "\n");
-  writeGeneralText(doc, "%s", "Accessibility Checks: Version 0.1\n");
-  writeGeneralText(doc, "%s", "\n");
+void writeBanner(AccessChecker* checker) {
+  checker->reporter->writeText("\n");
+  checker->reporter->writeText("Accessibility Checks: Version 0.1\n");
+  checker->reporter->writeText("\n");
 }
 
 }  // namespace
 
-void accessWalk(Document* doc, Node* node) {
+void accessWalk(AccessChecker* checker, Node* node) {
   if (const DispatchRow* row = rowFor(node)) {
     for (ElementCheck check : row->checks) {
       if (!check) break;
-      check(doc, node);
+      check(checker, node);
     }
   }
-  for (Node* child = node->firstChild; child; child = child->next) accessWalk(doc, child);
+  for (Node* child = node->firstChild; child; child = child->next) accessWalk(checker, child);
 }
 
-void runAccessibilityChecks(Document* doc) {
-  if (!doc) return;
-  const uint32_t level = getOptionInt(doc, OptionId::AccessibilityCheck);
-  doc->accessibility = AccessibilityState{};
-  doc->accessibility.priority = int32_t(std::min<uint32_t>(level, INT32_MAX));
+void runAccessibilityChecks(AccessChecker* checker) {
+  if (!checker) return;
+  const uint32_t level = getOptionInt(checker->options, OptionId::AccessibilityCheck);
+  (*checker->state) = AccessibilityState{};
+  checker->state->priority = int32_t(std::min<uint32_t>(level, INT32_MAX));
   if (level == 0) return;
 
-  writeBanner(doc);
-  visitTree(doc, &doc->root, accessKeyboard);
-  visitTree(doc, &doc->root, accessStyleAttributes);
-  accessDocType(doc);
-  accessStyleSheetUse(doc);
-  accessWalk(doc, &doc->root);
+  writeBanner(checker);
+  visitTree(checker, &checker->tree->root, accessKeyboard);
+  visitTree(checker, &checker->tree->root, accessStyleAttributes);
+  accessDocType(checker);
+  accessStyleSheetUse(checker);
+  accessWalk(checker, &checker->tree->root);
 }
 
 }  // namespace quarv

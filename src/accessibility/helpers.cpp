@@ -2,34 +2,35 @@
 #include <climits>
 
 #include "accessibility/access_helpers.h"
+#include "accessibility/accessibility_context.h"
+#include "base/reporter.h"
 #include "base/string_helpers.h"
-#include "document/document.h"
+#include "config/option_store.h"
 #include "lexer/character_classes.h"
 #include "lexer/node_ops.h"
-#include "reporting/messages.h"
 
 namespace quarv {
 
-AccessibilityState& accessState(Document* doc) {
-  return doc->accessibility;
+AccessibilityState& accessState(AccessChecker* checker) {
+  return (*checker->state);
 }
 
-bool atPriorityOneToThree(Document* doc) {
-  const int32_t priority = doc->accessibility.priority;
+bool atPriorityOneToThree(AccessChecker* checker) {
+  const int32_t priority = checker->state->priority;
   return priority >= 1 && priority <= 3;
 }
 
-bool atPriorityTwoOrThree(Document* doc) {
-  const int32_t priority = doc->accessibility.priority;
+bool atPriorityTwoOrThree(AccessChecker* checker) {
+  const int32_t priority = checker->state->priority;
   return priority == 2 || priority == 3;
 }
 
-bool atPriorityThree(Document* doc) {
-  return doc->accessibility.priority == 3;
+bool atPriorityThree(AccessChecker* checker) {
+  return checker->state->priority == 3;
 }
 
-void reportAccess(Document* doc, Node* node, AccessCode code) {
-  reportAccessProblem(doc, node, int(code));
+void reportAccess(AccessChecker* checker, Node* node, AccessCode code) {
+  reportAccessProblem(checker->reporter, node, code);
 }
 
 const ElementCode* findElementCode(const Node* node, std::span<const ElementCode> rows) {
@@ -61,19 +62,19 @@ bool isTextNode(const Node* node) {
   return node && node->kind == NodeKind::Text;
 }
 
-std::string_view nodeTextRange(Document* doc, const Node* node) {
+std::string_view nodeTextRange(AccessChecker* checker, const Node* node) {
   // Inferred elements are given the range of the token being read when they
   // were made; that text belongs to the token, not to the element.
-  if (!node || !doc->lexer || node->tagDef || nodeIsElement(node)) return {};
-  const std::string& buffer = doc->lexer->buffer;
+  if (!node || !checker->lexer || node->tagDef || nodeIsElement(node)) return {};
+  const std::string& buffer = checker->tree->text;
   const std::size_t end = std::min<std::size_t>(node->textEnd, buffer.size());
   if (node->textStart >= end) return {};
   return std::string_view(buffer).substr(node->textStart, end - node->textStart);
 }
 
-const char* leadingText(Document* doc, const Node* node) {
-  char* text = doc->accessibility.textBuffer;
-  const std::string_view range = nodeTextRange(doc, node);
+const char* leadingText(AccessChecker* checker, const Node* node) {
+  char* text = checker->state->textBuffer;
+  const std::string_view range = nodeTextRange(checker, node);
   const std::size_t length = std::min<std::size_t>(range.size(), kAccessTextSize - 1);
   range.copy(text, length);
   text[length] = '\0';
@@ -109,9 +110,9 @@ int32_t readNumber(const char* text) {
   return int32_t(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
-void visitTree(Document* doc, Node* node, NodeVisitor visit) {
-  visit(doc, node);
-  for (Node* child = node->firstChild; child; child = child->next) visitTree(doc, child, visit);
+void visitTree(AccessChecker* checker, Node* node, NodeVisitor visit) {
+  visit(checker, node);
+  for (Node* child = node->firstChild; child; child = child->next) visitTree(checker, child, visit);
 }
 
 }  // namespace quarv

@@ -30,11 +30,12 @@ std::string resolveLinks(const std::string& path);
 // Creates the temporary file; a target that is a device or a pipe (such as
 // /dev/stdout) is opened for writing directly instead. False, with the system's reason, when it
 // cannot be made (a read-only directory, say); nothing is changed then.
-bool openReplacement(const char* path, ReplacementFile* replacement, std::string* reason);
+[[nodiscard]] bool openReplacement(const char* path, ReplacementFile* replacement,
+                                   std::string* reason);
 // Checks every write, syncs and renames over the target. On any failure the
 // temporary file is removed, the target is untouched and false is returned
 // with the system's reason.
-bool commitReplacement(ReplacementFile* replacement, std::string* reason);
+[[nodiscard]] bool commitReplacement(ReplacementFile* replacement, std::string* reason);
 // Removes the temporary file without touching the target.
 void abandonReplacement(ReplacementFile* replacement);
 

@@ -63,16 +63,16 @@ constexpr CharsetAlias kCharsetAliases[] = {
 
 }  // namespace
 
-int encodingByCharsetName(std::string_view name) {
+std::optional<Encoding> encodingByCharsetName(std::string_view name) {
   for (const CharsetAlias& alias : kCharsetAliases)
-    if (equalsNoCase(name, alias.name)) return int(alias.encoding);
-  return -1;
+    if (equalsNoCase(name, alias.name)) return alias.encoding;
+  return std::nullopt;
 }
 
-bool charsetNameFits(std::string_view name, int encoding) {
-  const int named = encodingByCharsetName(name);
-  if (named < 0) return false;
-  return named == encoding || (isUtf16Encoding(named) && isUtf16Encoding(encoding));
+bool charsetNameFits(std::string_view name, Encoding encoding) {
+  const std::optional<Encoding> named = encodingByCharsetName(name);
+  if (!named) return false;
+  return *named == encoding || (isUtf16Encoding(*named) && isUtf16Encoding(encoding));
 }
 
 }  // namespace quarv

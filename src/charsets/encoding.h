@@ -6,7 +6,8 @@
 
 namespace quarv {
 
-// Codes of the fourteen encodings; the option store keeps them as integers.
+// Codes of the fourteen encodings; the option store keeps them as integers,
+// everything else passes them as this type.
 enum class Encoding : uint32_t {
   Raw = 0,
   Ascii,
@@ -26,9 +27,9 @@ enum class Encoding : uint32_t {
 };
 
 // utf16le, utf16be or utf16: the encodings whose units are two bytes.
-constexpr bool isUtf16Encoding(int code) {
-  return code == int(Encoding::Utf16le) || code == int(Encoding::Utf16be) ||
-         code == int(Encoding::Utf16);
+constexpr bool isUtf16Encoding(Encoding encoding) {
+  return encoding == Encoding::Utf16le || encoding == Encoding::Utf16be ||
+         encoding == Encoding::Utf16;
 }
 
 }  // namespace quarv

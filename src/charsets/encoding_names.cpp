@@ -8,22 +8,24 @@ namespace quarv {
 namespace {
 
 struct EncodingNameEntry {
-  int code;
+  Encoding code;
   const char* charsetName;  // null where no charset name exists
   const char* optionName;
 };
 
 // The order matters for nothing but readability; lookups scan it.
 constexpr EncodingNameEntry kEncodingNames[] = {
-    {1, "us-ascii", "ascii"},  {2, "iso-8859-15", "latin0"}, {3, "iso-8859-1", "latin1"},
-    {4, "utf-8", "utf8"},      {6, "macintosh", "mac"},      {7, "windows-1252", "win1252"},
-    {8, "ibm00858", "ibm858"}, {9, "utf-16", "utf16le"},     {10, "utf-16", "utf16be"},
-    {11, "utf-16", "utf16"},   {12, "big5", "big5"},         {13, "shift_jis", "shiftjis"},
-    {5, nullptr, "iso2022"},   {0, nullptr, "raw"},
+    {Encoding::Ascii, "us-ascii", "ascii"},     {Encoding::Latin0, "iso-8859-15", "latin0"},
+    {Encoding::Latin1, "iso-8859-1", "latin1"}, {Encoding::Utf8, "utf-8", "utf8"},
+    {Encoding::Mac, "macintosh", "mac"},        {Encoding::Win1252, "windows-1252", "win1252"},
+    {Encoding::Ibm858, "ibm00858", "ibm858"},   {Encoding::Utf16le, "utf-16", "utf16le"},
+    {Encoding::Utf16be, "utf-16", "utf16be"},   {Encoding::Utf16, "utf-16", "utf16"},
+    {Encoding::Big5, "big5", "big5"},           {Encoding::ShiftJis, "shift_jis", "shiftjis"},
+    {Encoding::Iso2022, nullptr, "iso2022"},    {Encoding::Raw, nullptr, "raw"},
 };
 static_assert(std::size(kEncodingNames) == std::size_t(Encoding::Count));
 
-const EncodingNameEntry* entryFor(int code) {
+const EncodingNameEntry* entryFor(Encoding code) {
   for (const auto& entry : kEncodingNames)
     if (entry.code == code) return &entry;
   return nullptr;
@@ -31,20 +33,20 @@ const EncodingNameEntry* entryFor(int code) {
 
 }  // namespace
 
-const char* charsetName(int code) {
-  const EncodingNameEntry* entry = entryFor(code);
+const char* charsetName(Encoding encoding) {
+  const EncodingNameEntry* entry = entryFor(encoding);
   return entry && entry->charsetName ? entry->charsetName : "unknown";
 }
 
-const char* encodingName(int code) {
-  const EncodingNameEntry* entry = entryFor(code);
+const char* encodingName(Encoding encoding) {
+  const EncodingNameEntry* entry = entryFor(encoding);
   return entry ? entry->optionName : "unknown";
 }
 
-int encodingByName(std::string_view name) {
+std::optional<Encoding> encodingByName(std::string_view name) {
   for (const auto& entry : kEncodingNames)
     if (equalsNoCase(name, entry.optionName)) return entry.code;
-  return -1;
+  return std::nullopt;
 }
 
 }  // namespace quarv

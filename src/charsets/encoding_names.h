@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "charsets/encoding.h"
@@ -13,10 +14,10 @@ namespace quarv {
 enum class Newline : uint32_t { Lf = 0, Crlf, Cr, Count };
 
 // "us-ascii", "utf-8", ...; "unknown" for raw, iso2022 and codes out of range.
-const char* charsetName(int code);
+const char* charsetName(Encoding encoding);
 // "ascii", "utf8", ...; "unknown" for codes out of range.
-const char* encodingName(int code);
-// The code whose option name equals the name ignoring ASCII case, or -1.
-int encodingByName(std::string_view name);
+const char* encodingName(Encoding encoding);
+// The encoding whose option name equals the name ignoring ASCII case.
+std::optional<Encoding> encodingByName(std::string_view name);
 
 }  // namespace quarv

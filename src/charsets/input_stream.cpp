@@ -1,50 +1,47 @@
 #include "charsets/input_stream.h"
+#include "base/advice_bits.h"
 
+#include "base/reporter.h"
 #include "charsets/code_pages.h"
 #include "charsets/encoding_names.h"
 #include "charsets/kept_bytes.h"
 #include "charsets/surrogates.h"
 #include "charsets/utf8.h"
-#include "config/option_store.h"
-#include "config/option_table.h"
-#include "reporting/messages.h"
-#include "reporting/report.h"
 
 namespace quarv {
 namespace {
 
 constexpr int32_t kEscape = 27;
 
-// Without a document the table's default applies.
 uint32_t tabSize(const InputStream* in) {
-  if (in->doc) return getOptionInt(in->doc, OptionId::TabSize);
-  const OptionDef* option = optionById(OptionId::TabSize);
-  return option ? option->defaultValue : 8;
+  return in->setup.tabSize;
 }
 
 // A tab is a character of XML content; only HTML has it expanded.
 bool keepsTabs(const InputStream* in) {
-  return in->doc && getOptionBool(in->doc, OptionId::InputXml);
+  return in->setup.keepTabs;
+}
+
+void placeReports(InputStream* in) {
+  if (in->setup.reporter) in->setup.reporter->setPosition(in->line, in->column);
 }
 
 void warnInvalidUtf8(InputStream* in, int32_t value) {
-  if (!in->doc) return;
-  setLexerPosition(in->doc, in->line, in->column);
-  reportEncodingProblem(in->doc, MessageCode::InvalidUtf8, uint32_t(value), false);
+  placeReports(in);
+  reportEncodingProblem(in->setup.reporter, MessageCode::InvalidUtf8, uint32_t(value), false);
 }
 
 void warnInvalidSurrogatePair(InputStream* in, int32_t unit, bool discarded = true) {
-  if (!in->doc) return;
-  reportEncodingProblem(in->doc, MessageCode::InvalidUtf16, uint32_t(unit), discarded);
+  reportEncodingProblem(in->setup.reporter, MessageCode::InvalidUtf16, uint32_t(unit), discarded);
 }
 
 // Vendor encodings map 128 to 159 themselves; elsewhere those bytes were
 // probably meant as Windows-1252.
 void warnInvalidCharacter(InputStream* in, int32_t c, bool discarded, uint32_t advice) {
-  if (!in->doc) return;
-  const MessageCode code = advice == VendorCharacterDiscarded ? MessageCode::VendorSpecificChars
-                                                              : MessageCode::InvalidSgmlChars;
-  reportEncodingProblem(in->doc, code, uint32_t(c), discarded);
+  const MessageCode code = advice == EncodingAdviceBit::VendorCharacterDiscarded
+                               ? MessageCode::VendorSpecificChars
+                               : MessageCode::InvalidSgmlChars;
+  reportEncodingProblem(in->setup.reporter, code, uint32_t(c), discarded);
 }
 
 int32_t readIso2022(InputStream* in, int32_t b) {
@@ -85,7 +82,7 @@ int32_t readRawChar(InputStream* in) {
   const int b = source.getByte();
   if (b < 0) return -1;
 
-  switch (Encoding(in->encoding)) {
+  switch (in->encoding) {
     case Encoding::Utf8: {
       if (b < 0x80) return b;
       const Utf8Decoded decoded = decodeUtf8(b, &source);
@@ -110,7 +107,7 @@ int32_t readRawChar(InputStream* in) {
     case Encoding::ShiftJis: {
       if (b < 0x80) return b;
       // Shift_JIS half-width katakana are single bytes.
-      if (Encoding(in->encoding) == Encoding::ShiftJis && b >= 0xA1 && b <= 0xDF) return b;
+      if (in->encoding == Encoding::ShiftJis && b >= 0xA1 && b <= 0xDF) return b;
       const int b2 = source.getByte();
       return b2 < 0 ? -1 : b * 256 + b2;
     }
@@ -138,35 +135,36 @@ int32_t combineUtf16(InputStream* in, int32_t high) {
 // Bytes 128 to 159 are C1 controls in Unicode but nearly always Windows-1252
 // punctuation in practice. Returns the replacement, or 0 to drop the byte.
 int32_t repairC1(InputStream* in, int32_t c) {
-  setLexerPosition(in->doc, in->line, in->column);
+  placeReports(in);
   const int32_t replacement = int32_t(decodeWin1252(uint32_t(c)));
-  const auto encoding = Encoding(in->encoding);
+  const Encoding encoding = in->encoding;
   const bool vendor = encoding == Encoding::Win1252 || encoding == Encoding::Mac;
   if (vendor) {
-    if (replacement == 0) warnInvalidCharacter(in, c, true, VendorCharacterDiscarded);
+    if (replacement == 0)
+      warnInvalidCharacter(in, c, true, EncodingAdviceBit::VendorCharacterDiscarded);
   } else {
-    warnInvalidCharacter(in, c, replacement == 0, Character128To159);
+    warnInvalidCharacter(in, c, replacement == 0, EncodingAdviceBit::Character128To159);
   }
   return replacement;
 }
 
 }  // namespace
 
-InputStream* newFileInputStream(Document* doc, std::FILE* file, int encoding) {
+InputStream* newFileInputStream(const StreamSetup& setup, std::FILE* file, Encoding encoding) {
   auto* stream = new InputStream;
   stream->pushback.reserve(5);
   stream->encoding = encoding;
-  stream->doc = doc;
+  stream->setup = setup;
   initFileSource(&stream->source, file);
   return stream;
 }
 
-InputStream* newBufferInputStream(Document* doc, TextBuffer* buffer, int encoding) {
+InputStream* newBufferInputStream(const StreamSetup& setup, TextBuffer* buffer, Encoding encoding) {
   auto* stream = new InputStream;
   stream->pushback.reserve(5);
   stream->encoding = encoding;
   stream->fromBuffer = true;
-  stream->doc = doc;
+  stream->setup = setup;
   initBufferSource(&stream->source, buffer);
   return stream;
 }
@@ -181,7 +179,7 @@ void closeInputStream(InputStream* stream) {
   freeInputStream(stream);
 }
 
-void setStreamEncoding(InputStream* stream, int encoding) {
+void setStreamEncoding(InputStream* stream, Encoding encoding) {
   if (stream) stream->encoding = encoding;
 }
 
@@ -205,7 +203,7 @@ int32_t readDecodedChar(InputStream* in) {
     return ' ';
   }
 
-  const auto encoding = Encoding(in->encoding);
+  const Encoding encoding = in->encoding;
   for (;;) {
     int32_t c = readRawChar(in);
     if (c < 0) return -1;
@@ -263,7 +261,7 @@ int32_t readDecodedChar(InputStream* in) {
           if (c == 0) continue;
         } else if (isLowSurrogate(uint32_t(c))) {
           // Unpaired: no character, and not writable in any encoding.
-          if (in->doc) setLexerPosition(in->doc, in->line, in->column);
+          placeReports(in);
           warnInvalidSurrogatePair(in, c, false);
           c = 0xFFFD;
         }
@@ -297,21 +295,22 @@ void ungetChar(int32_t c, InputStream* in) {
   in->column = in->lastColumn;
 }
 
-int readBom(InputStream* in) {
+std::optional<Encoding> readBom(InputStream* in) {
   ByteSource& source = in->source;
   const int b1 = source.getByte();
-  if (b1 < 0) return -1;
+  if (b1 < 0) return std::nullopt;
   const int b2 = source.getByte();
   if (b2 < 0) {
     source.ungetByte(b1);
-    return -1;
+    return std::nullopt;
   }
 
-  const auto encoding = Encoding(in->encoding);
+  const Encoding encoding = in->encoding;
   auto announce = [in](Encoding detected, bool matches) {
-    if (!matches && in->doc)
-      reportEncodingMismatch(in->doc, MessageCode::EncodingMismatch, int(detected), in->encoding);
-    return int(detected);
+    if (!matches)
+      reportEncodingMismatch(in->setup.reporter, MessageCode::EncodingMismatch, detected,
+                             in->encoding);
+    return std::optional<Encoding>(detected);
   };
 
   if (b1 == 0xFE && b2 == 0xFF)
@@ -325,7 +324,7 @@ int readBom(InputStream* in) {
   if (b3 < 0) {
     source.ungetByte(b2);
     source.ungetByte(b1);
-    return -1;
+    return std::nullopt;
   }
   if (b1 == 0xEF && b2 == 0xBB && b3 == 0xBF)
     return announce(Encoding::Utf8, encoding == Encoding::Utf8);
@@ -333,7 +332,7 @@ int readBom(InputStream* in) {
   source.ungetByte(b3);
   source.ungetByte(b2);
   source.ungetByte(b1);
-  return -1;
+  return std::nullopt;
 }
 
 bool isEndOfInput(const InputStream* in) {

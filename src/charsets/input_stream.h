@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "base/text_buffer.h"
@@ -21,7 +22,14 @@
 
 namespace quarv {
 
-struct Document;
+class Reporter;
+
+// What a stream needs from the document it is read for.
+struct StreamSetup {
+  Reporter* reporter = nullptr;  // bad characters and encoding mismatches; may be null
+  uint32_t tabSize = 8;          // columns between tab stops; a tab expands to the next
+  bool keepTabs = false;         // a tab is a character of XML content
+};
 
 struct InputStream {
   int isoState = 0;  // ISO-2022: 0 ASCII, 1 ESC, 2 ESC $, 3 ESC $ (, 4 ESC (, 5 double-byte
@@ -30,12 +38,12 @@ struct InputStream {
   uint32_t lastColumn = 0;        // column before the last character taken from the source
   uint32_t column = 1;            // position of the next character
   uint32_t line = 1;
-  int encoding = 0;  // an Encoding code
+  Encoding encoding = Encoding::Raw;
   bool fromBuffer = false;
   bool keepsBytes = false;  // raw input: bytes from 0x80 up are delivered as kept bytes
   bool keptAny = false;     // such a byte was delivered
   ByteSource source;
-  Document* doc = nullptr;  // options and reports; may be null
+  StreamSetup setup;
 
   // A decoded unit read ahead of its turn (the one after a carriage return or
   // after an unpaired high surrogate). It still gets all the processing of a
@@ -46,10 +54,10 @@ struct InputStream {
   bool hasPushback() const { return !pushback.empty(); }
 };
 
-InputStream* newFileInputStream(Document* doc, std::FILE* file, int encoding);
+InputStream* newFileInputStream(const StreamSetup& setup, std::FILE* file, Encoding encoding);
 // The stream reads the buffer in place from its next position on; the buffer
 // must outlive the stream.
-InputStream* newBufferInputStream(Document* doc, TextBuffer* buffer, int encoding);
+InputStream* newBufferInputStream(const StreamSetup& setup, TextBuffer* buffer, Encoding encoding);
 // Frees the stream; its byte source is released separately by closeByteSource.
 void freeInputStream(InputStream* stream);
 // closeByteSource without closing the file, then freeInputStream: the caller
@@ -57,7 +65,7 @@ void freeInputStream(InputStream* stream);
 void closeInputStream(InputStream* stream);
 
 // Switches the decoding, as when a byte-order mark announces the encoding.
-void setStreamEncoding(InputStream* stream, int encoding);
+void setStreamEncoding(InputStream* stream, Encoding encoding);
 
 // readChar's general path: pushed-back characters, tabs, newlines, control
 // characters and everything that needs decoding.
@@ -108,9 +116,9 @@ inline uint32_t readAsciiRun(InputStream* stream, Take take) {
 // Gives a character back to be read again; -1 is ignored.
 void ungetChar(int32_t c, InputStream* stream);
 // Consumes a byte-order mark at the start of the input and returns the
-// encoding it announces (warning when that differs from the stream's), or -1
-// when there is none.
-int readBom(InputStream* stream);
+// encoding it announces (warning when that differs from the stream's); none
+// when there is no mark.
+std::optional<Encoding> readBom(InputStream* stream);
 // True when nothing at all is left to read.
 bool isEndOfInput(const InputStream* stream);
 

@@ -117,7 +117,7 @@ void putDoubleByte(uint32_t c, const ByteSink& sink) {
 
 void encodeChar(uint32_t c, OutputStream* stream) {
   const ByteSink& sink = stream->sink;
-  const auto encoding = Encoding(stream->encoding);
+  const Encoding encoding = stream->encoding;
   switch (encoding) {
     case Encoding::Utf8:
       if (isKeptByte(c))
@@ -165,7 +165,7 @@ void encodeChar(uint32_t c, OutputStream* stream) {
 
 }  // namespace
 
-OutputStream* newOutputStream(std::FILE* file, int encoding, int newline) {
+OutputStream* newOutputStream(std::FILE* file, Encoding encoding, int newline) {
   auto* stream = new OutputStream;
   stream->encoding = encoding;
   stream->newline = newline;
@@ -174,7 +174,7 @@ OutputStream* newOutputStream(std::FILE* file, int encoding, int newline) {
 }
 
 OutputStream* standardErrorStream() {
-  static OutputStream stream{int(Encoding::Ascii), 0, int(Newline::Lf), false, {stderr}};
+  static OutputStream stream{Encoding::Ascii, 0, int(Newline::Lf), false, {stderr}};
   return &stream;
 }
 
@@ -220,7 +220,7 @@ void putChars(const uint32_t* chars, std::size_t count, OutputStream* stream) {
 }
 
 void writeBom(OutputStream* stream) {
-  switch (Encoding(stream->encoding)) {
+  switch (stream->encoding) {
     case Encoding::Utf8:
     case Encoding::Utf16le:
     case Encoding::Utf16be:
@@ -232,8 +232,8 @@ void writeBom(OutputStream* stream) {
   }
 }
 
-bool canEncodeChar(uint32_t c, int encoding) {
-  switch (Encoding(encoding)) {
+bool canEncodeChar(uint32_t c, Encoding encoding) {
+  switch (encoding) {
     case Encoding::Utf8:
       return !encodeUtf8(c, nullptr, nullptr).error;
     case Encoding::Utf16le:
@@ -247,7 +247,7 @@ bool canEncodeChar(uint32_t c, int encoding) {
     case Encoding::ShiftJis:
       return isShiftJisSingleByte(c) || (isDoubleByteValue(c) && isShiftJisLead(c >> 8));
     default:
-      return c < 0x80 || isKeptByte(c) || singleByteFor(c, Encoding(encoding)) >= 0;
+      return c < 0x80 || isKeptByte(c) || singleByteFor(c, encoding) >= 0;
   }
 }
 

@@ -15,14 +15,14 @@
 namespace quarv {
 
 struct OutputStream {
-  int encoding = 0;  // an Encoding code
+  Encoding encoding = Encoding::Raw;
   int isoState = 0;  // ISO-2022 escape-sequence state, 0 to 5
   int newline = 0;   // a Newline code
   bool keepFile = false;
   ByteSink sink;
 };
 
-OutputStream* newOutputStream(std::FILE* file, int encoding, int newline);
+OutputStream* newOutputStream(std::FILE* file, Encoding encoding, int newline);
 // Frees the stream and closes its file unless keepFile is set. Null and the
 // shared standard-error stream are left alone.
 void releaseOutputStream(OutputStream* stream);
@@ -53,6 +53,6 @@ void writeBom(OutputStream* stream);
 // True when putChar writes c in the encoding rather than leaving it out.
 // Values of 128 to 255 count as carried by ascii: they pass through as bytes,
 // which keeps the UTF-8 bytes of message texts intact on the error stream.
-bool canEncodeChar(uint32_t c, int encoding);
+bool canEncodeChar(uint32_t c, Encoding encoding);
 
 }  // namespace quarv

@@ -10,8 +10,9 @@
 #include "charsets/encoding.h"
 #include "charsets/encoding_names.h"
 #include "cleaner/cleaner.h"
+#include "cleaner/cleaner_context.h"
 #include "cleaner/node_edits.h"
-#include "document/document.h"
+#include "config/option_store.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {
@@ -79,12 +80,12 @@ bool holdsKeptByte(std::string_view text) {
 }
 
 // Whether any text, name or value of the tree still holds a kept byte.
-bool treeHoldsKeptBytes(const Document* doc) {
-  const std::string_view buffer = doc->lexer->buffer;
-  const Node* top = &doc->root;
+bool treeHoldsKeptBytes(const Tree* tree) {
+  const std::string_view text = tree->text;
+  const Node* top = &tree->root;
   for (const Node* node = top->firstChild; node;) {
-    if (node->textEnd > node->textStart && node->textEnd <= buffer.size() &&
-        holdsKeptByte(buffer.substr(node->textStart, node->textEnd - node->textStart)))
+    if (node->textEnd > node->textStart && node->textEnd <= text.size() &&
+        holdsKeptByte(text.substr(node->textStart, node->textEnd - node->textStart)))
       return true;
     if (node->elementName && holdsKeptByte(node->elementName)) return true;
     for (const NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next)
@@ -101,43 +102,41 @@ bool treeHoldsKeptBytes(const Document* doc) {
   return false;
 }
 
-bool hasCharsetName(uint32_t encoding) {
-  return encoding != uint32_t(Encoding::Raw) && encoding != uint32_t(Encoding::Iso2022) &&
-         encoding < uint32_t(Encoding::Count);
+bool hasCharsetName(Encoding encoding) {
+  return encoding != Encoding::Raw && encoding != Encoding::Iso2022 && encoding < Encoding::Count;
 }
 
 }  // namespace
 
-void fixCharsetMeta(Document* doc) {
-  if (!doc) return;
-  const uint32_t encoding = getOptionInt(doc, OptionId::OutputEncoding);
+void fixCharsetMeta(Cleaner* cleaner) {
+  if (!cleaner) return;
+  const Encoding encoding = getOptionEncoding(cleaner->options, OptionId::OutputEncoding);
   if (!hasCharsetName(encoding)) return;
   // Bytes kept undecoded are still in the encoding the document names. When
   // none is left to write, the output is plain ASCII and labelled as such.
-  if (doc->lexer && !doc->lexer->keptCharset.empty()) {
-    if (treeHoldsKeptBytes(doc)) return;
-    doc->lexer->keptCharset.clear();
+  if (cleaner->lexer && !cleaner->lexer->keptCharset.empty()) {
+    if (treeHoldsKeptBytes(cleaner->tree)) return;
+    cleaner->lexer->keptCharset.clear();
   }
-  const bool html5 = doc->lexer && doc->lexer->isHtml5;
-  const char* charset = charsetName(int(encoding));
+  const bool html5 = cleaner->lexer && cleaner->lexer->isHtml5;
+  const char* charset = charsetName(encoding);
   // ASCII output is UTF-8 as well, and HTML5 asks the declaration to say so.
-  if (html5 && (encoding == uint32_t(Encoding::Ascii) || encoding == uint32_t(Encoding::Utf8)))
-    charset = "utf-8";
-  Node* head = findHead(&doc->root);
+  if (html5 && (encoding == Encoding::Ascii || encoding == Encoding::Utf8)) charset = "utf-8";
+  Node* head = findHead(&cleaner->tree->root);
   if (!head) return;
   // A label that already names the output encoding stays as it is written.
   for (Node* meta = head->firstChild; meta; meta = meta->next) {
     if (!nodeIs(meta, TagId::Meta)) continue;
     NodeAttribute* declared = findAttribute(meta, AttributeId::Charset);
-    if (declared && declared->value && !charsetNameFits(trimmed(declared->value), int(encoding)))
-      declared->value = copyDocumentString(doc, charset);
+    if (declared && declared->value && !charsetNameFits(trimmed(declared->value), encoding))
+      declared->value = copyDocumentString(cleaner->lexer, charset);
     const char* httpEquiv = attributeValue(meta, AttributeId::HttpEquiv);
     NodeAttribute* content = findAttribute(meta, AttributeId::Content);
     if (!httpEquiv || !content || !content->value) continue;
     if (compareStringsNoCase(httpEquiv, "Content-Type") != 0) continue;
-    if (charsetNameFits(charsetParameter(content->value), int(encoding))) continue;
+    if (charsetNameFits(charsetParameter(content->value), encoding)) continue;
     const std::string fixed = withCharset(content->value, charset);
-    if (!fixed.empty()) content->value = copyDocumentString(doc, fixed.c_str());
+    if (!fixed.empty()) content->value = copyDocumentString(cleaner->lexer, fixed.c_str());
   }
 }
 

@@ -5,38 +5,41 @@
 
 namespace quarv {
 
-struct Document;
+struct Cleaner;
 struct Node;
 
 // Structural clean-ups and style rules.
-void fixNestedEmphasis(Document* doc);
-void listToBlockquote(Document* doc);
-void blockquoteToDiv(Document* doc);
-void applyLogicalEmphasis(Document* doc);
-void cleanPresentation(Document* doc);
+void fixNestedEmphasis(Cleaner* cleaner);
+void listToBlockquote(Cleaner* cleaner);
+void blockquoteToDiv(Cleaner* cleaner);
+void applyLogicalEmphasis(Cleaner* cleaner);
+void cleanPresentation(Cleaner* cleaner);
 // Gives the element a generated class carrying the declarations.
-void addStyleClass(Document* doc, Node* node, const char* declarations);
 
 // Word 2000.
-bool isWord2000(const Document* doc);
-void dropConditionalSections(Document* doc);
-void cleanWord2000(Document* doc);
+bool isWord2000(const Cleaner* cleaner);
+void dropConditionalSections(Cleaner* cleaner);
+void cleanWord2000(Cleaner* cleaner);
 
 // Fix-ups.
-void fixCharsetMeta(Document* doc);
-void fixAnchors(Document* doc, bool wantName, bool wantId);
-void fixXmlns(Document* doc, bool wantNamespace);
-void fixLanguage(Document* doc, bool wantXmlLang, bool wantLang);
+void fixCharsetMeta(Cleaner* cleaner);
+void fixAnchors(Cleaner* cleaner, bool wantName, bool wantId);
+void fixXmlns(Cleaner* cleaner, bool wantNamespace);
+void fixLanguage(Cleaner* cleaner, bool wantXmlLang, bool wantLang);
 // HTML5 mode, XML and XHTML output: xmlns (and xmlns:xlink) on svg and math.
-void addForeignNamespaces(Document* doc);
+void addForeignNamespaces(Cleaner* cleaner);
 
 // Output passes.
-void cdataToText(Document* doc);
-void dropComments(Document* doc);
-void dropFontElements(Document* doc);
-void wbrToSpace(Document* doc);
-void downgradeTypography(Document* doc);
-void nbspToSpace(Document* doc);
-void preNbspToSpace(Document* doc);
+void cdataToText(Cleaner* cleaner);
+void dropComments(Cleaner* cleaner);
+void dropFontElements(Cleaner* cleaner);
+void wbrToSpace(Cleaner* cleaner);
+void downgradeTypography(Cleaner* cleaner);
+void nbspToSpace(Cleaner* cleaner);
+void preNbspToSpace(Cleaner* cleaner);
+
+// Adds the generated style element to the head when there are rules or
+// body colours to publish.
+void createStyleElement(Cleaner* cleaner);
 
 }  // namespace quarv

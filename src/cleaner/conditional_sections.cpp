@@ -3,8 +3,9 @@
 #include <string_view>
 
 #include "cleaner/cleaner.h"
+#include "cleaner/cleaner_context.h"
 #include "cleaner/node_edits.h"
-#include "document/document.h"
+#include "config/option_store.h"
 #include "lexer/node_ops.h"
 #include "parser/tree_ops.h"
 #include "parser/tree_repairs.h"
@@ -12,9 +13,9 @@
 namespace quarv {
 namespace {
 
-bool sectionBeginsWith(const Document* doc, const Node* node, std::string_view prefix) {
+bool sectionBeginsWith(const Cleaner* cleaner, const Node* node, std::string_view prefix) {
   return node && node->kind == NodeKind::MarkedSection &&
-         nodeText(doc, node).substr(0, prefix.size()) == prefix;
+         nodeText(cleaner, node).substr(0, prefix.size()) == prefix;
 }
 
 // Removes the section and everything up to its matching "endif", nested
@@ -22,42 +23,43 @@ bool sectionBeginsWith(const Document* doc, const Node* node, std::string_view p
 // sibling list ends first. A node met after a nested section's end is
 // examined as a section again, so that an "endif" right after a nested one
 // ends this section instead of being taken for content.
-Node* pruneConditionalSection(Document* doc, Node* section) {
+Node* pruneConditionalSection(Cleaner* cleaner, Node* section) {
   Node* current = section;
   for (;;) {
-    if (sectionBeginsWith(doc, current, "if !supportEmptyParas") && hasAncestor(current, TagId::Td))
-      insertBefore(current, newLiteralTextNode(doc->lexer.get(), "\xC2\xA0"));
-    current = discardNode(doc, current);
+    if (sectionBeginsWith(cleaner, current, "if !supportEmptyParas") &&
+        hasAncestor(current, TagId::Td))
+      insertBefore(current, newLiteralTextNode(cleaner->lexer, "\xC2\xA0"));
+    current = discardNode(cleaner->lexer, current);
     for (;;) {
       if (!current) return nullptr;
-      if (sectionBeginsWith(doc, current, "if")) {
-        current = pruneConditionalSection(doc, current);
+      if (sectionBeginsWith(cleaner, current, "if")) {
+        current = pruneConditionalSection(cleaner, current);
         continue;
       }
-      if (sectionBeginsWith(doc, current, "endif")) return discardNode(doc, current);
+      if (sectionBeginsWith(cleaner, current, "endif")) return discardNode(cleaner->lexer, current);
       break;
     }
   }
 }
 
-void dropSections(Document* doc, Node* node) {
+void dropSections(Cleaner* cleaner, Node* node) {
   while (node) {
     if (node->kind == NodeKind::MarkedSection) {
-      if (!sectionBeginsWith(doc, node, "if") || sectionBeginsWith(doc, node, "if !vml"))
-        node = discardNode(doc, node);
+      if (!sectionBeginsWith(cleaner, node, "if") || sectionBeginsWith(cleaner, node, "if !vml"))
+        node = discardNode(cleaner->lexer, node);
       else
-        node = pruneConditionalSection(doc, node);
+        node = pruneConditionalSection(cleaner, node);
       continue;
     }
-    if (node->firstChild) dropSections(doc, node->firstChild);
+    if (node->firstChild) dropSections(cleaner, node->firstChild);
     node = node->next;
   }
 }
 
 }  // namespace
 
-void dropConditionalSections(Document* doc) {
-  if (doc && doc->lexer) dropSections(doc, doc->root.firstChild);
+void dropConditionalSections(Cleaner* cleaner) {
+  if (cleaner && cleaner->lexer) dropSections(cleaner, cleaner->tree->root.firstChild);
 }
 
 }  // namespace quarv

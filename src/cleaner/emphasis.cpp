@@ -2,8 +2,9 @@
 // elements collapse, and, under logical-emphasis, i and b become em and
 // strong.
 #include "cleaner/cleaner.h"
+#include "cleaner/cleaner_context.h"
 #include "cleaner/node_edits.h"
-#include "document/document.h"
+#include "config/option_store.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {
@@ -16,35 +17,35 @@ bool repeatsParentEmphasis(const Node* node) {
 
 // Over node and its following siblings. The children of a removed element
 // are examined in its place, so a chain of repeats collapses in one walk.
-void collapseNestedEmphasis(Document* doc, Node* node) {
+void collapseNestedEmphasis(Cleaner* cleaner, Node* node) {
   while (node) {
     if (repeatsParentEmphasis(node)) {
-      node = discardContainer(doc, node);
+      node = discardContainer(cleaner, node);
       continue;
     }
-    if (node->firstChild) collapseNestedEmphasis(doc, node->firstChild);
+    if (node->firstChild) collapseNestedEmphasis(cleaner, node->firstChild);
     node = node->next;
   }
 }
 
-void retagEmphasis(Document* doc, Node* node) {
+void retagEmphasis(Cleaner* cleaner, Node* node) {
   for (; node; node = node->next) {
     if (nodeIs(node, TagId::I))
-      retagElement(doc, node, TagId::Em);
+      retagElement(cleaner, node, TagId::Em);
     else if (nodeIs(node, TagId::B))
-      retagElement(doc, node, TagId::Strong);
-    if (node->firstChild) retagEmphasis(doc, node->firstChild);
+      retagElement(cleaner, node, TagId::Strong);
+    if (node->firstChild) retagEmphasis(cleaner, node->firstChild);
   }
 }
 
 }  // namespace
 
-void fixNestedEmphasis(Document* doc) {
-  if (doc) collapseNestedEmphasis(doc, doc->root.firstChild);
+void fixNestedEmphasis(Cleaner* cleaner) {
+  if (cleaner) collapseNestedEmphasis(cleaner, cleaner->tree->root.firstChild);
 }
 
-void applyLogicalEmphasis(Document* doc) {
-  if (doc) retagEmphasis(doc, doc->root.firstChild);
+void applyLogicalEmphasis(Cleaner* cleaner) {
+  if (cleaner) retagEmphasis(cleaner, cleaner->tree->root.firstChild);
 }
 
 }  // namespace quarv

@@ -1,4 +1,5 @@
 #include "cleaner/font_styles.h"
+#include "cleaner/cleaner_context.h"
 
 #include <string>
 
@@ -29,34 +30,35 @@ const char* fontSizeFor(const char* size) {
   return isSizeDigit(size[1]) ? kLargerSizes[size[1] - '0'] : "larger";
 }
 
-void addDeclaration(Document* doc, Node* target, const char* property, const char* value) {
+void addDeclaration(Cleaner* cleaner, Node* target, const char* property, const char* value) {
   const std::string text = std::string(property) + ": " + value;
-  addStyleProperty(doc, target, text.c_str());
+  addStyleProperty(cleaner->lexer, target, text.c_str());
 }
 
-void addSize(Document* doc, Node* target, const char* size) {
+void addSize(Cleaner* cleaner, Node* target, const char* size) {
   if (!size) return;
   if (nodeIs(target, TagId::P) && size[0] >= '4' && size[0] <= '6' && size[1] == '\0') {
-    retagElement(doc, target, kHeadingForSize[size[0] - '4']);
+    retagElement(cleaner, target, kHeadingForSize[size[0] - '4']);
     return;
   }
-  if (const char* fontSize = fontSizeFor(size)) addDeclaration(doc, target, "font-size", fontSize);
+  if (const char* fontSize = fontSizeFor(size))
+    addDeclaration(cleaner, target, "font-size", fontSize);
 }
 
 }  // namespace
 
-void addFontStyles(Document* doc, Node* target, const Node* font) {
+void addFontStyles(Cleaner* cleaner, Node* target, const Node* font) {
   for (const NodeAttribute* attribute = font->attributes; attribute; attribute = attribute->next) {
     if (!attribute->attrDef || !attribute->value) continue;
     switch (attribute->attrDef->id) {
       case AttributeId::Face:
-        addDeclaration(doc, target, "font-family", attribute->value);
+        addDeclaration(cleaner, target, "font-family", attribute->value);
         break;
       case AttributeId::Color:
-        addDeclaration(doc, target, "color", attribute->value);
+        addDeclaration(cleaner, target, "color", attribute->value);
         break;
       case AttributeId::Size:
-        addSize(doc, target, attribute->value);
+        addSize(cleaner, target, attribute->value);
         break;
       default:
         break;

@@ -5,12 +5,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/reporter.h"
 #include "cleaner/cleaner.h"
+#include "cleaner/cleaner_context.h"
+#include "config/option_store.h"
 #include "dictionaries/html5_tag_table.h"
-#include "document/document.h"
 #include "lexer/node_ops.h"
 #include "parser/foreign_leaves.h"
-#include "reporting/messages.h"
 
 namespace quarv {
 namespace {
@@ -81,7 +82,7 @@ struct PrefixScope {
 // An XML reader refuses an attribute whose prefix names no namespace (the
 // editors' inkscape:, sodipodi: ...). The attribute is kept: the reader of
 // the message decides whether to declare or drop it.
-void reportUndeclaredPrefixes(Document* doc, Node* root) {
+void reportUndeclaredPrefixes(Cleaner* cleaner, Node* root) {
   PrefixScope scope;
   for (const Node* above = root->parent; above; above = above->parent) scope.enter(above, 0);
   Node* node = root;
@@ -92,7 +93,8 @@ void reportUndeclaredPrefixes(Document* doc, Node* root) {
     for (NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next) {
       const std::string_view prefix = prefixOf(attribute->name);
       if (!prefix.empty() && !isImplicitPrefix(prefix) && !scope.declares(prefix))
-        reportAttributeProblem(doc, node, attribute, MessageCode::UndeclaredAttributePrefix);
+        reportAttributeProblem(cleaner->reporter, node, attribute,
+                               MessageCode::UndeclaredAttributePrefix);
     }
     if (node->firstChild) {
       node = node->firstChild;
@@ -109,13 +111,14 @@ void reportUndeclaredPrefixes(Document* doc, Node* root) {
 
 }  // namespace
 
-void addForeignNamespaces(Document* doc) {
-  for (Node* root : foreignRoots(doc)) {
+void addForeignNamespaces(Cleaner* cleaner) {
+  for (Node* root : foreignRoots(cleaner->lexer)) {
     if (!findAttributeByName(root, "xmlns"))
-      addAttribute(doc, root, "xmlns", nodeIs(root, TagId::Math) ? kMathNamespace : kSvgNamespace);
+      addAttribute(cleaner->lexer, root, "xmlns",
+                   nodeIs(root, TagId::Math) ? kMathNamespace : kSvgNamespace);
     if (!findAttributeByName(root, "xmlns:xlink") && subtreeUsesXlink(root))
-      addAttribute(doc, root, "xmlns:xlink", kXlinkNamespace);
-    reportUndeclaredPrefixes(doc, root);
+      addAttribute(cleaner->lexer, root, "xmlns:xlink", kXlinkNamespace);
+    reportUndeclaredPrefixes(cleaner, root);
     // addAttribute gives HTML dictionary entries; these are foreign names.
     for (NodeAttribute* attribute = root->attributes; attribute; attribute = attribute->next)
       attribute->attrDef = nullptr;

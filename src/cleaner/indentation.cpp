@@ -4,9 +4,10 @@
 #include <cstdio>
 
 #include "cleaner/cleaner.h"
+#include "cleaner/cleaner_context.h"
 #include "cleaner/node_edits.h"
+#include "config/option_store.h"
 #include "dictionaries/tag_def.h"
-#include "document/document.h"
 #include "lexer/node_ops.h"
 #include "parser/tree_repairs.h"
 
@@ -14,47 +15,47 @@ namespace quarv {
 namespace {
 
 bool isList(const Node* node) {
-  return node->tagDef && node->tagDef->parse == parseList;
+  return node->tagDef && node->tagDef->parse == ParseRoutine::List;
 }
 
-void listsToBlockquotes(Document* doc, Node* node) {
+void listsToBlockquotes(Cleaner* cleaner, Node* node) {
   for (; node; node = node->next) {
-    if (node->firstChild) listsToBlockquotes(doc, node->firstChild);
+    if (node->firstChild) listsToBlockquotes(cleaner, node->firstChild);
     if (isList(node) && hasOneChild(node) && node->firstChild->implicit) {
-      stripOnlyChild(doc, node);
-      retagElement(doc, node, TagId::Blockquote);
+      stripOnlyChild(cleaner, node);
+      retagElement(cleaner, node, TagId::Blockquote);
       node->implicit = true;
     }
   }
 }
 
-void blockquotesToDivs(Document* doc, Node* node) {
+void blockquotesToDivs(Cleaner* cleaner, Node* node) {
   for (; node; node = node->next) {
     if (!(nodeIs(node, TagId::Blockquote) && node->implicit)) {
-      if (node->firstChild) blockquotesToDivs(doc, node->firstChild);
+      if (node->firstChild) blockquotesToDivs(cleaner, node->firstChild);
       continue;
     }
     int levels = 1;
     while (hasOneChild(node) && nodeIs(node->firstChild, TagId::Blockquote)) {
       ++levels;
-      stripOnlyChild(doc, node);
+      stripOnlyChild(cleaner, node);
     }
-    if (node->firstChild) blockquotesToDivs(doc, node->firstChild);
-    retagElement(doc, node, TagId::Div);
+    if (node->firstChild) blockquotesToDivs(cleaner, node->firstChild);
+    retagElement(cleaner, node, TagId::Div);
     char margin[32];
     std::snprintf(margin, sizeof margin, "margin-left: %dem", 2 * levels);
-    addStyleProperty(doc, node, margin);
+    addStyleProperty(cleaner->lexer, node, margin);
   }
 }
 
 }  // namespace
 
-void listToBlockquote(Document* doc) {
-  if (doc) listsToBlockquotes(doc, doc->root.firstChild);
+void listToBlockquote(Cleaner* cleaner) {
+  if (cleaner) listsToBlockquotes(cleaner, cleaner->tree->root.firstChild);
 }
 
-void blockquoteToDiv(Document* doc) {
-  if (doc) blockquotesToDivs(doc, doc->root.firstChild);
+void blockquoteToDiv(Cleaner* cleaner) {
+  if (cleaner) blockquotesToDivs(cleaner, cleaner->tree->root.firstChild);
 }
 
 }  // namespace quarv

@@ -1,8 +1,10 @@
 #include "cleaner/node_edits.h"
 
+#include "cleaner/cleaner_context.h"
+#include "config/option_store.h"
 #include "dictionaries/tag_def.h"
+#include "dictionaries/tag_dictionary.h"
 #include "dictionaries/tag_table.h"
-#include "document/document.h"
 #include "lexer/node_ops.h"
 #include "parser/tree_ops.h"
 
@@ -19,32 +21,32 @@ void moveChildren(Node* from, Node* to) {
 
 }  // namespace
 
-Node* newElement(Document* doc, TagId id) {
-  Node* element = inferElement(doc, id);
-  element->textStart = element->textEnd = doc->lexer->bufferSize();
+Node* newElement(Cleaner* cleaner, TagId id) {
+  Node* element = inferElement(cleaner->lexer, id);
+  element->textStart = element->textEnd = cleaner->tree->textSize();
   return element;
 }
 
-void retagElement(Document* doc, Node* node, TagId id) {
-  const TagDef* tag = tagForId(doc, id);
+void retagElement(Cleaner* cleaner, Node* node, TagId id) {
+  const TagDef* tag = tagForId(cleaner->tags, id);
   node->tagDef = tag;
-  node->elementName = copyDocumentString(doc, tag ? tag->name : nullptr);
+  node->elementName = copyDocumentString(cleaner->lexer, tag ? tag->name : nullptr);
 }
 
 bool hasOneChild(const Node* node) {
   return node->firstChild && !node->firstChild->next;
 }
 
-void stripOnlyChild(Document* doc, Node* node) {
+void stripOnlyChild(Cleaner* cleaner, Node* node) {
   Node* child = node->firstChild;
   if (!child) return;
   moveChildren(child, node);
-  discardNode(doc, child);
+  discardNode(cleaner->lexer, child);
 }
 
-Node* discardContainer(Document* doc, Node* node) {
+Node* discardContainer(Cleaner* cleaner, Node* node) {
   Node* first = node->firstChild;
-  if (!first) return discardNode(doc, node);
+  if (!first) return discardNode(cleaner->lexer, node);
   // Relink the whole run of children in one step, so that the cost does not
   // depend on where in its sibling list the node stands.
   Node* last = node->lastChild;
@@ -62,19 +64,25 @@ Node* discardContainer(Document* doc, Node* node) {
     parent->lastChild = last;
   node->firstChild = node->lastChild = nullptr;
   node->parent = node->prev = node->next = nullptr;
-  freeNode(doc, node);
+  freeNode(cleaner->lexer, node);
   return first;
 }
 
-const char* attributeValue(const Node* node, AttributeId id) {
-  const NodeAttribute* attribute = findAttribute(node, id);
-  return attribute ? attribute->value : nullptr;
-}
-
-std::string_view nodeText(const Document* doc, const Node* node) {
-  const std::string& buffer = doc->lexer->buffer;
+std::string_view nodeText(const Cleaner* cleaner, const Node* node) {
+  const std::string& buffer = cleaner->tree->text;
   if (node->textStart >= node->textEnd || node->textEnd > buffer.size()) return {};
   return std::string_view(buffer).substr(node->textStart, node->textEnd - node->textStart);
+}
+
+Cleaner cleanerFor(Lexer* lexer) {
+  Cleaner cleaner;
+  cleaner.lexer = lexer;
+  cleaner.tree = lexer->tree;
+  cleaner.tags = lexer->tags;
+  cleaner.attributes = lexer->attributes;
+  cleaner.reporter = lexer->reporter;
+  cleaner.options = lexer->options;
+  return cleaner;
 }
 
 }  // namespace quarv

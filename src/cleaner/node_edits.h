@@ -5,30 +5,28 @@
 
 #include <string_view>
 
+#include "cleaner/cleaner_context.h"
 #include "dictionaries/attribute_table.h"
 #include "dictionaries/tag_id.h"
 
 namespace quarv {
 
-struct Document;
+struct Cleaner;
 struct Node;
 
 // A new implicit element of the tag; its text range is empty, as an
 // element's is.
-Node* newElement(Document* doc, TagId id);
+Node* newElement(Cleaner* cleaner, TagId id);
 // Gives the element another tag and that tag's name; attributes, children
 // and flags stay, and nothing is reported.
-void retagElement(Document* doc, Node* node, TagId id);
+void retagElement(Cleaner* cleaner, Node* node, TagId id);
 bool hasOneChild(const Node* node);
 // The node's only child is freed and its children become the node's.
-void stripOnlyChild(Document* doc, Node* node);
+void stripOnlyChild(Cleaner* cleaner, Node* node);
 // Removes the node; its children, if any, take its place. Returns where a
 // walk continues: the first of those children, else the former next sibling.
-Node* discardContainer(Document* doc, Node* node);
-// The value of the node's attribute with that id; null when it is absent or
-// has no value.
-const char* attributeValue(const Node* node, AttributeId id);
+Node* discardContainer(Cleaner* cleaner, Node* node);
 // The node's text in the lexer's buffer.
-std::string_view nodeText(const Document* doc, const Node* node);
+std::string_view nodeText(const Cleaner* cleaner, const Node* node);
 
 }  // namespace quarv

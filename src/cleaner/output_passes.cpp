@@ -1,8 +1,9 @@
 // The output passes that change nodes before printing: CDATA sections as
 // text, and the removal of comments, font elements and wbr elements.
 #include "cleaner/cleaner.h"
+#include "cleaner/cleaner_context.h"
 #include "cleaner/node_edits.h"
-#include "document/document.h"
+#include "config/option_store.h"
 #include "lexer/node_ops.h"
 #include "parser/tree_ops.h"
 
@@ -16,58 +17,58 @@ void cdataSectionsToText(Node* node) {
   }
 }
 
-void removeComments(Document* doc, Node* node) {
+void removeComments(Cleaner* cleaner, Node* node) {
   while (node) {
     if (node->kind == NodeKind::Comment) {
-      node = discardNode(doc, node);
+      node = discardNode(cleaner->lexer, node);
       continue;
     }
-    if (node->firstChild) removeComments(doc, node->firstChild);
+    if (node->firstChild) removeComments(cleaner, node->firstChild);
     node = node->next;
   }
 }
 
 // The children of a removed font are examined in its place, so nested
 // fonts go too.
-void removeFonts(Document* doc, Node* node) {
+void removeFonts(Cleaner* cleaner, Node* node) {
   while (node) {
     if (nodeIs(node, TagId::Font)) {
-      node = discardContainer(doc, node);
+      node = discardContainer(cleaner, node);
       continue;
     }
-    if (node->firstChild) removeFonts(doc, node->firstChild);
+    if (node->firstChild) removeFonts(cleaner, node->firstChild);
     node = node->next;
   }
 }
 
-void wbrsToSpaces(Document* doc, Node* node) {
+void wbrsToSpaces(Cleaner* cleaner, Node* node) {
   while (node) {
     if (nodeIs(node, TagId::Wbr)) {
-      insertBefore(node, newLiteralTextNode(doc->lexer.get(), " "));
-      node = discardNode(doc, node);
+      insertBefore(node, newLiteralTextNode(cleaner->lexer, " "));
+      node = discardNode(cleaner->lexer, node);
       continue;
     }
-    if (node->firstChild) wbrsToSpaces(doc, node->firstChild);
+    if (node->firstChild) wbrsToSpaces(cleaner, node->firstChild);
     node = node->next;
   }
 }
 
 }  // namespace
 
-void cdataToText(Document* doc) {
-  if (doc) cdataSectionsToText(doc->root.firstChild);
+void cdataToText(Cleaner* cleaner) {
+  if (cleaner) cdataSectionsToText(cleaner->tree->root.firstChild);
 }
 
-void dropComments(Document* doc) {
-  if (doc) removeComments(doc, doc->root.firstChild);
+void dropComments(Cleaner* cleaner) {
+  if (cleaner) removeComments(cleaner, cleaner->tree->root.firstChild);
 }
 
-void dropFontElements(Document* doc) {
-  if (doc) removeFonts(doc, doc->root.firstChild);
+void dropFontElements(Cleaner* cleaner) {
+  if (cleaner) removeFonts(cleaner, cleaner->tree->root.firstChild);
 }
 
-void wbrToSpace(Document* doc) {
-  if (doc && doc->lexer) wbrsToSpaces(doc, doc->root.firstChild);
+void wbrToSpace(Cleaner* cleaner) {
+  if (cleaner && cleaner->lexer) wbrsToSpaces(cleaner, cleaner->tree->root.firstChild);
 }
 
 }  // namespace quarv

@@ -5,11 +5,12 @@
 
 #include "base/ascii.h"
 #include "cleaner/cleaner.h"
+#include "cleaner/cleaner_context.h"
 #include "cleaner/font_styles.h"
 #include "cleaner/node_edits.h"
-#include "cleaner/style_rules.h"
-#include "document/document.h"
+#include "config/option_store.h"
 #include "lexer/node_ops.h"
+#include "parser/style_rules.h"
 #include "parser/tree_ops.h"
 #include "parser/tree_repairs.h"
 
@@ -20,9 +21,9 @@ constexpr std::size_t kAlignValueLimit = 115;
 
 // The options the conversions consult, read once per pass.
 struct Conversion {
-  Document* doc;
+  Cleaner* cleaner;
   bool dropFonts;
-  uint32_t mergeDivs;
+  AutoBool mergeDivs;
 };
 
 Node* cleanNode(Conversion& c, Node* node);
@@ -52,9 +53,9 @@ bool singleItemListToDiv(Conversion& c, Node* node) {
   if (!(nodeIs(node, TagId::Dir) || isUlOrOl(node)) || !hasOneChild(node)) return false;
   const Node* item = node->firstChild;
   if (!nodeIs(item, TagId::Li) || !item->implicit) return false;
-  retagElement(c.doc, node, TagId::Div);
-  addStyleProperty(c.doc, node, "margin-left: 2em");
-  stripOnlyChild(c.doc, node);
+  retagElement(c.cleaner, node, TagId::Div);
+  addStyleProperty(c.cleaner->lexer, node, "margin-left: 2em");
+  stripOnlyChild(c.cleaner, node);
   return true;
 }
 
@@ -68,7 +69,7 @@ bool collapseNestedList(Conversion& c, Node* list, Node** next) {
   if (!inner->tagDef || inner->tagDef != list->tagDef) return false;
   detachNode(inner);
   insertBefore(list, inner);
-  discardNode(c.doc, list);
+  discardNode(c.cleaner->lexer, list);
   *next = inner;
   Node* previous = inner->prev;
   if (!isUlOrOl(previous) || !nodeIsContainerStartTag(previous->lastChild)) return true;
@@ -87,7 +88,7 @@ bool collapseNestedList(Conversion& c, Node* list, Node** next) {
 // yet: that sibling's content is cleaned first, as the walk would have.
 Node* dropElement(Conversion& c, Node* node) {
   const bool hadContent = node->firstChild != nullptr;
-  Node* next = discardContainer(c.doc, node);
+  Node* next = discardContainer(c.cleaner, node);
   if (!hadContent && next) cleanChildren(c, next);
   return next;
 }
@@ -98,13 +99,13 @@ Node* dropElement(Conversion& c, Node* node) {
 bool centerToDiv(Conversion& c, Node* node, Node** next) {
   if (!nodeIs(node, TagId::Center)) return false;
   if (!c.dropFonts) {
-    retagElement(c.doc, node, TagId::Div);
-    addStyleProperty(c.doc, node, "text-align: center");
+    retagElement(c.cleaner, node, TagId::Div);
+    addStyleProperty(c.cleaner->lexer, node, "text-align: center");
     *next = node;
     return true;
   }
-  appendChild(node, newElement(c.doc, TagId::Br));
-  *next = discardContainer(c.doc, node);
+  appendChild(node, newElement(c.cleaner, TagId::Br));
+  *next = discardContainer(c.cleaner, node);
   return true;
 }
 
@@ -115,7 +116,7 @@ bool isStyleOrClass(const NodeAttribute* attribute) {
 
 // Moves the inner div's attributes other than style and class to the outer
 // one; an attribute of the same dictionary entry there is replaced in place.
-void moveDivAttributes(Document* doc, Node* inner, Node* outer) {
+void moveDivAttributes(Cleaner* cleaner, Node* inner, Node* outer) {
   NodeAttribute** link = &inner->attributes;
   while (NodeAttribute* attribute = *link) {
     if (isStyleOrClass(attribute)) {
@@ -131,7 +132,7 @@ void moveDivAttributes(Document* doc, Node* inner, Node* outer) {
       while (*target) target = &(*target)->next;
     if (NodeAttribute* replaced = *target) {
       attribute->next = replaced->next;
-      freeAttribute(doc, replaced);
+      freeAttribute(cleaner->lexer, replaced);
     }
     *target = attribute;
   }
@@ -144,19 +145,20 @@ bool mergeNestedDivs(Conversion& c, Node* node) {
   if (!nodeIs(inner, TagId::Div)) return false;
   if (c.mergeDivs == AutoBool::Auto) {
     if (findAttribute(node, AttributeId::Id) && findAttribute(inner, AttributeId::Id)) return false;
-    moveDivAttributes(c.doc, inner, node);
+    moveDivAttributes(c.cleaner, inner, node);
   }
-  mergeStyles(c.doc, inner, node);
-  stripOnlyChild(c.doc, node);
+  mergeStyles(c.cleaner->lexer, inner, node);
+  stripOnlyChild(c.cleaner, node);
   return true;
 }
 
 bool takesBlockStyle(const Node* node) {
-  return nodeHasModel(node, Block | ListItem | DefListItem | TableContent) &&
+  return nodeHasModel(node, ContentModelBit::Block | ContentModelBit::ListItem |
+                                ContentModelBit::DefListItem | ContentModelBit::TableContent) &&
          !nodeIs(node, TagId::Table) && !nodeIs(node, TagId::Tr) && !nodeIs(node, TagId::Li);
 }
 
-void alignToStyle(Document* doc, Node* node) {
+void alignToStyle(Cleaner* cleaner, Node* node) {
   NodeAttribute* align = findAttribute(node, AttributeId::Align);
   if (!align) return;
   if (align->value) {
@@ -164,36 +166,36 @@ void alignToStyle(Document* doc, Node* node) {
     const char* value = align->value;
     for (std::size_t i = 0; i < kAlignValueLimit && value[i]; ++i)
       text += char(toLowerAscii(static_cast<unsigned char>(value[i])));
-    addStyleProperty(doc, node, text.c_str());
+    addStyleProperty(cleaner->lexer, node, text.c_str());
   }
-  removeAttribute(doc, node, align);
+  removeAttribute(cleaner->lexer, node, align);
 }
 
 // Folds the only child into the node, which receives the declaration or,
 // for a font child, the font's declarations.
-void absorbOnlyChild(Document* doc, Node* node, const char* declaration) {
+void absorbOnlyChild(Cleaner* cleaner, Node* node, const char* declaration) {
   Node* child = node->firstChild;
-  mergeStyles(doc, child, node);
+  mergeStyles(cleaner->lexer, child, node);
   if (declaration)
-    addStyleProperty(doc, node, declaration);
+    addStyleProperty(cleaner->lexer, node, declaration);
   else
-    addFontStyles(doc, node, child);
-  stripOnlyChild(doc, node);
+    addFontStyles(cleaner, node, child);
+  stripOnlyChild(cleaner, node);
 }
 
 // Block elements take the alignment and the style of an only b, i or
 // font child. The alignment alone does not count as a conversion.
 bool blockStyle(Conversion& c, Node* node) {
   if (!takesBlockStyle(node)) return false;
-  if (!nodeIs(node, TagId::Caption)) alignToStyle(c.doc, node);
+  if (!nodeIs(node, TagId::Caption)) alignToStyle(c.cleaner, node);
   if (!hasOneChild(node)) return false;
   const Node* child = node->firstChild;
   if (nodeIs(child, TagId::B))
-    absorbOnlyChild(c.doc, node, "font-weight: bold");
+    absorbOnlyChild(c.cleaner, node, "font-weight: bold");
   else if (nodeIs(child, TagId::I))
-    absorbOnlyChild(c.doc, node, "font-style: italic");
+    absorbOnlyChild(c.cleaner, node, "font-style: italic");
   else if (nodeIs(child, TagId::Font))
-    absorbOnlyChild(c.doc, node, nullptr);
+    absorbOnlyChild(c.cleaner, node, nullptr);
   else
     return false;
   return true;
@@ -201,19 +203,20 @@ bool blockStyle(Conversion& c, Node* node) {
 
 // Inline elements and cells take the style of an only font child.
 bool inlineStyle(Conversion& c, Node* node) {
-  if (nodeIs(node, TagId::Font) || !nodeHasModel(node, Inline | Row) || !hasOneChild(node) ||
+  if (nodeIs(node, TagId::Font) ||
+      !nodeHasModel(node, ContentModelBit::Inline | ContentModelBit::Row) || !hasOneChild(node) ||
       !nodeIs(node->firstChild, TagId::Font))
     return false;
-  absorbOnlyChild(c.doc, node, nullptr);
+  absorbOnlyChild(c.cleaner, node, nullptr);
   return true;
 }
 
-void dropAttributesButStyle(Document* doc, Node* node) {
+void dropAttributesButStyle(Cleaner* cleaner, Node* node) {
   NodeAttribute* attribute = node->attributes;
   while (attribute) {
     NodeAttribute* next = attribute->next;
     if (!attribute->attrDef || attribute->attrDef->id != AttributeId::Style)
-      removeAttribute(doc, node, attribute);
+      removeAttribute(cleaner->lexer, node, attribute);
     attribute = next;
   }
 }
@@ -229,9 +232,9 @@ bool fontToSpan(Conversion& c, Node* node, Node** next) {
   }
   const Node* parent = node->parent;
   if (parent && hasOneChild(parent) && takesBlockStyle(parent)) return false;
-  addFontStyles(c.doc, node, node);
-  dropAttributesButStyle(c.doc, node);
-  retagElement(c.doc, node, TagId::Span);
+  addFontStyles(c.cleaner, node, node);
+  dropAttributesButStyle(c.cleaner, node);
+  retagElement(c.cleaner, node, TagId::Span);
   *next = node;
   return true;
 }
@@ -259,24 +262,24 @@ Node* cleanNode(Conversion& c, Node* node) {
   return current;
 }
 
-void stylesToClasses(Document* doc, Node* node) {
+void stylesToClasses(Cleaner* cleaner, Node* node) {
   for (; node; node = node->next) {
-    if (node->firstChild) stylesToClasses(doc, node->firstChild);
-    if (nodeIsElement(node)) styleToClass(doc, node);
+    if (node->firstChild) stylesToClasses(cleaner, node->firstChild);
+    if (nodeIsElement(node)) styleToClass(cleaner->lexer, node);
   }
 }
 
 }  // namespace
 
-void cleanPresentation(Document* doc) {
-  if (!doc || !doc->lexer) return;
-  Conversion c{doc, getOptionBool(doc, OptionId::DropFontTags),
-               getOptionInt(doc, OptionId::MergeDivs)};
+void cleanPresentation(Cleaner* cleaner) {
+  if (!cleaner || !cleaner->lexer) return;
+  Conversion c{cleaner, getOptionBool(cleaner->options, OptionId::DropFontTags),
+               getOptionAutoBool(cleaner->options, OptionId::MergeDivs)};
   // The root itself is no element, so no conversion applies to it.
-  cleanChildren(c, &doc->root);
-  if (!getOptionBool(doc, OptionId::Clean)) return;
-  stylesToClasses(doc, doc->root.firstChild);
-  createStyleElement(doc);
+  cleanChildren(c, &cleaner->tree->root);
+  if (!getOptionBool(cleaner->options, OptionId::Clean)) return;
+  stylesToClasses(cleaner, cleaner->tree->root.firstChild);
+  createStyleElement(cleaner);
 }
 
 }  // namespace quarv

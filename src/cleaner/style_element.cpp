@@ -2,17 +2,19 @@
 // colour attributes, appended to the head.
 #include <string>
 
+#include "base/advice_bits.h"
+#include "base/reporter.h"
+#include "cleaner/cleaner_context.h"
 #include "cleaner/node_edits.h"
-#include "cleaner/style_rules.h"
-#include "document/document.h"
+#include "config/option_store.h"
 #include "lexer/node_ops.h"
+#include "parser/style_rules.h"
 #include "parser/tree_ops.h"
 
 namespace quarv {
 namespace {
 
 // Layout advice: the body's colours had to become a style rule of their own.
-constexpr uint32_t kBodyColoursAdvice = 0x10;
 
 struct BodyDeclaration {
   AttributeId attribute;
@@ -47,7 +49,7 @@ bool hasBodyColours(const Node* body) {
 
 // The body rule; the attributes it takes are removed from the body. One
 // without a value gives no declaration.
-void writeBodyRule(Document* doc, Node* body, std::string& text) {
+void writeBodyRule(Cleaner* cleaner, Node* body, std::string& text) {
   std::string declarations;
   for (const BodyDeclaration& entry : kBodyDeclarations) {
     NodeAttribute* attribute = findAttribute(body, entry.attribute);
@@ -57,7 +59,7 @@ void writeBodyRule(Document* doc, Node* body, std::string& text) {
       declarations += attribute->value;
       declarations += entry.after;
     }
-    removeAttribute(doc, body, attribute);
+    removeAttribute(cleaner->lexer, body, attribute);
   }
   if (declarations.empty()) return;
   text += " body {\n";
@@ -65,7 +67,7 @@ void writeBodyRule(Document* doc, Node* body, std::string& text) {
   text += " }\n";
 }
 
-void writeLinkRules(Document* doc, Node* body, std::string& text) {
+void writeLinkRules(Cleaner* cleaner, Node* body, std::string& text) {
   for (const LinkRule& entry : kLinkRules) {
     NodeAttribute* attribute = findAttribute(body, entry.attribute);
     if (!attribute) continue;
@@ -75,12 +77,12 @@ void writeLinkRules(Document* doc, Node* body, std::string& text) {
       text += attribute->value;
       text += " }\n";
     }
-    removeAttribute(doc, body, attribute);
+    removeAttribute(cleaner->lexer, body, attribute);
   }
 }
 
 void writeGeneratedRules(const Lexer* lexer, std::string& text) {
-  const auto& rules = lexer->styleRules.rules;
+  const auto& rules = lexer->tree->styleRules.rules;
   for (auto rule = rules.rbegin(); rule != rules.rend(); ++rule) {
     text += ' ';
     text += rule->elementName;
@@ -94,28 +96,29 @@ void writeGeneratedRules(const Lexer* lexer, std::string& text) {
 
 }  // namespace
 
-void createStyleElement(Document* doc) {
-  Lexer* lexer = doc->lexer.get();
-  Node* body = findBody(&doc->root);
+void createStyleElement(Cleaner* cleaner) {
+  Lexer* lexer = cleaner->lexer;
+  Node* body = findBody(&cleaner->tree->root);
   const bool bodyColours = body && hasBodyColours(body);
-  if (lexer->styleRules.rules.empty()) {
+  if (lexer->tree->styleRules.rules.empty()) {
     if (!bodyColours) return;
-    doc->layoutAdvice |= kBodyColoursAdvice;
+    cleaner->reporter->addLayoutAdvice(LayoutAdviceBit::BodyColours);
   }
   // Without a head there is nowhere to publish the rules; the body keeps
   // its attributes then.
-  Node* head = findHead(&doc->root);
+  Node* head = findHead(&cleaner->tree->root);
   if (!head) return;
 
   std::string text;
   if (body) {
-    writeBodyRule(doc, body, text);
-    writeLinkRules(doc, body, text);
+    writeBodyRule(cleaner, body, text);
+    writeLinkRules(cleaner, body, text);
   }
   writeGeneratedRules(lexer, text);
 
-  Node* style = newElement(doc, TagId::Style);
-  if (!doc->lexer->isHtml5) addAttribute(doc, style, "type", "text/css");  // obsolete in HTML5
+  Node* style = newElement(cleaner, TagId::Style);
+  if (!cleaner->lexer->isHtml5)
+    addAttribute(cleaner->lexer, style, "type", "text/css");  // obsolete in HTML5
   appendChild(style, newLiteralTextNode(lexer, text.c_str()));
   appendChild(head, style);
 }

@@ -4,8 +4,9 @@
 
 #include "charsets/utf8.h"
 #include "cleaner/cleaner.h"
+#include "cleaner/cleaner_context.h"
+#include "config/option_store.h"
 #include "dictionaries/tag_def.h"
-#include "document/document.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {
@@ -48,7 +49,7 @@ uint32_t sequenceLength(unsigned char lead) {
 // whole sequence lies inside the text, and one that is kept is copied byte
 // for byte, so text that is not valid UTF-8 passes unchanged.
 void replaceInText(Lexer* lexer, Node* node, Replacement replace) {
-  char* bytes = lexer->buffer.data();
+  char* bytes = lexer->tree->text.data();
   uint32_t from = node->textStart;
   uint32_t to = node->textStart;
   const uint32_t end = node->textEnd;
@@ -73,7 +74,7 @@ void replaceInText(Lexer* lexer, Node* node, Replacement replace) {
 }
 
 bool parsedAsPre(const Node* node) {
-  return node->tagDef && node->tagDef->parse == parsePre;
+  return node->tagDef && node->tagDef->parse == ParseRoutine::Pre;
 }
 
 // Over node, its following siblings and all their descendants; only inside
@@ -88,9 +89,9 @@ void replaceInTree(Lexer* lexer, Node* node, Replacement replace, bool onlyInsid
   }
 }
 
-void replaceInDocument(Document* doc, Replacement replace, bool onlyInsidePre) {
-  if (doc && doc->lexer)
-    replaceInTree(doc->lexer.get(), doc->root.firstChild, replace, onlyInsidePre, false);
+void replaceInDocument(Cleaner* cleaner, Replacement replace, bool onlyInsidePre) {
+  if (cleaner && cleaner->lexer)
+    replaceInTree(cleaner->lexer, cleaner->tree->root.firstChild, replace, onlyInsidePre, false);
 }
 
 }  // namespace
@@ -99,16 +100,16 @@ void nbspToSpace(Lexer* lexer, Node* node) {
   replaceInTree(lexer, node, plainSpace, false, false);
 }
 
-void downgradeTypography(Document* doc) {
-  replaceInDocument(doc, asciiPunctuation, false);
+void downgradeTypography(Cleaner* cleaner) {
+  replaceInDocument(cleaner, asciiPunctuation, false);
 }
 
-void nbspToSpace(Document* doc) {
-  replaceInDocument(doc, plainSpace, false);
+void nbspToSpace(Cleaner* cleaner) {
+  replaceInDocument(cleaner, plainSpace, false);
 }
 
-void preNbspToSpace(Document* doc) {
-  replaceInDocument(doc, plainSpace, true);
+void preNbspToSpace(Cleaner* cleaner) {
+  replaceInDocument(cleaner, plainSpace, true);
 }
 
 }  // namespace quarv

@@ -6,9 +6,10 @@
 
 #include "base/string_helpers.h"
 #include "cleaner/cleaner.h"
+#include "cleaner/cleaner_context.h"
 #include "cleaner/node_edits.h"
 #include "cleaner/text_passes.h"
-#include "document/document.h"
+#include "config/option_store.h"
 #include "lexer/character_classes.h"
 #include "lexer/node_ops.h"
 #include "parser/tree_ops.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* kOfficeNamespace = "xmlns:o";
 
-void cleanWordSiblings(Document* doc, Node* node);
+void cleanWordSiblings(Cleaner* cleaner, Node* node);
 
 bool valueEqualsNoCase(const Node* node, AttributeId id, const char* text) {
   const char* value = attributeValue(node, id);
@@ -58,21 +59,21 @@ bool isWordAttribute(const Node* element, const NodeAttribute* attribute) {
 }
 
 // A class attribute without value is not Word's and stays.
-void purgeWordAttributes(Document* doc, Node* element) {
+void purgeWordAttributes(Cleaner* cleaner, Node* element) {
   NodeAttribute* attribute = element->attributes;
   while (attribute) {
     NodeAttribute* next = attribute->next;
-    if (isWordAttribute(element, attribute)) removeAttribute(doc, element, attribute);
+    if (isWordAttribute(element, attribute)) removeAttribute(cleaner->lexer, element, attribute);
     attribute = next;
   }
 }
 
 // Cleans the element's content, puts it in the element's place and frees
 // the element; returns the element's former next sibling.
-Node* unwrapElement(Document* doc, Node* element) {
-  if (element->firstChild) cleanWordSiblings(doc, element->firstChild);
+Node* unwrapElement(Cleaner* cleaner, Node* element) {
+  if (element->firstChild) cleanWordSiblings(cleaner, element->firstChild);
   Node* next = element->next;
-  discardContainer(doc, element);
+  discardContainer(cleaner, element);
   return next;
 }
 
@@ -81,10 +82,10 @@ bool hasNoMargins(const Node* node) {
          valueContainsNoCase(node, AttributeId::Style, "margin-bottom: 0");
 }
 
-bool holdsSingleSpace(const Document* doc, const Node* element) {
+bool holdsSingleSpace(const Cleaner* cleaner, const Node* element) {
   const Node* child = element->firstChild;
   if (!hasOneChild(element) || !nodeIsText(child)) return false;
-  const std::string_view text = nodeText(doc, child);
+  const std::string_view text = nodeText(cleaner, child);
   return text == " " || text == "\xC2\xA0";
 }
 
@@ -105,16 +106,16 @@ bool isParagraphMark(const Node* node) {
 // Paragraphs without top and bottom margins are lines of preformatted
 // text: the first becomes a pre that gathers the ones that follow it.
 // Returns the first sibling after the run.
-Node* gatherPreformatted(Document* doc, Node* p) {
-  coerceElement(doc, p, TagId::Pre, false, true);
-  purgeWordAttributes(doc, p);
-  if (p->firstChild) cleanWordSiblings(doc, p->firstChild);
+Node* gatherPreformatted(Cleaner* cleaner, Node* p) {
+  coerceElement(cleaner->lexer, p, TagId::Pre, false, true);
+  purgeWordAttributes(cleaner, p);
+  if (p->firstChild) cleanWordSiblings(cleaner, p->firstChild);
   while (hasNoMargins(p->next)) {
     Node* line = p->next;
     detachNode(line);
-    appendChild(p, newLineNode(doc->lexer.get()));
+    appendChild(p, newLineNode(cleaner->lexer));
     appendChild(p, line);
-    unwrapElement(doc, line);
+    unwrapElement(cleaner, line);
   }
   return p->next;
 }
@@ -122,28 +123,28 @@ Node* gatherPreformatted(Document* doc, Node* p) {
 // Items join a list only when nothing but white space lies between: content
 // left between them (a pre made of plain lines, unwrapped text) must not
 // end up after the items that followed it.
-bool continuesList(const Document* doc, const Node* list, const Node* p) {
+bool continuesList(const Cleaner* cleaner, const Node* list, const Node* p) {
   if (!list) return false;
   for (const Node* between = list->next; between != p; between = between->next) {
     if (!between || between->kind != NodeKind::Text) return false;
     for (uint32_t i = between->textStart; i < between->textEnd; ++i)
-      if (!isWhite(static_cast<unsigned char>(doc->lexer->buffer[i]))) return false;
+      if (!isWhite(static_cast<unsigned char>(cleaner->tree->text[i]))) return false;
   }
   return true;
 }
 
 // A list paragraph becomes an item of the current list, or of a new list
 // of its kind before it. Returns the list the item went to.
-Node* addListItem(Document* doc, Node* p, Node* list) {
+Node* addListItem(Cleaner* cleaner, Node* p, Node* list) {
   const TagId type =
       valueEqualsNoCase(p, AttributeId::Class, "MsoListNumber") ? TagId::Ol : TagId::Ul;
-  coerceElement(doc, p, TagId::Li, false, true);
-  if (!nodeIs(list, type) || !continuesList(doc, list, p)) {
-    list = newElement(doc, type);
+  coerceElement(cleaner->lexer, p, TagId::Li, false, true);
+  if (!nodeIs(list, type) || !continuesList(cleaner, list, p)) {
+    list = newElement(cleaner, type);
     insertBefore(p, list);
   }
-  purgeWordAttributes(doc, p);
-  if (p->firstChild) cleanWordSiblings(doc, p->firstChild);
+  purgeWordAttributes(cleaner, p);
+  if (p->firstChild) cleanWordSiblings(cleaner, p->firstChild);
   detachNode(p);
   appendChild(list, p);
   return list;
@@ -151,62 +152,63 @@ Node* addListItem(Document* doc, Node* p, Node* list) {
 
 // A Code paragraph becomes one line of the current pre, or of a new pre
 // before it. Returns the pre.
-Node* addCodeLine(Document* doc, Node* p, Node* list) {
-  Lexer* lexer = doc->lexer.get();
+Node* addCodeLine(Cleaner* cleaner, Node* p, Node* list) {
+  Lexer* lexer = cleaner->lexer;
   Node* newline = newLineNode(lexer);
   nbspToSpace(lexer, p->firstChild);
-  if (!nodeIs(list, TagId::Pre) || !continuesList(doc, list, p)) {
-    list = newElement(doc, TagId::Pre);
+  if (!nodeIs(list, TagId::Pre) || !continuesList(cleaner, list, p)) {
+    list = newElement(cleaner, TagId::Pre);
     insertBefore(p, list);
   }
   detachNode(p);
   appendChild(list, p);
-  unwrapElement(doc, p);
+  unwrapElement(cleaner, p);
   appendChild(list, newline);
   return list;
 }
 
 // Over node and its following siblings. `list` is the ul, ol or pre that
 // gathers consecutive converted paragraphs of this sibling list.
-void cleanWordSiblings(Document* doc, Node* node) {
+void cleanWordSiblings(Cleaner* cleaner, Node* node) {
   Node* list = nullptr;
   while (node) {
     if (nodeIs(node, TagId::Html)) {
       // Without the Office namespace only what precedes html is cleaned,
       // unless bare asks for everything.
-      if (!findAttributeByName(node, kOfficeNamespace) && !getOptionBool(doc, OptionId::Bare))
+      if (!findAttributeByName(node, kOfficeNamespace) &&
+          !getOptionBool(cleaner->options, OptionId::Bare))
         return;
-      freeAttributes(doc, node);
+      freeAttributes(cleaner->lexer, node);
     }
     if (hasNoMargins(node)) {
-      node = gatherPreformatted(doc, node);
+      node = gatherPreformatted(cleaner, node);
       if (!node) return;
     }
-    if (nodeHasModel(node, Block) && holdsSingleSpace(doc, node)) {
-      node = unwrapElement(doc, node);
+    if (nodeHasModel(node, ContentModelBit::Block) && holdsSingleSpace(cleaner, node)) {
+      node = unwrapElement(cleaner, node);
     } else if (nodeIs(node, TagId::Style) || nodeIs(node, TagId::Meta) ||
                node->kind == NodeKind::Comment || isFileList(node)) {
-      node = discardNode(doc, node);
+      node = discardNode(cleaner->lexer, node);
     } else if (nodeIs(node, TagId::Span) || nodeIs(node, TagId::Font)) {
-      node = unwrapElement(doc, node);
+      node = unwrapElement(cleaner, node);
     } else if (isParagraphMark(node)) {
-      node = discardContainer(doc, node);
+      node = discardContainer(cleaner, node);
     } else if (nodeIs(node, TagId::P) && !node->firstChild) {
-      node = trimEmptyElement(doc, node);
+      node = trimEmptyElement(cleaner->lexer, node);
     } else if (nodeIs(node, TagId::P) && isListParagraph(node)) {
       // The walk goes on with the paragraph's former next sibling; the
       // items already in the list were cleaned when they joined it.
       Node* after = node->next;
-      list = addListItem(doc, node, list);
+      list = addListItem(cleaner, node, list);
       node = after;
     } else if (nodeIs(node, TagId::P) && valueEqualsNoCase(node, AttributeId::Class, "Code")) {
       Node* after = node->next;
-      list = addCodeLine(doc, node, list);
+      list = addCodeLine(cleaner, node, list);
       node = after;
     } else {
       list = nullptr;
-      if (nodeIsElement(node)) purgeWordAttributes(doc, node);
-      if (node->firstChild) cleanWordSiblings(doc, node->firstChild);
+      if (nodeIsElement(node)) purgeWordAttributes(cleaner, node);
+      if (node->firstChild) cleanWordSiblings(cleaner, node->firstChild);
       node = node->next;
     }
   }
@@ -214,18 +216,18 @@ void cleanWordSiblings(Document* doc, Node* node) {
 
 }  // namespace
 
-bool isWord2000(const Document* doc) {
-  if (!doc) return false;
-  const Node* html = findHtml(&doc->root);
+bool isWord2000(const Cleaner* cleaner) {
+  if (!cleaner) return false;
+  const Node* html = findHtml(&cleaner->tree->root);
   if (findAttributeByName(html, kOfficeNamespace)) return true;
-  const Node* head = findHead(&doc->root);
+  const Node* head = findHead(&cleaner->tree->root);
   for (const Node* child = head ? head->firstChild : nullptr; child; child = child->next)
     if (isWordGenerator(child)) return true;
   return false;
 }
 
-void cleanWord2000(Document* doc) {
-  if (doc && doc->lexer) cleanWordSiblings(doc, doc->root.firstChild);
+void cleanWord2000(Cleaner* cleaner) {
+  if (cleaner && cleaner->lexer) cleanWordSiblings(cleaner, cleaner->tree->root.firstChild);
 }
 
 }  // namespace quarv

@@ -1,64 +1,60 @@
 #include "config/config_file.h"
+#include "config/option_store.h"
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/reporter.h"
 #include "charsets/encoding_names.h"
 #include "charsets/input_stream.h"
 #include "config/config_reader.h"
 #include "config/option_snapshot.h"
 #include "config/value_parsers.h"
-#include "document/document.h"
-#include "reporting/report.h"
 
 namespace quarv {
 namespace {
 
 constexpr std::size_t kOptionNameLimit = 63;
 
-void reportUnknownOption(Document* doc, const std::string& name) {
-  reportUnknownOption(doc, name.c_str());
-}
-
 // Reads the value of one "name:" line; the current character is the ":".
-void readSetting(Document* doc, const std::string& name) {
+void readSetting(OptionStore* store, const std::string& name) {
   const OptionDef* option = optionByName(name.c_str());
-  advance(doc);
+  advance(store);
   if (option) {
     if (option->parser)
-      option->parser(doc, option);
+      option->parser(store, option);
     else
-      reportMalformedArgument(doc, option);  // not settable by users
+      reportMalformedArgument(store, option);  // not settable by users
     return;
   }
-  if (doc->unknownOptionHandler) {
-    const std::string value = readNameValue(doc);
-    if (doc->unknownOptionHandler(name.c_str(), value.c_str())) return;
+  if (store->unknownOptionHandler) {
+    const std::string value = readNameValue(store);
+    if (store->unknownOptionHandler(name.c_str(), value.c_str())) return;
   }
-  reportUnknownOption(doc, name);
+  reportUnknownOption(store, name.c_str());
 }
 
 // Handles one line; the current character is its first.
-void readLine(Document* doc) {
-  const int32_t first = currentChar(doc);
+void readLine(OptionStore* store) {
+  const int32_t first = currentChar(store);
   if (first == '#' || first == '/') return;
   std::string name;
-  for (int32_t c = first; c != ':'; c = currentChar(doc)) {
+  for (int32_t c = first; c != ':'; c = currentChar(store)) {
     if (c == -1 || isLineEnd(c) || name.size() >= kOptionNameLimit) return;  // no setting
-    appendValueChar(doc, name, c);
-    advance(doc);
+    appendValueChar(store, name, c);
+    advance(store);
   }
-  readSetting(doc, name);
+  readSetting(store, name);
 }
 
 // Moves past the rest of the line and past every following line that begins
 // with white space or is empty: those continue the previous setting.
-void skipToNextSetting(Document* doc) {
-  while (currentChar(doc) != -1 && !isLineEnd(currentChar(doc))) advance(doc);
-  while (isLineEnd(currentChar(doc))) {
-    advance(doc);
-    if (!isWhiteChar(currentChar(doc))) break;
-    while (currentChar(doc) != -1 && !isLineEnd(currentChar(doc))) advance(doc);
+void skipToNextSetting(OptionStore* store) {
+  while (currentChar(store) != -1 && !isLineEnd(currentChar(store))) advance(store);
+  while (isLineEnd(currentChar(store))) {
+    advance(store);
+    if (!isWhiteChar(currentChar(store))) break;
+    while (currentChar(store) != -1 && !isLineEnd(currentChar(store))) advance(store);
   }
 }
 
@@ -71,40 +67,36 @@ std::string expandHome(const char* path) {
   return path;
 }
 
-int loadConfigFile(Document* doc, const char* path, const char* encodingName) {
-  if (!doc || !path) return kStatusInvalid;
+int loadConfigFile(OptionStore* store, const char* path, const char* encodingName) {
+  if (!store || !path) return kStatusInvalid;
   const std::string expanded = expandHome(path);
   std::FILE* file = std::fopen(expanded.c_str(), "r");
-  const int encoding = encodingName ? encodingByName(encodingName) : -1;
-  if (!file || encoding < 0) {
+  const std::optional<Encoding> encoding =
+      encodingName ? encodingByName(encodingName) : std::nullopt;
+  if (!file || !encoding) {
     if (file) std::fclose(file);
-    reportCannotOpen(doc, MessageLevel::Config, expanded.c_str());
+    reportCannotOpenConfig(store, expanded.c_str());
     return -1;
   }
-  InputStream* stream = newFileInputStream(doc, file, encoding);
-  const int status = readConfigStream(doc, stream);
+  InputStream* stream =
+      newFileInputStream(streamSetupFrom(*store, store->reporter), file, *encoding);
+  const int status = readConfigStream(store, stream);
   closeInputStream(stream);
   std::fclose(file);
   return status;
 }
 
-int readConfigStream(Document* doc, InputStream* stream) {
-  const uint32_t messagesBefore = doc->configErrorCount;
-  beginReading(doc, stream);
-  skipBlanks(doc);
-  while (currentChar(doc) != -1) {
-    readLine(doc);
-    skipToNextSetting(doc);
+int readConfigStream(OptionStore* store, InputStream* stream) {
+  const uint32_t messagesBefore = store->configErrors;
+  beginReading(store, stream);
+  skipBlanks(store);
+  while (currentChar(store) != -1) {
+    readLine(store);
+    skipToNextSetting(store);
   }
-  endReading(doc);
-  adjustOptions(doc);
-  return doc->configErrorCount > messagesBefore ? 1 : 0;
-}
-
-// Files are read raw: their bytes reach the option values unchanged, as on
-// the command line, instead of being taken for one single-byte encoding.
-int loadConfig(Document* doc, const char* path) {
-  return loadConfigFile(doc, path, "raw");
+  endReading(store);
+  adjustOptions(store);
+  return store->configErrors > messagesBefore ? 1 : 0;
 }
 
 }  // namespace quarv

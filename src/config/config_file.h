@@ -6,15 +6,15 @@
 
 namespace quarv {
 
-struct Document;
+struct OptionStore;
 struct InputStream;
 
 // -1 when the file cannot be opened or the encoding name is unknown; 1 when
 // reading it issued a configuration message; else 0.
-int loadConfigFile(Document* doc, const char* path, const char* encodingName);
+[[nodiscard]] int loadConfigFile(OptionStore* store, const char* path, const char* encodingName);
 // Reads the settings of an open stream: 1 when one issued a configuration
 // message, else 0.
-int readConfigStream(Document* doc, InputStream* stream);
+[[nodiscard]] int readConfigStream(OptionStore* store, InputStream* stream);
 // "~/x" becomes $HOME followed by "/x"; anything else is returned as it is.
 std::string expandHome(const char* path);
 

@@ -1,32 +1,32 @@
 #include "config/config_reader.h"
+#include "config/option_store.h"
 
 #include "charsets/encoding_names.h"
 #include "charsets/input_stream.h"
 #include "charsets/utf8.h"
-#include "document/document.h"
 
 namespace quarv {
 
-void beginReading(Document* doc, InputStream* stream) {
-  ConfigReader& reader = doc->config.reader;
+void beginReading(OptionStore* store, InputStream* stream) {
+  ConfigReader& reader = store->reader;
   reader.stream = stream;
   reader.c = stream ? readChar(stream) : -1;
 }
 
-void endReading(Document* doc) {
-  doc->config.reader = ConfigReader{};
+void endReading(OptionStore* store) {
+  store->reader = ConfigReader{};
 }
 
-int32_t currentChar(const Document* doc) {
-  return doc->config.reader.c;
+int32_t currentChar(const OptionStore* store) {
+  return store->reader.c;
 }
 
-InputStream* readerStream(const Document* doc) {
-  return doc->config.reader.stream;
+InputStream* readerStream(const OptionStore* store) {
+  return store->reader.stream;
 }
 
-void advance(Document* doc) {
-  ConfigReader& reader = doc->config.reader;
+void advance(OptionStore* store) {
+  ConfigReader& reader = store->reader;
   if (reader.c == -1) return;
   reader.c = reader.stream ? readChar(reader.stream) : -1;
 }
@@ -39,13 +39,13 @@ bool isLineEnd(int32_t c) {
   return c == '\r' || c == '\n' || c == '\f';
 }
 
-void skipBlanks(Document* doc) {
-  while (isWhiteChar(currentChar(doc)) && !isLineEnd(currentChar(doc))) advance(doc);
+void skipBlanks(OptionStore* store) {
+  while (isWhiteChar(currentChar(store)) && !isLineEnd(currentChar(store))) advance(store);
 }
 
-void appendValueChar(const Document* doc, std::string& value, int32_t c) {
-  const InputStream* stream = doc->config.reader.stream;
-  const bool raw = stream && stream->encoding == int(Encoding::Raw);
+void appendValueChar(const OptionStore* store, std::string& value, int32_t c) {
+  const InputStream* stream = store->reader.stream;
+  const bool raw = stream && stream->encoding == Encoding::Raw;
   if (c < 0x80 || (raw && c <= 0xFF)) {
     value.push_back(char(c));
     return;
@@ -55,39 +55,39 @@ void appendValueChar(const Document* doc, std::string& value, int32_t c) {
   value.append(bytes, std::size_t(end - bytes));
 }
 
-std::string readWord(Document* doc, std::size_t limit) {
+std::string readWord(OptionStore* store, std::size_t limit) {
   std::string word;
   for (std::size_t count = 0; count < limit; ++count) {
-    const int32_t c = currentChar(doc);
+    const int32_t c = currentChar(store);
     if (c == -1 || isWhiteChar(c)) break;
-    appendValueChar(doc, word, c);
-    advance(doc);
+    appendValueChar(store, word, c);
+    advance(store);
   }
   return word;
 }
 
-std::string readNameValue(Document* doc) {
+std::string readNameValue(OptionStore* store) {
   constexpr std::size_t kNameLimit = 8190;
-  skipBlanks(doc);
+  skipBlanks(store);
   int32_t quote = 0;
-  if (currentChar(doc) == '"' || currentChar(doc) == '\'') {
-    quote = currentChar(doc);
-    advance(doc);
+  if (currentChar(store) == '"' || currentChar(store) == '\'') {
+    quote = currentChar(store);
+    advance(store);
   }
   std::string name;
   bool started = false;
   for (std::size_t count = 0; count < kNameLimit; ++count) {
-    const int32_t c = currentChar(doc);
+    const int32_t c = currentChar(store);
     if (c == -1 || isLineEnd(c) || c == quote) break;
     if (isWhiteChar(c)) {
       if (started) name.push_back(' ');
     } else {
       started = true;
-      appendValueChar(doc, name, c);
+      appendValueChar(store, name, c);
     }
-    advance(doc);
+    advance(store);
   }
-  if (quote && currentChar(doc) == quote) advance(doc);
+  if (quote && currentChar(store) == quote) advance(store);
   return name;
 }
 

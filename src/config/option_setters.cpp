@@ -1,30 +1,26 @@
 // Setting options by name and by encoding word, as the command line and
 // embedding programs do.
+#include "base/reporter.h"
 #include "charsets/encoding_names.h"
+#include "config/option_store.h"
 #include "config/value_parsers.h"
-#include "document/document.h"
-#include "reporting/report.h"
 
 namespace quarv {
 
-bool setOptionByName(Document* doc, const char* name, const char* value) {
-  if (!doc) return false;
-  if (const OptionDef* option = optionByName(name)) return setOptionValue(doc, option->id, value);
-  if (doc->unknownOptionHandler && doc->unknownOptionHandler(name, value)) return true;
-  reportUnknownOption(doc, name);
+bool setOptionByName(OptionStore* store, const char* name, const char* value) {
+  if (!store) return false;
+  if (const OptionDef* option = optionByName(name)) return setOptionValue(store, option->id, value);
+  if (store->unknownOptionHandler && store->unknownOptionHandler(name, value)) return true;
+  reportUnknownOption(store, name);
   return false;
 }
 
-int setCharEncoding(Document* doc, const char* name) {
-  if (!doc) return kStatusInvalid;
-  const int code = name ? encodingByName(name) : -1;
-  if (code >= 0 && setEncodings(doc, uint32_t(code))) return 0;
-  reportMalformedArgument(doc, optionById(OptionId::CharEncoding));
+int setCharEncoding(OptionStore* store, const char* name) {
+  if (!store) return kStatusInvalid;
+  const std::optional<Encoding> code = name ? encodingByName(name) : std::nullopt;
+  if (code && setEncodings(store, *code)) return 0;
+  reportMalformedArgument(store, optionById(OptionId::CharEncoding));
   return kStatusInvalid;
-}
-
-void setUnknownOptionHandler(Document* doc, UnknownOptionHandler handler) {
-  if (doc) doc->unknownOptionHandler = handler;
 }
 
 }  // namespace quarv

@@ -1,77 +1,72 @@
 #include "config/option_snapshot.h"
+#include "config/option_store.h"
 
 #include "charsets/encoding_names.h"
 #include "config/value_parsers.h"
-#include "document/document.h"
 
 namespace quarv {
 namespace {
 
 constexpr uint32_t kNoWrap = 2147483647;
 
-bool isOn(const Document* doc, OptionId id) {
-  return getOptionBool(doc, id);
-}
-
-bool isUtf16(uint32_t encoding) {
-  return encoding == uint32_t(Encoding::Utf16le) || encoding == uint32_t(Encoding::Utf16be) ||
-         encoding == uint32_t(Encoding::Utf16);
+bool isOn(const OptionStore* store, OptionId id) {
+  return getOptionBool(store, id);
 }
 
 }  // namespace
 
-void adjustOptions(Document* doc) {
-  if (isOn(doc, OptionId::EncloseBlockText)) setOptionBool(doc, OptionId::EncloseText, true);
-  if (getOptionInt(doc, OptionId::Indent) == AutoBool::No)
-    setOptionInt(doc, OptionId::IndentSpaces, 0);
-  if (getOptionInt(doc, OptionId::Wrap) == 0) setOptionInt(doc, OptionId::Wrap, kNoWrap);
-  if (isOn(doc, OptionId::Word2000)) {
-    doc->config.declaredTagKinds |= DeclaredInline;
-    declareTag(doc, DeclaredInline, "o:p");
+void adjustOptions(OptionStore* store) {
+  if (isOn(store, OptionId::EncloseBlockText)) setOptionBool(store, OptionId::EncloseText, true);
+  if (getOptionAutoBool(store, OptionId::Indent) == AutoBool::No)
+    setOptionInt(store, OptionId::IndentSpaces, 0);
+  if (getOptionInt(store, OptionId::Wrap) == 0) setOptionInt(store, OptionId::Wrap, kNoWrap);
+  if (isOn(store, OptionId::Word2000)) {
+    store->declaredTagKinds |= DeclaredTagKind::Inline;
+    declareTag(store, DeclaredTagKind::Inline, "o:p");
   }
-  if (isOn(doc, OptionId::InputXml)) setOptionBool(doc, OptionId::OutputXhtml, false);
-  if (isOn(doc, OptionId::OutputXhtml)) {
-    setOptionBool(doc, OptionId::OutputXml, true);
-    setOptionBool(doc, OptionId::UppercaseTags, false);
-    setOptionBool(doc, OptionId::UppercaseAttributes, false);
+  if (isOn(store, OptionId::InputXml)) setOptionBool(store, OptionId::OutputXhtml, false);
+  if (isOn(store, OptionId::OutputXhtml)) {
+    setOptionBool(store, OptionId::OutputXml, true);
+    setOptionBool(store, OptionId::UppercaseTags, false);
+    setOptionBool(store, OptionId::UppercaseAttributes, false);
   }
-  if (isOn(doc, OptionId::InputXml)) {
-    setOptionBool(doc, OptionId::OutputXml, true);
-    setOptionBool(doc, OptionId::AssumeXmlProcins, true);
+  if (isOn(store, OptionId::InputXml)) {
+    setOptionBool(store, OptionId::OutputXml, true);
+    setOptionBool(store, OptionId::AssumeXmlProcins, true);
   }
-  if (isOn(doc, OptionId::OutputXml)) {
-    setOptionBool(doc, OptionId::QuoteAmpersand, true);
-    setOptionBool(doc, OptionId::HideEndtags, false);
+  if (isOn(store, OptionId::OutputXml)) {
+    setOptionBool(store, OptionId::QuoteAmpersand, true);
+    setOptionBool(store, OptionId::HideEndtags, false);
   }
-  adjustForOutputEncoding(doc);
+  adjustForOutputEncoding(store);
 }
 
-void adjustForOutputEncoding(Document* doc) {
-  if (!isOn(doc, OptionId::OutputXml)) return;
-  const uint32_t output = getOptionInt(doc, OptionId::OutputEncoding);
-  const bool declarationImplied = output == uint32_t(Encoding::Raw) ||
-                                  output == uint32_t(Encoding::Ascii) ||
-                                  output == uint32_t(Encoding::Utf8) || isUtf16(output);
-  if (!declarationImplied) setOptionBool(doc, OptionId::AddXmlDecl, true);
-  if (isUtf16(output)) setOptionInt(doc, OptionId::OutputBom, AutoBool::Yes);
+void adjustForOutputEncoding(OptionStore* store) {
+  if (!isOn(store, OptionId::OutputXml)) return;
+  const Encoding output = getOptionEncoding(store, OptionId::OutputEncoding);
+  const bool declarationImplied = output == Encoding::Raw || output == Encoding::Ascii ||
+                                  output == Encoding::Utf8 || isUtf16Encoding(output);
+  if (!declarationImplied) setOptionBool(store, OptionId::AddXmlDecl, true);
+  if (isUtf16Encoding(output)) setOptionAutoBool(store, OptionId::OutputBom, AutoBool::Yes);
 }
 
-void takeSnapshot(Document* doc) {
-  adjustOptions(doc);
-  doc->config.snapshot = doc->config.values;
-  doc->config.hasSnapshot = true;
+void takeSnapshot(OptionStore* store) {
+  adjustOptions(store);
+  store->snapshot = store->values;
+  store->hasSnapshot = true;
 }
 
-void restoreSnapshot(Document* doc) {
-  if (!doc->config.hasSnapshot) return;
-  doc->config.values = doc->config.snapshot;
-  removeDeclaredTags(doc, DeclaredEmpty | DeclaredInline | DeclaredBlock | DeclaredPre);
+void restoreSnapshot(OptionStore* store) {
+  if (!store->hasSnapshot) return;
+  store->values = store->snapshot;
+  removeDeclaredTags(store, DeclaredTagKind::All);
   static constexpr OptionId kTagLists[] = {OptionId::NewInlineTags, OptionId::NewBlocklevelTags,
                                            OptionId::NewEmptyTags, OptionId::NewPreTags};
   for (OptionId id : kTagLists) {
-    if (const char* names = getOptionString(doc, id)) {
+    if (const char* names = getOptionString(store, id)) {
       const std::string copy = names;
-      setOptionValue(doc, id, copy.c_str());
+      // The names were accepted when first set, so they are accepted again.
+      (void)setOptionValue(store, id, copy.c_str());
     }
   }
 }

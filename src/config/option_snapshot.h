@@ -4,16 +4,16 @@
 
 namespace quarv {
 
-struct Document;
+struct OptionStore;
 
-void adjustOptions(Document* doc);
+void adjustOptions(OptionStore* store);
 // The part of adjustOptions that follows from output-encoding, run again
 // when a document's declaration changes that encoding.
-void adjustForOutputEncoding(Document* doc);
+void adjustForOutputEncoding(OptionStore* store);
 // adjustOptions, then a copy of every value into the snapshot.
-void takeSnapshot(Document* doc);
+void takeSnapshot(OptionStore* store);
 // Every value back from the snapshot; the user-declared tags are declared
 // again from the tag-list options.
-void restoreSnapshot(Document* doc);
+void restoreSnapshot(OptionStore* store);
 
 }  // namespace quarv

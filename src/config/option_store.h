@@ -8,11 +8,26 @@
 #include <optional>
 #include <string>
 
+#include "charsets/encoding.h"
+#include "charsets/input_stream.h"
 #include "config/option_table.h"
+#include "quarv/quarv.h"
 
 namespace quarv {
 
 struct InputStream;
+class Reporter;
+
+// Where the tag-list options declare their tags: the tag dictionary of the
+// document the options belong to.
+class TagDeclarations {
+ public:
+  virtual void declareTag(uint32_t kind, const char* name) = 0;
+  virtual void removeDeclaredTags(uint32_t kinds) = 0;
+
+ protected:
+  ~TagDeclarations() = default;
+};
 
 // One option's value: a number for Integer and Boolean options, an optional
 // owned string for String options.
@@ -29,12 +44,13 @@ struct ConfigReader {
 };
 
 // Kinds of user-declared tags, as bits of OptionStore::declaredTagKinds.
-enum DeclaredTagKind : uint32_t {
-  DeclaredEmpty = 1,
-  DeclaredInline = 2,
-  DeclaredBlock = 4,
-  DeclaredPre = 8,
-};
+namespace DeclaredTagKind {
+inline constexpr uint32_t Empty = 1;
+inline constexpr uint32_t Inline = 2;
+inline constexpr uint32_t Block = 4;
+inline constexpr uint32_t Pre = 8;
+inline constexpr uint32_t All = Empty | Inline | Block | Pre;
+}  // namespace DeclaredTagKind
 
 // The declared-tag kind whose names a tag-list option holds, or 0.
 uint32_t declaredTagKindOf(OptionId id);
@@ -50,22 +66,53 @@ struct OptionStore {
   bool userInputEncoding = false;
   bool userOutputEncoding = false;
   ConfigReader reader;
+
+  Reporter* reporter = nullptr;     // problems with names and values; may be null
+  TagDeclarations* tags = nullptr;  // may be null: tag lists are then only stored
+  UnknownOptionHandler unknownOptionHandler = nullptr;
+  uint32_t configErrors = 0;  // configuration problems reported so far
 };
 
-// Accessors; each tolerates a null document.
-uint32_t getOptionInt(const Document* doc, OptionId id);
-bool getOptionBool(const Document* doc, OptionId id);
-const char* getOptionString(const Document* doc, OptionId id);
-const char* getOptionPickText(const Document* doc, OptionId id);
-const char* getOptionEncodingName(const Document* doc, OptionId id);
-bool setOptionInt(Document* doc, OptionId id, uint32_t value);
-bool setOptionBool(Document* doc, OptionId id, bool value);
-bool setOptionString(Document* doc, OptionId id, const char* text);
-bool resetOption(Document* doc, OptionId id);
-bool resetAllOptions(Document* doc);
+// Readers of one store, for the stages that are handed the options alone.
+uint32_t getOptionInt(const OptionStore& store, OptionId id);
+bool getOptionBool(const OptionStore& store, OptionId id);
+const char* getOptionString(const OptionStore& store, OptionId id);
 
-// Store lifecycle, used by the Document.
-void initOptionStore(Document* doc);
-void releaseOptionStore(Document* doc);
+// The configuration problems, counted in the store and reported.
+void reportUnknownOption(OptionStore* store, const char* name);
+void reportMalformedOption(OptionStore* store, const char* name);
+void reportCannotOpenConfig(OptionStore* store, const char* path);
+void declareTag(OptionStore* store, uint32_t kind, const char* name);
+// Setting options by name and by encoding word, as the command line and
+// embedding programs do.
+bool setOptionByName(OptionStore* store, const char* name, const char* value);
+int setCharEncoding(OptionStore* store, const char* name);
+void removeDeclaredTags(OptionStore* store, uint32_t kinds);
+
+// The settings these options give an input stream whose reports go to
+// reporter.
+StreamSetup streamSetupFrom(const OptionStore& store, Reporter* reporter);
+
+// Accessors; each tolerates a null store.
+uint32_t getOptionInt(const OptionStore* store, OptionId id);
+bool getOptionBool(const OptionStore* store, OptionId id);
+const char* getOptionString(const OptionStore* store, OptionId id);
+const char* getOptionPickText(const OptionStore* store, OptionId id);
+const char* getOptionEncodingName(const OptionStore* store, OptionId id);
+// The encoding options keep their codes as numbers; these convert.
+Encoding getOptionEncoding(const OptionStore* store, OptionId id);
+bool setOptionEncoding(OptionStore* store, OptionId id, Encoding encoding);
+// The same for the three-valued options.
+AutoBool getOptionAutoBool(const OptionStore* store, OptionId id);
+bool setOptionAutoBool(OptionStore* store, OptionId id, AutoBool value);
+bool setOptionInt(OptionStore* store, OptionId id, uint32_t value);
+bool setOptionBool(OptionStore* store, OptionId id, bool value);
+bool setOptionString(OptionStore* store, OptionId id, const char* text);
+bool resetOption(OptionStore* store, OptionId id);
+bool resetAllOptions(OptionStore* store);
+
+// Store lifecycle.
+void initOptionStore(OptionStore* store);
+void releaseOptionStore(OptionStore* store);
 
 }  // namespace quarv

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
+#include "config/auto_bool.h"
+
 namespace quarv {
 
-struct Document;
+struct OptionStore;
 struct OptionDef;
 
 // Option ids are the records' positions in the table.
@@ -108,7 +110,7 @@ enum class OptionType : uint32_t { String, Integer, Boolean };
 
 // Reads a value for the option from the document's configuration reader and
 // stores it; true when the value was accepted.
-using ValueParser = bool (*)(Document* doc, const OptionDef* option);
+using ValueParser = bool (*)(OptionStore* store, const OptionDef* option);
 
 struct OptionDef {
   OptionId id;
@@ -130,9 +132,6 @@ extern const char* const kNewlinePicks[];
 extern const char* const kDoctypePicks[];
 extern const char* const kRepeatedAttributesPicks[];
 extern const char* const kAccessibilityPicks[];
-
-// Values of the three-valued options.
-enum AutoBool : uint32_t { No = 0, Yes = 1, Auto = 2 };
 
 // The table itself, for code that needs to walk it.
 const OptionDef* optionTable();

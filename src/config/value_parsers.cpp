@@ -1,16 +1,16 @@
 #include "config/value_parsers.h"
+#include "config/option_store.h"
 
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "base/reporter.h"
 #include "base/string_helpers.h"
 #include "base/text_buffer.h"
 #include "charsets/encoding_names.h"
 #include "charsets/input_stream.h"
 #include "config/config_reader.h"
-#include "document/document.h"
-#include "reporting/report.h"
 
 namespace quarv {
 namespace {
@@ -21,17 +21,17 @@ constexpr std::size_t kStringWordLimit = 1022;
 constexpr std::size_t kDoctypeWordLimit = 31;
 constexpr std::size_t kRepeatedAttributesWordLimit = 63;
 
-bool reject(Document* doc, const OptionDef* option) {
-  reportMalformedArgument(doc, option);
+bool reject(OptionStore* store, const OptionDef* option) {
+  reportMalformedArgument(store, option);
   return false;
 }
 
 // The first character decides: t, y, 1 for yes; f, n, 0 for no; a for auto
 // where allowed. The rest of the word is never examined.
-bool parseFlag(Document* doc, const OptionDef* option, bool allowAuto) {
-  skipBlanks(doc);
+bool parseFlag(OptionStore* store, const OptionDef* option, bool allowAuto) {
+  skipBlanks(store);
   uint32_t value;
-  switch (currentChar(doc)) {
+  switch (currentChar(store)) {
     case 't':
     case 'T':
     case 'y':
@@ -48,97 +48,97 @@ bool parseFlag(Document* doc, const OptionDef* option, bool allowAuto) {
       break;
     case 'a':
     case 'A':
-      if (!allowAuto) return reject(doc, option);
-      value = AutoBool::Auto;
+      if (!allowAuto) return reject(store, option);
+      value = uint32_t(AutoBool::Auto);
       break;
     default:
-      return reject(doc, option);
+      return reject(store, option);
   }
-  advance(doc);
-  setOptionInt(doc, option->id, value);
+  advance(store);
+  setOptionInt(store, option->id, value);
   return true;
 }
 
 }  // namespace
 
-void reportMalformedArgument(Document* doc, const OptionDef* option) {
-  reportMalformedOption(doc, option ? option->name : nullptr);
+void reportMalformedArgument(OptionStore* store, const OptionDef* option) {
+  reportMalformedOption(store, option ? option->name : nullptr);
 }
 
-bool parseIntOption(Document* doc, const OptionDef* option) {
-  skipBlanks(doc);
+bool parseIntOption(OptionStore* store, const OptionDef* option) {
+  skipBlanks(store);
   uint32_t number = 0;
   bool digits = false;
-  for (int32_t c = currentChar(doc); c >= '0' && c <= '9'; c = currentChar(doc)) {
+  for (int32_t c = currentChar(store); c >= '0' && c <= '9'; c = currentChar(store)) {
     number = number * 10 + uint32_t(c - '0');
     digits = true;
-    advance(doc);
+    advance(store);
   }
-  if (!digits) return reject(doc, option);
-  setOptionInt(doc, option->id, number);
+  if (!digits) return reject(store, option);
+  setOptionInt(store, option->id, number);
   return true;
 }
 
-bool parseBoolOption(Document* doc, const OptionDef* option) {
-  return parseFlag(doc, option, false);
+bool parseBoolOption(OptionStore* store, const OptionDef* option) {
+  return parseFlag(store, option, false);
 }
 
-bool parseAutoBoolOption(Document* doc, const OptionDef* option) {
-  return parseFlag(doc, option, true);
+bool parseAutoBoolOption(OptionStore* store, const OptionDef* option) {
+  return parseFlag(store, option, true);
 }
 
-bool parseNewlineOption(Document* doc, const OptionDef* option) {
-  skipBlanks(doc);
-  const std::string word = readWord(doc, kNewlineWordLimit);
+bool parseNewlineOption(OptionStore* store, const OptionDef* option) {
+  skipBlanks(store);
+  const std::string word = readWord(store, kNewlineWordLimit);
   static constexpr std::string_view kNames[] = {"lf", "crlf", "cr"};
   for (uint32_t code = 0; code < std::size(kNames); ++code) {
     if (equalsNoCase(word, kNames[code])) {
-      setOptionInt(doc, option->id, code);
+      setOptionInt(store, option->id, code);
       return true;
     }
   }
-  return reject(doc, option);
+  return reject(store, option);
 }
 
-bool parseEncodingOption(Document* doc, const OptionDef* option) {
-  skipBlanks(doc);
-  const int code = encodingByName(readWord(doc, kEncodingWordLimit));
-  if (code < 0) return reject(doc, option);
+bool parseEncodingOption(OptionStore* store, const OptionDef* option) {
+  skipBlanks(store);
+  const std::optional<Encoding> code = encodingByName(readWord(store, kEncodingWordLimit));
+  if (!code) return reject(store, option);
   if (option->id == OptionId::CharEncoding) {
-    setEncodings(doc, uint32_t(code));
+    setEncodings(store, *code);
   } else {
-    setOptionInt(doc, option->id, uint32_t(code));
+    setOptionEncoding(store, option->id, *code);
     if (option->id == OptionId::InputEncoding)
-      doc->config.userInputEncoding = true;
+      store->userInputEncoding = true;
     else
-      doc->config.userOutputEncoding = true;
+      store->userOutputEncoding = true;
   }
   return true;
 }
 
-bool parseStringOption(Document* doc, const OptionDef* option) {
-  skipBlanks(doc);
-  const std::string word = readWord(doc, kStringWordLimit);
-  if (word.empty()) return reject(doc, option);
-  setOptionString(doc, option->id, word.c_str());
+bool parseStringOption(OptionStore* store, const OptionDef* option) {
+  skipBlanks(store);
+  const std::string word = readWord(store, kStringWordLimit);
+  if (word.empty()) return reject(store, option);
+  setOptionString(store, option->id, word.c_str());
   return true;
 }
 
-bool parseNameOption(Document* doc, const OptionDef* option) {
-  const std::string name = readNameValue(doc);
-  setOptionString(doc, option->id, name.c_str());
+bool parseNameOption(OptionStore* store, const OptionDef* option) {
+  const std::string name = readNameValue(store);
+  setOptionString(store, option->id, name.c_str());
   return true;
 }
 
-bool parseDoctypeOption(Document* doc, const OptionDef* option) {
-  skipBlanks(doc);
-  if (currentChar(doc) == '"' || currentChar(doc) == '\'') {
-    const std::string text = readNameValue(doc);
-    setOptionString(doc, OptionId::Doctype, text.c_str());
-    setOptionInt(doc, OptionId::DoctypeMode, 4);
+bool parseDoctypeOption(OptionStore* store, const OptionDef* option) {
+  skipBlanks(store);
+  if (currentChar(store) == '"' || currentChar(store) == '\'') {
+    const std::string text = readNameValue(store);
+    setOptionString(store, OptionId::Doctype, text.c_str());
+    setOptionInt(store, OptionId::DoctypeMode, 4);
     return true;
   }
-  const std::string word = readWord(doc, kDoctypeWordLimit);
+  const std::string word = readWord(store, kDoctypeWordLimit);
   struct Keyword {
     std::string_view word;
     uint32_t mode;
@@ -147,59 +147,60 @@ bool parseDoctypeOption(Document* doc, const OptionDef* option) {
       {"auto", 1}, {"omit", 0}, {"strict", 2}, {"loose", 3}, {"transitional", 3}};
   for (const Keyword& keyword : kKeywords) {
     if (equalsNoCase(word, keyword.word)) {
-      setOptionInt(doc, OptionId::DoctypeMode, keyword.mode);
+      setOptionInt(store, OptionId::DoctypeMode, keyword.mode);
       return true;
     }
   }
-  return reject(doc, option);
+  return reject(store, option);
 }
 
-bool parseRepeatedAttributesOption(Document* doc, const OptionDef* option) {
-  skipBlanks(doc);
-  const std::string word = readWord(doc, kRepeatedAttributesWordLimit);
-  if (equalsNoCase(word, "keep-first")) return setOptionInt(doc, option->id, 0);
-  if (equalsNoCase(word, "keep-last")) return setOptionInt(doc, option->id, 1);
-  return reject(doc, option);
+bool parseRepeatedAttributesOption(OptionStore* store, const OptionDef* option) {
+  skipBlanks(store);
+  const std::string word = readWord(store, kRepeatedAttributesWordLimit);
+  if (equalsNoCase(word, "keep-first")) return setOptionInt(store, option->id, 0);
+  if (equalsNoCase(word, "keep-last")) return setOptionInt(store, option->id, 1);
+  return reject(store, option);
 }
 
-bool setEncodings(Document* doc, uint32_t code) {
-  if (!doc || code >= uint32_t(Encoding::Count)) return false;
-  uint32_t input = code;
-  uint32_t output = code;
-  switch (Encoding(code)) {
+bool setEncodings(OptionStore* store, Encoding code) {
+  if (!store || code >= Encoding::Count) return false;
+  Encoding input = code;
+  Encoding output = code;
+  switch (code) {
     case Encoding::Ascii:
-      input = uint32_t(Encoding::Latin1);
+      input = Encoding::Latin1;
       [[fallthrough]];
     case Encoding::Latin0:
     case Encoding::Mac:
     case Encoding::Win1252:
     case Encoding::Ibm858:
-      output = uint32_t(Encoding::Ascii);
+      output = Encoding::Ascii;
       break;
     default:
       break;
   }
-  setOptionInt(doc, OptionId::CharEncoding, code);
-  setOptionInt(doc, OptionId::InputEncoding, input);
-  setOptionInt(doc, OptionId::OutputEncoding, output);
-  doc->config.userInputEncoding = doc->config.userOutputEncoding = true;
+  setOptionEncoding(store, OptionId::CharEncoding, code);
+  setOptionEncoding(store, OptionId::InputEncoding, input);
+  setOptionEncoding(store, OptionId::OutputEncoding, output);
+  store->userInputEncoding = store->userOutputEncoding = true;
   return true;
 }
 
-bool setOptionValue(Document* doc, OptionId id, const char* text) {
+bool setOptionValue(OptionStore* store, OptionId id, const char* text) {
   const OptionDef* option = optionById(id);
-  if (!doc) return false;
+  if (!store) return false;
   // An option without a parser cannot be set by users; say so rather than
   // accepting the value silently.
-  if (!option || !text || !option->parser) return reject(doc, option);
+  if (!option || !text || !option->parser) return reject(store, option);
   // The text is read through a stream like a configuration file line. Raw
   // decoding keeps every byte of it, so file names stay as they were given.
   TextBuffer buffer;
   initTextBuffer(&buffer, text, uint32_t(std::strlen(text) + 1));
-  InputStream* stream = newBufferInputStream(doc, &buffer, int(Encoding::Raw));
-  beginReading(doc, stream);
-  const bool accepted = option->parser(doc, option);
-  endReading(doc);
+  InputStream* stream =
+      newBufferInputStream(streamSetupFrom(*store, store->reporter), &buffer, Encoding::Raw);
+  beginReading(store, stream);
+  const bool accepted = option->parser(store, option);
+  endReading(store);
   closeInputStream(stream);
   return accepted;
 }

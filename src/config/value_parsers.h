@@ -5,28 +5,29 @@
 
 #include <cstdint>
 
+#include "charsets/encoding.h"
 #include "config/option_table.h"
 
 namespace quarv {
 
-bool parseIntOption(Document* doc, const OptionDef* option);
-bool parseBoolOption(Document* doc, const OptionDef* option);
-bool parseAutoBoolOption(Document* doc, const OptionDef* option);
-bool parseNewlineOption(Document* doc, const OptionDef* option);
-bool parseEncodingOption(Document* doc, const OptionDef* option);
-bool parseStringOption(Document* doc, const OptionDef* option);
-bool parseNameOption(Document* doc, const OptionDef* option);
-bool parseDoctypeOption(Document* doc, const OptionDef* option);
-bool parseRepeatedAttributesOption(Document* doc, const OptionDef* option);
-bool parseCssPrefixOption(Document* doc, const OptionDef* option);
-bool parseTagNamesOption(Document* doc, const OptionDef* option);
+bool parseIntOption(OptionStore* store, const OptionDef* option);
+bool parseBoolOption(OptionStore* store, const OptionDef* option);
+bool parseAutoBoolOption(OptionStore* store, const OptionDef* option);
+bool parseNewlineOption(OptionStore* store, const OptionDef* option);
+bool parseEncodingOption(OptionStore* store, const OptionDef* option);
+bool parseStringOption(OptionStore* store, const OptionDef* option);
+bool parseNameOption(OptionStore* store, const OptionDef* option);
+bool parseDoctypeOption(OptionStore* store, const OptionDef* option);
+bool parseRepeatedAttributesOption(OptionStore* store, const OptionDef* option);
+bool parseCssPrefixOption(OptionStore* store, const OptionDef* option);
+bool parseTagNamesOption(OptionStore* store, const OptionDef* option);
 
 // Parses text with the option's parser; false when it is rejected.
-bool setOptionValue(Document* doc, OptionId id, const char* text);
+[[nodiscard]] bool setOptionValue(OptionStore* store, OptionId id, const char* text);
 // Sets char-encoding and the input and output encodings it implies; false
 // for a code outside the fourteen encodings.
-bool setEncodings(Document* doc, uint32_t code);
+bool setEncodings(OptionStore* store, Encoding code);
 
-void reportMalformedArgument(Document* doc, const OptionDef* option);
+void reportMalformedArgument(OptionStore* store, const OptionDef* option);
 
 }  // namespace quarv

@@ -10,10 +10,7 @@
 #include "dictionaries/html5_attributes.h"
 #include "dictionaries/tag_def.h"
 #include "dictionaries/tag_hash.h"
-#include "document/document.h"
-#include "document/html5_mode.h"
-#include "lexer/lexer.h"
-#include "lexer/node.h"
+#include "tree/node.h"
 
 namespace quarv {
 
@@ -57,24 +54,23 @@ const AttributeVersion* attributeListOf(const Node* element) {
 
 }  // namespace
 
-void initAttributeDictionary(Document* doc) {
-  if (doc) doc->attributeDictionary = AttributeDictionary{};
+void initAttributeDictionary(AttributeDictionary* dictionary) {
+  if (dictionary) *dictionary = AttributeDictionary{};
 }
 
-void freeAttributeDictionary(Document* doc) {
-  if (doc) doc->attributeDictionary = AttributeDictionary{};
+void freeAttributeDictionary(AttributeDictionary* dictionary) {
+  if (dictionary) *dictionary = AttributeDictionary{};
 }
 
-const AttributeDef* lookupAttribute(Document* doc, const char* name) {
+const AttributeDef* lookupAttribute(AttributeDictionary* dictionary, const char* name) {
   if (!name) return nullptr;
-  if (!doc) return scanTable(name);
-  AttributeDictionary& dictionary = doc->attributeDictionary;
-  const bool html5 = inHtml5Mode(doc);
-  if (dictionary.cacheIsHtml5 != html5) {  // an entry of one mode is never given in the other
-    for (auto& cached : dictionary.cache) cached.clear();
-    dictionary.cacheIsHtml5 = html5;
+  if (!dictionary) return scanTable(name);
+  const bool html5 = dictionary->html5;
+  if (dictionary->cacheIsHtml5 != html5) {  // an entry of one mode is never given in the other
+    for (auto& cached : dictionary->cache) cached.clear();
+    dictionary->cacheIsHtml5 = html5;
   }
-  auto& bucket = dictionary.cache[tagNameHash(name) % kAttributeCacheBuckets];
+  auto& bucket = dictionary->cache[tagNameHash(name) % kAttributeCacheBuckets];
   for (const AttributeDef* def : bucket) {
     if (std::strcmp(def->name, name) == 0) return def;
   }
@@ -84,64 +80,61 @@ const AttributeDef* lookupAttribute(Document* doc, const char* name) {
   return def;
 }
 
-void addAnchor(Document* doc, const char* name, Node* node) {
-  if (!doc || !name) return;
-  AttributeDictionary& dictionary = doc->attributeDictionary;
-  Anchor& anchor = dictionary.anchors.emplace_back();
+void addAnchor(AttributeDictionary* dictionary, const char* name, Node* node) {
+  if (!dictionary || !name) return;
+  Anchor& anchor = dictionary->anchors.emplace_back();
   anchor.node = node;
-  anchor.name = inHtml5Mode(doc) ? std::string(name) : lowerCaseCopy(name);
-  anchor.self = std::prev(dictionary.anchors.end());
-  AnchorChain& ofName = dictionary.anchorsByName[anchor.name];
+  anchor.name = dictionary->html5 ? std::string(name) : lowerCaseCopy(name);
+  anchor.self = std::prev(dictionary->anchors.end());
+  AnchorChain& ofName = dictionary->anchorsByName[anchor.name];
   anchor.prevOfName = ofName.last;
   (ofName.last ? ofName.last->nextOfName : ofName.first) = &anchor;
   ofName.last = &anchor;
-  AnchorChain& ofNode = dictionary.anchorsByNode[node];
+  AnchorChain& ofNode = dictionary->anchorsByNode[node];
   (ofNode.last ? ofNode.last->nextOfNode : ofNode.first) = &anchor;
   ofNode.last = &anchor;
 }
 
-const Anchor* findAnchor(Document* doc, const char* name) {
-  if (!doc || !name) return nullptr;
-  const AttributeDictionary& dictionary = doc->attributeDictionary;
+const Anchor* findAnchor(AttributeDictionary* dictionary, const char* name) {
+  if (!dictionary || !name) return nullptr;
   const auto found =
-      dictionary.anchorsByName.find(inHtml5Mode(doc) ? std::string(name) : lowerCaseCopy(name));
-  return found == dictionary.anchorsByName.end() ? nullptr : found->second.first;
+      dictionary->anchorsByName.find(dictionary->html5 ? std::string(name) : lowerCaseCopy(name));
+  return found == dictionary->anchorsByName.end() ? nullptr : found->second.first;
 }
 
-void removeAnchor(Document* doc, Node* node) {
-  if (!doc) return;
-  AttributeDictionary& dictionary = doc->attributeDictionary;
-  const auto ofNode = dictionary.anchorsByNode.find(node);
-  if (ofNode == dictionary.anchorsByNode.end()) return;
+void removeAnchor(AttributeDictionary* dictionary, Node* node) {
+  if (!dictionary) return;
+  const auto ofNode = dictionary->anchorsByNode.find(node);
+  if (ofNode == dictionary->anchorsByNode.end()) return;
   Anchor* anchor = ofNode->second.first;
-  if (!(ofNode->second.first = anchor->nextOfNode)) dictionary.anchorsByNode.erase(ofNode);
-  const auto ofName = dictionary.anchorsByName.find(anchor->name);
+  if (!(ofNode->second.first = anchor->nextOfNode)) dictionary->anchorsByNode.erase(ofNode);
+  const auto ofName = dictionary->anchorsByName.find(anchor->name);
   AnchorChain& chain = ofName->second;
   (anchor->prevOfName ? anchor->prevOfName->nextOfName : chain.first) = anchor->nextOfName;
   (anchor->nextOfName ? anchor->nextOfName->prevOfName : chain.last) = anchor->prevOfName;
-  if (!chain.first) dictionary.anchorsByName.erase(ofName);
-  dictionary.anchors.erase(anchor->self);
+  if (!chain.first) dictionary->anchorsByName.erase(ofName);
+  dictionary->anchors.erase(anchor->self);
 }
 
-void freeAnchors(Document* doc) {
-  if (!doc) return;
-  doc->attributeDictionary.anchors.clear();
-  doc->attributeDictionary.anchorsByName.clear();
-  doc->attributeDictionary.anchorsByNode.clear();
+void freeAnchors(AttributeDictionary* dictionary) {
+  if (!dictionary) return;
+  dictionary->anchors.clear();
+  dictionary->anchorsByName.clear();
+  dictionary->anchorsByNode.clear();
 }
 
-bool isUrlAttribute(Document* doc, const char* name) {
-  const AttributeDef* def = lookupAttribute(doc, name);
-  return def && def->checker == &checkUri;
+bool isUrlAttribute(AttributeDictionary* dictionary, const char* name) {
+  const AttributeDef* def = lookupAttribute(dictionary, name);
+  return def && def->checker == AttributeChecker::Uri;
 }
 
-bool isScriptAttribute(Document* doc, const char* name) {
-  const AttributeDef* def = lookupAttribute(doc, name);
-  return def && def->checker == &checkScriptAttribute;
+bool isScriptAttribute(AttributeDictionary* dictionary, const char* name) {
+  const AttributeDef* def = lookupAttribute(dictionary, name);
+  return def && def->checker == AttributeChecker::ScriptAttribute;
 }
 
 bool isBoolAttribute(const NodeAttribute* attribute) {
-  return attribute && attribute->attrDef && attribute->attrDef->checker == &checkBool;
+  return attribute && attribute->attrDef && attribute->attrDef->checker == AttributeChecker::Bool;
 }
 
 bool isEventAttribute(const NodeAttribute* attribute) {
@@ -160,15 +153,11 @@ VersionMask attributeVersionsOn(const NodeAttribute* attribute, const Node* elem
   }
   // A standard attribute on an element that does not take it belongs to no
   // version; a proprietary or XML one keeps its own.
-  return (def->versions & AllHtmlVersions) ? 0 : def->versions;
+  return (def->versions & VersionBit::AllHtmlVersions) ? 0 : def->versions;
 }
 
 VersionMask attributeVersionsById(const Node* element, AttributeId id) {
   return versionsInList(attributeListOf(element), id);
-}
-
-void constrainVersions(Document* doc, VersionMask mask) {
-  if (doc && doc->lexer) doc->lexer->versions &= mask | Proprietary;
 }
 
 }  // namespace quarv

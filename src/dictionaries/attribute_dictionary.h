@@ -2,7 +2,7 @@
 // table: the name cache, the anchors (id and name values) defined so far,
 // the questions the scanner and printer ask about an attribute, and the
 // versions an attribute allows on an element. The value checks themselves
-// are declared in attribute_checks.h, included here for the tokenizer.
+// belong to the parser.
 #pragma once
 
 #include <array>
@@ -13,13 +13,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "dictionaries/attribute_checks.h"
 #include "dictionaries/attribute_table.h"
 #include "dictionaries/versions.h"
 
 namespace quarv {
 
-struct Document;
 struct Node;
 struct NodeAttribute;
 
@@ -53,28 +51,29 @@ struct AttributeDictionary {
   std::unordered_map<std::string, AnchorChain> anchorsByName;
   std::unordered_map<const Node*, AnchorChain> anchorsByNode;
   bool cacheIsHtml5 = false;  // the mode whose entries the cache holds
+  bool html5 = false;         // lookups follow HTML5 mode: names keep their case
 };
 
-void initAttributeDictionary(Document* doc);
-void freeAttributeDictionary(Document* doc);
+void initAttributeDictionary(AttributeDictionary* dictionary);
+void freeAttributeDictionary(AttributeDictionary* dictionary);
 
 // The entry named exactly `name` (case-sensitive), or null.
-const AttributeDef* lookupAttribute(Document* doc, const char* name);
+const AttributeDef* lookupAttribute(AttributeDictionary* dictionary, const char* name);
 
 // Anchors. Names are compared in lower case, except in HTML5 mode, whose
 // ids are case-sensitive.
-void addAnchor(Document* doc, const char* name, Node* node);
+void addAnchor(AttributeDictionary* dictionary, const char* name, Node* node);
 // The first anchor of that name, or null. Valid until the anchor is removed.
-const Anchor* findAnchor(Document* doc, const char* name);
+const Anchor* findAnchor(AttributeDictionary* dictionary, const char* name);
 // Removes the first anchor defined by the node, if any.
-void removeAnchor(Document* doc, Node* node);
+void removeAnchor(AttributeDictionary* dictionary, Node* node);
 // Forgets the anchors of the previous document.
-void freeAnchors(Document* doc);
+void freeAnchors(AttributeDictionary* dictionary);
 
 // Whether the named attribute's values are URIs (checked by checkUri) /
 // scripts.
-bool isUrlAttribute(Document* doc, const char* name);
-bool isScriptAttribute(Document* doc, const char* name);
+bool isUrlAttribute(AttributeDictionary* dictionary, const char* name);
+bool isScriptAttribute(AttributeDictionary* dictionary, const char* name);
 // Whether the attribute is a boolean one / an event handler.
 bool isBoolAttribute(const NodeAttribute* attribute);
 bool isEventAttribute(const NodeAttribute* attribute);
@@ -87,8 +86,5 @@ bool isEventAttribute(const NodeAttribute* attribute);
 VersionMask attributeVersionsOn(const NodeAttribute* attribute, const Node* element);
 // The versions the element's list pairs with the id; 0 when absent.
 VersionMask attributeVersionsById(const Node* element, AttributeId id);
-// Narrows the versions the document can be to `mask`, keeping the
-// proprietary bits.
-void constrainVersions(Document* doc, VersionMask mask);
 
 }  // namespace quarv

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "dictionaries/routines.h"
 #include "dictionaries/versions.h"
 
 namespace quarv {
@@ -191,14 +192,11 @@ inline constexpr std::size_t kAttributeCount = std::size_t(AttributeId::Count);
 inline constexpr AttributeId kFirstEventAttribute = AttributeId::Onafterupdate;
 inline constexpr AttributeId kLastEventAttribute = AttributeId::Onunload;
 
-// Checks and repairs one attribute value of an element.
-using AttributeChecker = void (*)(Document* doc, Node* element, NodeAttribute* attribute);
-
 struct AttributeDef {
   AttributeId id;
   const char* name;
   VersionMask versions;
-  AttributeChecker checker;  // null: any value is accepted
+  AttributeChecker checker;  // None: any value is accepted
   uint32_t reserved;         // always 0
 };
 

@@ -1,8 +1,6 @@
 // Elements declared through new-empty-tags, new-inline-tags,
 // new-blocklevel-tags and new-pre-tags (and "o:p" for word-2000).
-#include "config/option_store.h"
 #include "dictionaries/tag_dictionary.h"
-#include "document/document.h"
 
 namespace quarv {
 namespace {
@@ -15,10 +13,18 @@ struct DeclaredKindRule {
 };
 
 constexpr DeclaredKindRule kKindRules[] = {
-    {.kind = DeclaredEmpty, .model = Empty | NoIndent | UserDefined, .parse = parseBlock},
-    {.kind = DeclaredInline, .model = Inline | NoIndent | UserDefined, .parse = parseInline},
-    {.kind = DeclaredBlock, .model = Block | NoIndent | UserDefined, .parse = parseBlock},
-    {.kind = DeclaredPre, .model = Block | NoIndent | UserDefined, .parse = parsePre},
+    {.kind = DeclaredTagKind::Empty,
+     .model = ContentModelBit::Empty | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+     .parse = ParseRoutine::Block},
+    {.kind = DeclaredTagKind::Inline,
+     .model = ContentModelBit::Inline | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+     .parse = ParseRoutine::Inline},
+    {.kind = DeclaredTagKind::Block,
+     .model = ContentModelBit::Block | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+     .parse = ParseRoutine::Block},
+    {.kind = DeclaredTagKind::Pre,
+     .model = ContentModelBit::Block | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+     .parse = ParseRoutine::Pre},
 };
 
 const DeclaredKindRule* ruleFor(uint32_t kind) {
@@ -31,10 +37,12 @@ const DeclaredKindRule* ruleFor(uint32_t kind) {
 // tells them apart. An entry declared as several kinds belongs to each.
 bool belongsToKinds(const TagDef& def, uint32_t kinds) {
   if (kinds == 0) return true;
-  return ((kinds & DeclaredEmpty) && (def.model & Empty)) ||
-         ((kinds & DeclaredInline) && (def.model & Inline)) ||
-         ((kinds & DeclaredBlock) && (def.model & Block) && def.parse == parseBlock) ||
-         ((kinds & DeclaredPre) && (def.model & Block) && def.parse == parsePre);
+  return ((kinds & DeclaredTagKind::Empty) && (def.model & ContentModelBit::Empty)) ||
+         ((kinds & DeclaredTagKind::Inline) && (def.model & ContentModelBit::Inline)) ||
+         ((kinds & DeclaredTagKind::Block) && (def.model & ContentModelBit::Block) &&
+          def.parse == ParseRoutine::Block) ||
+         ((kinds & DeclaredTagKind::Pre) && (def.model & ContentModelBit::Block) &&
+          def.parse == ParseRoutine::Pre);
 }
 
 // Keeps each entry's next pointing at the entry after it in the list.
@@ -49,13 +57,13 @@ void relinkDeclaredTags(TagDictionary& dict) {
 
 }  // namespace
 
-void declareTag(Document* doc, uint32_t kind, const char* name) {
-  if (!doc || !name) return;
+void TagDictionary::declareTag(uint32_t kind, const char* name) {
+  if (!name) return;
   const DeclaredKindRule* rule = ruleFor(kind);
   if (!rule) return;  // not one of the four kinds: nothing to add
-  TagDictionary& dict = doc->tagDictionary;
+  TagDictionary& dict = *this;
 
-  const TagDef* found = findTag(doc, name);
+  const TagDef* found = findTag(this, name);
   if (found && found->id != TagId::Unknown) return;  // built-in elements stay as they are
 
   TagDef* def = nullptr;
@@ -69,16 +77,15 @@ void declareTag(Document* doc, uint32_t kind, const char* name) {
     dict.cache.erase(def);  // a custom element of that name gives way to the declaration
   }
   if (!def) return;
-  def->versions = Proprietary;
+  def->versions = VersionBit::Proprietary;
   def->model |= rule->model;
   def->parse = rule->parse;
-  def->check = nullptr;
+  def->check = CheckRoutine::None;
   def->attributeVersions = nullptr;
 }
 
-void removeDeclaredTags(Document* doc, uint32_t kinds) {
-  if (!doc) return;
-  TagDictionary& dict = doc->tagDictionary;
+void TagDictionary::removeDeclaredTags(uint32_t kinds) {
+  TagDictionary& dict = *this;
   auto before = dict.declaredTags.before_begin();
   for (auto it = dict.declaredTags.begin(); it != dict.declaredTags.end();) {
     if (!belongsToKinds(it->def, kinds)) {
@@ -92,14 +99,14 @@ void removeDeclaredTags(Document* doc, uint32_t kinds) {
   relinkDeclaredTags(dict);
 }
 
-void releaseRetiredTags(Document* doc) {
-  if (doc) doc->tagDictionary.retiredTags.clear();
+void releaseRetiredTags(TagDictionary* dict) {
+  if (dict) dict->retiredTags.clear();
 }
 
-const char* nextDeclaredTag(const Document* doc, uint32_t kinds, DeclaredTagCursor* cursor) {
-  if (!doc || !cursor) return nullptr;
+const char* nextDeclaredTag(const TagDictionary* dict, uint32_t kinds, DeclaredTagCursor* cursor) {
+  if (!dict || !cursor) return nullptr;
   if (!cursor->started) {
-    const auto& list = doc->tagDictionary.declaredTags;
+    const auto& list = dict->declaredTags;
     cursor->position = list.empty() ? nullptr : &list.front().def;
     cursor->started = true;
   }

@@ -10,44 +10,47 @@
 namespace quarv {
 namespace {
 
+// The table is data; the model bits read best by their short names.
+using namespace ContentModelBit;
+
 // The elements only HTML5 mode knows, in id order. Block elements have the
 // model and routine of div, phrasing elements those of span, so every repair
 // of the parser applies to them unchanged.
 // clang-format off
 constexpr TagDef kNewTags[] = {
-    {.id = TagId::Article, .name = "article", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Aside, .name = "aside", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Audio, .name = "audio", .versions = Html5, .model = Inline | ObjectElement, .parse = parseBlock},
-    {.id = TagId::Bdi, .name = "bdi", .versions = Html5, .model = Inline, .parse = parseInline},
-    {.id = TagId::Canvas, .name = "canvas", .versions = Html5, .model = Inline | ObjectElement, .parse = parseBlock},
-    {.id = TagId::Data, .name = "data", .versions = Html5, .model = Inline, .parse = parseInline},
-    {.id = TagId::Datalist, .name = "datalist", .versions = Html5, .model = Inline | FormField, .parse = parseSelect},
-    {.id = TagId::Details, .name = "details", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Dialog, .name = "dialog", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Figcaption, .name = "figcaption", .versions = Html5, .model = Block | NoIndent, .parse = parseBlock},
-    {.id = TagId::Figure, .name = "figure", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Footer, .name = "footer", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Header, .name = "header", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Hgroup, .name = "hgroup", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Main, .name = "main", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Mark, .name = "mark", .versions = Html5, .model = Inline, .parse = parseInline},
-    {.id = TagId::Math, .name = "math", .versions = Html5, .model = Inline, .parse = parseForeign},
-    {.id = TagId::Meter, .name = "meter", .versions = Html5, .model = Inline, .parse = parseInline},
-    {.id = TagId::Nav, .name = "nav", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Output, .name = "output", .versions = Html5, .model = Inline, .parse = parseInline},
-    {.id = TagId::Picture, .name = "picture", .versions = Html5, .model = Inline, .parse = parseInline},
-    {.id = TagId::Progress, .name = "progress", .versions = Html5, .model = Inline, .parse = parseInline},
-    {.id = TagId::Search, .name = "search", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Section, .name = "section", .versions = Html5, .model = Block, .parse = parseBlock},
-    {.id = TagId::Selectedcontent, .name = "selectedcontent", .versions = Html5, .model = Inline, .parse = parseInline},
-    {.id = TagId::Slot, .name = "slot", .versions = Html5, .model = Block | Inline | Mixed, .parse = parseInline},
-    {.id = TagId::Source, .name = "source", .versions = Html5, .model = Empty | Inline, .parse = parseEmpty},
-    {.id = TagId::Summary, .name = "summary", .versions = Html5, .model = Block | NoIndent, .parse = parseBlock},
-    {.id = TagId::Svg, .name = "svg", .versions = Html5, .model = Inline, .parse = parseForeign},
-    {.id = TagId::Template, .name = "template", .versions = Html5, .model = HeadContent | Block | Inline | Mixed, .parse = parseScript},
-    {.id = TagId::Time, .name = "time", .versions = Html5, .model = Inline, .parse = parseInline},
-    {.id = TagId::Track, .name = "track", .versions = Html5, .model = Empty | Inline, .parse = parseEmpty},
-    {.id = TagId::Video, .name = "video", .versions = Html5, .model = Inline | ObjectElement, .parse = parseBlock},
+    {.id = TagId::Article, .name = "article", .versions = VersionBit::Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Aside, .name = "aside", .versions = VersionBit::Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Audio, .name = "audio", .versions = VersionBit::Html5, .model = Inline | ObjectElement, .parse = ParseRoutine::Block},
+    {.id = TagId::Bdi, .name = "bdi", .versions = VersionBit::Html5, .model = Inline, .parse = ParseRoutine::Inline},
+    {.id = TagId::Canvas, .name = "canvas", .versions = VersionBit::Html5, .model = Inline | ObjectElement, .parse = ParseRoutine::Block},
+    {.id = TagId::Data, .name = "data", .versions = VersionBit::Html5, .model = Inline, .parse = ParseRoutine::Inline},
+    {.id = TagId::Datalist, .name = "datalist", .versions = VersionBit::Html5, .model = Inline | FormField, .parse = ParseRoutine::Select},
+    {.id = TagId::Details, .name = "details", .versions = VersionBit::Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Dialog, .name = "dialog", .versions = VersionBit::Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Figcaption, .name = "figcaption", .versions = VersionBit::Html5, .model = Block | NoIndent, .parse = ParseRoutine::Block},
+    {.id = TagId::Figure, .name = "figure", .versions = VersionBit::Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Footer, .name = "footer", .versions = VersionBit::Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Header, .name = "header", .versions = VersionBit::Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Hgroup, .name = "hgroup", .versions = VersionBit::Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Main, .name = "main", .versions = VersionBit::Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Mark, .name = "mark", .versions = VersionBit::Html5, .model = Inline, .parse = ParseRoutine::Inline},
+    {.id = TagId::Math, .name = "math", .versions = VersionBit::Html5, .model = Inline, .parse = ParseRoutine::Foreign},
+    {.id = TagId::Meter, .name = "meter", .versions = VersionBit::Html5, .model = Inline, .parse = ParseRoutine::Inline},
+    {.id = TagId::Nav, .name = "nav", .versions = VersionBit::Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Output, .name = "output", .versions = VersionBit::Html5, .model = Inline, .parse = ParseRoutine::Inline},
+    {.id = TagId::Picture, .name = "picture", .versions = VersionBit::Html5, .model = Inline, .parse = ParseRoutine::Inline},
+    {.id = TagId::Progress, .name = "progress", .versions = VersionBit::Html5, .model = Inline, .parse = ParseRoutine::Inline},
+    {.id = TagId::Search, .name = "search", .versions = VersionBit::Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Section, .name = "section", .versions = VersionBit::Html5, .model = Block, .parse = ParseRoutine::Block},
+    {.id = TagId::Selectedcontent, .name = "selectedcontent", .versions = VersionBit::Html5, .model = Inline, .parse = ParseRoutine::Inline},
+    {.id = TagId::Slot, .name = "slot", .versions = VersionBit::Html5, .model = Block | Inline | Mixed, .parse = ParseRoutine::Inline},
+    {.id = TagId::Source, .name = "source", .versions = VersionBit::Html5, .model = Empty | Inline, .parse = ParseRoutine::Empty},
+    {.id = TagId::Summary, .name = "summary", .versions = VersionBit::Html5, .model = Block | NoIndent, .parse = ParseRoutine::Block},
+    {.id = TagId::Svg, .name = "svg", .versions = VersionBit::Html5, .model = Inline, .parse = ParseRoutine::Foreign},
+    {.id = TagId::Template, .name = "template", .versions = VersionBit::Html5, .model = HeadContent | Block | Inline | Mixed, .parse = ParseRoutine::Script},
+    {.id = TagId::Time, .name = "time", .versions = VersionBit::Html5, .model = Inline, .parse = ParseRoutine::Inline},
+    {.id = TagId::Track, .name = "track", .versions = VersionBit::Html5, .model = Empty | Inline, .parse = ParseRoutine::Empty},
+    {.id = TagId::Video, .name = "video", .versions = VersionBit::Html5, .model = Inline | ObjectElement, .parse = ParseRoutine::Block},
 };
 // clang-format on
 
@@ -87,11 +90,11 @@ void applyChanges(TagDef& def) {
     case TagId::Address:  // flow content: lists and paragraphs stay inside
     case TagId::Dt:
     case TagId::Caption:
-      def.parse = parseBlock;
+      def.parse = ParseRoutine::Block;
       break;
     case TagId::Embed:  // standard void elements, no longer proprietary
     case TagId::Wbr:
-      def.versions = Html5;
+      def.versions = VersionBit::Html5;
       break;
     case TagId::Menu:  // a list of li again
       def.model = Block;
@@ -119,7 +122,7 @@ Html5Table buildTable() {
   for (const TagDef& builtin : builtinTags()) {
     TagDef def = builtin;
     if (!isNotConforming(def.id)) {
-      def.versions |= Html5;
+      def.versions |= VersionBit::Html5;
       applyChanges(def);
     }
     table.entries[position++] = def;
@@ -138,7 +141,7 @@ const Html5Table& table() {
   return built;
 }
 
-constexpr TagDef kForeignTagDef{.versions = Html5};
+constexpr TagDef kForeignTagDef{.versions = VersionBit::Html5};
 
 constexpr std::string_view kReservedHyphenatedNames[] = {
     "annotation-xml", "color-profile",    "font-face",      "font-face-src",

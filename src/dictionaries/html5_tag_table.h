@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "dictionaries/tag_def.h"
-#include "lexer/node.h"
+#include "tree/node.h"
 
 namespace quarv {
 
@@ -28,11 +28,11 @@ bool isHtmlVoidElementName(std::string_view name);
 
 // Kinds of the mode's entries.
 inline bool isHtml5Conforming(const TagDef* def) {
-  return def && def->id != TagId::Unknown && (def->versions & Html5) != 0;
+  return def && def->id != TagId::Unknown && (def->versions & VersionBit::Html5) != 0;
 }
 inline bool isHtml5Obsolete(const TagDef* def) {
-  return def && def->id != TagId::Unknown && (def->versions & AllHtmlVersions) != 0 &&
-         (def->versions & Html5) == 0;
+  return def && def->id != TagId::Unknown && (def->versions & VersionBit::AllHtmlVersions) != 0 &&
+         (def->versions & VersionBit::Html5) == 0;
 }
 // One of the elements the mode adds (article to video).
 inline bool isHtml5NewElement(const TagDef* def) {
@@ -51,7 +51,7 @@ inline bool isForeignElement(const Node* node) {
 // A custom element's entry: no id, the mode's version, and a name of its own.
 inline bool isCustomElement(const Node* node) {
   return node && node->tagDef && node->tagDef->id == TagId::Unknown &&
-         node->tagDef->versions == Html5 && node->tagDef->name;
+         node->tagDef->versions == VersionBit::Html5 && node->tagDef->name;
 }
 
 }  // namespace quarv

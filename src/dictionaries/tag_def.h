@@ -4,10 +4,9 @@
 #pragma once
 
 #include "dictionaries/content_model.h"
-#include "dictionaries/element_checks.h"
+#include "dictionaries/routines.h"
 #include "dictionaries/tag_id.h"
 #include "dictionaries/versions.h"
-#include "parser/parse_routines.h"
 
 namespace quarv {
 
@@ -23,9 +22,9 @@ struct TagDef {
   // whose elements find their lists by id (attributeListFor).
   const AttributeVersion* attributeVersions = nullptr;
   ContentModel model = 0;
-  ParseRoutine parse = nullptr;
-  CheckRoutine check = nullptr;  // null when the element has no attribute check
-  TagDef* next = nullptr;        // the following user-declared entry
+  ParseRoutine parse = ParseRoutine::None;
+  CheckRoutine check = CheckRoutine::None;  // None: each attribute gets the generic check
+  TagDef* next = nullptr;                   // the following user-declared entry
 };
 
 }  // namespace quarv

@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "config/option_store.h"
 #include "dictionaries/tag_cache.h"
 #include "dictionaries/tag_def.h"
 #include "dictionaries/tag_table.h"
 
 namespace quarv {
 
-struct Document;
 struct Node;
 
 // A user-declared element: its entry and the name the entry points at. The
@@ -28,7 +28,15 @@ struct DeclaredTag {
   TagDef def;
 };
 
-struct TagDictionary {
+// The tag-list options declare their elements here.
+struct TagDictionary final : TagDeclarations {
+  // Declares a user element of one DeclaredTagKind. Built-in names are left
+  // as they are; declaring a name again adds the new kind's bits.
+  void declareTag(uint32_t kind, const char* name) override;
+  // Removes the user-declared tags of the given DeclaredTagKind bits; 0
+  // means every kind.
+  void removeDeclaredTags(uint32_t kinds) override;
+
   std::unique_ptr<TagDef> xmlTagDef;            // created by initTagDictionary
   std::forward_list<DeclaredTag> declaredTags;  // newest first, chained by def.next too
   std::forward_list<DeclaredTag> customTags;    // HTML5 custom elements met so far
@@ -37,6 +45,7 @@ struct TagDictionary {
   std::forward_list<DeclaredTag> retiredTags;
   TagCache cache;
   bool cacheIsHtml5 = false;  // the mode whose entries the cache holds
+  bool html5 = false;         // lookups follow HTML5 mode
 };
 
 // Where nextDeclaredTag stands in the declared list; a fresh cursor starts
@@ -46,36 +55,31 @@ struct DeclaredTagCursor {
   bool started = false;
 };
 
-void initTagDictionary(Document* doc);
-void freeTagDictionary(Document* doc);
+void initTagDictionary(TagDictionary* dict);
+void freeTagDictionary(TagDictionary* dict);
 
 // The entry for an element name, exactly as spelled (callers fold HTML names
 // to lower case first), or null. Entries found are cached; misses are not.
 // In HTML5 mode the mode's table comes first and valid custom element
 // names get an entry of their own.
-const TagDef* lookupTag(Document* doc, const char* name);
+const TagDef* lookupTag(TagDictionary* dict, const char* name);
 // The entry of a built-in id in the document's mode: the one inferred and
 // coerced elements get.
-const TagDef* tagForId(const Document* doc, TagId id);
+const TagDef* tagForId(const TagDictionary* dict, TagId id);
 // The same lookup without the cache, for readers that hold a const document
 // (XML elements all carry the generic entry, but their names still count).
-const TagDef* findTag(const Document* doc, const char* name);
-// Sets the node's tagDef: the generic XML entry for XML input, else the
-// entry for its elementName. False, leaving tagDef alone, when there is none.
-bool assignTagDef(Document* doc, Node* node);
-// The parse routine of the entry named by the node's elementName, or null.
-ParseRoutine parseRoutineFor(Document* doc, const Node* node);
+const TagDef* findTag(const TagDictionary* dict, const char* name);
+// Sets the node's tagDef: the generic XML entry for XML input, the foreign
+// entry inside svg or math, else the entry for its elementName. False,
+// leaving tagDef alone, when there is none.
+bool assignTagDef(TagDictionary* dict, Node* node, bool xmlInput, bool inForeign);
+// The parse routine of the entry named by the node's elementName, or None.
+ParseRoutine parseRoutineFor(TagDictionary* dict, const Node* node);
 
-// Declares a user element of one DeclaredTagKind. Built-in names are left
-// as they are; declaring a name again adds the new kind's bits.
-void declareTag(Document* doc, uint32_t kind, const char* name);
-// Removes the user-declared tags of the given DeclaredTagKind bits; 0 means
-// every kind.
-void removeDeclaredTags(Document* doc, uint32_t kinds);
 // Frees the removed declarations; only when no node or token is left.
-void releaseRetiredTags(Document* doc);
+void releaseRetiredTags(TagDictionary* dict);
 // The name of the next declared element of the given DeclaredTagKind bits
 // (0 for every kind), advancing the cursor; null at the end.
-const char* nextDeclaredTag(const Document* doc, uint32_t kinds, DeclaredTagCursor* cursor);
+const char* nextDeclaredTag(const TagDictionary* dict, uint32_t kinds, DeclaredTagCursor* cursor);
 
 }  // namespace quarv

@@ -36,8 +36,8 @@ int parseBufferStage(Document* doc, const void* bytes, std::size_t length) {
   doc->fileTimes = FileTimes{};
   TextBuffer buffer;
   initTextBuffer(&buffer, bytes, uint32_t(length));
-  InputStream* in =
-      newBufferInputStream(doc, &buffer, int(getOptionInt(doc, OptionId::InputEncoding)));
+  InputStream* in = newBufferInputStream(streamSetupFor(doc), &buffer,
+                                         getOptionEncoding(doc, OptionId::InputEncoding));
   const int status = parseStreamStage(doc, in);
   closeInputStream(in);
   return status;
@@ -50,7 +50,7 @@ int saveSinkStage(Document* doc, Sink sink, void* user) {
   std::FILE* file = fopencookie(&target, "wb", functions);
   if (!file) return kStatusCannotOpen;
   std::setvbuf(file, nullptr, _IOFBF, kSinkBufferSize);
-  OutputStream* out = newOutputStream(file, int(getOptionInt(doc, OptionId::OutputEncoding)),
+  OutputStream* out = newOutputStream(file, getOptionEncoding(doc, OptionId::OutputEncoding),
                                       int(getOptionInt(doc, OptionId::Newline)));
   const int status = saveStreamStage(doc, out);
   std::fclose(file);

@@ -2,6 +2,8 @@
 // fixed order, for HTML input.
 #include "charsets/encoding_names.h"
 #include "cleaner/cleaner.h"
+#include "cleaner/cleaner_context.h"
+#include "cleaner/doctype_repairs.h"
 #include "document/document.h"
 #include "document/stages.h"
 #include "lexer/doctype.h"
@@ -9,6 +11,7 @@
 #include "parser/foreign_leaves.h"
 #include "parser/parser.h"
 #include "parser/tree_ops.h"
+#include "parser/xml_declaration.h"
 
 namespace quarv {
 namespace {
@@ -18,37 +21,39 @@ bool isOn(const Document* doc, OptionId id) {
 }
 
 void runCleaningPasses(Document* doc) {
-  fixNestedEmphasis(doc);
-  listToBlockquote(doc);
-  blockquoteToDiv(doc);
-  if (isOn(doc, OptionId::LogicalEmphasis)) applyLogicalEmphasis(doc);
-  if (isOn(doc, OptionId::Word2000) && isWord2000(doc)) {
-    dropConditionalSections(doc);
-    cleanWord2000(doc);
-    dropEmptyElements(doc);
+  Cleaner cleaner = cleanerFor(doc->lexer.get());
+  fixNestedEmphasis(&cleaner);
+  listToBlockquote(&cleaner);
+  blockquoteToDiv(&cleaner);
+  if (isOn(doc, OptionId::LogicalEmphasis)) applyLogicalEmphasis(&cleaner);
+  if (isOn(doc, OptionId::Word2000) && isWord2000(&cleaner)) {
+    dropConditionalSections(&cleaner);
+    cleanWord2000(&cleaner);
+    dropEmptyElements(doc->lexer.get());
   }
-  if (isOn(doc, OptionId::Clean) || isOn(doc, OptionId::DropFontTags)) cleanPresentation(doc);
-  const auto output = Encoding(getOptionInt(doc, OptionId::OutputEncoding));
-  if (output != Encoding::Raw && output != Encoding::Iso2022) fixCharsetMeta(doc);
+  if (isOn(doc, OptionId::Clean) || isOn(doc, OptionId::DropFontTags)) cleanPresentation(&cleaner);
+  const auto output = getOptionEncoding(doc, OptionId::OutputEncoding);
+  if (output != Encoding::Raw && output != Encoding::Iso2022) fixCharsetMeta(&cleaner);
 }
 
 void runFixUps(Document* doc) {
+  Cleaner cleaner = cleanerFor(doc->lexer.get());
   const bool toHtml = isOn(doc, OptionId::OutputHtml);
-  if (toHtml && isXhtml(doc)) {
-    if (Node* doctype = findDocType(&doc->root)) discardNode(doc, doctype);
+  if (toHtml && isXhtml(doc->lexer.get())) {
+    if (Node* doctype = findDocType(&doc->tree.root)) discardNode(doc->lexer.get(), doctype);
   }
   if (isOn(doc, OptionId::OutputXhtml) && !toHtml) {
-    setXhtmlDoctype(doc);
-    fixAnchors(doc, true, true);
-    fixXmlns(doc, true);
-    fixLanguage(doc, true, true);
+    setXhtmlDoctype(&cleaner);
+    fixAnchors(&cleaner, true, true);
+    fixXmlns(&cleaner, true);
+    fixLanguage(&cleaner, true, true);
   } else {
-    fixDoctype(doc);
-    fixAnchors(doc, true, true);
-    fixXmlns(doc, false);
-    fixLanguage(doc, false, true);
+    fixDoctype(&cleaner);
+    fixAnchors(&cleaner, true, true);
+    fixXmlns(&cleaner, false);
+    fixLanguage(&cleaner, false, true);
   }
-  if (isOn(doc, OptionId::QuarvMark)) addGeneratorMeta(doc);
+  if (isOn(doc, OptionId::QuarvMark)) addGeneratorMeta(&cleaner);
 }
 
 }  // namespace
@@ -59,21 +64,22 @@ int cleanStage(Document* doc) {
   if (isOn(doc, OptionId::InputXml) || !doc->lexer) return documentStatus(doc);
 
   {
-    const ForeignLeaves leaves(doc);
+    const ForeignLeaves leaves(doc->lexer.get());
     runCleaningPasses(doc);
     failOnBrokenTree(doc);
-    if (const Node* doctype = findDocType(&doc->root)) {
+    if (const Node* doctype = findDocType(&doc->tree.root)) {
       if (const char* publicId = docTypePublicId(doctype)) doc->givenDoctype = publicId;
     }
     // The DOCTYPE names what the written tree is, not what the input was.
-    doc->lexer->versions = writtenVersions(doc);
-    if (doc->root.firstChild) runFixUps(doc);
+    doc->lexer->versions = writtenVersions(doc->lexer.get());
+    if (doc->tree.root.firstChild) runFixUps(doc);
   }
-  if (isOn(doc, OptionId::OutputXml)) addForeignNamespaces(doc);
+  Cleaner cleaner = cleanerFor(doc->lexer.get());
+  if (isOn(doc, OptionId::OutputXml)) addForeignNamespaces(&cleaner);
   // Bytes kept undecoded need a declaration that names them for an XML reader.
   const bool keptBytes = !doc->lexer->keptCharset.empty();
   if (isOn(doc, OptionId::OutputXml) && (isOn(doc, OptionId::AddXmlDecl) || keptBytes))
-    fixXmlDeclaration(doc);
+    fixXmlDeclaration(doc->lexer.get());
   return documentStatus(doc);
 }
 

@@ -24,11 +24,11 @@ DeclaredCharset findDeclaration(std::string_view prefix, bool html) {
 // and whatever references name is written as references, so the output
 // says what it is and reads back the same.
 void keepBytes(Document* doc, InputStream* in, const std::string& declared) {
-  reportKeptDeclaredEncoding(doc, declared.c_str());
-  setStreamEncoding(in, int(Encoding::Raw));
+  reportKeptDeclaredEncoding(&doc->reporter, declared.c_str());
+  setStreamEncoding(in, Encoding::Raw);
   in->keepsBytes = true;
-  setOptionInt(doc, OptionId::InputEncoding, uint32_t(Encoding::Raw));
-  setOptionInt(doc, OptionId::OutputEncoding, uint32_t(Encoding::Ascii));
+  setOptionEncoding(doc, OptionId::InputEncoding, Encoding::Raw);
+  setOptionEncoding(doc, OptionId::OutputEncoding, Encoding::Ascii);
   if (doc->lexer) doc->lexer->keptCharset = declared;
 }
 
@@ -39,33 +39,34 @@ void applyDeclaredEncoding(Document* doc, InputStream* in) {
   const bool xml = getOptionBool(doc, OptionId::InputXml);
   const DeclaredCharset declared =
       findDeclaration(peekBytes(&in->source, kCharsetPrefixSize), !xml);
-  int code = int(Encoding::Utf8);  // XML's own rule when nothing is declared
+  Encoding code = Encoding::Utf8;  // XML's own rule when nothing is declared
   if (declared.form != DeclaredCharset::Form::None) {
-    code = encodingByCharsetName(declared.name);
-    if (code < 0) {
+    const std::optional<Encoding> named = encodingByCharsetName(declared.name);
+    if (!named) {
       if (!doc->config.userOutputEncoding) {
         keepBytes(doc, in, declared.name);
         return;
       }
-      reportUnusableDeclaredEncoding(doc, declared.name.c_str(),
-                                     charsetName(int(getOptionInt(doc, OptionId::InputEncoding))));
+      reportUnusableDeclaredEncoding(&doc->reporter, declared.name.c_str(),
+                                     charsetName(getOptionEncoding(doc, OptionId::InputEncoding)));
       return;
     }
+    code = *named;
     // The declaration was found in single-byte text, so the text is not
     // UTF-16 whatever it says; the web reads such pages as UTF-8.
     if (isUtf16Encoding(code)) {
-      code = int(Encoding::Utf8);
-      reportUnusableDeclaredEncoding(doc, declared.name.c_str(), charsetName(code));
+      code = Encoding::Utf8;
+      reportUnusableDeclaredEncoding(&doc->reporter, declared.name.c_str(), charsetName(code));
     }
   } else if (!xml) {
     return;
   }
-  const int input = code == int(Encoding::Ascii) ? int(Encoding::Latin1) : code;
+  const Encoding input = code == Encoding::Ascii ? Encoding::Latin1 : code;
   setStreamEncoding(in, input);
-  setOptionInt(doc, OptionId::InputEncoding, uint32_t(input));
+  setOptionEncoding(doc, OptionId::InputEncoding, input);
   if (doc->config.userOutputEncoding) return;
-  setOptionInt(doc, OptionId::OutputEncoding, uint32_t(code));
-  adjustForOutputEncoding(doc);
+  setOptionEncoding(doc, OptionId::OutputEncoding, code);
+  adjustForOutputEncoding(optionsOf(doc));
 }
 
 }  // namespace quarv

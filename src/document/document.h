@@ -14,10 +14,10 @@
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_dictionary.h"
 #include "lexer/lexer.h"
-#include "lexer/node.h"
-#include "lexer/node_arena.h"
 #include "printer/printer.h"
 #include "quarv/quarv.h"
+#include "reporting/message_reporter.h"
+#include "tree/tree.h"
 
 namespace quarv {
 
@@ -31,8 +31,7 @@ struct FileTimes {
 };
 
 struct Document {
-  NodeArena nodes;  // every node, attribute and name of the current tree and tokens
-  Node root;
+  Tree tree;  // the current tree and the tokens read for it
   std::unique_ptr<Lexer> lexer;
   OptionStore config;
   TagDictionary tagDictionary;
@@ -40,38 +39,34 @@ struct Document {
   AccessibilityState accessibility;
   PrettyPrinter printer;
 
-  InputStream* input = nullptr;         // only while a stream is parsed
-  OutputStream* output = nullptr;       // only while the tree is printed
-  OutputStream* errorOutput = nullptr;  // standard error, or an owned error-file stream
+  InputStream* input = nullptr;    // only while a stream is parsed
+  OutputStream* output = nullptr;  // only while the tree is printed
+  MessageReporter reporter;        // its messages, counts and the advice owed
 
-  ReportFilter reportFilter = nullptr;
-  MessageCallback messageCallback = nullptr;
-  void* messageUser = nullptr;  // handed back to messageCallback
-  UnknownOptionHandler unknownOptionHandler = nullptr;
-
-  uint32_t configErrorCount = 0;
-  uint32_t errorCount = 0;
-  uint32_t warningCount = 0;
-  uint32_t accessWarningCount = 0;
-  uint32_t infoCount = 0;
-  uint32_t documentErrorCount = 0;
-
-  uint32_t accessAdvice = 0;
-  uint32_t layoutAdvice = 0;
-  uint32_t encodingAdvice = 0;
-  uint32_t formAdvice = 0;
-
-  // Elements parsed as preformatted (pre and its kin) made for the current
-  // tree; while there are none, no node can be inside one, and deep trees
-  // need no walk up to find out.
-  uint32_t preElements = 0;
-  uint32_t classCounter = 0;  // never reset: generated class names count across inputs
   bool inputHadBom = false;
   FileTimes fileTimes;
   std::optional<std::string> givenDoctype;
 };
 
+// A fresh lexer for one parse of the document, reading its input into its
+// tree, and its release.
+std::unique_ptr<Lexer> createLexer(Document* doc);
+void freeLexer(Document* doc);
+// The lexer of the parse that runs (null: none) and the stream it reads;
+// reports made meanwhile are placed at their positions.
+void setLexer(Document* doc, std::unique_ptr<Lexer> lexer);
+void setInput(Document* doc, InputStream* input);
+// Switches HTML5 mode for the lexer and the dictionaries alike.
+void setHtml5Mode(Document* doc, bool on);
+
+// The settings of an input stream read for the document (defaults for none).
+inline StreamSetup streamSetupFor(Document* doc) {
+  return doc ? streamSetupFrom(doc->config, &doc->reporter) : StreamSetup{};
+}
+
 // 2 with errors, 1 with warnings or accessibility warnings, else 0.
 int documentStatus(const Document* doc);
 
 }  // namespace quarv
+
+#include "document/document_options.h"

@@ -22,8 +22,8 @@ int loadConfigBytes(Document* doc, const void* bytes, std::size_t length) {
   if (!doc || (!bytes && length)) return kStatusInvalid;
   TextBuffer buffer;
   initTextBuffer(&buffer, bytes, bufferLength(length));
-  InputStream* in = newBufferInputStream(doc, &buffer, int(Encoding::Raw));
-  const int status = readConfigStream(doc, in);
+  InputStream* in = newBufferInputStream(streamSetupFor(doc), &buffer, Encoding::Raw);
+  const int status = readConfigStream(optionsOf(doc), in);
   closeInputStream(in);
   return status;
 }

@@ -11,6 +11,6 @@ struct Document;
 
 // Reads configuration lines from the bytes as a file would be read: 1 when a
 // setting was rejected, else 0.
-int loadConfigBytes(Document* doc, const void* bytes, std::size_t length);
+[[nodiscard]] int loadConfigBytes(Document* doc, const void* bytes, std::size_t length);
 
 }  // namespace quarv

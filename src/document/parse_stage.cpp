@@ -20,17 +20,16 @@ namespace {
 // The whole previous tree and every token go at once with the arena.
 void clearPreviousDocument(Document* doc) {
   freeLexer(doc);
-  freeAnchors(doc);
-  doc->root = Node{};
-  doc->nodes.reset();
-  releaseRetiredTags(doc);
-  doc->preElements = 0;
+  freeAnchors(&doc->attributeDictionary);
+  doc->tree.reset();
+  releaseRetiredTags(&doc->tagDictionary);
   doc->givenDoctype.reset();
 }
 
 // Runs a parse over a stream made for the occasion and releases it.
 int parseOver(Document* doc, std::FILE* file) {
-  InputStream* in = newFileInputStream(doc, file, int(getOptionInt(doc, OptionId::InputEncoding)));
+  InputStream* in = newFileInputStream(streamSetupFor(doc), file,
+                                       getOptionEncoding(doc, OptionId::InputEncoding));
   const int status = parseStream(doc, in);
   closeInputStream(in);
   return status;
@@ -39,7 +38,7 @@ int parseOver(Document* doc, std::FILE* file) {
 }  // namespace
 
 void failOnBrokenTree(const Document* doc) {
-  if (!checkTreeIntegrity(doc)) fatalError("\nPanic - tree has lost its integrity\n");
+  if (!checkTreeIntegrity(doc->lexer.get())) fatalError("\nPanic - tree has lost its integrity\n");
 }
 
 int parseFileStage(Document* doc, const char* path) {
@@ -53,7 +52,7 @@ int parseFileStage(Document* doc, const char* path) {
     file = nullptr;
   }
   if (!file) {
-    reportCannotOpen(doc, MessageLevel::Error, path);
+    doc->reporter.reportCannotOpen(MessageLevel::Error, path);
     return kStatusCannotOpen;
   }
   if (getOptionBool(doc, OptionId::KeepTime))
@@ -70,42 +69,44 @@ int parseStdinStage(Document* doc) {
 
 int parseStreamStage(Document* doc, InputStream* in) {
   if (!doc || !in) return kStatusInvalid;
-  doc->input = in;
-  takeSnapshot(doc);
+  setInput(doc, in);
+  takeSnapshot(optionsOf(doc));
   clearPreviousDocument(doc);
-  doc->lexer = createLexer(doc);
-  doc->root.line = doc->lexer->line;
-  doc->root.column = uint32_t(doc->lexer->column);
-  doc->errorCount = doc->warningCount = doc->accessWarningCount = 0;
+  setLexer(doc, createLexer(doc));
+  doc->tree.root.line = doc->lexer->line;
+  doc->tree.root.column = uint32_t(doc->lexer->column);
+  doc->reporter.errorCount = doc->reporter.warningCount = doc->reporter.accessWarningCount = 0;
 
   doc->inputHadBom = false;
-  const int announced = readBom(in);
-  if (announced >= 0) {
+  const std::optional<Encoding> announced = readBom(in);
+  if (announced) {
     doc->inputHadBom = true;
-    setStreamEncoding(in, announced);
-    setOptionInt(doc, OptionId::InputEncoding, uint32_t(announced));
+    setStreamEncoding(in, *announced);
+    setOptionEncoding(doc, OptionId::InputEncoding, *announced);
   }
 
   const bool xml = getOptionBool(doc, OptionId::InputXml);
   // A mismatch between the mark and input-encoding is shown but not counted.
-  if (!xml) doc->warningCount = 0;
-  if (announced < 0) applyDeclaredEncoding(doc, in);
+  if (!xml) doc->reporter.warningCount = 0;
+  if (!announced) applyDeclaredEncoding(doc, in);
   // XML marked as UTF-8 is written as UTF-8, as unmarked XML is: the output
   // then reads back the same without its mark.
-  if (xml && announced == int(Encoding::Utf8) && !doc->config.userOutputEncoding) {
-    setOptionInt(doc, OptionId::OutputEncoding, uint32_t(announced));
-    adjustForOutputEncoding(doc);
+  if (xml && announced == Encoding::Utf8 && !doc->config.userOutputEncoding) {
+    setOptionEncoding(doc, OptionId::OutputEncoding, Encoding::Utf8);
+    adjustForOutputEncoding(optionsOf(doc));
   }
 
+  Parser parser = parserFor(doc->lexer.get());
   if (xml)
-    parseXmlDocument(doc);
+    parseXmlDocument(&parser);
   else
-    parseDocument(doc);
+    parseDocument(&parser);
+  finishParser(&parser);
   failOnBrokenTree(doc);
   // Text without a byte to keep is plain ASCII, which every label fits: it
   // is labelled like any ASCII output.
   if (in->keepsBytes && !in->keptAny) doc->lexer->keptCharset.clear();
-  doc->input = nullptr;
+  setInput(doc, nullptr);
   return documentStatus(doc);
 }
 

@@ -9,6 +9,7 @@
 #include "base/replacement_file.h"
 #include "charsets/output_stream.h"
 #include "cleaner/cleaner.h"
+#include "cleaner/cleaner_context.h"
 #include "config/option_snapshot.h"
 #include "document/document.h"
 #include "document/html5_mode.h"
@@ -26,42 +27,49 @@ bool isOn(const Document* doc, OptionId id) {
 }
 
 void runOutputPasses(Document* doc) {
-  if (isOn(doc, OptionId::EscapeCdata)) cdataToText(doc);
-  if (isOn(doc, OptionId::HideComments)) dropComments(doc);
+  Cleaner cleaner = cleanerFor(doc->lexer.get());
+  if (isOn(doc, OptionId::EscapeCdata)) cdataToText(&cleaner);
+  if (isOn(doc, OptionId::HideComments)) dropComments(&cleaner);
   // The other passes are not syntactic: they stay out of svg and math.
-  const ForeignLeaves leaves(doc);
+  const ForeignLeaves leaves(doc->lexer.get());
   if (isOn(doc, OptionId::Clean)) {
-    dropFontElements(doc);
-    if (!inHtml5Mode(doc)) wbrToSpace(doc);  // a standard element in HTML5
+    dropFontElements(&cleaner);
+    if (!inHtml5Mode(doc)) wbrToSpace(&cleaner);  // a standard element in HTML5
   }
   if (isOn(doc, OptionId::Bare) || (isOn(doc, OptionId::Clean) && isOn(doc, OptionId::AsciiChars)))
-    downgradeTypography(doc);
+    downgradeTypography(&cleaner);
   if (isOn(doc, OptionId::Bare))
-    nbspToSpace(doc);
+    nbspToSpace(&cleaner);
   else
-    preNbspToSpace(doc);
+    preNbspToSpace(&cleaner);
 }
 
 bool wantsByteOrderMark(const Document* doc) {
-  const uint32_t setting = getOptionInt(doc, OptionId::OutputBom);
+  const AutoBool setting = getOptionAutoBool(doc, OptionId::OutputBom);
   return setting == AutoBool::Yes || (setting == AutoBool::Auto && doc->inputHadBom);
 }
 
 void printDocument(Document* doc, OutputStream* out) {
   if (wantsByteOrderMark(doc)) writeBom(out);
   doc->output = out;
+  PrettyPrinter& printer = doc->printer;
+  printer.tree = &doc->tree;
+  printer.lexer = doc->lexer.get();
+  printer.options = &doc->config;
+  printer.out = out;
   if (isOn(doc, OptionId::OutputXml) && !isOn(doc, OptionId::OutputXhtml))
-    printXmlTree(doc, &doc->root);
+    printXmlTree(doc->printer, &doc->tree.root);
   else if (isOn(doc, OptionId::ShowBodyOnly))
-    printBodyOnly(doc);
+    printBodyOnly(doc->printer);
   else
-    printTree(doc, &doc->root);
-  endLine(doc);
+    printTree(doc->printer, &doc->tree.root);
+  endLine(doc->printer);
   doc->output = nullptr;
+  printer.out = nullptr;
 }
 
 OutputStream* newDocumentOutput(const Document* doc, std::FILE* file) {
-  return newOutputStream(file, int(getOptionInt(doc, OptionId::OutputEncoding)),
+  return newOutputStream(file, getOptionEncoding(doc, OptionId::OutputEncoding),
                          int(getOptionInt(doc, OptionId::Newline)));
 }
 
@@ -70,7 +78,8 @@ OutputStream* newDocumentOutput(const Document* doc, std::FILE* file) {
 int saveStreamStage(Document* doc, OutputStream* out) {
   if (!doc || !out) return kStatusInvalid;
   runOutputPasses(doc);
-  if (isOn(doc, OptionId::Markup) && (doc->errorCount == 0 || isOn(doc, OptionId::ForceOutput)))
+  if (isOn(doc, OptionId::Markup) &&
+      (doc->reporter.errorCount == 0 || isOn(doc, OptionId::ForceOutput)))
     printDocument(doc, out);
   restoreOptions(doc);
   return documentStatus(doc);
@@ -80,7 +89,8 @@ int saveFileStage(Document* doc, const char* path) {
   if (!doc || !path) return kStatusInvalid;
   // Both early returns leave the file alone; the input's option changes are
   // undone all the same, as a completed save would.
-  if (doc->errorCount && isOn(doc, OptionId::WriteBack) && !isOn(doc, OptionId::ForceOutput)) {
+  if (doc->reporter.errorCount && isOn(doc, OptionId::WriteBack) &&
+      !isOn(doc, OptionId::ForceOutput)) {
     restoreOptions(doc);
     return documentStatus(doc);
   }
@@ -89,7 +99,7 @@ int saveFileStage(Document* doc, const char* path) {
   ReplacementFile replacement;
   std::string reason;
   if (!openReplacement(path, &replacement, &reason)) {
-    reportCannotWrite(doc, path, reason.c_str());
+    reportCannotWrite(&doc->reporter, path, reason.c_str());
     restoreOptions(doc);
     return kStatusCannotOpen;
   }
@@ -97,7 +107,7 @@ int saveFileStage(Document* doc, const char* path) {
   const int status = saveStream(doc, out);
   freeOutputStream(out);
   if (!commitReplacement(&replacement, &reason)) {
-    reportCannotWrite(doc, path, reason.c_str());
+    reportCannotWrite(&doc->reporter, path, reason.c_str());
     doc->fileTimes = FileTimes{};
     return documentStatus(doc);
   }
@@ -117,7 +127,7 @@ int saveStdoutStage(Document* doc) {
   freeOutputStream(out);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     const int error = errno ? errno : EIO;
-    reportCannotWrite(doc, "stdout", std::strerror(error));
+    reportCannotWrite(&doc->reporter, "stdout", std::strerror(error));
     std::clearerr(stdout);
     status = documentStatus(doc);
   }
@@ -126,18 +136,18 @@ int saveStdoutStage(Document* doc) {
 }
 
 void restoreOptions(Document* doc) {
-  if (doc) restoreSnapshot(doc);
+  if (doc) restoreSnapshot(optionsOf(doc));
 }
 
 std::FILE* setErrorFile(Document* doc, const char* path) {
   if (!doc || !path) return nullptr;
   std::FILE* file = std::fopen(path, "wb");
   if (!file) {
-    reportCannotOpen(doc, MessageLevel::Error, path);
+    doc->reporter.reportCannotOpen(MessageLevel::Error, path);
     return nullptr;
   }
-  releaseOutputStream(doc->errorOutput);
-  doc->errorOutput = newDocumentOutput(doc, file);
+  releaseOutputStream(doc->reporter.errorOutput);
+  doc->reporter.errorOutput = newDocumentOutput(doc, file);
   return file;
 }
 

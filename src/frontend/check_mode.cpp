@@ -48,7 +48,8 @@ CheckOutcome checkInput(Document* doc, const char* path) {
     return outcome;
   }
   std::string output;
-  saveString(doc, &output);
+  // A failed save leaves the output empty, which counts as a difference.
+  (void)saveString(doc, &output);
   outcome.differs = output != input;
   return outcome;
 }

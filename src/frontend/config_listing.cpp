@@ -7,6 +7,7 @@
 
 #include "config/option_store.h"
 #include "dictionaries/tag_dictionary.h"
+#include "document/document_options.h"
 #include "frontend/columns.h"
 #include "frontend/help.h"
 #include "frontend/option_listing.h"
@@ -40,7 +41,7 @@ void writeDeclaredTags(std::FILE* out, const Document* doc, const OptionListing&
                        uint32_t kind) {
   DeclaredTagCursor cursor;
   bool first = true;
-  while (const char* tag = nextDeclaredTag(doc, kind, &cursor)) {
+  while (const char* tag = nextDeclaredTag(&doc->tagDictionary, kind, &cursor)) {
     if (first)
       writeSettingRow(out, listing.name, listing.typeName, "", tag);
     else

@@ -132,7 +132,7 @@ std::optional<Driver::Handled> Driver::handleGnuForm(const char* argument, const
     const std::string inlineValue(name.substr(equals + 1));
     // The check switch takes no value of its own, but "--check=no" names one.
     if (equalsNoCase(name.substr(0, equals), "check")) {
-      setOptionByName(doc_, "check", inlineValue.c_str());
+      (void)setOptionByName(doc_, "check", inlineValue.c_str());
       return Handled{1};
     }
     const Handled handled = handleOption(option.c_str(), inlineValue.c_str());
@@ -166,7 +166,7 @@ Driver::Handled Driver::handleOption(const char* argument, const char* value) {
   } else if (equalsAnyNoCase(
                  word, {"raw", "ascii", "latin0", "latin1", "utf8", "iso2022", "utf16le", "utf16be",
                         "utf16", "shiftjis", "big5", "mac", "win1252", "ibm858"})) {
-    setCharEncoding(doc_, std::string(word).c_str());
+    (void)setCharEncoding(doc_, std::string(word).c_str());
   } else if (equalsNoCase(word, "numeric")) {
     setOptionBool(doc_, OptionId::NumericEntities, true);
   } else if (equalsAnyNoCase(word, {"modify", "change", "update"})) {
@@ -192,16 +192,16 @@ Driver::Handled Driver::handleOption(const char* argument, const char* value) {
     return {0, true};
   } else if (equalsNoCase(word, "config")) {
     if (!value) return {};
-    loadConfig(doc_, value);
+    (void)loadConfig(doc_, value);
     checkErrorFile();
     return {2};
   } else if (equalsAnyNoCase(word, {"language", "lang"})) {
     if (!value) return {};
-    setOptionValue(doc_, OptionId::Language, value);
+    (void)setOptionValue(optionsOf(doc_), OptionId::Language, value);
     return {2};
   } else if (equalsAnyNoCase(word, {"output", "-output-file", "o"})) {
     if (!value) return {};
-    setOptionValue(doc_, OptionId::OutputFile, value);
+    (void)setOptionValue(optionsOf(doc_), OptionId::OutputFile, value);
     return {2};
   } else if (equalsAnyNoCase(word, {"file", "-file", "f"})) {
     if (!value) return {};
@@ -249,7 +249,7 @@ void Driver::handleLetters(std::string_view letters) {
         setOptionBool(doc_, OptionId::Markup, false);
         break;
       case 'i':
-        setOptionInt(doc_, OptionId::Indent, AutoBool::Auto);
+        setOptionAutoBool(doc_, OptionId::Indent, AutoBool::Auto);
         if (getOptionInt(doc_, OptionId::IndentSpaces) == 0)
           resetOption(doc_, OptionId::IndentSpaces);
         break;
@@ -273,7 +273,8 @@ void Driver::handleLetters(std::string_view letters) {
 }
 
 void Driver::processFile(const char* path) {
-  if (getOptionBool(doc_, OptionId::GnuEmacs)) setOptionValue(doc_, OptionId::GnuEmacsFile, path);
+  if (getOptionBool(doc_, OptionId::GnuEmacs))
+    (void)setOptionValue(optionsOf(doc_), OptionId::GnuEmacsFile, path);
   processInput(path);
   filesProcessed_ = true;
 }
@@ -282,7 +283,7 @@ void Driver::processStdin() {
   // Without this, messages about standard input would carry the name of the
   // file before it.
   if (getOptionBool(doc_, OptionId::GnuEmacs))
-    setOptionValue(doc_, OptionId::GnuEmacsFile, "stdin");
+    (void)setOptionValue(optionsOf(doc_), OptionId::GnuEmacsFile, "stdin");
   noticeTerminalInput(stderr, filesProcessed_);
   processInput(nullptr);
 }
@@ -305,8 +306,8 @@ void Driver::processInput(const char* path) {
     // the next input (an encoding taken from a byte-order mark, say).
     restoreOptions(doc_);
   }
-  totalErrors_ += doc_->errorCount;
-  totalWarnings_ += doc_->warningCount;
+  totalErrors_ += doc_->reporter.errorCount;
+  totalWarnings_ += doc_->reporter.warningCount;
 }
 
 // The name of every input that would change goes to standard output, for
@@ -318,23 +319,25 @@ void Driver::checkOneInput(const char* path) {
     std::fflush(stdout);
     anyDiffers_ = true;
   }
-  totalErrors_ += doc_->errorCount;
-  totalWarnings_ += doc_->warningCount;
+  totalErrors_ += doc_->reporter.errorCount;
+  totalWarnings_ += doc_->reporter.warningCount;
 }
 
+// Whatever goes wrong while saving has been reported and counted by then; the
+// run goes on with the next input, so the statuses below are not needed.
 void Driver::saveOutput(const char* path) {
   const char* outputFile = getOptionString(doc_, OptionId::OutputFile);
   if (path && getOptionBool(doc_, OptionId::WriteBack)) {
-    saveFile(doc_, path);
+    (void)saveFile(doc_, path);
   } else if (outputFile && std::strcmp(outputFile, "-") != 0) {
     if (inputs_.includes(outputFile) || sameFile(path, outputFile)) {
-      reportOutputIsInput(doc_, outputFile);
+      reportOutputIsInput(&doc_->reporter, outputFile);
       restoreOptions(doc_);
       return;
     }
-    saveFile(doc_, outputFile);
+    (void)saveFile(doc_, outputFile);
   } else {
-    saveStdout(doc_);
+    (void)saveStdout(doc_);
   }
 }
 
@@ -345,7 +348,7 @@ void Driver::openErrorFile(const char* path) {
     return;
   }
   if (inputs_.includes(path)) {
-    reportOutputIsInput(doc_, path);
+    reportOutputIsInput(&doc_->reporter, path);
     refusedOutput_ = true;
     return;
   }
@@ -353,8 +356,8 @@ void Driver::openErrorFile(const char* path) {
 }
 
 void Driver::useStandardError() {
-  releaseOutputStream(doc_->errorOutput);
-  doc_->errorOutput = standardErrorStream();
+  releaseOutputStream(doc_->reporter.errorOutput);
+  doc_->reporter.errorOutput = standardErrorStream();
   errorStream_ = stderr;
 }
 
@@ -367,8 +370,8 @@ void Driver::checkErrorFile() {
 int Driver::finish() {
   const bool quiet = getOptionBool(doc_, OptionId::Quiet);
   if (!quiet && errorStream_ == stderr && totalErrors_ == 0) std::fputs("\n", errorStream_);
-  if (totalErrors_ + totalWarnings_ != 0 && !quiet) generalAdvice(doc_);
-  if (!quiet) releaseInfo(doc_);
+  if (totalErrors_ + totalWarnings_ != 0 && !quiet) generalAdvice(&doc_->reporter);
+  if (!quiet) releaseInfo(&doc_->reporter);
   if (getOptionBool(doc_, OptionId::Check))
     return totalErrors_ || refusedOutput_ ? 2 : anyDiffers_ ? 1 : 0;
   return totalErrors_ || refusedOutput_ ? 2 : totalWarnings_ ? 1 : 0;

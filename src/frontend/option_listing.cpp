@@ -1,4 +1,5 @@
 #include "frontend/option_listing.h"
+#include "document/document_options.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/option_table.h"
+#include "document/document_options.h"
 
 namespace quarv {
 

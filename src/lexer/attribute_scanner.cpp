@@ -1,8 +1,10 @@
 #include "lexer/attribute_scanner.h"
+#include "lexer/lexer.h"
 
 #include <string>
 #include <string_view>
 
+#include "base/reporter.h"
 #include "base/string_helpers.h"
 #include "charsets/utf8.h"
 #include "dictionaries/attribute_dictionary.h"
@@ -11,7 +13,6 @@
 #include "lexer/node_ops.h"
 #include "lexer/tokenizer_internal.h"
 #include "lexer/xml_names.h"
-#include "reporting/messages.h"
 
 namespace quarv {
 
@@ -23,12 +24,12 @@ namespace {
 // was probably left out.
 constexpr uint32_t kMissingQuoteThreshold = 10;
 
-void reportOnTag(Document* doc, MessageCode code, const char* name = nullptr,
+void reportOnTag(Lexer* lexer, MessageCode code, const char* name = nullptr,
                  const char* value = nullptr) {
   NodeAttribute attribute;
   attribute.name = const_cast<char*>(name);
   attribute.value = const_cast<char*>(value);
-  reportAttributeProblem(doc, lexerOf(doc)->token, name || value ? &attribute : nullptr, code);
+  reportAttributeProblem(lexer->reporter, lexer->token, name || value ? &attribute : nullptr, code);
 }
 
 bool isQuote(int32_t c) {
@@ -37,24 +38,23 @@ bool isQuote(int32_t c) {
 
 // A server-side block standing where an attribute was expected: "<%...%>"
 // or "<?...?>". Its text stays in the lexer's buffer.
-Node* parseServerBlockInTag(Document* doc, NodeKind kind, char closing) {
-  Lexer* lexer = lexerOf(doc);
-  InputStream* in = inputOf(doc);
-  const uint32_t start = lexer->bufferSize();
+Node* parseServerBlockInTag(Lexer* lexer, NodeKind kind, char closing) {
+  InputStream* in = lexer->input;
+  const uint32_t start = lexer->tree->textSize();
   for (int32_t c = readChar(in); c != -1; c = readChar(in)) {
     appendLexerChar(lexer, uint32_t(c));
-    const uint32_t size = lexer->bufferSize();
-    if (c == '>' && size >= start + 2 && lexer->buffer[size - 2] == closing) {
+    const uint32_t size = lexer->tree->textSize();
+    if (c == '>' && size >= start + 2 && lexer->tree->text[size - 2] == closing) {
       removeBytes(lexer, 2);
       break;
     }
   }
-  if (lexer->bufferSize() == start) return nullptr;
+  if (lexer->tree->textSize() == start) return nullptr;
   Node* block = newNode(lexer);
   block->kind = kind;
   block->textStart = start;
-  block->textEnd = lexer->bufferSize();
-  lexer->textStart = lexer->bufferSize();  // kept when the tag's text is trimmed
+  block->textEnd = lexer->tree->textSize();
+  lexer->textStart = lexer->tree->textSize();  // kept when the tag's text is trimmed
   return block;
 }
 
@@ -70,10 +70,9 @@ void appendTo(std::string& text, int32_t c) {
 
 // "<" directly after "=": a server-side script block ("<%", "<?", "<@") or
 // a plain value running to white space or ">".
-char* parseServerValue(Document* doc, int32_t* delimiter) {
-  Lexer* lexer = lexerOf(doc);
-  InputStream* in = inputOf(doc);
-  const uint32_t start = lexer->bufferSize();
+char* parseServerValue(Lexer* lexer, int32_t* delimiter) {
+  InputStream* in = lexer->input;
+  const uint32_t start = lexer->tree->textSize();
   appendLexerByte(lexer, '<');
   const int32_t second = readChar(in);
   const bool script = second == '%' || second == '?' || second == '@';
@@ -93,7 +92,7 @@ char* parseServerValue(Document* doc, int32_t* delimiter) {
       bool closed = false;
       for (int32_t d = readChar(in); d != -1; d = readChar(in)) {
         if (d == '>') {
-          reportOnTag(doc, MessageCode::UnexpectedGt);
+          reportOnTag(lexer, MessageCode::UnexpectedGt);
           ungetChar(d, in);
           *delimiter = 0;
           break;
@@ -106,7 +105,7 @@ char* parseServerValue(Document* doc, int32_t* delimiter) {
       }
       if (!closed) {
         if (*delimiter != 0) {
-          reportOnTag(doc, MessageCode::UnexpectedEndOfFileInAttributes);
+          reportOnTag(lexer, MessageCode::UnexpectedEndOfFileInAttributes);
           *delimiter = 0;
         }
         break;
@@ -114,8 +113,8 @@ char* parseServerValue(Document* doc, int32_t* delimiter) {
       if (quote == '"') *delimiter = '\'';
     }
   }
-  char* value = copyDocumentString(doc, lexer->buffer.c_str() + start);
-  lexer->buffer.resize(start);
+  char* value = copyDocumentString(lexer, lexer->tree->text.c_str() + start);
+  lexer->tree->text.resize(start);
   return value;
 }
 
@@ -134,23 +133,23 @@ bool isValidAttrName(const char* name) {
   return true;
 }
 
-char* parseAttributeName(Document* doc, bool* isEmpty, Node** asp, Node** php) {
-  InputStream* in = inputOf(doc);
-  const bool xml = isXmlInput(doc) || isForeignTag(doc, lexerOf(doc)->token);
+char* parseAttributeName(Lexer* lexer, bool* isEmpty, Node** asp, Node** php) {
+  InputStream* in = lexer->input;
+  const bool xml = isXmlInput(lexer) || isForeignTag(lexer, lexer->token);
   int32_t c = readChar(in);
   for (;; c = readChar(in)) {
     if (isWhite(c)) continue;
     if (c == '=') {
-      reportOnTag(doc, MessageCode::UnexpectedEqualsSign);
+      reportOnTag(lexer, MessageCode::UnexpectedEqualsSign);
     } else if (isQuote(c)) {
-      reportOnTag(doc, MessageCode::UnexpectedQuoteMark);
+      reportOnTag(lexer, MessageCode::UnexpectedQuoteMark);
     } else {
       break;
     }
   }
   if (c == '>') return nullptr;
   if (c == -1) {
-    reportOnTag(doc, MessageCode::UnexpectedEndOfFileInAttributes);
+    reportOnTag(lexer, MessageCode::UnexpectedEndOfFileInAttributes);
     return nullptr;
   }
   if (c == '/') {
@@ -163,16 +162,16 @@ char* parseAttributeName(Document* doc, bool* isEmpty, Node** asp, Node** php) {
   } else if (c == '<') {
     const int32_t d = readChar(in);
     if (d == '%') {
-      *asp = parseServerBlockInTag(doc, NodeKind::AspSection, '%');
+      *asp = parseServerBlockInTag(lexer, NodeKind::AspSection, '%');
       return nullptr;
     }
     if (d == '?') {
-      *php = parseServerBlockInTag(doc, NodeKind::PhpSection, '?');
+      *php = parseServerBlockInTag(lexer, NodeKind::PhpSection, '?');
       return nullptr;
     }
     ungetChar(d, in);
     ungetChar('<', in);
-    reportOnTag(doc, MessageCode::UnexpectedGt);
+    reportOnTag(lexer, MessageCode::UnexpectedGt);
     return nullptr;
   }
 
@@ -190,13 +189,12 @@ char* parseAttributeName(Document* doc, bool* isEmpty, Node** asp, Node** php) {
     }
     appendTo(name, xml ? c : foldToLower(c));
   }
-  return name.empty() ? nullptr : copyDocumentString(doc, name.c_str());
+  return name.empty() ? nullptr : copyDocumentString(lexer, name.c_str());
 }
 
-char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* isEmpty,
+char* parseAttributeValue(Lexer* lexer, const char* name, bool foldCase, bool* isEmpty,
                           int32_t* delimiter) {
-  Lexer* lexer = lexerOf(doc);
-  InputStream* in = inputOf(doc);
+  InputStream* in = lexer->input;
   *delimiter = '"';
   int32_t c = readChar(in);
   while (isWhite(c)) c = readChar(in);
@@ -212,21 +210,22 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
   if (isQuote(c)) {
     quote = c;
   } else if (c == '<') {
-    return parseServerValue(doc, delimiter);
+    return parseServerValue(lexer, delimiter);
   } else {
     ungetChar(c, in);
   }
 
-  const bool literal = getOptionBool(doc, OptionId::LiteralAttributes);
+  const bool literal = getOptionBool(lexer->options, OptionId::LiteralAttributes);
   // XML values mean exactly what they say, after XML's own normalisation of
   // each white-space character to a space: nothing is collapsed or trimmed.
-  const bool xml = isXmlInput(doc);
-  const bool uri = isUrlAttribute(doc, name);
-  const uint32_t start = lexer->bufferSize();
+  const bool xml = isXmlInput(lexer);
+  const bool uri = isUrlAttribute(lexer->attributes, name);
+  const uint32_t start = lexer->tree->textSize();
   uint32_t suspicious = 0;  // line feeds, "<" and ">" inside a quoted value
   bool sawGreaterThan = false;
   auto lastIsWhite = [&] {
-    return lexer->bufferSize() > start && isWhite(static_cast<unsigned char>(lexer->buffer.back()));
+    return lexer->tree->textSize() > start &&
+           isWhite(static_cast<unsigned char>(lexer->tree->text.back()));
   };
 
   // Characters that the loop below would only append (or, for a second
@@ -236,13 +235,13 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
     if (quote) {
       if (b == quote) return false;
       if (b == ' ' && !literal && !xml) {
-        if (!lastIsWhite()) lexer->buffer.push_back(' ');
+        if (!lastIsWhite()) lexer->tree->text.push_back(' ');
         return true;
       }
     } else if (b == ' ' || isQuote(b) || b == '/') {
       return false;
     }
-    lexer->buffer.push_back(foldCase ? char(foldToLower(b)) : b);
+    lexer->tree->text.push_back(foldCase ? char(foldToLower(b)) : b);
     return true;
   };
 
@@ -250,7 +249,7 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
     readAsciiRun(in, takePlain);
     c = readChar(in);
     if (c == -1) {
-      reportOnTag(doc, MessageCode::UnexpectedEndOfFileInAttributes);
+      reportOnTag(lexer, MessageCode::UnexpectedEndOfFileInAttributes);
       break;
     }
     if (quote && c == quote) break;
@@ -270,7 +269,7 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
       }
       if (isWhite(c)) break;
       if (isQuote(c)) {
-        reportOnTag(doc, MessageCode::UnexpectedQuoteMark);
+        reportOnTag(lexer, MessageCode::UnexpectedQuoteMark);
         const int32_t d = readChar(in);
         if (d == '>') {
           appendLexerChar(lexer, uint32_t(c));
@@ -284,7 +283,7 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
       if (c == '<') {
         ungetChar('<', in);
         ungetChar('>', in);
-        reportOnTag(doc, MessageCode::UnexpectedGt);
+        reportOnTag(lexer, MessageCode::UnexpectedGt);
         break;
       }
       if (c == '/') {
@@ -306,9 +305,9 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
     }
     if (c == '&') {
       appendLexerByte(lexer, '&');
-      parseCharRef(doc, LexerMode::SkipSpace, true);
-      if (!literal && !xml && lexer->bufferSize() > start && lexer->buffer.back() == '\n')
-        lexer->buffer.back() = ' ';
+      parseCharRef(lexer, LexerMode::SkipSpace, true);
+      if (!literal && !xml && lexer->tree->textSize() > start && lexer->tree->text.back() == '\n')
+        lexer->tree->text.back() = ' ';
       continue;
     }
     if (quote && isWhite(c)) {
@@ -317,7 +316,7 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
       } else if (literal) {
         appendLexerChar(lexer, uint32_t(c));
       } else if (c == '\n' && uri) {
-        reportOnTag(doc, MessageCode::NewlineInUri);
+        reportOnTag(lexer, MessageCode::NewlineInUri);
       } else if (!lastIsWhite()) {
         appendLexerByte(lexer, ' ');
       }
@@ -328,9 +327,9 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
 
   // The value is copied once, straight from the buffer, which is then cut
   // back to where it was.
-  std::string_view value = std::string_view(lexer->buffer).substr(start);
+  std::string_view value = std::string_view(lexer->tree->text).substr(start);
   const bool missingQuote = quote && suspicious > kMissingQuoteThreshold && sawGreaterThan &&
-                            !literal && !xml && !isScriptAttribute(doc, name) &&
+                            !literal && !xml && !isScriptAttribute(lexer->attributes, name) &&
                             !(uri && value.starts_with("javascript:")) &&
                             !value.starts_with("<xml ");
   const bool unquotedEmpty = !quote && value.empty();
@@ -340,18 +339,19 @@ char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* 
     value = first == std::string_view::npos ? std::string_view()
                                             : value.substr(first, last - first + 1);
   }
-  char* copy = unquotedEmpty || value.empty() ? nullptr : copyDocumentText(doc, value);
-  lexer->buffer.resize(start);
-  if (missingQuote) reportTagError(doc, nullptr, lexer->token, MessageCode::SuspectedMissingQuote);
+  char* copy = unquotedEmpty || value.empty() ? nullptr : copyDocumentText(lexer, value);
+  lexer->tree->text.resize(start);
+  if (missingQuote)
+    reportTagError(lexer->reporter, nullptr, lexer->token, MessageCode::SuspectedMissingQuote);
   if (unquotedEmpty) return nullptr;
   if (quote) *delimiter = quote;
   return copy;
 }
 
-NodeAttribute* parseAttributes(Document* doc, bool* isEmpty) {
-  InputStream* in = inputOf(doc);
-  const bool xml = isXmlInput(doc) || isForeignTag(doc, lexerOf(doc)->token);
-  const bool foreign = lexerOf(doc)->inForeign;
+NodeAttribute* parseAttributes(Lexer* lexer, bool* isEmpty) {
+  InputStream* in = lexer->input;
+  const bool xml = isXmlInput(lexer) || isForeignTag(lexer, lexer->token);
+  const bool foreign = lexer->inForeign;
   NodeAttribute* list = nullptr;
   NodeAttribute** tail = &list;
   auto append = [&](NodeAttribute* attribute) {
@@ -361,23 +361,23 @@ NodeAttribute* parseAttributes(Document* doc, bool* isEmpty) {
   while (!isEndOfInput(in) || in->hasPushback()) {
     Node* asp = nullptr;
     Node* php = nullptr;
-    char* name = parseAttributeName(doc, isEmpty, &asp, &php);
+    char* name = parseAttributeName(lexer, isEmpty, &asp, &php);
     if (name) {
       int32_t delimiter = '"';
-      char* value = parseAttributeValue(doc, name, false, isEmpty, &delimiter);
+      char* value = parseAttributeValue(lexer, name, false, isEmpty, &delimiter);
       if (isValidAttrName(name) || (xml && isValidXmlName(name))) {
-        NodeAttribute* attribute = makeAttribute(doc, name, value, delimiter);
+        NodeAttribute* attribute = makeAttribute(lexer, name, value, delimiter);
         if (foreign) attribute->attrDef = nullptr;  // not an HTML attribute
         append(attribute);
       } else if (std::string_view(name).ends_with('"')) {
-        reportOnTag(doc, MessageCode::MissingQuoteMark);
+        reportOnTag(lexer, MessageCode::MissingQuoteMark);
       } else if (!value) {
-        reportOnTag(doc, MessageCode::MissingAttributeValue, name);
+        reportOnTag(lexer, MessageCode::MissingAttributeValue, name);
       } else {
-        reportOnTag(doc, MessageCode::InvalidAttributeName, name, value);
+        reportOnTag(lexer, MessageCode::InvalidAttributeName, name, value);
       }
     } else if (asp || php) {
-      NodeAttribute* block = newAttribute(doc);
+      NodeAttribute* block = newAttribute(lexer);
       block->asp = asp;
       block->php = php;
       append(block);

@@ -7,19 +7,20 @@
 
 namespace quarv {
 
-struct Document;
+struct Lexer;
+
 struct Node;
 struct NodeAttribute;
 
 // The attributes up to the end of the tag, in source order; isEmpty is set
 // when the tag ended with "/>".
-NodeAttribute* parseAttributes(Document* doc, bool* isEmpty);
+NodeAttribute* parseAttributes(Lexer* lexer, bool* isEmpty);
 // A name owned by the document; or null, with at most one of asp and php set
 // to a server-side block found in its place, or null alone when the tag ended.
-char* parseAttributeName(Document* doc, bool* isEmpty, Node** asp, Node** php);
+char* parseAttributeName(Lexer* lexer, bool* isEmpty, Node** asp, Node** php);
 // A value owned by the document, or null for none. foldCase lowers the value
 // (the XML declaration's pseudo-attributes).
-char* parseAttributeValue(Document* doc, const char* name, bool foldCase, bool* isEmpty,
+char* parseAttributeValue(Lexer* lexer, const char* name, bool foldCase, bool* isEmpty,
                           int32_t* delimiter);
 // An ASCII letter followed by name characters.
 bool isValidAttrName(const char* name);

@@ -1,15 +1,16 @@
 #include "lexer/char_refs.h"
+#include "lexer/lexer.h"
 
 #include <string>
 
 #include "base/ascii.h"
+#include "base/reporter.h"
 #include "charsets/code_pages.h"
 #include "charsets/encoding_names.h"
 #include "dictionaries/entity_table.h"
 #include "lexer/character_classes.h"
 #include "lexer/tokenizer_internal.h"
 #include "lexer/xml_names.h"
-#include "reporting/messages.h"
 
 namespace quarv {
 
@@ -17,9 +18,6 @@ using namespace tokenizer;
 
 namespace {
 
-constexpr VersionMask kAllHtmlVersions = 0x1fff;
-constexpr VersionMask kXmlOnly = 0x10000;
-constexpr VersionMask kProprietary = 0xe000;
 constexpr uint64_t kLargestNumber = 0x7FFFFFFF;
 
 uint32_t numberOf(std::string_view digits, int base) {
@@ -53,19 +51,19 @@ struct ReportPosition {
   int32_t column_;
 };
 
-bool numericReferencesAllowed(const Document* doc) {
-  const auto encoding = Encoding(getOptionInt(doc, OptionId::InputEncoding));
-  return getOptionBool(doc, OptionId::Ncr) && encoding != Encoding::Big5 &&
+bool numericReferencesAllowed(const Lexer* lexer) {
+  const auto encoding = getOptionEncoding(lexer->options, OptionId::InputEncoding);
+  return getOptionBool(lexer->options, OptionId::Ncr) && encoding != Encoding::Big5 &&
          encoding != Encoding::ShiftJis;
 }
 
 // After "&#": an "x" (or "X" outside XML) for hexadecimal, then digits; the
 // first character that cannot belong to the number ends the reference.
 // Returns whether a ";" ended it.
-bool scanNumericReference(Document* doc, Lexer* lexer, InputStream* in) {
+bool scanNumericReference(Lexer* lexer, InputStream* in) {
   int32_t c = readChar(in);
   bool hex = false;
-  if (c == 'x' || (c == 'X' && !isXmlInput(doc))) {
+  if (c == 'x' || (c == 'X' && !isXmlInput(lexer))) {
     hex = true;
     appendLexerByte(lexer, uint8_t(c));
     c = readChar(in);
@@ -93,7 +91,7 @@ bool isPredefinedXmlEntity(std::string_view name) {
 // XML text keeps "&amp;" as typed, so that every "&" in it starts a
 // reference and the printer can write it unchanged.
 void keepAmpersandEscaped(Lexer* lexer, uint32_t ampersand) {
-  lexer->buffer.insert(ampersand + 1, "amp;");
+  lexer->tree->text.insert(ampersand + 1, "amp;");
 }
 
 // Does a letter, digit or "=" come next? It is left to be read.
@@ -109,9 +107,8 @@ constexpr std::size_t kLongestLegacyName = 6;
 // A browser reads "&notit;" as "¬it;": the longest Latin-1 entity name that
 // begins the unknown name is the reference, the rest is text. In a value a
 // letter, digit or "=" right after it keeps the whole as typed.
-bool decodeLegacyPrefix(Document* doc, const std::string& text, bool semicolon, bool inAttribute,
+bool decodeLegacyPrefix(Lexer* lexer, const std::string& text, bool semicolon, bool inAttribute,
                         uint32_t line, int32_t column) {
-  Lexer* lexer = lexerOf(doc);
   const std::size_t nameLength = text.size() - 1;
   for (std::size_t length = std::min(nameLength - (nameLength ? 1 : 0), kLongestLegacyName);
        length >= 2; --length) {
@@ -122,16 +119,17 @@ bool decodeLegacyPrefix(Document* doc, const std::string& text, bool semicolon, 
       return false;
     {
       const ReportPosition at(lexer, line, column);
-      reportEntityProblem(doc, MessageCode::MissingSemicolon, text.substr(0, length + 1).c_str());
+      reportEntityProblem(lexer->reporter, MessageCode::MissingSemicolon,
+                          text.substr(0, length + 1).c_str());
     }
     const std::string rest = text.substr(length + 1) + (semicolon ? ";" : "");
-    const uint32_t start = lexer->bufferSize() - uint32_t(text.size());
-    lexer->buffer.resize(start);
+    const uint32_t start = lexer->tree->textSize() - uint32_t(text.size());
+    lexer->tree->text.resize(start);
     appendLexerChar(lexer, entity->code);
-    if (entity->code == '&' && !getOptionBool(doc, OptionId::QuoteAmpersand))
-      lexer->buffer.append("amp;");
-    lexer->buffer.append(rest);
-    lexer->versions &= entity->versions | kProprietary;
+    if (entity->code == '&' && !getOptionBool(lexer->options, OptionId::QuoteAmpersand))
+      lexer->tree->text.append("amp;");
+    lexer->tree->text.append(rest);
+    lexer->versions &= entity->versions | VersionBit::Proprietary;
     return true;
   }
   return false;
@@ -146,7 +144,7 @@ EntityRef lookupEntityRef(std::string_view text, bool isXml) {
     const bool hex = !rest.empty() && (rest[0] == 'x' || (!isXml && rest[0] == 'X'));
     ref.found = true;
     ref.code = hex ? numberOf(rest.substr(1), 16) : numberOf(rest, 10);
-    ref.versions = kAllHtmlVersions;
+    ref.versions = VersionBit::AllHtmlVersions;
     return ref;
   }
   if (const EntityDef* entity = lookupEntity(text.substr(text.empty() ? 0 : 1))) {
@@ -155,14 +153,13 @@ EntityRef lookupEntityRef(std::string_view text, bool isXml) {
     ref.versions = entity->versions;
     return ref;
   }
-  ref.versions = isXml ? kXmlOnly : kProprietary;
+  ref.versions = isXml ? VersionBit::XmlOnly : VersionBit::Proprietary;
   return ref;
 }
 
-void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
-  Lexer* lexer = lexerOf(doc);
-  InputStream* in = inputOf(doc);
-  const uint32_t start = lexer->bufferSize() - 1;  // the "&"
+void parseCharRef(Lexer* lexer, LexerMode mode, bool inAttribute) {
+  InputStream* in = lexer->input;
+  const uint32_t start = lexer->tree->textSize() - 1;  // the "&"
   const uint32_t line = in->line;
   const int32_t column = int32_t(in->column) - 1;
 
@@ -174,13 +171,13 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
       break;
     }
     if (first && c == '#') {
-      if (!numericReferencesAllowed(doc)) {
+      if (!numericReferencesAllowed(lexer)) {
         ungetChar(c, in);
-        if (isXmlInput(doc)) keepAmpersandEscaped(lexer, start);
+        if (isXmlInput(lexer)) keepAmpersandEscaped(lexer, start);
         return;
       }
       appendLexerByte(lexer, '#');
-      semicolon = scanNumericReference(doc, lexer, in);
+      semicolon = scanNumericReference(lexer, in);
       break;
     }
     if (!isNameChar(c)) {
@@ -190,8 +187,8 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
     appendLexerByte(lexer, uint8_t(c));
   }
 
-  const std::string text = lexer->buffer.substr(start);
-  const bool xml = isXmlInput(doc);
+  const std::string text = lexer->tree->text.substr(start);
+  const bool xml = isXmlInput(lexer);
   // An XML reference to any other entity is declared by the document's DTD
   // or internal subset: it stays a reference, whatever its name means in HTML.
   if (xml && semicolon && !text.starts_with("&#") && isValidXmlName(text.c_str() + 1) &&
@@ -199,14 +196,14 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
     appendLexerByte(lexer, ';');
     return;
   }
-  const bool xhtmlOutput = getOptionBool(doc, OptionId::OutputXml) ||
-                           getOptionBool(doc, OptionId::OutputXhtml) || lexer->isXhtml;
+  const bool xhtmlOutput = getOptionBool(lexer->options, OptionId::OutputXml) ||
+                           getOptionBool(lexer->options, OptionId::OutputXhtml) || lexer->isXhtml;
   if (text == "&apos" && !xhtmlOutput && !lexer->isHtml5) {
     const ReportPosition at(lexer, line, column);
-    reportEntityProblem(doc, MessageCode::AposUndefined, nullptr);
+    reportEntityProblem(lexer->reporter, MessageCode::AposUndefined, nullptr);
   }
 
-  EntityRef ref = lookupEntityRef(text, isXmlInput(doc));
+  EntityRef ref = lookupEntityRef(text, isXmlInput(lexer));
   const bool numeric = text.starts_with("&#");
   // Browsers take a number without ";" whatever its value; a name only when
   // it is one of the old Latin-1 ones.
@@ -214,7 +211,7 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
   if (ref.found && !semicolon && !numeric && inAttribute && continuesValueWord(in))
     ref.found = false;  // "?a=1&copy=2" is a query, not a copyright sign
   if (!ref.found && !numeric && !xml &&
-      decodeLegacyPrefix(doc, text, semicolon, inAttribute, line, column))
+      decodeLegacyPrefix(lexer, text, semicolon, inAttribute, line, column))
     return;
   // "&#" or "&#x" without digits is no reference: it stays as typed.
   if (text.starts_with("&#") && !hasDigits(text)) ref.found = false;
@@ -223,24 +220,24 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
   // encoding: it becomes U+FFFD, reported like the other bad references.
   if (ref.found && text.starts_with("&#") && ref.code >= 0xD800 && ref.code <= 0xDFFF) {
     const ReportPosition at(lexer, line, column);
-    reportEncodingProblem(doc, MessageCode::InvalidNumericReference, ref.code, false);
-    lexer->buffer.resize(start);
+    reportEncodingProblem(lexer->reporter, MessageCode::InvalidNumericReference, ref.code, false);
+    lexer->tree->text.resize(start);
     appendLexerChar(lexer, 0xFFFD);
     return;
   }
   if (ref.found && (ref.code < 128 || ref.code >= 160)) {
     if ((ref.code < 256 || numeric) && !semicolon) {
       const ReportPosition at(lexer, line, column);
-      reportEntityProblem(doc, MessageCode::MissingSemicolon, text.c_str());
+      reportEntityProblem(lexer->reporter, MessageCode::MissingSemicolon, text.c_str());
     }
-    lexer->buffer.resize(start);
+    lexer->tree->text.resize(start);
     // A reference that names no character must not put a NUL into the text.
     uint32_t c = ref.code == 0 ? 0xFFFD : ref.code;
     if (c == 160 && mode == LexerMode::KeepSpace && !xml) c = ' ';
     appendLexerChar(lexer, c);
-    if (c == '&' && (xml || !getOptionBool(doc, OptionId::QuoteAmpersand)))
-      lexer->buffer.append("amp;");
-    lexer->versions &= ref.versions | kProprietary;
+    if (c == '&' && (xml || !getOptionBool(lexer->options, OptionId::QuoteAmpersand)))
+      lexer->tree->text.append("amp;");
+    lexer->versions &= ref.versions | VersionBit::Proprietary;
     return;
   }
   if (!ref.found) {
@@ -248,9 +245,9 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
     if (semicolon) appendLexerByte(lexer, ';');
     if (xml) keepAmpersandEscaped(lexer, start);
     if (text == "&")
-      reportEntityProblem(doc, MessageCode::UnescapedAmpersand, nullptr);
+      reportEntityProblem(lexer->reporter, MessageCode::UnescapedAmpersand, nullptr);
     else
-      reportEntityProblem(doc, MessageCode::UnknownEntity, text.c_str());
+      reportEntityProblem(lexer->reporter, MessageCode::UnknownEntity, text.c_str());
     return;
   }
 
@@ -258,10 +255,12 @@ void parseCharRef(Document* doc, LexerMode mode, bool inAttribute) {
   const uint32_t mapped = decodeWin1252(ref.code);
   {
     const ReportPosition at(lexer, line, column);
-    if (!semicolon) reportEntityProblem(doc, MessageCode::MissingSemicolonNumeric, text.c_str());
-    reportEncodingProblem(doc, MessageCode::InvalidNumericReference, ref.code, mapped == 0);
+    if (!semicolon)
+      reportEntityProblem(lexer->reporter, MessageCode::MissingSemicolonNumeric, text.c_str());
+    reportEncodingProblem(lexer->reporter, MessageCode::InvalidNumericReference, ref.code,
+                          mapped == 0);
   }
-  lexer->buffer.resize(start);
+  lexer->tree->text.resize(start);
   if (mapped) appendLexerChar(lexer, mapped);
 }
 

@@ -8,13 +8,11 @@
 
 namespace quarv {
 
-struct Document;
-
 // Called with the "&" just appended to the lexer's buffer: replaces the
 // reference by the character it denotes, or leaves it as typed, and reports
 // what is malformed.
 // inAttribute: the reference stands in an attribute value.
-void parseCharRef(Document* doc, LexerMode mode, bool inAttribute = false);
+void parseCharRef(Lexer* lexer, LexerMode mode, bool inAttribute = false);
 
 struct EntityRef {
   bool found = false;

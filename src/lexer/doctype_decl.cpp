@@ -5,14 +5,16 @@
 #include <string_view>
 
 #include "base/ascii.h"
+#include "base/reporter.h"
 #include "base/string_helpers.h"
 #include "dictionaries/attribute_dictionary.h"
+#include "lexer/attribute_checks.h"
 #include "lexer/character_classes.h"
 #include "lexer/doctype.h"
+#include "lexer/lexer.h"
 #include "lexer/node_ops.h"
 #include "lexer/tokenizer_internal.h"
 #include "lexer/xml_names.h"
-#include "reporting/messages.h"
 
 namespace quarv::tokenizer {
 namespace {
@@ -69,11 +71,10 @@ bool isMarkupDeclarations(std::string_view text) {
 enum class DeclEnd { Complete, Malformed, EndOfInput };
 
 // Reads the declaration up to its ">".
-DeclEnd readDeclaration(Document* doc, Node* node) {
-  Lexer* lexer = lexerOf(doc);
-  InputStream* in = inputOf(doc);
+DeclEnd readDeclaration(Lexer* lexer, Node* node) {
+  InputStream* in = lexer->input;
   DeclReader reader;
-  reader.itemStart = lexer->bufferSize();
+  reader.itemStart = lexer->tree->textSize();
   for (int32_t c = readChar(in); c != -1; c = readChar(in)) {
     if (reader.state != DeclState::Subset) {
       if (c == '\n') c = ' ';
@@ -85,10 +86,10 @@ DeclEnd readDeclaration(Document* doc, Node* node) {
     switch (reader.state) {
       case DeclState::RootName:
         if (isWhite(c) || c == '>' || c == '[') {
-          const uint32_t end = lexer->bufferSize() - 1;
+          const uint32_t end = lexer->tree->textSize() - 1;
           const std::string name(
-              std::string_view(lexer->buffer).substr(reader.itemStart, end - reader.itemStart));
-          node->elementName = copyDocumentString(doc, name.c_str());
+              std::string_view(lexer->tree->text).substr(reader.itemStart, end - reader.itemStart));
+          node->elementName = copyDocumentString(lexer, name.c_str());
           if (c == '>' || c == '[') {
             removeBytes(lexer, 1);
             ungetChar(c, in);
@@ -100,23 +101,23 @@ DeclEnd readDeclaration(Document* doc, Node* node) {
       case DeclState::BetweenItems:
         if (c == 'P' || c == 'p' || c == 'S' || c == 's') {
           reader.state = DeclState::Keyword;
-          reader.itemStart = lexer->bufferSize() - 1;
+          reader.itemStart = lexer->tree->textSize() - 1;
         } else if (c == '"' || c == '\'') {
           reader.state = DeclState::Literal;
           reader.quote = c;
-          reader.itemStart = lexer->bufferSize();
+          reader.itemStart = lexer->tree->textSize();
         } else if (c == '[') {
           reader.state = DeclState::Subset;
-          reader.itemStart = lexer->bufferSize();
+          reader.itemStart = lexer->tree->textSize();
         } else if (c == '>') {
           return DeclEnd::Complete;
         }
         break;
       case DeclState::Keyword:
         if (isWhite(c) || c == '>') {
-          const uint32_t end = lexer->bufferSize() - 1;
+          const uint32_t end = lexer->tree->textSize() - 1;
           const std::string_view keyword =
-              std::string_view(lexer->buffer).substr(reader.itemStart, end - reader.itemStart);
+              std::string_view(lexer->tree->text).substr(reader.itemStart, end - reader.itemStart);
           reader.systemNext = equalsNoCase(keyword, "SYSTEM");
           if (c == '>') {
             removeBytes(lexer, 1);
@@ -129,12 +130,12 @@ DeclEnd readDeclaration(Document* doc, Node* node) {
       case DeclState::Literal:
         // A browser ends an HTML declaration at ">" even inside a literal
         // whose quote is missing; the page after it must not be lost.
-        if (c == '>' && !isXmlInput(doc)) return DeclEnd::Malformed;
+        if (c == '>' && !isXmlInput(lexer)) return DeclEnd::Malformed;
         if (c == reader.quote) {
-          const uint32_t end = lexer->bufferSize() - 1;
+          const uint32_t end = lexer->tree->textSize() - 1;
           const std::string value(
-              std::string_view(lexer->buffer).substr(reader.itemStart, end - reader.itemStart));
-          NodeAttribute* identifier = makeAttribute(doc, reader.systemNext ? "SYSTEM" : "PUBLIC",
+              std::string_view(lexer->tree->text).substr(reader.itemStart, end - reader.itemStart));
+          NodeAttribute* identifier = makeAttribute(lexer, reader.systemNext ? "SYSTEM" : "PUBLIC",
                                                     value.c_str(), reader.quote);
           appendAttribute(node, identifier);
           reader.systemNext = true;
@@ -143,15 +144,15 @@ DeclEnd readDeclaration(Document* doc, Node* node) {
         break;
       case DeclState::Subset:
         // HTML has no internal subset: its first ">" ends the declaration.
-        if (c == '>' && !isXmlInput(doc)) return DeclEnd::Malformed;
+        if (c == '>' && !isXmlInput(lexer)) return DeclEnd::Malformed;
         if (c == ']') {
-          const uint32_t end = lexer->bufferSize() - 1;
+          const uint32_t end = lexer->tree->textSize() - 1;
           const std::string_view text =
-              std::string_view(lexer->buffer).substr(reader.itemStart, end - reader.itemStart);
+              std::string_view(lexer->tree->text).substr(reader.itemStart, end - reader.itemStart);
           reader.state = DeclState::BetweenItems;
           reader.previousWhite = false;
           if (!isMarkupDeclarations(text)) {
-            reportTagWarning(doc, nullptr, nullptr, MessageCode::MalformedDoctype);
+            reportTagWarning(lexer->reporter, nullptr, nullptr, MessageCode::MalformedDoctype);
             break;
           }
           Node* subset = newNode(lexer);
@@ -172,35 +173,34 @@ DeclEnd readDeclaration(Document* doc, Node* node) {
 
 }  // namespace
 
-Node* readDocType(Document* doc, int32_t c) {
-  Lexer* lexer = lexerOf(doc);
-  InputStream* in = inputOf(doc);
+Node* readDocType(Lexer* lexer, int32_t c) {
+  InputStream* in = lexer->input;
   ungetChar(c, in);
   removeBytes(lexer, storedLength(c));
 
-  Node* node = newTokenNode(doc, NodeKind::DocTypeDecl);
+  Node* node = newTokenNode(lexer, NodeKind::DocTypeDecl);
   node->textStart = lexer->textStart;
   lexer->wasWhite = false;
-  const DeclEnd end = readDeclaration(doc, node);
+  const DeclEnd end = readDeclaration(lexer, node);
   bool keep = false;
-  if (end == DeclEnd::Malformed) removeBytes(lexer, lexer->bufferSize() - node->textStart);
+  if (end == DeclEnd::Malformed) removeBytes(lexer, lexer->tree->textSize() - node->textStart);
   if (end == DeclEnd::Complete) {
     removeBytes(lexer, 1);  // the ">"
-    node->textEnd = lexer->bufferSize();
-    if (NodeAttribute* system = findAttributeByName(node, "SYSTEM")) checkUri(doc, node, system);
+    node->textEnd = lexer->tree->textSize();
+    if (NodeAttribute* system = findAttributeByName(node, "SYSTEM")) checkUri(lexer, node, system);
     keep = node->elementName && isValidXmlName(node->elementName);
   }
   if (!keep) {
-    reportTagWarning(doc, nullptr, nullptr, MessageCode::MalformedDoctype);
-    freeNode(doc, node);
+    reportTagWarning(lexer->reporter, nullptr, nullptr, MessageCode::MalformedDoctype);
+    freeNode(lexer, node);
     node = nullptr;
   }
-  lexer->textEnd = lexer->bufferSize();
+  lexer->textEnd = lexer->tree->textSize();
   lexer->state = LexerState::InText;
   lexer->wasWhite = false;
-  if (node && lexer->givenVersion == 0 && !isXmlInput(doc))
-    lexer->givenVersion = findGivenVersion(doc, node);
-  if (!node) lexer->textStart = lexer->bufferSize();
+  if (node && lexer->givenVersion == 0 && !isXmlInput(lexer))
+    lexer->givenVersion = findGivenVersion(lexer, node);
+  if (!node) lexer->textStart = lexer->tree->textSize();
   return node;
 }
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "base/string_helpers.h"
-#include "document/document.h"
-#include "lexer/node.h"
+#include "config/option_store.h"
 #include "lexer/node_ops.h"
+#include "tree/node.h"
 
 namespace quarv {
 namespace {
@@ -143,7 +143,7 @@ void adjust(char* name, const NameFix (&fixes)[N]) {
 
 }  // namespace
 
-void adjustForeignAttributeNames(Document*, Node* element, bool math) {
+void adjustForeignAttributeNames(Lexer*, Node* element, bool math) {
   if (!element) return;
   for (NodeAttribute* attribute = element->attributes; attribute; attribute = attribute->next) {
     attribute->attrDef = nullptr;
@@ -154,14 +154,14 @@ void adjustForeignAttributeNames(Document*, Node* element, bool math) {
   }
 }
 
-void adjustForeignNames(Document* doc, Node* element, bool math) {
+void adjustForeignNames(Lexer* lexer, Node* element, bool math) {
   if (!element) return;
   if (math) {
     if (element->elementName) toLowerInPlace(element->elementName);
   } else {
     adjust(element->elementName, kSvgElementNames);
   }
-  adjustForeignAttributeNames(doc, element, math);
+  adjustForeignAttributeNames(lexer, element, math);
 }
 
 }  // namespace quarv

@@ -5,14 +5,15 @@
 
 namespace quarv {
 
-struct Document;
+struct Lexer;
+
 struct Node;
 
 // Folds the element's name and its attribute names and adjusts them for an
 // svg (math false) or math subtree. The attributes lose their dictionary
 // entries: foreign attributes are not HTML attributes.
-void adjustForeignNames(Document* doc, Node* element, bool math);
+void adjustForeignNames(Lexer* lexer, Node* element, bool math);
 // Adjusts the attributes only (the svg or math root, whose name is HTML).
-void adjustForeignAttributeNames(Document* doc, Node* element, bool math);
+void adjustForeignAttributeNames(Lexer* lexer, Node* element, bool math);
 
 }  // namespace quarv

@@ -1,35 +1,21 @@
 #include "lexer/lexer.h"
 
 #include "charsets/utf8.h"
-#include "document/document.h"
-#include "lexer/node_ops.h"
+#include "dictionaries/attribute_dictionary.h"
+#include "dictionaries/tag_dictionary.h"
 
 namespace quarv {
-namespace {
-
-constexpr std::size_t kInitialBufferCapacity = 8192;
-
-}  // namespace
-
-std::unique_ptr<Lexer> createLexer(Document* doc) {
-  auto lexer = std::make_unique<Lexer>();
-  lexer->document = doc;
-  lexer->buffer.reserve(kInitialBufferCapacity);
-  return lexer;
-}
-
-void freeLexer(Document* doc) {
-  if (!doc->lexer) return;
-  Lexer* lexer = doc->lexer.get();
-  if (lexer->pushed && lexer->token) freeNode(doc, lexer->token);
-  lexer->inlineStack.clear();
-  doc->lexer.reset();
-}
 
 void appendLexerMultibyte(Lexer* lexer, uint32_t c) {
   char bytes[8];
   const char* end = putUtf8(bytes, c);
-  lexer->buffer.append(bytes, std::size_t(end - bytes));
+  lexer->tree->text.append(bytes, std::size_t(end - bytes));
+}
+
+void setHtml5Mode(Lexer* lexer, bool on) {
+  lexer->isHtml5 = on;
+  if (lexer->tags) lexer->tags->html5 = on;
+  if (lexer->attributes) lexer->attributes->html5 = on;
 }
 
 }  // namespace quarv

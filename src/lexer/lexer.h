@@ -1,43 +1,28 @@
 // Per-parse tokenizer state: the position of the token being read, the
-// character buffer that holds the text of every node, the state of the
-// character loop, and parser state that the parsers keep here.
+// state of the character loop, the versions the document can still be, and
+// what the tokens are read from and made for. The text of every token goes
+// into the tree's character data.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "lexer/open_elements.h"
+#include "dictionaries/versions.h"
+#include "tree/tree.h"
 
 namespace quarv {
 
-struct Document;
+struct AttributeDictionary;
+struct InputStream;
+struct OptionStore;
+class Reporter;
+struct TagDictionary;
 struct Node;
 struct NodeAttribute;
 struct TagDef;
-
-// An inline element that is open: re-created after a block boundary cuts it.
-struct InlineEntry {
-  const TagDef* tagDef = nullptr;
-  char* elementName = nullptr;
-  NodeAttribute* attributes = nullptr;  // a copy of the element's attributes
-};
-
-// The style rules the cleaner generates, each a class for one element name
-// and one declaration text. They belong to the parse they were made for.
-struct StyleRule {
-  std::string elementName;
-  std::string className;
-  std::string declarations;
-};
-
-struct StyleRules {
-  std::vector<StyleRule> rules;  // oldest first
-  // Position in rules of each element name and declarations, joined by a NUL.
-  std::unordered_map<std::string, std::size_t> index;
-};
+struct Tree;
 
 // How getToken treats text: the parser picks a mode for each element.
 enum class LexerMode : uint32_t {
@@ -65,37 +50,32 @@ enum class LexerState : uint32_t {
   InXmlDecl = 13,
 };
 
-using VersionMask = uint32_t;
-
 struct Lexer {
   uint32_t line = 1;  // position of the first character of the token being read
   int32_t column = 1;
   bool wasWhite = false;     // the last character appended to the text was white space
-  bool pushed = false;       // the last token was given back with ungetToken
   bool insertSpace = false;  // one space is owed to the next text
-  bool excludeBlocks = false;
-  bool exiled = false;
   bool isXhtml = false;
-  bool isHtml5 = false;           // the document is read, repaired and written as HTML5
-  bool inForeign = false;         // an svg or math subtree is being read
-  VersionMask versions = 0xffff;  // versions the document can still be
-  VersionMask givenVersion = 0;   // the version its DOCTYPE names
+  bool isHtml5 = false;    // the document is read, repaired and written as HTML5
+  bool inForeign = false;  // an svg or math subtree is being read
+  VersionMask versions = VersionBit::AllReadVersions;  // versions the document can still be
+  VersionMask givenVersion = 0;                        // the version its DOCTYPE names
   VersionMask apparentVersion = 0;
   uint32_t textStart = 0;  // the current token's text in the buffer
   uint32_t textEnd = 0;
   LexerState state = LexerState::InText;
-  Node* token = nullptr;  // the token most recently returned
-  Document* document = nullptr;
+  Node* token = nullptr;         // the token most recently made (reports about a tag name it)
   Node* rawContainer = nullptr;  // element whose raw content is being read
-  bool seenEndBody = false;
-  bool seenEndHtml = false;
-  std::string buffer;  // UTF-8 text of every token and node; c_str() keeps it NUL-terminated
-  Node* insertNode = nullptr;
-  std::size_t insertPoint = SIZE_MAX;  // index into inlineStack of the next element to re-open
-  std::vector<InlineEntry> inlineStack;
-  OpenElements openElements;
-  std::size_t inlineStackBase = 0;
-  StyleRules styleRules;  // made by the cleaner
+
+  // What the lexer reads from and makes its tokens for.
+  Tree* tree = nullptr;  // the tree the tokens are made for; holds their text
+  InputStream* input = nullptr;
+  TagDictionary* tags = nullptr;
+  AttributeDictionary* attributes = nullptr;
+  Reporter* reporter = nullptr;
+  // The document's options; reading a DOCTYPE or an xmlns turns XHTML
+  // output on in them.
+  OptionStore* options = nullptr;
   // The charset the input declares when its bytes are kept undecoded
   // (charsets/kept_bytes.h); empty otherwise.
   std::string keptCharset;
@@ -103,18 +83,20 @@ struct Lexer {
   // State of constructs read over several characters.
   uint32_t badCommentHyphens = 0;              // "--" pairs inside the comment being read
   NodeAttribute* xmlDeclAttributes = nullptr;  // XML declaration being read
-
-  uint32_t bufferSize() const { return uint32_t(buffer.size()); }
-  bool hasInsertPoint() const { return insertPoint != SIZE_MAX; }
 };
 
-// A fresh lexer for one parse of the document.
-std::unique_ptr<Lexer> createLexer(Document* doc);
-// Releases what the lexer owns that is not freed with it.
-void freeLexer(Document* doc);
+// Switches HTML5 mode for the lexer and the dictionaries it looks names up
+// in.
+void setHtml5Mode(Lexer* lexer, bool on);
+
+// Narrows the versions the document can be to `mask`, keeping the
+// proprietary bits.
+inline void constrainVersions(Lexer* lexer, VersionMask mask) {
+  if (lexer) lexer->versions &= mask | VersionBit::Proprietary;
+}
 
 inline void appendLexerByte(Lexer* lexer, uint8_t byte) {
-  lexer->buffer.push_back(char(byte));
+  lexer->tree->text.push_back(char(byte));
 }
 // appendLexerChar's path for characters beyond ASCII.
 void appendLexerMultibyte(Lexer* lexer, uint32_t c);
@@ -122,7 +104,7 @@ void appendLexerMultibyte(Lexer* lexer, uint32_t c);
 // Inline since nearly every character of the input passes through here.
 inline void appendLexerChar(Lexer* lexer, uint32_t c) {
   if (c < 0x80)
-    lexer->buffer.push_back(char(c));
+    lexer->tree->text.push_back(char(c));
   else
     appendLexerMultibyte(lexer, c);
 }

@@ -4,30 +4,28 @@
 #include <string_view>
 #include <vector>
 
+#include "config/option_store.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_dictionary.h"
 #include "dictionaries/tag_table.h"
-#include "document/document.h"
-#include "parser/parse_routines.h"
+#include "lexer/lexer.h"
 
 namespace quarv {
 namespace {
 
-NodeArena& arenaOf(Document* doc) {
-  return doc->nodes;
+NodeArena& arenaOf(Lexer* lexer) {
+  return lexer->tree->nodes;
+}
+
+void notePreElement(Lexer* lexer, const Node* node) {
+  if (node->tagDef && node->tagDef->parse == ParseRoutine::Pre) ++lexer->tree->preElements;
 }
 
 // A zero-filled node at the lexer's token position.
-void notePreElement(Document* doc, const Node* node) {
-  if (node->tagDef && node->tagDef->parse == parsePre) ++doc->preElements;
-}
-
-Node* positionedNode(Document* doc) {
-  Node* node = arenaOf(doc).newNode();
-  if (const Lexer* lexer = doc->lexer.get()) {
-    node->line = lexer->line;
-    node->column = uint32_t(lexer->column);
-  }
+Node* positionedNode(Lexer* lexer) {
+  Node* node = arenaOf(lexer).newNode();
+  node->line = lexer->line;
+  node->column = uint32_t(lexer->column);
   return node;
 }
 
@@ -58,16 +56,16 @@ Node* firstChildIs(const Node* parent, TagId id) {
 
 }  // namespace
 
-char* copyDocumentString(Document* doc, const char* text) {
-  return text ? arenaOf(doc).copyString(text) : nullptr;
+char* copyDocumentString(Lexer* lexer, const char* text) {
+  return text ? arenaOf(lexer).copyString(text) : nullptr;
 }
 
-char* copyDocumentText(Document* doc, std::string_view text) {
-  return arenaOf(doc).copyString(text.substr(0, text.find('\0')));
+char* copyDocumentText(Lexer* lexer, std::string_view text) {
+  return arenaOf(lexer).copyString(text.substr(0, text.find('\0')));
 }
 
 Node* newNode(Lexer* lexer) {
-  Node* node = positionedNode(lexer->document);
+  Node* node = positionedNode(lexer);
   node->kind = NodeKind::Text;
   return node;
 }
@@ -76,99 +74,98 @@ Node* newTokenTextNode(Lexer* lexer) {
   return textNodeOver(lexer, lexer->textStart, lexer->textEnd);
 }
 
-Node* newTokenNode(Document* doc, NodeKind kind) {
-  Node* node = positionedNode(doc);
+Node* newTokenNode(Lexer* lexer, NodeKind kind) {
+  Node* node = positionedNode(lexer);
   node->kind = kind;
-  node->textStart = doc->lexer->textStart;
-  node->textEnd = doc->lexer->textEnd;
+  node->textStart = lexer->textStart;
+  node->textEnd = lexer->textEnd;
   return node;
 }
 
-Node* newTagToken(Document* doc, NodeKind kind) {
-  Lexer* lexer = doc->lexer.get();
-  Node* node = positionedNode(doc);
+Node* newTagToken(Lexer* lexer, NodeKind kind) {
+  Node* node = positionedNode(lexer);
   node->kind = kind;
   node->textStart = node->textEnd = lexer->textStart;
   if (lexer->textEnd > lexer->textStart) {
-    const std::string_view name(lexer->buffer.data() + lexer->textStart,
+    const std::string_view name(lexer->tree->text.data() + lexer->textStart,
                                 lexer->textEnd - lexer->textStart);
-    node->elementName = arenaOf(doc).copyString(name);
+    node->elementName = arenaOf(lexer).copyString(name);
   }
-  assignTagDef(doc, node);
-  notePreElement(doc, node);
+  assignTagDef(lexer->tags, node, getOptionBool(lexer->options, OptionId::InputXml),
+               lexer && lexer->inForeign);
+  notePreElement(lexer, node);
   return node;
 }
 
 Node* newLineNode(Lexer* lexer) {
-  const uint32_t start = lexer->bufferSize();
+  const uint32_t start = lexer->tree->textSize();
   appendLexerByte(lexer, '\n');
-  return textNodeOver(lexer, start, lexer->bufferSize());
+  return textNodeOver(lexer, start, lexer->tree->textSize());
 }
 
 Node* newLiteralTextNode(Lexer* lexer, const char* text) {
-  const uint32_t start = lexer->bufferSize();
+  const uint32_t start = lexer->tree->textSize();
   appendLiteral(lexer, text);
-  return textNodeOver(lexer, start, lexer->bufferSize());
+  return textNodeOver(lexer, start, lexer->tree->textSize());
 }
 
 void appendLiteral(Lexer* lexer, const char* text) {
-  if (text) lexer->buffer.append(text);
+  if (text) lexer->tree->text.append(text);
 }
 
-Node* inferElement(Document* doc, TagId id) {
-  Node* node = positionedNode(doc);
+Node* inferElement(Lexer* lexer, TagId id) {
+  Node* node = positionedNode(lexer);
   node->kind = NodeKind::StartTag;
   node->implicit = true;
-  node->tagDef = tagForId(doc, id);
-  if (node->tagDef) node->elementName = arenaOf(doc).copyString(node->tagDef->name);
-  notePreElement(doc, node);
-  node->textStart = doc->lexer->textStart;
-  node->textEnd = doc->lexer->textEnd;
+  node->tagDef = tagForId(lexer->tags, id);
+  if (node->tagDef) node->elementName = arenaOf(lexer).copyString(node->tagDef->name);
+  notePreElement(lexer, node);
+  node->textStart = lexer->textStart;
+  node->textEnd = lexer->textEnd;
   return node;
 }
 
-Node* cloneNode(Document* doc, const Node* source) {
-  Node* node = positionedNode(doc);
-  node->textStart = node->textEnd = doc->lexer ? doc->lexer->bufferSize() : 0;
+Node* cloneNode(Lexer* lexer, const Node* source) {
+  Node* node = positionedNode(lexer);
+  node->textStart = node->textEnd = lexer->tree->textSize();
   if (source) {
     node->parent = source->parent;
     node->kind = source->kind;
     node->closed = source->closed;
     node->implicit = source->implicit;
     node->tagDef = source->tagDef;
-    node->elementName = copyDocumentString(doc, source->elementName);
-    node->attributes = duplicateAttributes(doc, source->attributes);
-    notePreElement(doc, node);
+    node->elementName = copyDocumentString(lexer, source->elementName);
+    node->attributes = duplicateAttributes(lexer, source->attributes);
+    notePreElement(lexer, node);
   }
   return node;
 }
 
-NodeAttribute* newAttribute(Document* doc) {
-  return arenaOf(doc).newAttribute();
+NodeAttribute* newAttribute(Lexer* lexer) {
+  return arenaOf(lexer).newAttribute();
 }
 
-NodeAttribute* makeAttribute(Document* doc, const char* name, const char* value,
-                             int32_t delimiter) {
-  NodeAttribute* attribute = newAttribute(doc);
-  attribute->name = copyDocumentString(doc, name);
-  attribute->value = copyDocumentString(doc, value);
+NodeAttribute* makeAttribute(Lexer* lexer, const char* name, const char* value, int32_t delimiter) {
+  NodeAttribute* attribute = newAttribute(lexer);
+  attribute->name = copyDocumentString(lexer, name);
+  attribute->value = copyDocumentString(lexer, value);
   attribute->delimiter = delimiter;
-  attribute->attrDef = name ? lookupAttribute(doc, name) : nullptr;
+  attribute->attrDef = name ? lookupAttribute(lexer->attributes, name) : nullptr;
   return attribute;
 }
 
-NodeAttribute* addAttribute(Document* doc, Node* node, const char* name, const char* value) {
-  NodeAttribute* attribute = makeAttribute(doc, name, value, '"');
+NodeAttribute* addAttribute(Lexer* lexer, Node* node, const char* name, const char* value) {
+  NodeAttribute* attribute = makeAttribute(lexer, name, value, '"');
   appendAttribute(node, attribute);
   return attribute;
 }
 
-NodeAttribute* setAttribute(Document* doc, Node* node, const char* name, const char* value) {
+NodeAttribute* setAttribute(Lexer* lexer, Node* node, const char* name, const char* value) {
   if (NodeAttribute* attribute = findAttributeByName(node, name)) {
-    attribute->value = copyDocumentString(doc, value);
+    attribute->value = copyDocumentString(lexer, value);
     return attribute;
   }
-  return addAttribute(doc, node, name, value);
+  return addAttribute(lexer, node, name, value);
 }
 
 void appendAttribute(Node* node, NodeAttribute* attribute) {
@@ -189,6 +186,11 @@ NodeAttribute* findAttribute(const Node* node, AttributeId id) {
   return nullptr;
 }
 
+const char* attributeValue(const Node* node, AttributeId id) {
+  const NodeAttribute* attribute = findAttribute(node, id);
+  return attribute ? attribute->value : nullptr;
+}
+
 NodeAttribute* findAttributeByName(const Node* node, const char* name) {
   if (!node || !name) return nullptr;
   for (NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next)
@@ -196,55 +198,55 @@ NodeAttribute* findAttributeByName(const Node* node, const char* name) {
   return nullptr;
 }
 
-NodeAttribute* duplicateAttributes(Document* doc, const NodeAttribute* list) {
+NodeAttribute* duplicateAttributes(Lexer* lexer, const NodeAttribute* list) {
   NodeAttribute* copies = nullptr;
   NodeAttribute** tail = &copies;
   for (const NodeAttribute* source = list; source; source = source->next) {
-    NodeAttribute* copy = makeAttribute(doc, source->name, source->value, source->delimiter);
-    if (source->asp) copy->asp = cloneNode(doc, source->asp);
-    if (source->php) copy->php = cloneNode(doc, source->php);
+    NodeAttribute* copy = makeAttribute(lexer, source->name, source->value, source->delimiter);
+    if (source->asp) copy->asp = cloneNode(lexer, source->asp);
+    if (source->php) copy->php = cloneNode(lexer, source->php);
     *tail = copy;
     tail = &copy->next;
   }
   return copies;
 }
 
-void removeAttribute(Document* doc, Node* node, NodeAttribute* attribute) {
+void removeAttribute(Lexer* lexer, Node* node, NodeAttribute* attribute) {
   for (NodeAttribute** link = &node->attributes; *link; link = &(*link)->next) {
     if (*link == attribute) {
       *link = attribute->next;
-      freeAttribute(doc, attribute);
+      freeAttribute(lexer, attribute);
       return;
     }
   }
 }
 
-void freeAttribute(Document* doc, NodeAttribute* attribute) {
+void freeAttribute(Lexer* lexer, NodeAttribute* attribute) {
   if (!attribute) return;
-  if (attribute->asp) freeNode(doc, attribute->asp);
-  if (attribute->php) freeNode(doc, attribute->php);
-  arenaOf(doc).releaseAttribute(attribute);
+  if (attribute->asp) freeNode(lexer, attribute->asp);
+  if (attribute->php) freeNode(lexer, attribute->php);
+  arenaOf(lexer).releaseAttribute(attribute);
 }
 
-void freeAttributes(Document* doc, Node* node) {
+void freeAttributes(Lexer* lexer, Node* node) {
   const bool anchors = bearsAnchors(node);
   while (NodeAttribute* attribute = node->attributes) {
     node->attributes = attribute->next;
     if (anchors && attribute->name && attribute->attrDef &&
         (attribute->attrDef->id == AttributeId::Id || attribute->attrDef->id == AttributeId::Name))
-      removeAnchor(doc, node);
-    freeAttribute(doc, attribute);
+      removeAnchor(lexer->attributes, node);
+    freeAttribute(lexer, attribute);
   }
 }
 
 // Iterative so that neither long sibling chains nor deep nesting can exhaust
 // the stack: each freed node hands its children and its next sibling on.
-void freeNode(Document* doc, Node* node) {
+void freeNode(Lexer* lexer, Node* node) {
   if (!node) return;
   if (node->kind == NodeKind::Root) {
     Node* children = node->firstChild;
     node->firstChild = node->lastChild = nullptr;
-    freeNode(doc, children);
+    freeNode(lexer, children);
     return;
   }
   std::vector<Node*> pending{node};
@@ -254,11 +256,11 @@ void freeNode(Document* doc, Node* node) {
     for (; current;) {
       Node* next = current->next;
       if (current->kind == NodeKind::Root) {
-        freeNode(doc, current);
+        freeNode(lexer, current);
       } else {
-        freeAttributes(doc, current);
+        freeAttributes(lexer, current);
         if (current->firstChild) pending.push_back(current->firstChild);
-        arenaOf(doc).releaseNode(current);
+        arenaOf(lexer).releaseNode(current);
       }
       current = next;
     }
@@ -278,11 +280,11 @@ bool nodeHasModel(const Node* node, uint32_t bits) {
 }
 
 bool nodeIsInline(const Node* node) {
-  return nodeHasModel(node, Inline);
+  return nodeHasModel(node, ContentModelBit::Inline);
 }
 
 bool nodeIsEmptyElement(const Node* node) {
-  return nodeHasModel(node, Empty);
+  return nodeHasModel(node, ContentModelBit::Empty);
 }
 
 int headingLevel(const Node* node) {
@@ -298,13 +300,14 @@ bool nodeIsHeading(const Node* node) {
 }
 
 bool nodeIsContainerStartTag(const Node* node) {
-  return node && node->kind == NodeKind::StartTag && !hasModelBit(node->tagDef, Empty);
+  return node && node->kind == NodeKind::StartTag &&
+         !hasModelBit(node->tagDef, ContentModelBit::Empty);
 }
 
 Node* nearestBlockAncestor(const Node* node) {
   if (!node) return nullptr;
   for (Node* ancestor = node->parent; ancestor; ancestor = ancestor->parent)
-    if (!hasModelBit(ancestor->tagDef, Inline)) return ancestor;
+    if (!hasModelBit(ancestor->tagDef, ContentModelBit::Inline)) return ancestor;
   return nullptr;
 }
 

@@ -8,45 +8,50 @@
 #include "dictionaries/attribute_table.h"
 #include "dictionaries/tag_def.h"
 #include "dictionaries/tag_id.h"
-#include "lexer/node.h"
+#include "tree/node.h"
 
 namespace quarv {
 
-struct Document;
 struct Lexer;
+
+// Nodes are made in the lexer's tree, at its token position, with their
+// entries from its dictionaries; freeing one forgets its anchors.
 
 // Constructors. Each node starts zero-filled at the lexer's token position.
 Node* newNode(Lexer* lexer);
 Node* newTokenTextNode(Lexer* lexer);
-Node* newTokenNode(Document* doc, NodeKind kind);
-Node* newTagToken(Document* doc, NodeKind kind);
+Node* newTokenNode(Lexer* lexer, NodeKind kind);
+Node* newTagToken(Lexer* lexer, NodeKind kind);
 Node* newLineNode(Lexer* lexer);
 Node* newLiteralTextNode(Lexer* lexer, const char* text);
 void appendLiteral(Lexer* lexer, const char* text);
-Node* inferElement(Document* doc, TagId id);
-Node* cloneNode(Document* doc, const Node* source);
+Node* inferElement(Lexer* lexer, TagId id);
+Node* cloneNode(Lexer* lexer, const Node* source);
 
 // Attributes.
-NodeAttribute* newAttribute(Document* doc);
-NodeAttribute* makeAttribute(Document* doc, const char* name, const char* value, int32_t delimiter);
-NodeAttribute* addAttribute(Document* doc, Node* node, const char* name, const char* value);
-NodeAttribute* setAttribute(Document* doc, Node* node, const char* name, const char* value);
+NodeAttribute* newAttribute(Lexer* lexer);
+NodeAttribute* makeAttribute(Lexer* lexer, const char* name, const char* value, int32_t delimiter);
+NodeAttribute* addAttribute(Lexer* lexer, Node* node, const char* name, const char* value);
+NodeAttribute* setAttribute(Lexer* lexer, Node* node, const char* name, const char* value);
 void appendAttribute(Node* node, NodeAttribute* attribute);
 void prependAttribute(Node* node, NodeAttribute* attribute);
 NodeAttribute* findAttribute(const Node* node, AttributeId id);
 NodeAttribute* findAttributeByName(const Node* node, const char* name);
-NodeAttribute* duplicateAttributes(Document* doc, const NodeAttribute* list);
-void removeAttribute(Document* doc, Node* node, NodeAttribute* attribute);
-void freeAttribute(Document* doc, NodeAttribute* attribute);
+// The value of the node's attribute with that id; null when it is absent or
+// has no value.
+const char* attributeValue(const Node* node, AttributeId id);
+NodeAttribute* duplicateAttributes(Lexer* lexer, const NodeAttribute* list);
+void removeAttribute(Lexer* lexer, Node* node, NodeAttribute* attribute);
+void freeAttribute(Lexer* lexer, NodeAttribute* attribute);
 // A copy of the text owned by the document, for names and values.
-char* copyDocumentString(Document* doc, const char* text);
+char* copyDocumentString(Lexer* lexer, const char* text);
 // The same for text that need not end in NUL; it ends at a NUL it holds.
-char* copyDocumentText(Document* doc, std::string_view text);
+char* copyDocumentText(Lexer* lexer, std::string_view text);
 
 // Release: freeNode takes the node and every sibling after it, with their
 // subtrees; a Root node keeps itself and loses its children.
-void freeAttributes(Document* doc, Node* node);
-void freeNode(Document* doc, Node* node);
+void freeAttributes(Lexer* lexer, Node* node);
+void freeNode(Lexer* lexer, Node* node);
 
 // Tests and finders; a null node answers false or null.
 bool nodeIsText(const Node* node);

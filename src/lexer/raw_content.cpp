@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/reporter.h"
 #include "base/string_helpers.h"
 #include "dictionaries/tag_dictionary.h"
 #include "lexer/character_classes.h"
+#include "lexer/lexer.h"
 #include "lexer/node_ops.h"
 #include "lexer/tokenizer_internal.h"
-#include "reporting/messages.h"
 
 namespace quarv::tokenizer {
 namespace {
@@ -39,10 +40,9 @@ enum class RawState { Data, StartTagName, EndTagName };
 
 class RawReader {
  public:
-  RawReader(Document* doc, Node* container)
-      : doc_(doc),
-        lexer_(lexerOf(doc)),
-        in_(inputOf(doc)),
+  RawReader(Lexer* lexer, Node* container)
+      : lexer_(lexer),
+        in_(lexer->input),
         container_(container),
         name_(container->elementName ? container->elementName : ""),
         hasSource_(findAttributeByName(container, "src") != nullptr),
@@ -63,8 +63,6 @@ class RawReader {
   void endTagAtEnd();
   void giveBackEndTag(int32_t c, uint32_t tagStart);
   Node* contentNode(uint32_t end);
-
-  Document* doc_;
   Lexer* lexer_;
   InputStream* in_;
   Node* container_;
@@ -88,11 +86,11 @@ bool RawReader::handleLessThan() {
     if (hasSource_ && allWhite_ && isScript_) {
       ungetChar(d, in_);
       ungetChar('<', in_);
-      lexer_->buffer.resize(lexer_->textStart);
+      lexer_->tree->text.resize(lexer_->textStart);
       return false;
     }
     if (isTemplate_) {
-      nameStart_ = lexer_->bufferSize();
+      nameStart_ = lexer_->tree->textSize();
       state_ = RawState::StartTagName;
     }
     appendLexerByte(lexer_, uint8_t(d));
@@ -101,11 +99,11 @@ bool RawReader::handleLessThan() {
     const int32_t e = backslash ? readChar(in_) : '/';
     const int32_t letter = e == '/' ? readChar(in_) : -1;
     if (e == '/' && isLetterChar(letter)) {
-      tagStart_ = lexer_->bufferSize() - 1;
+      tagStart_ = lexer_->tree->textSize() - 1;
       if (backslash) appendLexerByte(lexer_, '\\');
       appendLexerByte(lexer_, '/');
       ungetChar(letter, in_);
-      nameStart_ = lexer_->bufferSize();
+      nameStart_ = lexer_->tree->textSize();
       escaped_ = backslash;
       state_ = RawState::EndTagName;
       return true;  // an end tag does not count as content
@@ -123,17 +121,18 @@ bool RawReader::handleLessThan() {
 
 void RawReader::giveBackEndTag(int32_t c, uint32_t tagStart) {
   ungetChar(c, in_);
-  const std::string name = lexer_->buffer.substr(nameStart_, lexer_->bufferSize() - 1 - nameStart_);
+  const std::string name =
+      lexer_->tree->text.substr(nameStart_, lexer_->tree->textSize() - 1 - nameStart_);
   for (auto it = name.rbegin(); it != name.rend(); ++it)
     ungetChar(static_cast<unsigned char>(*it), in_);
   ungetChar('/', in_);
   ungetChar('<', in_);
-  lexer_->buffer.resize(tagStart);
+  lexer_->tree->text.resize(tagStart);
 }
 
 bool RawReader::endTagName(int32_t c) {
-  const std::string_view name =
-      std::string_view(lexer_->buffer).substr(nameStart_, lexer_->bufferSize() - 1 - nameStart_);
+  const std::string_view name = std::string_view(lexer_->tree->text)
+                                    .substr(nameStart_, lexer_->tree->textSize() - 1 - nameStart_);
   // Only "</" and exactly the container's name end it; "<\/" is text to a browser.
   if (!escaped_ && !endless_ && equalsNoCase(name, name_) && endsRawEndTagName(c)) {
     if (nesting_ > 0) {
@@ -153,20 +152,20 @@ void RawReader::strayEndTag() {
   if (escaped_ || literal_) return;
   lexer_->line = in_->line;
   lexer_->column = int32_t(in_->column) - int32_t(kEndTagPositionSetBack);
-  reportTagWarning(doc_, nullptr, nullptr, MessageCode::SlashLetterInRawContent);
+  reportTagWarning(lexer_->reporter, nullptr, nullptr, MessageCode::SlashLetterInRawContent);
   // The escape is JavaScript's; a style sheet would read the backslash.
   if (isScript_ && isJavaScript(container_))
-    lexer_->buffer.insert(lexer_->buffer.begin() + tagStart_ + 1, '\\');
+    lexer_->tree->text.insert(lexer_->tree->text.begin() + tagStart_ + 1, '\\');
 }
 
 // An end tag cut off by the end of input is settled as the character after
 // its name would settle it when the written content is read again.
 void RawReader::endTagAtEnd() {
   state_ = RawState::Data;
-  const std::string_view name = std::string_view(lexer_->buffer).substr(nameStart_);
+  const std::string_view name = std::string_view(lexer_->tree->text).substr(nameStart_);
   if (!escaped_ && !endless_ && equalsNoCase(name, name_)) {
     // The container's own end tag: it is written whole.
-    lexer_->buffer.resize(tagStart_);
+    lexer_->tree->text.resize(tagStart_);
     return;
   }
   allWhite_ = false;
@@ -185,17 +184,19 @@ Node* RawReader::contentNode(uint32_t end) {
 Node* RawReader::read() {
   for (int32_t c = readChar(in_); c != -1; c = readChar(in_)) {
     appendLexerChar(lexer_, uint32_t(c));
-    lexer_->textEnd = lexer_->bufferSize();
+    lexer_->textEnd = lexer_->tree->textSize();
     if (state_ == RawState::StartTagName) {
       if (isLetterChar(c)) continue;
       state_ = RawState::Data;
-      const std::string_view name = std::string_view(lexer_->buffer)
-                                        .substr(nameStart_, lexer_->bufferSize() - 1 - nameStart_);
+      const std::string_view name =
+          std::string_view(lexer_->tree->text)
+              .substr(nameStart_, lexer_->tree->textSize() - 1 - nameStart_);
       if (equalsNoCase(name, name_) && endsRawEndTagName(c)) ++nesting_;
     } else if (state_ == RawState::EndTagName) {
       if (isLetterChar(c)) continue;
       state_ = RawState::Data;
-      if (endTagName(c)) return contentNode(allWhite_ ? lexer_->textStart : lexer_->bufferSize());
+      if (endTagName(c))
+        return contentNode(allWhite_ ? lexer_->textStart : lexer_->tree->textSize());
     }
     if (c == '<') {
       if (!handleLessThan()) return nullptr;
@@ -207,23 +208,23 @@ Node* RawReader::read() {
   // Templates cut off inside this one are closed, or read again they would
   // take this template's end tag and the rest of the page.
   for (; nesting_ > 0; --nesting_) {
-    lexer_->buffer.append("</");
-    lexer_->buffer.append(name_);
-    lexer_->buffer.push_back('>');
+    lexer_->tree->text.append("</");
+    lexer_->tree->text.append(name_);
+    lexer_->tree->text.push_back('>');
   }
-  if (!endless_) reportTagWarning(doc_, container_, container_, MessageCode::MissingEndTag);
-  return contentNode(allWhite_ ? lexer_->textStart : lexer_->bufferSize());
+  if (!endless_)
+    reportTagWarning(lexer_->reporter, container_, container_, MessageCode::MissingEndTag);
+  return contentNode(allWhite_ ? lexer_->textStart : lexer_->tree->textSize());
 }
 
 }  // namespace
 
-Node* readRawContent(Document* doc, Node* container) {
-  Lexer* lexer = lexerOf(doc);
+Node* readRawContent(Lexer* lexer, Node* container) {
   if (!container) return nullptr;
-  moveTokenPosition(doc);
+  moveTokenPosition(lexer);
   lexer->wasWhite = false;
-  lexer->textStart = lexer->textEnd = lexer->bufferSize();
-  return RawReader(doc, container).read();
+  lexer->textStart = lexer->textEnd = lexer->tree->textSize();
+  return RawReader(lexer, container).read();
 }
 
 }  // namespace quarv::tokenizer

@@ -2,12 +2,16 @@
 // start and end tags. Comments, declarations, instructions and sections are
 // read in tokenizer_markup.cpp, script and style content in raw_content.cpp.
 #include "lexer/tokenizer.h"
+#include "base/advice_bits.h"
+#include "lexer/attribute_checks.h"
+#include "lexer/lexer.h"
 
+#include "base/reporter.h"
 #include "charsets/input_stream.h"
+#include "config/option_store.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/html5_tag_table.h"
 #include "dictionaries/tag_dictionary.h"
-#include "document/document.h"
 #include "lexer/attribute_scanner.h"
 #include "lexer/char_refs.h"
 #include "lexer/character_classes.h"
@@ -15,8 +19,6 @@
 #include "lexer/node_ops.h"
 #include "lexer/tokenizer_internal.h"
 #include "lexer/xml_names.h"
-#include "parser/inline_stack.h"
-#include "reporting/messages.h"
 
 namespace quarv {
 
@@ -41,31 +43,30 @@ Node* finish(Lexer* lexer, Node* token) {
 // before it, if any, becomes a token of its own; the markup is read next.
 Node* pendingText(Lexer* lexer, uint32_t delimiterBytes) {
   removeBytes(lexer, delimiterBytes);
-  lexer->textEnd = lexer->bufferSize();
+  lexer->textEnd = lexer->tree->textSize();
   if (lexer->textStart < lexer->textEnd) return newTokenTextNode(lexer);
-  lexer->textStart = lexer->bufferSize();
+  lexer->textStart = lexer->tree->textSize();
   return nullptr;
 }
 
-void handleText(Document* doc, int32_t c, LexerMode& mode) {
-  Lexer* lexer = lexerOf(doc);
+void handleText(Lexer* lexer, int32_t c, LexerMode& mode) {
   const bool white = isWhite(c);
-  if (white && mode == LexerMode::SkipSpace && lexer->bufferSize() - 1 == lexer->textStart) {
+  if (white && mode == LexerMode::SkipSpace && lexer->tree->textSize() - 1 == lexer->textStart) {
     removeBytes(lexer, 1);
     lexer->wasWhite = false;
-    moveTokenPosition(doc);
+    moveTokenPosition(lexer);
   } else if (c == '<') {
     lexer->state = LexerState::TagOpen;
   } else if (!white) {
-    if (c == '&' && mode != LexerMode::TextOnly) parseCharRef(doc, mode);
+    if (c == '&' && mode != LexerMode::TextOnly) parseCharRef(lexer, mode);
     if (mode == LexerMode::SkipSpace) mode = LexerMode::CollapseSpace;
     lexer->wasWhite = false;
   } else if (!lexer->wasWhite) {
     lexer->wasWhite = true;
-    if (collapses(mode) && c != ' ') lexer->buffer.back() = ' ';
+    if (collapses(mode) && c != ' ') lexer->tree->text.back() = ' ';
   } else if (collapses(mode)) {
     removeBytes(lexer, 1);
-    moveTokenPosition(doc);
+    moveTokenPosition(lexer);
   }
 }
 
@@ -81,7 +82,7 @@ void readPlainText(Lexer* lexer, InputStream* in) {
     } else {
       lexer->wasWhite = false;
     }
-    lexer->buffer.push_back(c);
+    lexer->tree->text.push_back(c);
     return true;
   });
 }
@@ -96,9 +97,8 @@ struct TagOpenResult {
   bool atEnd = false;
 };
 
-TagOpenResult handleTagOpen(Document* doc, int32_t c, LexerMode mode, LexerMode requested) {
-  Lexer* lexer = lexerOf(doc);
-  InputStream* in = inputOf(doc);
+TagOpenResult handleTagOpen(Lexer* lexer, int32_t c, LexerMode mode, LexerMode requested) {
+  InputStream* in = lexer->input;
   if (c == '/') {
     const int32_t d = readChar(in);
     if (d == -1) return {nullptr, true};
@@ -112,8 +112,8 @@ TagOpenResult handleTagOpen(Document* doc, int32_t c, LexerMode mode, LexerMode 
     ungetChar(d, in);
     in->column -= kEndTagSetBack;
     lexer->state = LexerState::InEndTag;
-    if (requested == LexerMode::SkipSpace && lexer->bufferSize() > lexer->textStart &&
-        lexer->buffer.back() == ' ')
+    if (requested == LexerMode::SkipSpace && lexer->tree->textSize() > lexer->textStart &&
+        lexer->tree->text.back() == ' ')
       removeBytes(lexer, 1);
     return {pendingText(lexer, 0)};
   }
@@ -131,7 +131,7 @@ TagOpenResult handleTagOpen(Document* doc, int32_t c, LexerMode mode, LexerMode 
           lexer->state = LexerState::InComment;
           return {pendingText(lexer, 2)};
         }
-        reportTagWarning(doc, nullptr, nullptr, MessageCode::AdjacentHyphensInComment);
+        reportTagWarning(lexer->reporter, nullptr, nullptr, MessageCode::AdjacentHyphensInComment);
         discardThroughGreaterThan(in, e);
       } else if (d == 'D' || d == 'd') {
         lexer->state = LexerState::InDocType;
@@ -211,18 +211,17 @@ int32_t skipEndTagRest(InputStream* in, int32_t c) {
   return c;
 }
 
-TagResult readEndTag(Document* doc) {
-  Lexer* lexer = lexerOf(doc);
-  InputStream* in = inputOf(doc);
+TagResult readEndTag(Lexer* lexer) {
+  InputStream* in = lexer->input;
   in->column += kEndTagSetBack;
-  lexer->textStart = lexer->bufferSize() - 1;
-  int32_t c = parseTagName(doc);
-  Node* token = newTagToken(doc, NodeKind::EndTag);
-  lexer->buffer.resize(lexer->textStart);
+  lexer->textStart = lexer->tree->textSize() - 1;
+  int32_t c = parseTagName(lexer);
+  Node* token = newTagToken(lexer, NodeKind::EndTag);
+  lexer->tree->text.resize(lexer->textStart);
   lexer->textEnd = lexer->textStart;
   c = skipEndTagRest(in, c);
   if (c == -1) {
-    freeNode(doc, token);
+    freeNode(lexer, token);
     return {nullptr, true};
   }
   lexer->state = LexerState::InText;
@@ -233,15 +232,14 @@ TagResult readEndTag(Document* doc) {
 // One newline directly after the start tag of a container, or after br or
 // hr, belongs to the markup rather than to the text; where white space is
 // kept, as in pre, the newline after br is text.
-void dropNewlineAfterTag(Document* doc, Node* token, LexerMode mode) {
-  Lexer* lexer = lexerOf(doc);
+void dropNewlineAfterTag(Lexer* lexer, Node* token, LexerMode mode) {
   // In XML the newline is content: the element may preserve its white space.
-  const bool xml = isXmlInput(doc);
+  const bool xml = isXmlInput(lexer);
   const bool keep = mode == LexerMode::KeepSpace;
   const bool container = !keep && nodeIsContainerStartTag(token);
   if (!xml && (container || (!keep && nodeIs(token, TagId::Br)) || nodeIs(token, TagId::Hr))) {
-    const int32_t c = readChar(inputOf(doc));
-    if (c != '\n' && c != '\f') ungetChar(c, inputOf(doc));
+    const int32_t c = readChar(lexer->input);
+    if (c != '\n' && c != '\f') ungetChar(c, lexer->input);
     lexer->wasWhite = true;
   } else {
     lexer->wasWhite = false;
@@ -265,79 +263,75 @@ bool reportsObsoleteInHtml5(const TagDef* tag) {
 }  // namespace
 
 // Versions, proprietary elements and repeated attributes, for HTML input.
-void checkStartTag(Document* doc, Node* token) {
-  Lexer* lexer = lexerOf(doc);
+void checkStartTag(Lexer* lexer, Node* token) {
   const TagDef* tag = token->tagDef;
-  lexer->versions &= tag->versions | VersionMask(Proprietary);
-  if (tag->versions & Proprietary) {
-    const bool cleaned = getOptionBool(doc, OptionId::Clean) &&
+  lexer->versions &= tag->versions | VersionMask(VersionBit::Proprietary);
+  if (tag->versions & VersionBit::Proprietary) {
+    const bool cleaned = getOptionBool(lexer->options, OptionId::Clean) &&
                          (nodeIs(token, TagId::Nobr) || nodeIs(token, TagId::Wbr));
     if (!cleaned) {
-      reportTagWarning(doc, nullptr, token, MessageCode::ProprietaryElement);
-      if (nodeIs(token, TagId::Spacer)) doc->layoutAdvice |= 1;
-      if (nodeIs(token, TagId::Layer)) doc->layoutAdvice |= 2;
-      if (nodeIs(token, TagId::Nobr)) doc->layoutAdvice |= 4;
+      reportTagWarning(lexer->reporter, nullptr, token, MessageCode::ProprietaryElement);
+      if (nodeIs(token, TagId::Spacer)) lexer->reporter->addLayoutAdvice(LayoutAdviceBit::Spacer);
+      if (nodeIs(token, TagId::Layer)) lexer->reporter->addLayoutAdvice(LayoutAdviceBit::Layer);
+      if (nodeIs(token, TagId::Nobr)) lexer->reporter->addLayoutAdvice(LayoutAdviceBit::Nobr);
     }
   } else if (lexer->isHtml5 && reportsObsoleteInHtml5(tag)) {
-    reportTagWarning(doc, nullptr, token, MessageCode::ObsoleteInHtml5);
+    reportTagWarning(lexer->reporter, nullptr, token, MessageCode::ObsoleteInHtml5);
   }
-  checkRepeatedAttributes(doc, token);
+  checkRepeatedAttributes(lexer, token);
 }
 
-bool tokenizer::isForeignTag(const Document* doc, const Node* token) {
-  const Lexer* lexer = doc->lexer.get();
+bool tokenizer::isForeignTag(const Lexer* lexer, const Node* token) {
   if (!lexer->isHtml5) return false;
   return lexer->inForeign || nodeIs(token, TagId::Svg) || nodeIs(token, TagId::Math);
 }
 
 namespace {
 
-TagResult readStartTag(Document* doc, LexerMode mode) {
-  Lexer* lexer = lexerOf(doc);
-  InputStream* in = inputOf(doc);
+TagResult readStartTag(Lexer* lexer, LexerMode mode) {
+  InputStream* in = lexer->input;
   const int32_t first = readChar(in);
   if (first == -1) return {nullptr, true};
-  lexer->buffer.back() = char(first);  // the letter takes the place of the "<"
-  lexer->textStart = lexer->bufferSize() - 1;
-  const int32_t ended = parseTagName(doc);
-  Node* token = newTagToken(doc, NodeKind::StartTag);
+  lexer->tree->text.back() = char(first);  // the letter takes the place of the "<"
+  lexer->textStart = lexer->tree->textSize() - 1;
+  const int32_t ended = parseTagName(lexer);
+  Node* token = newTagToken(lexer, NodeKind::StartTag);
   lexer->token = token;  // attribute reports describe the tag being read
   if (ended != '>') {
     if (ended == '/') ungetChar('/', in);
     bool isEmpty = false;
-    token->attributes = parseAttributes(doc, &isEmpty);
+    token->attributes = parseAttributes(lexer, &isEmpty);
     if (isEmpty) token->kind = NodeKind::EmptyTag;
   }
   // The root's name is HTML; its attributes are foreign, cased as browsers do.
   if (lexer->isHtml5 && !lexer->inForeign &&
       (nodeIs(token, TagId::Svg) || nodeIs(token, TagId::Math)))
-    adjustForeignAttributeNames(doc, token, nodeIs(token, TagId::Math));
-  lexer->buffer.resize(lexer->textStart);
+    adjustForeignAttributeNames(lexer, token, nodeIs(token, TagId::Math));
+  lexer->tree->text.resize(lexer->textStart);
   lexer->textEnd = lexer->textStart;
-  dropNewlineAfterTag(doc, token, mode);
+  dropNewlineAfterTag(lexer, token, mode);
   lexer->state = LexerState::InText;
   if (!token->tagDef) {
-    reportTagError(doc, nullptr, token, MessageCode::UnknownElement);
+    reportTagError(lexer->reporter, nullptr, token, MessageCode::UnknownElement);
     return {token};
   }
-  if (!isXmlInput(doc) && !lexer->inForeign) checkStartTag(doc, token);
+  if (!isXmlInput(lexer) && !lexer->inForeign) checkStartTag(lexer, token);
   return {token};
 }
 
 // Text, or the comment, that the end of the input completes.
-Node* atEndOfInput(Document* doc) {
-  Lexer* lexer = lexerOf(doc);
+Node* atEndOfInput(Lexer* lexer) {
   switch (lexer->state) {
     case LexerState::TagOpen:
       lexer->state = LexerState::InText;
       [[fallthrough]];
     case LexerState::InText:
-      if (lexer->textStart >= lexer->bufferSize()) return nullptr;
-      lexer->textEnd = lexer->bufferSize();
-      if (lexer->buffer.back() == ' ') --lexer->textEnd;
+      if (lexer->textStart >= lexer->tree->textSize()) return nullptr;
+      lexer->textEnd = lexer->tree->textSize();
+      if (lexer->tree->text.back() == ' ') --lexer->textEnd;
       return newTokenTextNode(lexer);
     case LexerState::InComment:
-      return endCommentAtEndOfInput(doc);
+      return endCommentAtEndOfInput(lexer);
     default:
       return nullptr;
   }
@@ -345,11 +339,11 @@ Node* atEndOfInput(Document* doc) {
 
 }  // namespace
 
-int32_t parseTagName(Document* doc) {
-  Lexer* lexer = lexerOf(doc);
-  InputStream* in = inputOf(doc);
-  const bool xml = isXmlInput(doc) || lexer->inForeign;
-  if (!xml) lexer->buffer[lexer->textStart] = char(foldToLower(lexer->buffer[lexer->textStart]));
+int32_t parseTagName(Lexer* lexer) {
+  InputStream* in = lexer->input;
+  const bool xml = isXmlInput(lexer) || lexer->inForeign;
+  if (!xml)
+    lexer->tree->text[lexer->textStart] = char(foldToLower(lexer->tree->text[lexer->textStart]));
   int32_t c = readChar(in);
   while (c != -1) {
     if (xml) {
@@ -361,40 +355,20 @@ int32_t parseTagName(Document* doc) {
     }
     c = readChar(in);
   }
-  lexer->textEnd = lexer->bufferSize();
+  lexer->textEnd = lexer->tree->textSize();
   return c;
 }
 
-void ungetToken(Document* doc) {
-  if (doc && doc->lexer) doc->lexer->pushed = true;
-}
+Node* readToken(Lexer* lexer, LexerMode mode) {
+  if (mode == LexerMode::RawContent) return readRawContent(lexer, lexer->rawContainer);
 
-Node* getToken(Document* doc, LexerMode mode) {
-  Lexer* lexer = lexerOf(doc);
-  if (lexer->pushed) {
-    const bool waits = lexer->token && lexer->token->kind == NodeKind::Text &&
-                       (lexer->insertNode || lexer->hasInsertPoint());
-    if (!waits) {
-      lexer->pushed = false;
-      return lexer->token;
-    }
-  }
-  if (lexer->insertNode || lexer->hasInsertPoint()) {
-    // A replayed token is recorded like a read one, so that pushing it back
-    // gives it again; but a pushed-back text waiting for the replay to end
-    // stays the token to give next.
-    Node* replayed = nextReplayedToken(doc);
-    return lexer->pushed ? replayed : finish(lexer, replayed);
-  }
-  if (mode == LexerMode::RawContent) return readRawContent(doc, lexer->rawContainer);
-
-  InputStream* in = inputOf(doc);
+  InputStream* in = lexer->input;
   const LexerMode requested = mode;  // a SkipSpace call goes on as CollapseSpace after text
-  moveTokenPosition(doc);
+  moveTokenPosition(lexer);
   lexer->wasWhite = false;
-  lexer->textStart = lexer->textEnd = lexer->bufferSize();
+  lexer->textStart = lexer->textEnd = lexer->tree->textSize();
   // Preformatted HTML shows a no-break space as a space; XML keeps it.
-  const bool nbspToSpace = mode == LexerMode::KeepSpace && !isXmlInput(doc);
+  const bool nbspToSpace = mode == LexerMode::KeepSpace && !isXmlInput(lexer);
 
   for (;;) {
     // Leading white space of a SkipSpace call is dropped character by
@@ -415,46 +389,46 @@ Node* getToken(Document* doc, LexerMode mode) {
     bool atEnd = false;
     switch (lexer->state) {
       case LexerState::InText:
-        handleText(doc, c, mode);
+        handleText(lexer, c, mode);
         break;
       case LexerState::TagOpen: {
-        const TagOpenResult result = handleTagOpen(doc, c, mode, requested);
+        const TagOpenResult result = handleTagOpen(lexer, c, mode, requested);
         token = result.token;
         atEnd = result.atEnd;
         break;
       }
       case LexerState::InEndTag: {
-        const TagResult result = readEndTag(doc);
+        const TagResult result = readEndTag(lexer);
         token = result.token;
         atEnd = result.atEnd;
         break;
       }
       case LexerState::InStartTag: {
-        const TagResult result = readStartTag(doc, mode);
+        const TagResult result = readStartTag(lexer, mode);
         token = result.token;
         atEnd = result.atEnd;
         break;
       }
       case LexerState::InComment:
-        token = readComment(doc, c, &atEnd);
+        token = readComment(lexer, c, &atEnd);
         break;
       case LexerState::InDocType:
-        token = readDocType(doc, c);
+        token = readDocType(lexer, c);
         break;
       case LexerState::InProcInstr:
-        token = readProcessingInstruction(doc, c, &atEnd);
+        token = readProcessingInstruction(lexer, c, &atEnd);
         break;
       case LexerState::InXmlDecl:
-        token = readXmlDeclaration(doc, c);
+        token = readXmlDeclaration(lexer, c);
         break;
       default:
-        token = readSection(doc, c, &atEnd);
+        token = readSection(lexer, c, &atEnd);
         break;
     }
     if (token) return finish(lexer, token);
     if (atEnd) break;
   }
-  return finish(lexer, atEndOfInput(doc));
+  return finish(lexer, atEndOfInput(lexer));
 }
 
 }  // namespace quarv

@@ -8,19 +8,17 @@
 
 namespace quarv {
 
-struct Document;
 struct Node;
 
-// The next token, owned by the caller, or null at the end of the input.
-Node* getToken(Document* doc, LexerMode mode);
-// Makes the last token the next one again.
-void ungetToken(Document* doc);
+// The next token read from the input, owned by the caller, or null at the
+// end of the input.
+Node* readToken(Lexer* lexer, LexerMode mode);
 // Reads the rest of a tag name whose first letter is at the lexer's text
 // start; returns the character that ended it (consumed, not stored).
-int32_t parseTagName(Document* doc);
+int32_t parseTagName(Lexer* lexer);
 // The checks of an HTML start tag: versions, proprietary and obsolete
 // elements, repeated attributes. Foreign tags handed back to the HTML
 // parser get them late.
-void checkStartTag(Document* doc, Node* token);
+void checkStartTag(Lexer* lexer, Node* token);
 
 }  // namespace quarv

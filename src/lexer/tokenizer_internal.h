@@ -4,22 +4,22 @@
 #include <cstdint>
 
 #include "charsets/input_stream.h"
-#include "document/document.h"
+#include "config/option_store.h"
 #include "lexer/lexer.h"
 
 namespace quarv::tokenizer {
 
-inline Lexer* lexerOf(Document* doc) {
-  return doc->lexer.get();
+inline Lexer* lexerOf(Lexer* lexer) {
+  return lexer;
 }
-inline InputStream* inputOf(Document* doc) {
-  return doc->input;
+inline InputStream* inputOf(Lexer* lexer) {
+  return lexer->input;
 }
 
 // Drops the last count bytes of the buffer.
 inline void removeBytes(Lexer* lexer, uint32_t count) {
-  const std::size_t size = lexer->buffer.size();
-  lexer->buffer.erase(count < size ? size - count : 0);
+  const std::size_t size = lexer->tree->text.size();
+  lexer->tree->text.erase(count < size ? size - count : 0);
 }
 
 // Bytes of the UTF-8 form the buffer holds for a character.
@@ -31,28 +31,28 @@ inline uint32_t storedLength(int32_t c) {
 }
 
 // Moves the token position to the input's current read position.
-inline void moveTokenPosition(Document* doc) {
-  doc->lexer->line = doc->input->line;
-  doc->lexer->column = int32_t(doc->input->column);
+inline void moveTokenPosition(Lexer* lexer) {
+  lexer->line = lexer->input->line;
+  lexer->column = int32_t(lexer->input->column);
 }
 
-inline bool isXmlInput(const Document* doc) {
-  return getOptionBool(doc, OptionId::InputXml);
+inline bool isXmlInput(const Lexer* lexer) {
+  return getOptionBool(lexer->options, OptionId::InputXml);
 }
 
 // svg and math roots in HTML5 mode and everything below them.
-bool isForeignTag(const Document* doc, const Node* token);
+bool isForeignTag(const Lexer* lexer, const Node* token);
 
 // The markup states. Each is given the character just appended and returns a
 // token when one is complete, null to go on reading.
-Node* readComment(Document* doc, int32_t c, bool* atEnd);
-Node* readDocType(Document* doc, int32_t c);
-Node* readProcessingInstruction(Document* doc, int32_t c, bool* atEnd);
-Node* readXmlDeclaration(Document* doc, int32_t c);
-Node* readSection(Document* doc, int32_t c, bool* atEnd);
+Node* readComment(Lexer* lexer, int32_t c, bool* atEnd);
+Node* readDocType(Lexer* lexer, int32_t c);
+Node* readProcessingInstruction(Lexer* lexer, int32_t c, bool* atEnd);
+Node* readXmlDeclaration(Lexer* lexer, int32_t c);
+Node* readSection(Lexer* lexer, int32_t c, bool* atEnd);
 // The comment, when the input ends inside one.
-Node* endCommentAtEndOfInput(Document* doc);
+Node* endCommentAtEndOfInput(Lexer* lexer);
 // Script and style content up to the container's end tag.
-Node* readRawContent(Document* doc, Node* container);
+Node* readRawContent(Lexer* lexer, Node* container);
 
 }  // namespace quarv::tokenizer

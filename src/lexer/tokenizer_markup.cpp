@@ -3,15 +3,16 @@
 // marked, ASP, JSTE and PHP sections.
 #include <string_view>
 
+#include "base/reporter.h"
 #include "base/string_helpers.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "lexer/attribute_scanner.h"
 #include "lexer/character_classes.h"
 #include "lexer/doctype.h"
+#include "lexer/lexer.h"
 #include "lexer/node_ops.h"
 #include "lexer/tokenizer_internal.h"
 #include "lexer/xml_names.h"
-#include "reporting/messages.h"
 
 namespace quarv::tokenizer {
 namespace {
@@ -28,35 +29,33 @@ bool nextCharIs(InputStream* in, int32_t expected) {
 }
 
 std::string_view tokenText(const Lexer* lexer) {
-  return std::string_view(lexer->buffer).substr(lexer->textStart);
+  return std::string_view(lexer->tree->text).substr(lexer->textStart);
 }
 
 // Ends a construct whose closing delimiter has just been read: the text runs
 // up to the delimiter, which leaves the buffer.
-Node* closeSection(Document* doc, NodeKind kind, uint32_t delimiterBytes) {
-  Lexer* lexer = lexerOf(doc);
+Node* closeSection(Lexer* lexer, NodeKind kind, uint32_t delimiterBytes) {
   removeBytes(lexer, delimiterBytes);
-  lexer->textEnd = lexer->bufferSize();
+  lexer->textEnd = lexer->tree->textSize();
   lexer->state = LexerState::InText;
   lexer->wasWhite = false;
-  return newTokenNode(doc, kind);
+  return newTokenNode(lexer, kind);
 }
 
 // Does the text end with the two characters first, ">"?
 bool endsWithPair(const Lexer* lexer, char first) {
-  const uint32_t size = lexer->bufferSize();
-  return size >= lexer->textStart + 2 && lexer->buffer[size - 1] == '>' &&
-         lexer->buffer[size - 2] == first;
+  const uint32_t size = lexer->tree->textSize();
+  return size >= lexer->textStart + 2 && lexer->tree->text[size - 1] == '>' &&
+         lexer->tree->text[size - 2] == first;
 }
 
 }  // namespace
 
-Node* readComment(Document* doc, int32_t c, bool* atEnd) {
-  Lexer* lexer = lexerOf(doc);
-  InputStream* in = inputOf(doc);
+Node* readComment(Lexer* lexer, int32_t c, bool* atEnd) {
+  InputStream* in = lexer->input;
   // "<!-->" and "<!--->" are empty comments to a browser.
-  const bool atStart = lexer->bufferSize() == lexer->textStart + 1;
-  if (atStart && c == '>') return closeSection(doc, NodeKind::Comment, 1);
+  const bool atStart = lexer->tree->textSize() == lexer->textStart + 1;
+  if (atStart && c == '>') return closeSection(lexer, NodeKind::Comment, 1);
   if (c != '-') return nullptr;
   const int32_t d = readChar(in);
   if (d == -1) {
@@ -64,7 +63,7 @@ Node* readComment(Document* doc, int32_t c, bool* atEnd) {
     return nullptr;
   }
   appendLexerChar(lexer, uint32_t(d));
-  if (atStart && d == '>') return closeSection(doc, NodeKind::Comment, 2);
+  if (atStart && d == '>') return closeSection(lexer, NodeKind::Comment, 2);
   if (d != '-') return nullptr;
 
   // "--" read: it closes the comment only when ">" follows.
@@ -82,9 +81,9 @@ Node* readComment(Document* doc, int32_t c, bool* atEnd) {
     }
     if (e == '>' || bangClose) {
       if (lexer->badCommentHyphens)
-        reportTagWarning(doc, nullptr, nullptr, MessageCode::AdjacentHyphensInComment);
+        reportTagWarning(lexer->reporter, nullptr, nullptr, MessageCode::AdjacentHyphensInComment);
       lexer->badCommentHyphens = 0;
-      Node* token = closeSection(doc, NodeKind::Comment, 2);
+      Node* token = closeSection(lexer, NodeKind::Comment, 2);
       const int32_t f = readChar(in);
       if (f == '\n')
         token->lineBreak = true;
@@ -96,33 +95,32 @@ Node* readComment(Document* doc, int32_t c, bool* atEnd) {
       lexer->line = in->line;
       lexer->column = int32_t(in->column) - int32_t(kCommentPositionSetBack);
     }
-    if (getOptionBool(doc, OptionId::FixBadComments)) lexer->buffer[lexer->buffer.size() - 2] = '=';
+    if (getOptionBool(lexer->options, OptionId::FixBadComments))
+      lexer->tree->text[lexer->tree->text.size() - 2] = '=';
     if (e == '-') {
       appendLexerByte(lexer, '-');
       continue;
     }
-    lexer->buffer.back() = '=';
+    lexer->tree->text.back() = '=';
     appendLexerChar(lexer, uint32_t(e));
     return nullptr;
   }
 }
 
-Node* endCommentAtEndOfInput(Document* doc) {
-  Lexer* lexer = lexerOf(doc);
-  reportTagWarning(doc, nullptr, nullptr, MessageCode::AdjacentHyphensInComment);
+Node* endCommentAtEndOfInput(Lexer* lexer) {
+  reportTagWarning(lexer->reporter, nullptr, nullptr, MessageCode::AdjacentHyphensInComment);
   lexer->badCommentHyphens = 0;
   // Hyphens at the end began the closing "-->"; kept, they would be read
   // back as more of the text, and a comment may not end with one.
-  while (lexer->bufferSize() > lexer->textStart && lexer->buffer.back() == '-')
-    lexer->buffer.pop_back();
-  lexer->textEnd = lexer->bufferSize();
+  while (lexer->tree->textSize() > lexer->textStart && lexer->tree->text.back() == '-')
+    lexer->tree->text.pop_back();
+  lexer->textEnd = lexer->tree->textSize();
   lexer->state = LexerState::InText;
-  return newTokenNode(doc, NodeKind::Comment);
+  return newTokenNode(lexer, NodeKind::Comment);
 }
 
-Node* readProcessingInstruction(Document* doc, int32_t c, bool* atEnd) {
-  Lexer* lexer = lexerOf(doc);
-  InputStream* in = inputOf(doc);
+Node* readProcessingInstruction(Lexer* lexer, int32_t c, bool* atEnd) {
+  InputStream* in = lexer->input;
   const std::string_view text = tokenText(lexer);
   if (text == "php") {
     lexer->state = LexerState::InPhp;
@@ -133,11 +131,11 @@ Node* readProcessingInstruction(Document* doc, int32_t c, bool* atEnd) {
     lexer->xmlDeclAttributes = nullptr;
     return nullptr;
   }
-  if (getOptionBool(doc, OptionId::AssumeXmlProcins) || lexer->isXhtml) {
+  if (getOptionBool(lexer->options, OptionId::AssumeXmlProcins) || lexer->isXhtml) {
     if (c != '?') return nullptr;
     const int32_t d = readChar(in);
     if (d == -1) {
-      reportTagWarning(doc, nullptr, nullptr, MessageCode::UnexpectedEndOfFile);
+      reportTagWarning(lexer->reporter, nullptr, nullptr, MessageCode::UnexpectedEndOfFile);
       *atEnd = true;
       return nullptr;
     }
@@ -152,7 +150,7 @@ Node* readProcessingInstruction(Document* doc, int32_t c, bool* atEnd) {
 
   removeBytes(lexer, 1);  // the ">"
   bool closed = false;
-  if (lexer->bufferSize() > lexer->textStart && lexer->buffer.back() == '?') {
+  if (lexer->tree->textSize() > lexer->textStart && lexer->tree->text.back() == '?') {
     removeBytes(lexer, 1);
     closed = true;
   }
@@ -162,18 +160,17 @@ Node* readProcessingInstruction(Document* doc, int32_t c, bool* atEnd) {
     ++targetLength;
   const std::string target(all.substr(0, targetLength));
   lexer->textStart += uint32_t(targetLength);
-  lexer->textEnd = lexer->bufferSize();
+  lexer->textEnd = lexer->tree->textSize();
   lexer->state = LexerState::InText;
   lexer->wasWhite = false;
-  Node* token = newTokenNode(doc, NodeKind::ProcessingInstruction);
+  Node* token = newTokenNode(lexer, NodeKind::ProcessingInstruction);
   token->closed = closed;
-  if (!target.empty()) token->elementName = copyDocumentString(doc, target.c_str());
+  if (!target.empty()) token->elementName = copyDocumentString(lexer, target.c_str());
   return token;
 }
 
-Node* readXmlDeclaration(Document* doc, int32_t c) {
-  Lexer* lexer = lexerOf(doc);
-  InputStream* in = inputOf(doc);
+Node* readXmlDeclaration(Lexer* lexer, int32_t c) {
+  InputStream* in = lexer->input;
   if (isWhite(c)) return nullptr;
   bool ended = false;
   if (c != '?') {
@@ -182,13 +179,13 @@ Node* readXmlDeclaration(Document* doc, int32_t c) {
     bool isEmpty = false;
     Node* asp = nullptr;
     Node* php = nullptr;
-    char* name = parseAttributeName(doc, &isEmpty, &asp, &php);
-    if (asp) freeNode(doc, asp);
-    if (php) freeNode(doc, php);
+    char* name = parseAttributeName(lexer, &isEmpty, &asp, &php);
+    if (asp) freeNode(lexer, asp);
+    if (php) freeNode(lexer, php);
     if (name) {
       int32_t delimiter = '"';
-      char* value = parseAttributeValue(doc, name, true, &isEmpty, &delimiter);
-      NodeAttribute* attribute = makeAttribute(doc, name, value, delimiter);
+      char* value = parseAttributeValue(lexer, name, true, &isEmpty, &delimiter);
+      NodeAttribute* attribute = makeAttribute(lexer, name, value, delimiter);
       NodeAttribute** tail = &lexer->xmlDeclAttributes;
       while (*tail) tail = &(*tail)->next;
       *tail = attribute;
@@ -203,41 +200,40 @@ Node* readXmlDeclaration(Document* doc, int32_t c) {
       return nullptr;
     }
   }
-  lexer->textStart = lexer->textEnd = lexer->bufferSize();
+  lexer->textStart = lexer->textEnd = lexer->tree->textSize();
   lexer->state = LexerState::InText;
   lexer->wasWhite = false;
-  Node* token = newTokenNode(doc, NodeKind::XmlDeclaration);
+  Node* token = newTokenNode(lexer, NodeKind::XmlDeclaration);
   token->attributes = lexer->xmlDeclAttributes;
   lexer->xmlDeclAttributes = nullptr;
   return token;
 }
 
-Node* readSection(Document* doc, int32_t c, bool* atEnd) {
-  Lexer* lexer = lexerOf(doc);
-  InputStream* in = inputOf(doc);
+Node* readSection(Lexer* lexer, int32_t c, bool* atEnd) {
+  InputStream* in = lexer->input;
   switch (lexer->state) {
     case LexerState::InSection:
       if (c == '[' && tokenText(lexer) == "CDATA[") {
-        lexer->buffer.resize(lexer->textStart);
+        lexer->tree->text.resize(lexer->textStart);
         lexer->state = LexerState::InCData;
       } else if (c == ']') {
         const int32_t d = readChar(in);
-        if (d == '>') return closeSection(doc, NodeKind::MarkedSection, 1);
+        if (d == '>') return closeSection(lexer, NodeKind::MarkedSection, 1);
         if (d == -1) *atEnd = true;
         ungetChar(d, in);
       }
       return nullptr;
     case LexerState::InCData: {
       const std::string_view text = tokenText(lexer);
-      if (c == '>' && text.ends_with("]]>")) return closeSection(doc, NodeKind::CDataSection, 3);
+      if (c == '>' && text.ends_with("]]>")) return closeSection(lexer, NodeKind::CDataSection, 3);
       return nullptr;
     }
     case LexerState::InAsp:
-      return endsWithPair(lexer, '%') ? closeSection(doc, NodeKind::AspSection, 2) : nullptr;
+      return endsWithPair(lexer, '%') ? closeSection(lexer, NodeKind::AspSection, 2) : nullptr;
     case LexerState::InJste:
-      return endsWithPair(lexer, '#') ? closeSection(doc, NodeKind::JsteSection, 2) : nullptr;
+      return endsWithPair(lexer, '#') ? closeSection(lexer, NodeKind::JsteSection, 2) : nullptr;
     case LexerState::InPhp:
-      return endsWithPair(lexer, '?') ? closeSection(doc, NodeKind::PhpSection, 2) : nullptr;
+      return endsWithPair(lexer, '?') ? closeSection(lexer, NodeKind::PhpSection, 2) : nullptr;
     default:
       return nullptr;
   }

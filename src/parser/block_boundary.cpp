@@ -1,22 +1,24 @@
 #include "parser/block_boundary.h"
 
+#include "config/option_store.h"
 #include "dictionaries/tag_def.h"
-#include "document/document.h"
 #include "lexer/character_classes.h"
+#include "lexer/lexer.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {
 namespace {
 
-constexpr ContentModel kBlockLike = Block | ListItem | DefListItem | Heading;
+constexpr ContentModel kBlockLike = ContentModelBit::Block | ContentModelBit::ListItem |
+                                    ContentModelBit::DefListItem | ContentModelBit::Heading;
 
 bool isInlineElement(const Node* node) {
-  return nodeIsElement(node) && node->tagDef && (node->tagDef->model & Inline);
+  return nodeIsElement(node) && node->tagDef && (node->tagDef->model & ContentModelBit::Inline);
 }
 
 bool rendersAsBlock(const Node* node) {
   return nodeIsElement(node) && node->tagDef && (node->tagDef->model & kBlockLike) &&
-         !(node->tagDef->model & Inline);
+         !(node->tagDef->model & ContentModelBit::Inline);
 }
 
 // The nearest node before (or after) this one in the same line of text,
@@ -32,11 +34,11 @@ const Node* neighbour(const Node* node, bool before) {
 }
 
 // Does the neighbour touch the boundary with something other than white space?
-bool touches(const Node* node, const Document* doc, bool before) {
+bool touches(const Node* node, const Lexer* lexer, bool before) {
   if (!node) return false;
   if (node->kind == NodeKind::Text) {
     if (node->textStart >= node->textEnd) return false;
-    const std::string& buffer = doc->lexer->buffer;
+    const std::string& buffer = lexer->tree->text;
     const auto c = static_cast<unsigned char>(buffer[before ? node->textEnd - 1 : node->textStart]);
     return !isWhite(c);
   }
@@ -45,9 +47,10 @@ bool touches(const Node* node, const Document* doc, bool before) {
 
 }  // namespace
 
-bool separatesWords(const Node* node, const Document* doc) {
-  if (!rendersAsBlock(node) || !doc->lexer) return false;
-  return touches(neighbour(node, true), doc, true) && touches(neighbour(node, false), doc, false);
+bool separatesWords(const Node* node, const Lexer* lexer) {
+  if (!rendersAsBlock(node) || !lexer) return false;
+  return touches(neighbour(node, true), lexer, true) &&
+         touches(neighbour(node, false), lexer, false);
 }
 
 }  // namespace quarv

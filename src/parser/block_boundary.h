@@ -4,9 +4,9 @@
 
 namespace quarv {
 
-struct Document;
+struct Lexer;
 struct Node;
 
-bool separatesWords(const Node* node, const Document* doc);
+bool separatesWords(const Node* node, const Lexer* lexer);
 
 }  // namespace quarv

@@ -30,9 +30,9 @@ bool isLostInListItem(const Node* token) {
 }
 
 // The list or table that a stray item or table part needs around it.
-Node* inferWrapper(Document* doc, TagId id) {
-  Node* wrapper = inferElement(doc, id);
-  if (id == TagId::Ul) decorateInferredList(doc, wrapper);
+Node* inferWrapper(Parser* parser, TagId id) {
+  Node* wrapper = inferElement(parser->lexer, id);
+  if (id == TagId::Ul) decorateInferredList(parser->lexer, wrapper);
   return wrapper;
 }
 
@@ -40,15 +40,15 @@ Node* inferWrapper(Document* doc, TagId id) {
 // next text or inline child re-opens pending inline elements.
 class BlockParser {
  public:
-  BlockParser(Document* doc, Node* element)
-      : doc_(doc),
-        lexer_(doc->lexer.get()),
+  BlockParser(Parser* parser, Node* element)
+      : parser_(parser),
+        lexer_(parser->lexer),
         element_(element),
         model_(modelOf(element)),
         // A button's content is its own: inline elements open around it are
         // not re-opened inside, or each reading would nest one more.
-        isObject_((model_ & ObjectElement) != 0 || nodeIs(element, TagId::Button)),
-        savedBase_(lexer_->inlineStackBase),
+        isObject_((model_ & ContentModelBit::ObjectElement) != 0 || nodeIs(element, TagId::Button)),
+        savedBase_(parser_->inlineStackBase),
         // parseHead appends a head noscript directly to the head.
         inHeadNoscript_(lexer_->isHtml5 && nodeIs(element, TagId::Noscript) &&
                         nodeIs(element->parent, TagId::Head)) {}
@@ -65,29 +65,29 @@ class BlockParser {
   void place(Node* token, const PushedBack& pushedBack);
 
   void restoreBase() {
-    if (isObject_) lexer_->inlineStackBase = savedBase_;
+    if (isObject_) parser_->inlineStackBase = savedBase_;
   }
   void closeObject() {
     if (!isObject_) return;
-    popInlineToBase(doc_);
-    lexer_->inlineStackBase = savedBase_;
+    popInlineToBase(parser_);
+    parser_->inlineStackBase = savedBase_;
   }
   void endWithReport() {
-    if (!(model_ & OptionalEndTag))
-      reportTagWarning(doc_, element_, element_, MessageCode::MissingEndTag);
+    if (!(model_ & ContentModelBit::OptionalEndTag))
+      reportTagWarning(parser_->reporter, element_, element_, MessageCode::MissingEndTag);
     closeObject();
-    trimSpaces(doc_, element_);
+    trimSpaces(parser_->lexer, element_);
   }
   void reportMissingEndBefore(Node* token) {
-    reportTagWarning(doc_, element_, token, MessageCode::MissingEndTagBefore);
+    reportTagWarning(parser_->reporter, element_, token, MessageCode::MissingEndTagBefore);
   }
   // The element ends and leaves the token to an enclosing routine.
   void endBefore() {
     restoreBase();
-    trimSpaces(doc_, element_);
+    trimSpaces(parser_->lexer, element_);
   }
 
-  Document* doc_;
+  Parser* parser_;
   Lexer* lexer_;
   Node* element_;
   ContentModel model_;
@@ -100,29 +100,29 @@ class BlockParser {
 
 void BlockParser::run() {
   if (nodeIs(element_, TagId::Form) && hasAncestor(element_, TagId::Form))
-    reportTagWarning(doc_, element_, element_, MessageCode::IllegalNesting);
-  if (isObject_) lexer_->inlineStackBase = lexer_->inlineStack.size();
-  if (!(model_ & Mixed)) replayInline(doc_, nullptr);
+    reportTagWarning(parser_->reporter, element_, element_, MessageCode::IllegalNesting);
+  if (isObject_) parser_->inlineStackBase = parser_->inlineStack.size();
+  if (!(model_ & ContentModelBit::Mixed)) replayInline(parser_, nullptr);
 
-  while (Node* token = getToken(doc_, mode_)) {
+  while (Node* token = getToken(parser_, mode_)) {
     if (isEndTag(token) && token->tagDef &&
         (token->tagDef == element_->tagDef || token->tagDef == element_->coercedFrom)) {
-      freeNode(doc_, token);
+      freeNode(parser_->lexer, token);
       closeObject();
       element_->closed = true;
-      trimSpaces(doc_, element_);
+      trimSpaces(parser_->lexer, element_);
       return;
     }
     if (nodeIs(token, TagId::Body) && hasAncestor(element_, TagId::Head)) {
-      ungetToken(doc_);
+      ungetToken(parser_);
       endWithReport();
       return;
     }
     if (nodeIs(token, TagId::Html) || nodeIs(token, TagId::Head) || nodeIs(token, TagId::Body)) {
       if (nodeIsElement(token))
-        discardToken(doc_, element_, token);
+        discardToken(parser_, element_, token);
       else
-        freeNode(doc_, token);
+        freeNode(parser_->lexer, token);
       continue;
     }
     if (inHeadNoscript_) {
@@ -132,7 +132,7 @@ void BlockParser::run() {
     }
     if (isEndTag(token)) {
       if (!token->tagDef) {
-        discardToken(doc_, element_, token);
+        discardToken(parser_, element_, token);
         continue;
       }
       if (nodeIs(token, TagId::Br)) {
@@ -140,44 +140,46 @@ void BlockParser::run() {
       } else if (nodeIs(token, TagId::P)) {
         token->kind = NodeKind::EmptyTag;
         token->implicit = true;
-      } else if (hasAncestorTag(doc_, element_, token->tagDef)) {
-        ungetToken(doc_);
+      } else if (hasAncestorTag(parser_, element_, token->tagDef)) {
+        ungetToken(parser_);
         endWithReport();
         return;
-      } else if (lexer_->exiled && hasModel(token, TableContent)) {
+      } else if (parser_->exiled && hasModel(token, ContentModelBit::TableContent)) {
         // Back to the table, whose end restores the inline base.
-        ungetToken(doc_);
-        trimSpaces(doc_, element_);
+        ungetToken(parser_);
+        trimSpaces(parser_->lexer, element_);
         return;
       }
     }
     if (nodeIsText(token)) {
       if (checkStack_) {
         checkStack_ = false;
-        if (!(model_ & Mixed) && replayInline(doc_, token) > 0) continue;
+        if (!(model_ & ContentModelBit::Mixed) && replayInline(parser_, token) > 0) continue;
       }
       appendChild(element_, token);
       mode_ = LexerMode::CollapseSpace;
-      if (textMakesTransitional(element_)) constrainVersions(doc_, ~kStrictVersions);
+      if (textMakesTransitional(element_))
+        constrainVersions(parser_->lexer, ~VersionBit::StrictVersions);
       continue;
     }
     if (insertMiscNode(element_, token)) continue;
     if (nodeIs(token, TagId::Param) || nodeIs(token, TagId::Area)) {
-      const bool fits = nodeIs(token, TagId::Param) ? (model_ & ParamContainer) != 0
-                                                    : nodeIs(element_, TagId::Map);
+      const bool fits = nodeIs(token, TagId::Param)
+                            ? (model_ & ContentModelBit::ParamContainer) != 0
+                            : nodeIs(element_, TagId::Map);
       if (fits && nodeIsElement(token))
         appendChild(element_, token);
       else
-        discardToken(doc_, element_, token);
+        discardToken(parser_, element_, token);
       continue;
     }
     if (!token->tagDef) {
-      discardToken(doc_, element_, token);
+      discardToken(parser_, element_, token);
       continue;
     }
 
     PushedBack pushedBack;  // the token behind an inferred wrapper
-    if (!hasModel(token, Inline)) {
+    if (!hasModel(token, ContentModelBit::Inline)) {
       const Step step = handleNonInline(token, pushedBack);
       if (step == Step::Next) continue;
       if (step == Step::Return) return;
@@ -186,8 +188,8 @@ void BlockParser::run() {
       place(token, pushedBack);
       continue;
     }
-    if (hasModel(token, Inline)) popInline(doc_, token);
-    discardToken(doc_, element_, token);
+    if (hasModel(token, ContentModelBit::Inline)) popInline(parser_, token);
+    discardToken(parser_, element_, token);
   }
   endWithReport();
 }
@@ -196,21 +198,21 @@ void BlockParser::run() {
 // other content ends it silently, and the head after it.
 BlockParser::Step BlockParser::handleHeadNoscript(Node* token) {
   if (nodeIsText(token)) {
-    const std::string_view text(lexer_->buffer.data() + token->textStart,
+    const std::string_view text(lexer_->tree->text.data() + token->textStart,
                                 token->textEnd - token->textStart);
     if (text.find_first_not_of(" \t\r\n\f") == std::string_view::npos) {
-      freeNode(doc_, token);
+      freeNode(parser_->lexer, token);
       return Step::Next;
     }
   } else if (!nodeIsElement(token)) {
     return Step::Place;
-  } else if (hasModel(token, HeadContent)) {
+  } else if (hasModel(token, ContentModelBit::HeadContent)) {
     appendChild(element_, token);
-    parseElement(doc_, token, LexerMode::SkipSpace);
+    parseElement(parser_, token, LexerMode::SkipSpace);
     return Step::Next;
   }
-  ungetToken(doc_);
-  trimSpaces(doc_, element_);
+  ungetToken(parser_);
+  trimSpaces(parser_->lexer, element_);
   return Step::Return;
 }
 
@@ -220,21 +222,21 @@ BlockParser::Step BlockParser::handleHeadNoscript(Node* token) {
 BlockParser::Step BlockParser::handleNonInline(Node*& token, PushedBack& pushedBack) {
   if (!nodeIsElement(token)) {
     if (nodeIs(token, TagId::Form))
-      discardFormTag(doc_, element_, token);
+      discardFormTag(parser_, element_, token);
     else
-      discardToken(doc_, element_, token);
+      discardToken(parser_, element_, token);
     return Step::Next;
   }
   if ((nodeIs(element_, TagId::Li) && isLostInListItem(token)) ||
-      isStrayFrame(doc_, element_, token)) {
-    discardToken(doc_, element_, token);
+      isStrayFrame(parser_, element_, token)) {
+    discardToken(parser_, element_, token);
     return Step::Next;
   }
   if (isCell(element_)) return handleCellContent(token, pushedBack);
-  if (!hasModel(token, Block)) return handleMisplaced(token, pushedBack);
-  if (lexer_->excludeBlocks) {
-    if (!(model_ & OptionalEndTag)) reportMissingEndBefore(token);
-    ungetToken(doc_);
+  if (!hasModel(token, ContentModelBit::Block)) return handleMisplaced(token, pushedBack);
+  if (parser_->excludeBlocks) {
+    if (!(model_ & ContentModelBit::OptionalEndTag)) reportMissingEndBefore(token);
+    ungetToken(parser_);
     endBefore();
     return Step::Return;
   }
@@ -244,26 +246,27 @@ BlockParser::Step BlockParser::handleNonInline(Node*& token, PushedBack& pushedB
 // Inside a table cell: list items get their list, other table parts end
 // the cell so that the row can take them.
 BlockParser::Step BlockParser::handleCellContent(Node*& token, PushedBack& pushedBack) {
-  if (hasModel(token, HeadContent)) {
-    moveToHead(doc_, element_, token);
+  if (hasModel(token, ContentModelBit::HeadContent)) {
+    moveToHead(parser_, element_, token);
     return Step::Next;
   }
-  if (hasModel(token, ListItem | DefListItem)) {
-    pushedBack = pushBackForWrapper(doc_, token);
-    token = inferWrapper(doc_, hasModel(token, ListItem) ? TagId::Ul : TagId::Dl);
-    lexer_->excludeBlocks = true;
+  if (hasModel(token, ContentModelBit::ListItem | ContentModelBit::DefListItem)) {
+    pushedBack = pushBackForWrapper(parser_, token);
+    token =
+        inferWrapper(parser_, hasModel(token, ContentModelBit::ListItem) ? TagId::Ul : TagId::Dl);
+    parser_->excludeBlocks = true;
   }
-  if (hasModel(token, Block)) return Step::Place;
-  ungetToken(doc_);
-  trimSpaces(doc_, element_);
+  if (hasModel(token, ContentModelBit::Block)) return Step::Place;
+  ungetToken(parser_);
+  trimSpaces(parser_->lexer, element_);
   return Step::Return;
 }
 
 // An element that is neither block nor inline: head content, stray list
 // items and table parts, form fields and structure.
 BlockParser::Step BlockParser::handleMisplaced(Node*& token, PushedBack& pushedBack) {
-  if (hasModel(token, HeadContent)) {
-    moveToHead(doc_, element_, token);
+  if (hasModel(token, ContentModelBit::HeadContent)) {
+    moveToHead(parser_, element_, token);
     return Step::Next;
   }
   Node* parent = element_->parent;
@@ -271,23 +274,24 @@ BlockParser::Step BlockParser::handleMisplaced(Node*& token, PushedBack& pushedB
       isStartTag(token) && isCell(token)) {
     // The form made the cell: further cell tags are the form's own cells.
     if (nodeIs(token, TagId::Th)) {
-      parent->tagDef = tagForId(doc_, TagId::Th);
-      parent->elementName = copyDocumentString(doc_, "th");
+      parent->tagDef = tagForId(parser_->tags, TagId::Th);
+      parent->elementName = copyDocumentString(parser_->lexer, "th");
     }
-    discardToken(doc_, element_, token);
+    discardToken(parser_, element_, token);
     return Step::Next;
   }
-  if (!(model_ & OptionalEndTag) && !element_->implicit) reportMissingEndBefore(token);
-  const PushedBack pending = pushBackForWrapper(doc_, token);
+  if (!(model_ & ContentModelBit::OptionalEndTag) && !element_->implicit)
+    reportMissingEndBefore(token);
+  const PushedBack pending = pushBackForWrapper(parser_, token);
   const ContentModel tokenModel = modelOf(token);
   TagId wrapper = TagId::Unknown;
-  if (tokenModel & ListItem) {
-    if (parent && parent->tagDef && parent->tagDef->parse == parseList) {
+  if (tokenModel & ContentModelBit::ListItem) {
+    if (parent && parent->tagDef && parent->tagDef->parse == ParseRoutine::List) {
       endBefore();
       return Step::Return;
     }
     wrapper = TagId::Ul;
-  } else if (tokenModel & DefListItem) {
+  } else if (tokenModel & ContentModelBit::DefListItem) {
     const bool groupInList =  // HTML5: a div grouping items of a dl
         lexer_->isHtml5 && nodeIs(parent, TagId::Div) && nodeIs(parent->parent, TagId::Dl);
     if (nodeIs(parent, TagId::Dl) || groupInList) {
@@ -295,43 +299,44 @@ BlockParser::Step BlockParser::handleMisplaced(Node*& token, PushedBack& pushedB
       return Step::Return;
     }
     wrapper = TagId::Dl;
-  } else if (tokenModel & (TableContent | Row)) {
+  } else if (tokenModel & (ContentModelBit::TableContent | ContentModelBit::Row)) {
     wrapper = TagId::Table;
   } else {
     closeObject();
-    trimSpaces(doc_, element_);
+    trimSpaces(parser_->lexer, element_);
     return Step::Return;
   }
   pushedBack = pending;
-  token = inferWrapper(doc_, wrapper);
+  token = inferWrapper(parser_, wrapper);
   return Step::Place;
 }
 
 // Appends a child element and parses it, re-opening pending inline elements
 // before the first inline child.
 void BlockParser::place(Node* token, const PushedBack& pushedBack) {
-  if (hasModel(token, Inline)) {
+  if (hasModel(token, ContentModelBit::Inline)) {
     if (checkStack_ && !token->implicit) {
       checkStack_ = false;
-      if (!(model_ & Mixed) && replayInline(doc_, token) > 0) return;
+      if (!(model_ & ContentModelBit::Mixed) && replayInline(parser_, token) > 0) return;
     }
     mode_ = LexerMode::CollapseSpace;
   } else {
     checkStack_ = true;
     mode_ = LexerMode::SkipSpace;
   }
-  if (nodeIs(token, TagId::Br)) trimSpaces(doc_, element_);
+  if (nodeIs(token, TagId::Br)) trimSpaces(parser_->lexer, element_);
   appendChild(element_, token);
-  if (token->implicit) reportTagWarning(doc_, element_, token, MessageCode::InsertingTag);
-  parseElement(doc_, token, LexerMode::SkipSpace);
-  discardIfUnplaced(doc_, element_, pushedBack);
+  if (token->implicit)
+    reportTagWarning(parser_->reporter, element_, token, MessageCode::InsertingTag);
+  parseElement(parser_, token, LexerMode::SkipSpace);
+  discardIfUnplaced(parser_, element_, pushedBack);
 }
 
 }  // namespace
 
-void parseBlock(Document* doc, Node* element, LexerMode) {
-  if (modelOf(element) & Empty) return;
-  BlockParser(doc, element).run();
+void parseBlock(Parser* parser, Node* element, LexerMode) {
+  if (modelOf(element) & ContentModelBit::Empty) return;
+  BlockParser(parser, element).run();
 }
 
 }  // namespace quarv

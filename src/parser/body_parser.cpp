@@ -9,7 +9,7 @@ using namespace parsing;
 
 namespace {
 
-constexpr VersionMask kNotForTextInBody = Html20 | kStrictVersions;
+constexpr VersionMask kNotForTextInBody = VersionBit::Html20 | VersionBit::StrictVersions;
 
 // Objects with real content found in the head belong to the body.
 void relocateHeadObjects(Node* html) {
@@ -40,86 +40,87 @@ void relocateHeadObjects(Node* html) {
   }
 }
 
-void endBody(Document* doc, Node* body) {
-  trimSpaces(doc, body);
-  ungetToken(doc);
+void endBody(Parser* parser, Node* body) {
+  trimSpaces(parser->lexer, body);
+  ungetToken(parser);
 }
 
-bool isSingleSpace(const Document* doc, const Node* text) {
-  return text->textEnd == text->textStart + 1 && doc->lexer->buffer[text->textStart] == ' ';
+bool isSingleSpace(const Parser* parser, const Node* text) {
+  return text->textEnd == text->textStart + 1 && parser->tree->text[text->textStart] == ' ';
 }
 
 // What a token that is neither block nor inline becomes in the body: true
 // when the body goes on reading, false when it must end; *replacement is the
 // element inferred around a stray list item, table part or form field.
-bool handleMisplacedInBody(Document* doc, Node* body, Node* token, Node** replacement) {
+bool handleMisplacedInBody(Parser* parser, Node* body, Node* token, Node** replacement) {
   const ContentModel model = modelOf(token);
-  if (!(model & HeadContent)) reportTagWarning(doc, body, token, MessageCode::TagNotAllowedIn);
+  if (!(model & ContentModelBit::HeadContent))
+    reportTagWarning(parser->reporter, body, token, MessageCode::TagNotAllowedIn);
   // A stray frame has no place in a body; the content after it still counts.
-  if (model & (HtmlStructure | Frames)) {
+  if (model & (ContentModelBit::HtmlStructure | ContentModelBit::Frames)) {
     if (nodeIs(token, TagId::Body) && body->implicit && !body->attributes) {
       body->attributes = token->attributes;
       token->attributes = nullptr;
     }
-    freeNode(doc, token);
+    freeNode(parser->lexer, token);
     return true;
   }
-  if (model & HeadContent) {
-    moveToHead(doc, body, token);
+  if (model & ContentModelBit::HeadContent) {
+    moveToHead(parser, body, token);
     return true;
   }
   TagId wrapper = TagId::Unknown;
-  if (model & ListItem)
+  if (model & ContentModelBit::ListItem)
     wrapper = TagId::Ul;
-  else if (model & DefListItem)
+  else if (model & ContentModelBit::DefListItem)
     wrapper = TagId::Dl;
-  else if (model & (TableContent | RowGroup | Row))
+  else if (model &
+           (ContentModelBit::TableContent | ContentModelBit::RowGroup | ContentModelBit::Row))
     wrapper = TagId::Table;
   else if (nodeIs(token, TagId::Input))
     wrapper = TagId::Form;
   if (wrapper != TagId::Unknown) {
-    ungetToken(doc);
-    *replacement = inferElement(doc, wrapper);
-    if (wrapper == TagId::Ul) decorateInferredList(doc, *replacement);
-    doc->lexer->excludeBlocks = true;
+    ungetToken(parser);
+    *replacement = inferElement(parser->lexer, wrapper);
+    if (wrapper == TagId::Ul) decorateInferredList(parser->lexer, *replacement);
+    parser->excludeBlocks = true;
     return true;
   }
-  if (model & (Row | FormField)) {
-    freeNode(doc, token);
+  if (model & (ContentModelBit::Row | ContentModelBit::FormField)) {
+    freeNode(parser->lexer, token);
     return true;
   }
-  ungetToken(doc);
+  ungetToken(parser);
   return false;
 }
 
 }  // namespace
 
-void parseBody(Document* doc, Node* body, LexerMode) {
-  Lexer* lexer = doc->lexer.get();
+void parseBody(Parser* parser, Node* body, LexerMode) {
   relocateHeadObjects(body->parent);
   LexerMode mode = LexerMode::SkipSpace;
   bool checkStack = true;
   const bool insideNoframes = nodeIs(body->parent, TagId::Noframes);
 
-  while (Node* token = getToken(doc, mode)) {
+  while (Node* token = getToken(parser, mode)) {
     if (nodeIs(token, TagId::Html)) {
-      if (nodeIsElement(token) || lexer->seenEndHtml)
-        discardToken(doc, body, token);
+      if (nodeIsElement(token) || parser->seenEndHtml)
+        discardToken(parser, body, token);
       else {
-        lexer->seenEndHtml = true;
-        freeNode(doc, token);
+        parser->seenEndHtml = true;
+        freeNode(parser->lexer, token);
       }
       continue;
     }
     const bool isTag = token->kind == NodeKind::StartTag || token->kind == NodeKind::EndTag ||
                        token->kind == NodeKind::EmptyTag;
-    if (lexer->seenEndBody && isTag)
-      reportTagWarning(doc, body, token, MessageCode::ContentAfterBody);
+    if (parser->seenEndBody && isTag)
+      reportTagWarning(parser->reporter, body, token, MessageCode::ContentAfterBody);
     if (nodeIs(token, TagId::Body) && isEndTag(token)) {
       body->closed = true;
-      trimSpaces(doc, body);
-      freeNode(doc, token);
-      lexer->seenEndBody = true;
+      trimSpaces(parser->lexer, body);
+      freeNode(parser->lexer, token);
+      parser->seenEndBody = true;
       mode = LexerMode::SkipSpace;
       if (insideNoframes) return;
       continue;
@@ -127,48 +128,49 @@ void parseBody(Document* doc, Node* body, LexerMode) {
     if (nodeIs(token, TagId::Noframes)) {
       if (isStartTag(token)) {
         appendChild(body, token);
-        parseBlock(doc, token, mode);
+        parseBlock(parser, token, mode);
         continue;
       }
       if (isEndTag(token) && insideNoframes) {
-        endBody(doc, body);
+        endBody(parser, body);
         return;
       }
     }
     if ((nodeIs(token, TagId::Frame) || nodeIs(token, TagId::Frameset)) && insideNoframes) {
-      endBody(doc, body);
+      endBody(parser, body);
       return;
     }
     if (insertMiscNode(body, token)) continue;
     if (nodeIsText(token)) {
-      if (mode == LexerMode::SkipSpace && isSingleSpace(doc, token)) {
-        freeNode(doc, token);
+      if (mode == LexerMode::SkipSpace && isSingleSpace(parser, token)) {
+        freeNode(parser->lexer, token);
         continue;
       }
-      constrainVersions(doc, ~kNotForTextInBody);
+      constrainVersions(parser->lexer, ~kNotForTextInBody);
       if (checkStack) {
         checkStack = false;
-        if (replayInline(doc, token) > 0) continue;
+        if (replayInline(parser, token) > 0) continue;
       }
       appendChild(body, token);
       mode = LexerMode::CollapseSpace;
       continue;
     }
     if (token->kind == NodeKind::DocTypeDecl) {
-      placeLateDocType(doc, body, token);
+      placeLateDocType(parser, body, token);
       continue;
     }
     if (!token->tagDef || nodeIs(token, TagId::Param)) {
-      discardToken(doc, body, token);
+      discardToken(parser, body, token);
       continue;
     }
-    lexer->excludeBlocks = false;
+    parser->excludeBlocks = false;
     if (!nodeIs(token, TagId::Body) || !isStartTag(token)) {
       const ContentModel model = modelOf(token);
-      if (nodeIs(token, TagId::Input) || !(model & (Block | Inline))) {
+      if (nodeIs(token, TagId::Input) ||
+          !(model & (ContentModelBit::Block | ContentModelBit::Inline))) {
         Node* replacement = nullptr;
-        if (!handleMisplacedInBody(doc, body, token, &replacement)) {
-          trimSpaces(doc, body);
+        if (!handleMisplacedInBody(parser, body, token, &replacement)) {
+          trimSpaces(parser->lexer, body);
           return;
         }
         if (!replacement) continue;
@@ -180,31 +182,34 @@ void parseBody(Document* doc, Node* body, LexerMode) {
         } else if (nodeIs(token, TagId::P)) {
           token->kind = NodeKind::EmptyTag;
           token->implicit = true;
-        } else if (modelOf(token) & Inline) {
-          popInline(doc, token);
+        } else if (modelOf(token) & ContentModelBit::Inline) {
+          popInline(parser, token);
         }
       }
       if (nodeIsElement(token)) {
         const ContentModel elementModel = modelOf(token);
-        if (elementModel & (Block | Mixed)) {
+        if (elementModel & (ContentModelBit::Block | ContentModelBit::Mixed)) {
           mode = LexerMode::SkipSpace;
           checkStack = true;
-        } else if (elementModel & Inline) {
-          constrainVersions(
-              doc, nodeIs(token, TagId::Img) ? ~kStrictVersions : ~(Html20 | kStrictVersions));
+        } else if (elementModel & ContentModelBit::Inline) {
+          constrainVersions(parser->lexer,
+                            nodeIs(token, TagId::Img)
+                                ? ~VersionBit::StrictVersions
+                                : ~(VersionBit::Html20 | VersionBit::StrictVersions));
           if (checkStack && !token->implicit) {
             checkStack = false;
-            if (replayInline(doc, token) > 0) continue;
+            if (replayInline(parser, token) > 0) continue;
           }
           mode = LexerMode::CollapseSpace;
         }
-        if (token->implicit) reportTagWarning(doc, body, token, MessageCode::InsertingTag);
+        if (token->implicit)
+          reportTagWarning(parser->reporter, body, token, MessageCode::InsertingTag);
         appendChild(body, token);
-        parseElement(doc, token, mode);
+        parseElement(parser, token, mode);
         continue;
       }
     }
-    discardToken(doc, body, token);
+    discardToken(parser, body, token);
   }
 }
 

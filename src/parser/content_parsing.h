@@ -5,13 +5,12 @@
 
 #include <cstdint>
 
+#include "base/advice_bits.h"
 #include "charsets/input_stream.h"
 #include "parser/open_elements.h"
 #include "parser/parser_internal.h"
 
 namespace quarv::parsing {
-
-inline constexpr uint32_t kDiscardedFormTag = 0x1;
 
 inline bool hasModel(const Node* node, ContentModel bits) {
   return (modelOf(node) & bits) != 0;
@@ -24,45 +23,43 @@ inline bool isEndTagOf(const Node* token, const Node* element) {
 
 // A frame or frameset tag met in body content outside noframes: it has no
 // place there, and the content around it goes on as if it were absent.
-inline bool isStrayFrame(const Document* doc, const Node* element, const Node* token) {
+inline bool isStrayFrame(const Parser* parser, const Node* element, const Node* token) {
   if (!nodeIs(token, TagId::Frame) && !nodeIs(token, TagId::Frameset)) return false;
   return !nodeIs(element, TagId::Noframes) &&
-         !hasAncestorTag(doc, element, tagForId(doc, TagId::Noframes));
+         !hasAncestorTag(parser, element, tagForId(parser->tags, TagId::Noframes));
 }
 
 // A form tag that cannot be placed; from now on discards count as errors.
-inline void discardFormTag(Document* doc, Node* element, Node* token) {
-  doc->formAdvice |= kDiscardedFormTag;
-  discardToken(doc, element, token);
+inline void discardFormTag(Parser* parser, Node* element, Node* token) {
+  parser->reporter->addFormAdvice(FormAdviceBit::DiscardedFormTag);
+  discardToken(parser, element, token);
 }
 
 // Closes the inline elements opened inside the current table or object.
-inline void popInlineToBase(Document* doc) {
-  Lexer* lexer = doc->lexer.get();
-  while (lexer->inlineStack.size() > lexer->inlineStackBase) popInline(doc, nullptr);
+inline void popInlineToBase(Parser* parser) {
+  while (parser->inlineStack.size() > parser->inlineStackBase) popInline(parser, nullptr);
 }
 
 // Lists and form controls do not re-open inline elements left pending.
-inline void clearInsertPoint(Document* doc) {
-  doc->lexer->insertPoint = SIZE_MAX;
+inline void clearInsertPoint(Parser* parser) {
+  parser->insertPoint = SIZE_MAX;
 }
 
 // Appends the child and parses it, as parseElement does.
-inline void appendAndParse(Document* doc, Node* parent, Node* child, LexerMode mode) {
+inline void appendAndParse(Parser* parser, Node* parent, Node* child, LexerMode mode) {
   appendChild(parent, child);
-  parseElement(doc, child, mode);
+  parseElement(parser, child, mode);
 }
 
 // Parses a child with a protected inline base: inline elements open
 // outside it are not re-opened inside, and those left open inside do not
 // leak out.
-inline void appendAndParseProtected(Document* doc, Node* parent, Node* child, LexerMode mode) {
-  Lexer* lexer = doc->lexer.get();
-  const std::size_t savedBase = lexer->inlineStackBase;
-  lexer->inlineStackBase = lexer->inlineStack.size();
-  appendAndParse(doc, parent, child, mode);
-  popInlineToBase(doc);
-  lexer->inlineStackBase = savedBase;
+inline void appendAndParseProtected(Parser* parser, Node* parent, Node* child, LexerMode mode) {
+  const std::size_t savedBase = parser->inlineStackBase;
+  parser->inlineStackBase = parser->inlineStack.size();
+  appendAndParse(parser, parent, child, mode);
+  popInlineToBase(parser);
+  parser->inlineStackBase = savedBase;
 }
 
 // A token given back to the lexer for an element inferred around it, and
@@ -75,25 +72,25 @@ struct PushedBack {
   uint32_t column = 0;
 };
 
-inline PushedBack pushBackForWrapper(Document* doc, const Node* token) {
-  ungetToken(doc);
-  const InputStream* in = doc->input;
+inline PushedBack pushBackForWrapper(Parser* parser, const Node* token) {
+  ungetToken(parser);
+  const InputStream* in = parser->lexer->input;
   return {token, token->kind, token->tagDef, in ? in->line : 0, in ? in->column : 0};
 }
 
 // After the inferred element has been parsed: when the same token still
 // waits unchanged and no input has been read since, nothing could place it,
 // and inferring again would repeat forever; it is discarded instead.
-inline void discardIfUnplaced(Document* doc, Node* element, const PushedBack& pending) {
-  const Lexer* lexer = doc->lexer.get();
-  const InputStream* in = doc->input;
+inline void discardIfUnplaced(Parser* parser, Node* element, const PushedBack& pending) {
+  const Lexer* lexer = parser->lexer;
+  const InputStream* in = parser->lexer->input;
   const Node* token = lexer->token;
-  if (!pending.token || !lexer->pushed || token != pending.token || lexer->insertNode ||
-      lexer->hasInsertPoint())
+  if (!pending.token || !parser->pushed || token != pending.token || parser->insertNode ||
+      parser->hasInsertPoint())
     return;
   if (token->kind != pending.kind || token->tagDef != pending.tagDef) return;
   if (in && (in->line != pending.line || in->column != pending.column)) return;
-  discardToken(doc, element, getToken(doc, LexerMode::SkipSpace));
+  discardToken(parser, element, getToken(parser, LexerMode::SkipSpace));
 }
 
 }  // namespace quarv::parsing

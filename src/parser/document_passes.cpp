@@ -16,15 +16,15 @@ bool isInlineNode(const Node* node) {
 }
 
 // Texts whose white space is not to be touched.
-bool whiteSpaceIsFixed(const Document* doc, const Node* text) {
+bool whiteSpaceIsFixed(const Lexer* lexer, const Node* text) {
   const Node* parent = text->parent;
   if (parent && parent->kind == NodeKind::DocTypeDecl) return true;
-  if (doc->preElements && isInsidePre(text)) return true;
-  return parent && parent->tagDef && parent->tagDef->parse == parseScript;
+  if (lexer->tree->preElements && isInsidePre(text)) return true;
+  return parent && parent->tagDef && parent->tagDef->parse == ParseRoutine::Script;
 }
 
-bool mayTrimLeading(const Document* doc, const Node* text) {
-  if (whiteSpaceIsFixed(doc, text)) return false;
+bool mayTrimLeading(const Lexer* lexer, const Node* text) {
+  if (whiteSpaceIsFixed(lexer, text)) return false;
   const Node* previous = text->prev;
   const Node* parent = text->parent;
   if (nodeIs(previous, TagId::Br)) return true;
@@ -35,8 +35,8 @@ bool mayTrimLeading(const Document* doc, const Node* text) {
   return false;
 }
 
-bool mayTrimTrailing(const Document* doc, const Node* text) {
-  if (whiteSpaceIsFixed(doc, text)) return false;
+bool mayTrimTrailing(const Lexer* lexer, const Node* text) {
+  if (whiteSpaceIsFixed(lexer, text)) return false;
   const Node* next = text->next;
   const Node* parent = text->parent;
   if (!next) {
@@ -47,28 +47,29 @@ bool mayTrimTrailing(const Document* doc, const Node* text) {
   if (isInlineNode(next)) return false;
   if (nodeIsElement(next)) return true;
   if (nodeIsText(next) && next->textStart < next->textEnd)
-    return isWhite(static_cast<unsigned char>(doc->lexer->buffer[next->textStart]));
+    return isWhite(static_cast<unsigned char>(lexer->tree->text[next->textStart]));
   return false;
 }
 
 // A text that is neither empty nor a single space, or an inline element that
 // is not a block too, starts a run of content to wrap in a paragraph.
-bool startsRun(const Document* doc, const Node* node) {
+bool startsRun(const Lexer* lexer, const Node* node) {
   if (nodeIsText(node)) {
     const uint32_t length = node->textEnd > node->textStart ? node->textEnd - node->textStart : 0;
-    return length > 1 || (length == 1 && doc->lexer->buffer[node->textStart] != ' ');
+    return length > 1 || (length == 1 && lexer->tree->text[node->textStart] != ' ');
   }
-  return nodeIsInline(node) && !nodeHasModel(node, Block);
+  return nodeIsInline(node) && !nodeHasModel(node, ContentModelBit::Block);
 }
 
 bool continuesRun(const Node* node) {
-  return !nodeIsElement(node) || (nodeIsInline(node) && !nodeHasModel(node, Block));
+  return !nodeIsElement(node) ||
+         (nodeIsInline(node) && !nodeHasModel(node, ContentModelBit::Block));
 }
 
 // Wraps the run that starts at node in an inferred paragraph; returns the
 // node after the run.
-Node* encloseRun(Document* doc, Node* node) {
-  Node* paragraph = inferElement(doc, TagId::P);
+Node* encloseRun(Lexer* lexer, Node* node) {
+  Node* paragraph = inferElement(lexer, TagId::P);
   insertBefore(node, paragraph);
   while (node && continuesRun(node)) {
     Node* next = node->next;
@@ -76,18 +77,20 @@ Node* encloseRun(Document* doc, Node* node) {
     appendChild(paragraph, node);
     node = next;
   }
-  trimSpaces(doc, paragraph);
+  trimSpaces(lexer, paragraph);
   return node;
 }
 
 // Inline elements give the white space at their edges to their parent, as
 // the parser does when it closes them; empty elements dropped since may have
 // left such space at an edge.
-bool givesSpaceOutward(const Document* doc, const Node* element) {
+bool givesSpaceOutward(const Lexer* lexer, const Node* element) {
   const ContentModel model = modelOf(element);
-  if (!(model & Inline) || (model & FormField) || !nodeIsElement(element)) return false;
-  if (element->tagDef->parse == parseScript) return false;
-  return !(doc->preElements && (nodeIs(element, TagId::Pre) || isInsidePre(element)));
+  if (!(model & ContentModelBit::Inline) || (model & ContentModelBit::FormField) ||
+      !nodeIsElement(element))
+    return false;
+  if (element->tagDef->parse == ParseRoutine::Script) return false;
+  return !(lexer->tree->preElements && (nodeIs(element, TagId::Pre) || isInsidePre(element)));
 }
 
 bool endsWithSpace(const std::string& buffer, const Node* text) {
@@ -99,21 +102,20 @@ bool startsWithSpace(const std::string& buffer, const Node* text) {
   return nodeIsText(text) && text->textEnd > text->textStart && buffer[text->textStart] == ' ';
 }
 
-void moveEdgeSpaces(Document* doc, Node* element) {
-  if (!givesSpaceOutward(doc, element)) return;
-  Lexer* lexer = doc->lexer.get();
-  const std::string& buffer = lexer->buffer;
+void moveEdgeSpaces(Lexer* lexer, Node* element) {
+  if (!givesSpaceOutward(lexer, element)) return;
+  const std::string& buffer = lexer->tree->text;
   if (Node* first = element->firstChild;
-      startsWithSpace(buffer, first) && !isSpaceBesideBlock(doc, first, first->next)) {
+      startsWithSpace(buffer, first) && !isSpaceBesideBlock(lexer, first, first->next)) {
     ++first->textStart;
-    if (first->textStart >= first->textEnd) discardNode(doc, first);
+    if (first->textStart >= first->textEnd) discardNode(lexer, first);
     if (!endsWithSpace(buffer, element->prev))
       insertBefore(element, newLiteralTextNode(lexer, " "));
   }
   if (Node* last = element->lastChild;
-      endsWithSpace(buffer, last) && !isSpaceBesideBlock(doc, last, last->prev)) {
+      endsWithSpace(buffer, last) && !isSpaceBesideBlock(lexer, last, last->prev)) {
     --last->textEnd;
-    if (last->textStart >= last->textEnd) discardNode(doc, last);
+    if (last->textStart >= last->textEnd) discardNode(lexer, last);
     if (!startsWithSpace(buffer, element->next))
       insertAfter(element, newLiteralTextNode(lexer, " "));
   }
@@ -121,7 +123,7 @@ void moveEdgeSpaces(Document* doc, Node* element) {
 
 }  // namespace
 
-void moveEdgeSpacesOut(Document* doc, Node* first) {
+void moveEdgeSpacesOut(Lexer* lexer, Node* first) {
   if (!first) return;
   const Node* top = first->parent;
   // Children before their parents, without recursion: trees may nest very deeply.
@@ -129,7 +131,7 @@ void moveEdgeSpacesOut(Document* doc, Node* first) {
     while (node->firstChild) node = node->firstChild;
     for (;;) {
       Node* parent = node->parent;
-      moveEdgeSpaces(doc, node);
+      moveEdgeSpaces(lexer, node);
       if (node->next) {
         node = node->next;
         break;
@@ -140,7 +142,7 @@ void moveEdgeSpacesOut(Document* doc, Node* first) {
   }
 }
 
-void replaceObsoleteElements(Document* doc, Node* node) {
+void replaceObsoleteElements(Lexer* lexer, Node* node) {
   std::vector<Node*> pending;
   if (node) pending.push_back(node);
   while (!pending.empty()) {
@@ -148,52 +150,52 @@ void replaceObsoleteElements(Document* doc, Node* node) {
     pending.pop_back();
     if (current->next) pending.push_back(current->next);
     // HTML5 menu is a list of li again.
-    const bool menu = nodeIs(current, TagId::Menu) && !doc->lexer->isHtml5;
+    const bool menu = nodeIs(current, TagId::Menu) && !lexer->isHtml5;
     if (nodeIs(current, TagId::Dir) || menu)
-      coerceElement(doc, current, TagId::Ul, true, false);
+      coerceElement(lexer, current, TagId::Ul, true, false);
     else if (nodeIs(current, TagId::Xmp) || nodeIs(current, TagId::Listing) ||
              nodeIs(current, TagId::Plaintext))
-      coerceElement(doc, current, TagId::Pre, true, false);
+      coerceElement(lexer, current, TagId::Pre, true, false);
     if (current->firstChild) pending.push_back(current->firstChild);
   }
 }
 
-void trimBoundaryWhitespace(Document* doc, Node* node) {
-  const std::string& buffer = doc->lexer->buffer;
+void trimBoundaryWhitespace(Lexer* lexer, Node* node) {
+  const std::string& buffer = lexer->tree->text;
   while (node) {
     Node* next = node->next;
     if (nodeIsText(node)) {
-      if (mayTrimLeading(doc, node))
+      if (mayTrimLeading(lexer, node))
         while (node->textStart < node->textEnd &&
                isWhite(static_cast<unsigned char>(buffer[node->textStart])))
           ++node->textStart;
-      if (mayTrimTrailing(doc, node))
+      if (mayTrimTrailing(lexer, node))
         while (node->textEnd > node->textStart &&
                isWhite(static_cast<unsigned char>(buffer[node->textEnd - 1])))
           --node->textEnd;
-      if (node->textStart >= node->textEnd) discardNode(doc, node);
+      if (node->textStart >= node->textEnd) discardNode(lexer, node);
     } else if (node->firstChild) {
-      trimBoundaryWhitespace(doc, node->firstChild);
+      trimBoundaryWhitespace(lexer, node->firstChild);
     }
     node = next;
   }
 }
 
-void encloseBodyText(Document* doc) {
-  Node* body = findBody(&doc->root);
+void encloseBodyText(Lexer* lexer) {
+  Node* body = findBody(&lexer->tree->root);
   if (!body) return;
   for (Node* child = body->firstChild; child;)
-    child = startsRun(doc, child) ? encloseRun(doc, child) : child->next;
+    child = startsRun(lexer, child) ? encloseRun(lexer, child) : child->next;
 }
 
-void encloseBlockText(Document* doc, Node* node) {
+void encloseBlockText(Lexer* lexer, Node* node) {
   while (node) {
     Node* next = node->next;
-    if (node->firstChild) encloseBlockText(doc, node->firstChild);
+    if (node->firstChild) encloseBlockText(lexer, node->firstChild);
     const bool wraps = nodeIs(node, TagId::Form) || nodeIs(node, TagId::Noscript) ||
                        nodeIs(node, TagId::Blockquote);
-    while (wraps && node->firstChild && startsRun(doc, node->firstChild))
-      encloseRun(doc, node->firstChild);
+    while (wraps && node->firstChild && startsRun(lexer, node->firstChild))
+      encloseRun(lexer, node->firstChild);
     node = next;
   }
 }

@@ -4,14 +4,14 @@
 
 namespace quarv {
 
-struct Document;
+struct Lexer;
 struct Node;
 
-void replaceObsoleteElements(Document* doc, Node* node);
+void replaceObsoleteElements(Lexer* lexer, Node* node);
 // Moves spaces at the edges of inline elements out of them, innermost first.
-void moveEdgeSpacesOut(Document* doc, Node* node);
-void trimBoundaryWhitespace(Document* doc, Node* node);
-void encloseBodyText(Document* doc);
-void encloseBlockText(Document* doc, Node* node);
+void moveEdgeSpacesOut(Lexer* lexer, Node* node);
+void trimBoundaryWhitespace(Lexer* lexer, Node* node);
+void encloseBodyText(Lexer* lexer);
+void encloseBlockText(Lexer* lexer, Node* node);
 
 }  // namespace quarv

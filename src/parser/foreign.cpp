@@ -112,23 +112,24 @@ class OpenElements {
 };
 
 // A token that ends the subtree goes back to the HTML parser as an HTML tag.
-void convertForHtml(Document* doc, Node* token) {
+void convertForHtml(Parser* parser, Node* token) {
   if (token->elementName) toLowerInPlace(token->elementName);
   token->tagDef = nullptr;
-  assignTagDef(doc, token);
+  assignTagDef(parser->tags, token, getOptionBool(parser->options, OptionId::InputXml),
+               parser->lexer && parser->lexer->inForeign);
   for (NodeAttribute* attribute = token->attributes; attribute; attribute = attribute->next) {
     if (!attribute->name) continue;
     toLowerInPlace(attribute->name);
-    attribute->attrDef = lookupAttribute(doc, attribute->name);
+    attribute->attrDef = lookupAttribute(parser->attributes, attribute->name);
   }
   if (token->kind != NodeKind::EndTag && token->tagDef)
-    checkStartTag(doc, token);
+    checkStartTag(parser->lexer, token);
   else if (token->kind != NodeKind::EndTag)
-    reportTagError(doc, nullptr, token, MessageCode::UnknownElement);
+    reportTagError(parser->reporter, nullptr, token, MessageCode::UnknownElement);
 }
 
 // Fills the root; returns the token that ended it for the HTML parser, if any.
-Node* fillForeign(Document* doc, Node* root, bool math) {
+Node* fillForeign(Parser* parser, Node* root, bool math) {
   Node* element = root;
   Node* held = nullptr;
   OpenElements open(root, math);
@@ -138,39 +139,39 @@ Node* fillForeign(Document* doc, Node* root, bool math) {
     element = element->parent;
   };
   for (;;) {
-    Node* token = held ? held : getToken(doc, LexerMode::CollapseSpace);
+    Node* token = held ? held : getToken(parser, LexerMode::CollapseSpace);
     held = nullptr;
     if (!token) {
-      reportTagWarning(doc, root, root, MessageCode::MissingEndTag);
+      reportTagWarning(parser->reporter, root, root, MessageCode::MissingEndTag);
       return nullptr;
     }
     if (isEndTag(token)) {
       if (sameName(element, token)) {
-        freeNode(doc, token);
+        freeNode(parser->lexer, token);
         element->closed = true;
         if (element == root) return nullptr;
         endElement();
         continue;
       }
       if (open.closesForeign(element, token) || open.closesHtml(token)) {
-        reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
+        reportTagWarning(parser->reporter, element, token, MessageCode::MissingEndTagBefore);
         if (element == root) return token;
         endElement();
         held = token;
         continue;
       }
-      discardToken(doc, element, token);
+      discardToken(parser, element, token);
       continue;
     }
     if (isStartTag(token) || token->kind == NodeKind::EmptyTag) {
       if (isBreakout(token) && !open.inIntegrationPoint()) {
-        reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
+        reportTagWarning(parser->reporter, element, token, MessageCode::MissingEndTagBefore);
         if (element == root) return token;
         endElement();
         held = token;
         continue;
       }
-      adjustForeignNames(doc, token, math);
+      adjustForeignNames(parser->lexer, token, math);
       appendChild(element, token);
       const bool isVoid = token->elementName && isHtmlVoidElementName(token->elementName);
       if (isStartTag(token) && !isVoid) {
@@ -180,11 +181,11 @@ Node* fillForeign(Document* doc, Node* root, bool math) {
       continue;
     }
     if (token->kind == NodeKind::DocTypeDecl) {
-      discardToken(doc, element, token);
+      discardToken(parser, element, token);
       continue;
     }
     if (nodeIsText(token) && token->textStart >= token->textEnd) {
-      freeNode(doc, token);
+      freeNode(parser->lexer, token);
       continue;
     }
     appendChild(element, token);
@@ -193,21 +194,21 @@ Node* fillForeign(Document* doc, Node* root, bool math) {
 
 }  // namespace
 
-void parseForeign(Document* doc, Node* root, LexerMode) {
-  Lexer* lexer = doc->lexer.get();
+void parseForeign(Parser* parser, Node* root, LexerMode) {
+  Lexer* lexer = parser->lexer;
   // Inline elements left open outside are not re-opened inside the subtree.
-  Node* const insertNode = lexer->insertNode;
-  const std::size_t insertPoint = lexer->insertPoint;
-  lexer->insertNode = nullptr;
-  lexer->insertPoint = SIZE_MAX;
+  Node* const insertNode = parser->insertNode;
+  const std::size_t insertPoint = parser->insertPoint;
+  parser->insertNode = nullptr;
+  parser->insertPoint = SIZE_MAX;
   lexer->inForeign = true;
-  Node* ending = fillForeign(doc, root, nodeIs(root, TagId::Math));
+  Node* ending = fillForeign(parser, root, nodeIs(root, TagId::Math));
   lexer->inForeign = false;
-  lexer->insertNode = insertNode;
-  lexer->insertPoint = insertPoint;
+  parser->insertNode = insertNode;
+  parser->insertPoint = insertPoint;
   if (ending) {
-    convertForHtml(doc, ending);
-    ungetToken(doc);
+    convertForHtml(parser, ending);
+    ungetToken(parser);
   }
 }
 

@@ -1,8 +1,8 @@
 #include "parser/foreign_leaves.h"
 
+#include "config/option_store.h"
 #include "dictionaries/html5_tag_table.h"
-#include "document/document.h"
-#include "document/html5_mode.h"
+#include "parser/parser.h"
 
 namespace quarv {
 namespace {
@@ -30,15 +30,16 @@ void forEachForeignRoot(Node* root, Visit visit) {
 
 }  // namespace
 
-std::vector<Node*> foreignRoots(Document* doc) {
+std::vector<Node*> foreignRoots(Lexer* lexer) {
   std::vector<Node*> roots;
-  if (inHtml5Mode(doc)) forEachForeignRoot(&doc->root, [&](Node* root) { roots.push_back(root); });
+  if (lexer && lexer->isHtml5)
+    forEachForeignRoot(&lexer->tree->root, [&](Node* root) { roots.push_back(root); });
   return roots;
 }
 
-ForeignLeaves::ForeignLeaves(Document* doc) : doc_(doc) {
-  if (!inHtml5Mode(doc)) return;
-  forEachForeignRoot(&doc->root, [&](Node* root) {
+ForeignLeaves::ForeignLeaves(Lexer* lexer) : lexer_(lexer) {
+  if (!lexer || !lexer->isHtml5) return;
+  forEachForeignRoot(&lexer->tree->root, [&](Node* root) {
     if (!root->firstChild && !root->attributes) return;
     setAside_.emplace(root, SetAside{root->firstChild, root->lastChild, root->attributes});
     root->firstChild = root->lastChild = nullptr;
@@ -48,7 +49,7 @@ ForeignLeaves::ForeignLeaves(Document* doc) : doc_(doc) {
 
 ForeignLeaves::~ForeignLeaves() {
   if (setAside_.empty()) return;
-  forEachForeignRoot(&doc_->root, [&](Node* root) {
+  forEachForeignRoot(&lexer_->tree->root, [&](Node* root) {
     const auto found = setAside_.find(root);
     if (found == setAside_.end()) return;
     const SetAside& kept = found->second;

@@ -8,18 +8,18 @@
 
 namespace quarv {
 
-struct Document;
+struct Lexer;
 struct Node;
 struct NodeAttribute;
 
 // The svg and math roots of the tree in document order (none outside
 // HTML5 mode); roots inside foreign content are not roots.
-std::vector<Node*> foreignRoots(Document* doc);
+std::vector<Node*> foreignRoots(Lexer* lexer);
 
 class ForeignLeaves {
  public:
   // Sets the subtrees aside; does nothing outside HTML5 mode.
-  explicit ForeignLeaves(Document* doc);
+  explicit ForeignLeaves(Lexer* lexer);
   ~ForeignLeaves();
   ForeignLeaves(const ForeignLeaves&) = delete;
   ForeignLeaves& operator=(const ForeignLeaves&) = delete;
@@ -30,7 +30,7 @@ class ForeignLeaves {
     Node* lastChild;
     NodeAttribute* attributes;
   };
-  Document* doc_;
+  Lexer* lexer_;
   // By root. A root that a pass removed is not found in the tree again, so
   // its content is never put back into freed memory.
   std::unordered_map<Node*, SetAside> setAside_;

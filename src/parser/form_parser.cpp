@@ -11,67 +11,67 @@ namespace {
 
 // An unclosed select or option group would otherwise swallow the rest of the
 // document: the end tag of an enclosing element ends it.
-bool endsAtEnclosingEndTag(Document* doc, Node* element, Node* token) {
-  if (!isEndTag(token) || !hasAncestorTag(doc, element, token->tagDef)) return false;
-  if (!hasModel(element, OptionalEndTag))
-    reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
-  ungetToken(doc);
-  trimSpaces(doc, element);
+bool endsAtEnclosingEndTag(Parser* parser, Node* element, Node* token) {
+  if (!isEndTag(token) || !hasAncestorTag(parser, element, token->tagDef)) return false;
+  if (!hasModel(element, ContentModelBit::OptionalEndTag))
+    reportTagWarning(parser->reporter, element, token, MessageCode::MissingEndTagBefore);
+  ungetToken(parser);
+  trimSpaces(parser->lexer, element);
   return true;
 }
 
 }  // namespace
 
-void parseSelect(Document* doc, Node* select, LexerMode) {
-  clearInsertPoint(doc);
-  while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
+void parseSelect(Parser* parser, Node* select, LexerMode) {
+  clearInsertPoint(parser);
+  while (Node* token = getToken(parser, LexerMode::SkipSpace)) {
     if (isEndTagOf(token, select)) {
-      freeNode(doc, token);
+      freeNode(parser->lexer, token);
       select->closed = true;
-      trimSpaces(doc, select);
+      trimSpaces(parser->lexer, select);
       return;
     }
     if (insertMiscNode(select, token)) continue;
     if (isStartTag(token) && (nodeIs(token, TagId::Option) || nodeIs(token, TagId::Optgroup) ||
                               nodeIs(token, TagId::Script))) {
-      appendAndParse(doc, select, token, LexerMode::SkipSpace);
+      appendAndParse(parser, select, token, LexerMode::SkipSpace);
       continue;
     }
-    if (endsAtEnclosingEndTag(doc, select, token)) return;
+    if (endsAtEnclosingEndTag(parser, select, token)) return;
     // A datalist keeps its fallback content: text and phrasing elements.
     if (nodeIs(select, TagId::Datalist)) {
       if (nodeIsText(token)) {
         appendChild(select, token);
         continue;
       }
-      if (nodeIsElement(token) && hasModel(token, Inline)) {
-        appendAndParse(doc, select, token, LexerMode::CollapseSpace);
+      if (nodeIsElement(token) && hasModel(token, ContentModelBit::Inline)) {
+        appendAndParse(parser, select, token, LexerMode::CollapseSpace);
         continue;
       }
     }
-    discardToken(doc, select, token);
+    discardToken(parser, select, token);
   }
-  reportTagWarning(doc, select, select, MessageCode::MissingEndTag);
+  reportTagWarning(parser->reporter, select, select, MessageCode::MissingEndTag);
 }
 
-void parseOptGroup(Document* doc, Node* optGroup, LexerMode) {
-  clearInsertPoint(doc);
-  while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
+void parseOptGroup(Parser* parser, Node* optGroup, LexerMode) {
+  clearInsertPoint(parser);
+  while (Node* token = getToken(parser, LexerMode::SkipSpace)) {
     if (isEndTagOf(token, optGroup)) {
-      freeNode(doc, token);
+      freeNode(parser->lexer, token);
       optGroup->closed = true;
-      trimSpaces(doc, optGroup);
+      trimSpaces(parser->lexer, optGroup);
       return;
     }
     if (insertMiscNode(optGroup, token)) continue;
     if (isStartTag(token) && (nodeIs(token, TagId::Option) || nodeIs(token, TagId::Optgroup))) {
       if (nodeIs(token, TagId::Optgroup))
-        reportTagWarning(doc, optGroup, token, MessageCode::CantBeNested);
-      appendAndParse(doc, optGroup, token, LexerMode::CollapseSpace);
+        reportTagWarning(parser->reporter, optGroup, token, MessageCode::CantBeNested);
+      appendAndParse(parser, optGroup, token, LexerMode::CollapseSpace);
       continue;
     }
-    if (endsAtEnclosingEndTag(doc, optGroup, token)) return;
-    discardToken(doc, optGroup, token);
+    if (endsAtEnclosingEndTag(parser, optGroup, token)) return;
+    discardToken(parser, optGroup, token);
   }
 }
 

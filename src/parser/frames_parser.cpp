@@ -1,4 +1,5 @@
 // Framesets and the noframes content that stands in for them.
+#include "base/advice_bits.h"
 #include "parser/parser_internal.h"
 
 namespace quarv {
@@ -7,43 +8,41 @@ using namespace parsing;
 
 namespace {
 
-constexpr uint32_t kFramesAdvice = 0x10;
-constexpr uint32_t kNoframesAdvice = 0x20;
-
-bool accessibilityChecksOff(const Document* doc) {
-  return getOptionInt(doc, OptionId::AccessibilityCheck) == 0;
+bool accessibilityChecksOff(const Parser* parser) {
+  return getOptionInt(parser->options, OptionId::AccessibilityCheck) == 0;
 }
 
 }  // namespace
 
-void parseFrameSet(Document* doc, Node* frameset, LexerMode) {
-  if (accessibilityChecksOff(doc)) doc->accessAdvice |= kFramesAdvice;
-  while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
+void parseFrameSet(Parser* parser, Node* frameset, LexerMode) {
+  if (accessibilityChecksOff(parser))
+    parser->reporter->addAccessAdvice(AccessAdviceBit::UsesFrames);
+  while (Node* token = getToken(parser, LexerMode::SkipSpace)) {
     if (nodeIs(token, TagId::Frameset) && isEndTag(token)) {
-      freeNode(doc, token);
+      freeNode(parser->lexer, token);
       frameset->closed = true;
-      trimSpaces(doc, frameset);
+      trimSpaces(parser->lexer, frameset);
       return;
     }
     if (insertMiscNode(frameset, token)) continue;
     if (!token->tagDef) {
-      discardToken(doc, frameset, token);
+      discardToken(parser, frameset, token);
       continue;
     }
-    if (nodeIsElement(token) && (modelOf(token) & HeadContent)) {
-      moveToHead(doc, frameset, token);
+    if (nodeIsElement(token) && (modelOf(token) & ContentModelBit::HeadContent)) {
+      moveToHead(parser, frameset, token);
       continue;
     }
     if (nodeIs(token, TagId::Body)) {
-      ungetToken(doc);
-      token = inferElement(doc, TagId::Noframes);
-      reportTagWarning(doc, frameset, token, MessageCode::InsertingTag);
+      ungetToken(parser);
+      token = inferElement(parser->lexer, TagId::Noframes);
+      reportTagWarning(parser->reporter, frameset, token, MessageCode::InsertingTag);
     }
-    if (modelOf(token) & Frames) {
+    if (modelOf(token) & ContentModelBit::Frames) {
       if (isStartTag(token)) {
         appendChild(frameset, token);
-        doc->lexer->excludeBlocks = false;
-        parseElement(doc, token, LexerMode::CollapseSpace);
+        parser->excludeBlocks = false;
+        parseElement(parser, token, LexerMode::CollapseSpace);
         continue;
       }
       if (token->kind == NodeKind::EmptyTag) {
@@ -51,74 +50,74 @@ void parseFrameSet(Document* doc, Node* frameset, LexerMode) {
         continue;
       }
     }
-    discardToken(doc, frameset, token);
+    discardToken(parser, frameset, token);
   }
-  reportTagWarning(doc, frameset, frameset, MessageCode::MissingEndTag);
+  reportTagWarning(parser->reporter, frameset, frameset, MessageCode::MissingEndTag);
 }
 
-void parseNoFrames(Document* doc, Node* noframes, LexerMode) {
-  Lexer* lexer = doc->lexer.get();
-  if (accessibilityChecksOff(doc)) doc->accessAdvice |= kNoframesAdvice;
-  while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
+void parseNoFrames(Parser* parser, Node* noframes, LexerMode) {
+  if (accessibilityChecksOff(parser))
+    parser->reporter->addAccessAdvice(AccessAdviceBit::HasNoframes);
+  while (Node* token = getToken(parser, LexerMode::SkipSpace)) {
     if (nodeIs(token, TagId::Noframes) && isEndTag(token)) {
-      freeNode(doc, token);
+      freeNode(parser->lexer, token);
       noframes->closed = true;
-      trimSpaces(doc, noframes);
+      trimSpaces(parser->lexer, noframes);
       return;
     }
     if (nodeIs(token, TagId::Frame) || nodeIs(token, TagId::Frameset)) {
-      trimSpaces(doc, noframes);
+      trimSpaces(parser->lexer, noframes);
       if (isEndTag(token)) {
-        discardToken(doc, noframes, token);
+        discardToken(parser, noframes, token);
       } else {
-        reportTagWarning(doc, noframes, token, MessageCode::MissingEndTagBefore);
-        ungetToken(doc);
+        reportTagWarning(parser->reporter, noframes, token, MessageCode::MissingEndTagBefore);
+        ungetToken(parser);
       }
       return;
     }
     if (nodeIs(token, TagId::Html)) {
       if (nodeIsElement(token))
-        discardToken(doc, noframes, token);
+        discardToken(parser, noframes, token);
       else
-        freeNode(doc, token);
+        freeNode(parser->lexer, token);
       continue;
     }
     if (insertMiscNode(noframes, token)) continue;
     if (nodeIs(token, TagId::Body) && isStartTag(token)) {
-      const bool bodyEndedBefore = lexer->seenEndBody;
+      const bool bodyEndedBefore = parser->seenEndBody;
       appendChild(noframes, token);
-      parseElement(doc, token, LexerMode::SkipSpace);
-      if (bodyEndedBefore && findBody(&doc->root) != token) {
-        coerceElement(doc, token, TagId::Div, false, false);
-        moveToBody(doc, token);
+      parseElement(parser, token, LexerMode::SkipSpace);
+      if (bodyEndedBefore && findBody(&parser->tree->root) != token) {
+        coerceElement(parser->lexer, token, TagId::Div, false, false);
+        moveToBody(parser, token);
       }
       continue;
     }
     if (nodeIsText(token) || !isEndTag(token)) {
-      Node* body = findBody(&doc->root);
+      Node* body = findBody(&parser->tree->root);
       Node* container = body;
       if (!body) {
-        if (lexer->seenEndBody) {
-          discardToken(doc, noframes, token);
+        if (parser->seenEndBody) {
+          discardToken(parser, noframes, token);
           continue;
         }
-        ungetToken(doc);
-        token = inferElement(doc, TagId::Body);
-        if (getOptionBool(doc, OptionId::OutputXml))
-          reportTagWarning(doc, noframes, token, MessageCode::InsertingTag);
+        ungetToken(parser);
+        token = inferElement(parser->lexer, TagId::Body);
+        if (getOptionBool(parser->options, OptionId::OutputXml))
+          reportTagWarning(parser->reporter, noframes, token, MessageCode::InsertingTag);
         container = noframes;
       } else if (nodeIsText(token)) {
-        ungetToken(doc);
-        token = inferElement(doc, TagId::P);
-        reportTagWarning(doc, noframes, token, MessageCode::ContentAfterBody);
+        ungetToken(parser);
+        token = inferElement(parser->lexer, TagId::P);
+        reportTagWarning(parser->reporter, noframes, token, MessageCode::ContentAfterBody);
       }
       appendChild(container, token);
-      parseElement(doc, token, LexerMode::SkipSpace);
+      parseElement(parser, token, LexerMode::SkipSpace);
       continue;
     }
-    discardToken(doc, noframes, token);
+    discardToken(parser, noframes, token);
   }
-  reportTagWarning(doc, noframes, noframes, MessageCode::MissingEndTag);
+  reportTagWarning(parser->reporter, noframes, noframes, MessageCode::MissingEndTag);
 }
 
 }  // namespace quarv

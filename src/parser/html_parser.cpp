@@ -11,29 +11,29 @@ using namespace parsing;
 namespace {
 
 // The head: the first head tag, or one inferred in front of other content.
-Node* findOrInferHead(Document* doc, Node* html) {
-  while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
+Node* findOrInferHead(Parser* parser, Node* html) {
+  while (Node* token = getToken(parser, LexerMode::SkipSpace)) {
     if (nodeIs(token, TagId::Head)) {
       // A "</head>" met first stands for the head itself.
       token->kind = NodeKind::StartTag;
       return token;
     }
     if (nodeIs(token, TagId::Html)) {
-      discardToken(doc, html, token);
+      discardToken(parser, html, token);
       continue;
     }
     if (insertMiscNode(html, token)) continue;
-    ungetToken(doc);
+    ungetToken(parser);
     break;
   }
-  return inferElement(doc, TagId::Head);
+  return inferElement(parser->lexer, TagId::Head);
 }
 
-void parseBodyOf(Document* doc, Node* html, LexerMode mode) {
-  Node* body = inferElement(doc, TagId::Body);
-  constrainVersions(doc, ~kFramesetVersions);
+void parseBodyOf(Parser* parser, Node* html, LexerMode mode) {
+  Node* body = inferElement(parser->lexer, TagId::Body);
+  constrainVersions(parser->lexer, ~VersionBit::FramesetVersions);
   appendChild(html, body);
-  parseElement(doc, body, mode);
+  parseElement(parser, body, mode);
 }
 
 Node* lastNoframesChild(const Node* frameset) {
@@ -44,20 +44,20 @@ Node* lastNoframesChild(const Node* frameset) {
 
 }  // namespace
 
-void parseHtml(Document* doc, Node* html, LexerMode mode) {
-  Node* head = findOrInferHead(doc, html);
+void parseHtml(Parser* parser, Node* html, LexerMode mode) {
+  Node* head = findOrInferHead(parser, html);
   appendChild(html, head);
-  parseHead(doc, head, mode);
+  parseHead(parser, head, mode);
 
   Node* frameset = nullptr;
   Node* noframes = nullptr;
-  const bool checkingAccess = getOptionInt(doc, OptionId::AccessibilityCheck) != 0;
-  while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
+  const bool checkingAccess = getOptionInt(parser->options, OptionId::AccessibilityCheck) != 0;
+  while (Node* token = getToken(parser, LexerMode::SkipSpace)) {
     if (nodeIs(token, TagId::Html)) {
       if (!isStartTag(token) && !frameset)
-        discardToken(doc, html, token);
+        discardToken(parser, html, token);
       else
-        freeNode(doc, token);
+        freeNode(parser->lexer, token);
       continue;
     }
     // A CDATA section is body content, like text.
@@ -65,49 +65,49 @@ void parseHtml(Document* doc, Node* html, LexerMode mode) {
     if (!bodyContent && insertMiscNode(html, token)) continue;
     if (nodeIs(token, TagId::Body)) {
       if (isEndTag(token)) {
-        discardToken(doc, html, token);
+        discardToken(parser, html, token);
         continue;
       }
       openEmptyStructure(token);
       if (!frameset || checkingAccess) {
-        constrainVersions(doc, ~kFramesetVersions);
+        constrainVersions(parser->lexer, ~VersionBit::FramesetVersions);
         appendChild(html, token);
-        parseElement(doc, token, mode);
+        parseElement(parser, token, mode);
         return;
       }
-      ungetToken(doc);
+      ungetToken(parser);
       if (!noframes) {
-        noframes = inferElement(doc, TagId::Noframes);
+        noframes = inferElement(parser->lexer, TagId::Noframes);
         appendChild(frameset, noframes);
-        reportTagWarning(doc, html, noframes, MessageCode::InsertingTag);
+        reportTagWarning(parser->reporter, html, noframes, MessageCode::InsertingTag);
       }
       openEmptyStructure(noframes);
-      parseElement(doc, noframes, mode);
+      parseElement(parser, noframes, mode);
       continue;
     }
     if (nodeIs(token, TagId::Frameset)) {
       if (isEndTag(token)) {
-        discardToken(doc, html, token);
+        discardToken(parser, html, token);
         continue;
       }
       openEmptyStructure(token);
       if (frameset)
-        reportTagError(doc, html, token, MessageCode::DuplicateFrameset);
+        reportTagError(parser->reporter, html, token, MessageCode::DuplicateFrameset);
       else
         frameset = token;
       appendChild(html, token);
-      parseElement(doc, token, mode);
+      parseElement(parser, token, mode);
       if (Node* last = lastNoframesChild(frameset)) noframes = last;
       continue;
     }
     if (nodeIs(token, TagId::Noframes)) {
       if (isEndTag(token)) {
-        discardToken(doc, html, token);
+        discardToken(parser, html, token);
         continue;
       }
       if (!frameset) {
-        discardToken(doc, html, token);
-        parseBodyOf(doc, html, mode);
+        discardToken(parser, html, token);
+        parseBodyOf(parser, html, mode);
         return;
       }
       openEmptyStructure(token);
@@ -115,72 +115,72 @@ void parseHtml(Document* doc, Node* html, LexerMode mode) {
         appendChild(frameset, token);
         noframes = token;
       } else {
-        freeNode(doc, token);
+        freeNode(parser->lexer, token);
       }
-      parseElement(doc, noframes, mode);
+      parseElement(parser, noframes, mode);
       continue;
     }
-    if (nodeIsElement(token) && (modelOf(token) & HeadContent)) {
-      moveToHead(doc, html, token);
+    if (nodeIsElement(token) && (modelOf(token) & ContentModelBit::HeadContent)) {
+      moveToHead(parser, html, token);
       continue;
     }
     if (frameset && nodeIs(token, TagId::Frame)) {
-      discardToken(doc, html, token);
+      discardToken(parser, html, token);
       continue;
     }
-    ungetToken(doc);
+    ungetToken(parser);
     if (!frameset) {
-      parseBodyOf(doc, html, mode);
+      parseBodyOf(parser, html, mode);
       return;
     }
     if (!noframes) {
-      noframes = inferElement(doc, TagId::Noframes);
+      noframes = inferElement(parser->lexer, TagId::Noframes);
       appendChild(frameset, noframes);
     } else {
-      reportTagWarning(doc, html, token, MessageCode::NoframesContent);
+      reportTagWarning(parser->reporter, html, token, MessageCode::NoframesContent);
       openEmptyStructure(noframes);
     }
-    constrainVersions(doc, kFramesetVersions);
-    parseElement(doc, noframes, mode);
+    constrainVersions(parser->lexer, VersionBit::FramesetVersions);
+    parseElement(parser, noframes, mode);
   }
   if (!frameset) {
-    Node* body = inferElement(doc, TagId::Body);
+    Node* body = inferElement(parser->lexer, TagId::Body);
     appendChild(html, body);
-    parseElement(doc, body, mode);
+    parseElement(parser, body, mode);
   }
 }
 
-void parseHead(Document* doc, Node* head, LexerMode) {
+void parseHead(Parser* parser, Node* head, LexerMode) {
   unsigned titles = 0;
   unsigned bases = 0;
-  while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
+  while (Node* token = getToken(parser, LexerMode::SkipSpace)) {
     if (nodeIs(token, TagId::Head)) {
       if (isEndTag(token)) {
-        freeNode(doc, token);
+        freeNode(parser->lexer, token);
         head->closed = true;
         return;
       }
-      discardToken(doc, head, token);
+      discardToken(parser, head, token);
       continue;
     }
     if (nodeIs(token, TagId::Html) && nodeIsElement(token)) {
-      discardToken(doc, head, token);
+      discardToken(parser, head, token);
       continue;
     }
     if (nodeIsText(token)) {
-      reportTagWarning(doc, head, token, MessageCode::TagNotAllowedIn);
-      ungetToken(doc);
+      reportTagWarning(parser->reporter, head, token, MessageCode::TagNotAllowedIn);
+      ungetToken(parser);
       return;
     }
     // A CDATA section is content a browser puts in the body (after foreign
     // markup the head has already ended there).
     if (token->kind == NodeKind::CDataSection) {
-      ungetToken(doc);
+      ungetToken(parser);
       return;
     }
     if (token->kind == NodeKind::ProcessingInstruction && token->elementName &&
         std::strcmp(token->elementName, "xml-stylesheet") == 0) {
-      reportTagWarning(doc, head, token, MessageCode::TagNotAllowedIn);
+      reportTagWarning(parser->reporter, head, token, MessageCode::TagNotAllowedIn);
       Node* html = head->parent;
       if (html && html->parent)
         insertBefore(html, token);
@@ -190,87 +190,88 @@ void parseHead(Document* doc, Node* head, LexerMode) {
     }
     if (insertMiscNode(head, token)) continue;
     if (token->kind == NodeKind::DocTypeDecl) {
-      placeLateDocType(doc, head, token);
+      placeLateDocType(parser, head, token);
       continue;
     }
     if (!token->tagDef) {
-      discardToken(doc, head, token);
+      discardToken(parser, head, token);
       continue;
     }
     // HTML5 allows noscript in head, holding link, meta and style.
-    const bool headNoscript = doc->lexer->isHtml5 && nodeIs(token, TagId::Noscript);
-    if (!(modelOf(token) & HeadContent) && !headNoscript) {
-      if (doc->lexer->isXhtml) reportTagWarning(doc, head, token, MessageCode::TagNotAllowedIn);
-      ungetToken(doc);
+    const bool headNoscript = parser->lexer->isHtml5 && nodeIs(token, TagId::Noscript);
+    if (!(modelOf(token) & ContentModelBit::HeadContent) && !headNoscript) {
+      if (parser->lexer->isXhtml)
+        reportTagWarning(parser->reporter, head, token, MessageCode::TagNotAllowedIn);
+      ungetToken(parser);
       return;
     }
     if (nodeIsElement(token)) {
       if (nodeIs(token, TagId::Title) && ++titles > 1)
-        reportTagWarning(doc, head, token, MessageCode::TooManyElementsIn);
+        reportTagWarning(parser->reporter, head, token, MessageCode::TooManyElementsIn);
       if (nodeIs(token, TagId::Base) && ++bases > 1)
-        reportTagWarning(doc, head, token, MessageCode::TooManyElementsIn);
+        reportTagWarning(parser->reporter, head, token, MessageCode::TooManyElementsIn);
       if (nodeIs(token, TagId::Noscript) && !headNoscript)
-        reportTagWarning(doc, head, token, MessageCode::TagNotAllowedIn);
+        reportTagWarning(parser->reporter, head, token, MessageCode::TagNotAllowedIn);
       appendChild(head, token);
-      parseElement(doc, token, LexerMode::SkipSpace);
+      parseElement(parser, token, LexerMode::SkipSpace);
       continue;
     }
-    discardToken(doc, head, token);
+    discardToken(parser, head, token);
   }
 }
 
-void parseTitle(Document* doc, Node* title, LexerMode) {
-  while (Node* token = getToken(doc, LexerMode::CollapseSpace)) {
+void parseTitle(Parser* parser, Node* title, LexerMode) {
+  while (Node* token = getToken(parser, LexerMode::CollapseSpace)) {
     if (nodeIs(token, TagId::Title) && isStartTag(token)) {
-      reportTagWarning(doc, title, token, MessageCode::CoerceToEndTag);
+      reportTagWarning(parser->reporter, title, token, MessageCode::CoerceToEndTag);
       token->kind = NodeKind::EndTag;
-      ungetToken(doc);
+      ungetToken(parser);
       continue;
     }
     if (nodeIs(token, TagId::Title) && isEndTag(token)) {
-      freeNode(doc, token);
+      freeNode(parser->lexer, token);
       title->closed = true;
-      trimSpaces(doc, title);
+      trimSpaces(parser->lexer, title);
       return;
     }
     if (nodeIsText(token)) {
-      if (!title->firstChild) trimInitialSpace(doc, title, token);
+      if (!title->firstChild) trimInitialSpace(parser->lexer, title, token);
       if (token->textStart >= token->textEnd)
-        freeNode(doc, token);
+        freeNode(parser->lexer, token);
       else
         appendChild(title, token);
       continue;
     }
     if (insertMiscNode(title, token)) continue;
     if (!token->tagDef) {
-      discardToken(doc, title, token);
+      discardToken(parser, title, token);
       continue;
     }
-    reportTagWarning(doc, title, token, MessageCode::MissingEndTagBefore);
-    ungetToken(doc);
-    trimSpaces(doc, title);
+    reportTagWarning(parser->reporter, title, token, MessageCode::MissingEndTagBefore);
+    ungetToken(parser);
+    trimSpaces(parser->lexer, title);
     return;
   }
-  reportTagWarning(doc, title, title, MessageCode::MissingEndTag);
+  reportTagWarning(parser->reporter, title, title, MessageCode::MissingEndTag);
 }
 
-void parseScript(Document* doc, Node* element, LexerMode) {
-  Lexer* lexer = doc->lexer.get();
+void parseScript(Parser* parser, Node* element, LexerMode) {
+  Lexer* lexer = parser->lexer;
   lexer->rawContainer = element;
-  Node* content = getToken(doc, LexerMode::RawContent);
+  Node* content = getToken(parser, LexerMode::RawContent);
   lexer->rawContainer = nullptr;
   if (!content) {
-    reportTagWarning(doc, element, element, MessageCode::MissingEndTag);
+    reportTagWarning(parser->reporter, element, element, MessageCode::MissingEndTag);
     return;
   }
   appendChild(element, content);
-  Node* next = getToken(doc, LexerMode::SkipSpace);
+  Node* next = getToken(parser, LexerMode::SkipSpace);
   if (isEndTag(next) && next->tagDef && next->tagDef == element->tagDef) {
-    freeNode(doc, next);
+    freeNode(parser->lexer, next);
     return;
   }
-  reportTagWarning(doc, element, element, MessageCode::MissingEndTag);
-  if (next) ungetToken(doc);
+  reportTagWarning(parser->reporter, element, element, MessageCode::MissingEndTag);
+  if (next) ungetToken(parser);
 }
 
 }  // namespace quarv

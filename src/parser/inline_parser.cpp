@@ -3,6 +3,7 @@
 // Blocks met inside end them; misnested inline end tags close the innermost
 // inline element; headings cut by a div, center or hr continue after it.
 // Also the empty elements, which read at most one token.
+#include "base/advice_bits.h"
 #include "dictionaries/html5_tag_table.h"
 #include "parser/content_parsing.h"
 
@@ -11,9 +12,6 @@ namespace quarv {
 using namespace parsing;
 
 namespace {
-
-constexpr uint32_t kNobrAdvice = 0x4;
-constexpr uint32_t kFontAdvice = 0x8;
 
 // Tags that nest legitimately, so a repeated start tag is not taken for a
 // mistyped end tag.
@@ -42,16 +40,16 @@ void putAnchorOutside(Node* font) {
 }
 
 // A paragraph start tag where paragraphs cannot stand becomes a line break.
-void turnIntoBreak(Document* doc, Node* token) {
-  token->tagDef = tagForId(doc, TagId::Br);
-  token->elementName = copyDocumentString(doc, "br");
+void turnIntoBreak(Parser* parser, Node* token) {
+  token->tagDef = tagForId(parser->tags, TagId::Br);
+  token->elementName = copyDocumentString(parser->lexer, "br");
 }
 
 // A div, center or hr met inside a heading. The heading stops before it and
 // a copy of the heading carries on after it; returns the element that
 // parsing continues in.
-Node* splitHeading(Document* doc, Node* heading, Node* token) {
-  reportTagWarning(doc, heading, token, MessageCode::TagNotAllowedIn);
+Node* splitHeading(Parser* parser, Node* heading, Node* token) {
+  reportTagWarning(parser->reporter, heading, token, MessageCode::TagNotAllowedIn);
   const bool isRule = nodeIs(token, TagId::Hr);
   if (!heading->firstChild) {
     if (isRule)
@@ -61,8 +59,8 @@ Node* splitHeading(Document* doc, Node* heading, Node* token) {
     return heading;
   }
   insertAfter(heading, token);
-  trimSpaces(doc, heading);
-  Node* clone = cloneNode(doc, heading);
+  trimSpaces(parser->lexer, heading);
+  Node* clone = cloneNode(parser->lexer, heading);
   if (isRule)
     insertAfter(token, clone);
   else
@@ -71,35 +69,36 @@ Node* splitHeading(Document* doc, Node* heading, Node* token) {
 }
 
 // An hr inside a definition term goes into a definition of its own.
-Node* splitTerm(Document* doc, Node* term, Node* rule) {
-  reportTagWarning(doc, term, rule, MessageCode::TagNotAllowedIn);
-  Node* definition = inferElement(doc, TagId::Dd);
+Node* splitTerm(Parser* parser, Node* term, Node* rule) {
+  reportTagWarning(parser->reporter, term, rule, MessageCode::TagNotAllowedIn);
+  Node* definition = inferElement(parser->lexer, TagId::Dd);
   appendChild(definition, rule);
   if (!term->firstChild) {
     insertBefore(term, definition);
     return term;
   }
   insertAfter(term, definition);
-  trimSpaces(doc, term);
-  Node* clone = cloneNode(doc, term);
+  trimSpaces(parser->lexer, term);
+  Node* clone = cloneNode(parser->lexer, term);
   insertAfter(definition, clone);
   return clone;
 }
 
-void setUpInline(Document* doc, Node* element) {
+void setUpInline(Parser* parser, Node* element) {
   const ContentModel model = modelOf(element);
-  if (((model & Block) || nodeIs(element, TagId::Dt)) && !(model & Mixed))
-    replayInline(doc, nullptr);
-  else if (model & Inline)
-    pushInline(doc, element);
+  if (((model & ContentModelBit::Block) || nodeIs(element, TagId::Dt)) &&
+      !(model & ContentModelBit::Mixed))
+    replayInline(parser, nullptr);
+  else if (model & ContentModelBit::Inline)
+    pushInline(parser, element);
   if (nodeIs(element, TagId::Nobr))
-    doc->layoutAdvice |= kNobrAdvice;
+    parser->reporter->addLayoutAdvice(LayoutAdviceBit::Nobr);
   else if (nodeIs(element, TagId::Font))
-    doc->layoutAdvice |= kFontAdvice;
+    parser->reporter->addLayoutAdvice(LayoutAdviceBit::Font);
 }
 
-bool isHtml5(const Document* doc) {
-  return doc->lexer->isHtml5;
+bool isHtml5(const Parser* parser) {
+  return parser->lexer->isHtml5;
 }
 
 // HTML5: a link whose parent takes flow content may hold blocks itself.
@@ -112,7 +111,8 @@ bool isInFlowPosition(const Node* anchor) {
     parent = parent->parent;
   if (!parent || !parent->tagDef) return false;
   if (nodeIs(parent, TagId::Body)) return true;
-  return parent->tagDef->parse == parseBlock && !(parent->tagDef->model & Inline);
+  return parent->tagDef->parse == ParseRoutine::Block &&
+         !(parent->tagDef->model & ContentModelBit::Inline);
 }
 
 // HTML5: rt and rp end at the next rt or rp, or at the end of their ruby.
@@ -124,52 +124,51 @@ bool endsRubyText(const Node* element, const Node* token) {
 
 }  // namespace
 
-void parseInline(Document* doc, Node* element, LexerMode mode) {
+void parseInline(Parser* parser, Node* element, LexerMode mode) {
   const ContentModel model = modelOf(element);
-  if (model & Empty) return;
-  Lexer* lexer = doc->lexer.get();
-  setUpInline(doc, element);
+  if (model & ContentModelBit::Empty) return;
+  setUpInline(parser, element);
   if (mode != LexerMode::KeepSpace) mode = LexerMode::CollapseSpace;
-  const bool isInline = (model & Inline) != 0;
-  const bool isHeading = (model & Heading) != 0;
+  const bool isInline = (model & ContentModelBit::Inline) != 0;
+  const bool isHeading = (model & ContentModelBit::Heading) != 0;
   auto endElement = [&] {
-    if (mode != LexerMode::KeepSpace) trimSpaces(doc, element);
+    if (mode != LexerMode::KeepSpace) trimSpaces(parser->lexer, element);
   };
-  const bool flowAnchor = isHtml5(doc) && nodeIs(element, TagId::A) && isInFlowPosition(element);
+  const bool flowAnchor = isHtml5(parser) && nodeIs(element, TagId::A) && isInFlowPosition(element);
 
-  while (Node* token = getToken(doc, mode)) {
-    if (isHtml5(doc) && endsRubyText(element, token)) {
-      if (isInlineOnTop(doc, element, element)) popInline(doc, element);
-      ungetToken(doc);
-      trimSpaces(doc, element);
+  while (Node* token = getToken(parser, mode)) {
+    if (isHtml5(parser) && endsRubyText(element, token)) {
+      if (isInlineOnTop(parser, element, element)) popInline(parser, element);
+      ungetToken(parser);
+      trimSpaces(parser->lexer, element);
       return;
     }
     if (isEndTagOf(token, element)) {
-      if (isInline) popInline(doc, token);
-      freeNode(doc, token);
-      trimSpaces(doc, element);
+      if (isInline) popInline(parser, token);
+      freeNode(parser->lexer, token);
+      trimSpaces(parser->lexer, element);
       if (nodeIs(element, TagId::Font)) putAnchorOutside(element);
       element->closed = true;
-      trimSpaces(doc, element);
+      trimSpaces(parser->lexer, element);
       return;
     }
     if (isStartTag(token) && token->tagDef == element->tagDef && isInline && !token->implicit &&
-        !element->implicit && !nestsFreely(token) && isInlinePushed(doc, token)) {
+        !element->implicit && !nestsFreely(token) && isInlinePushed(parser, token)) {
       if (element->firstChild && !token->attributes) {
-        reportNestingProblem(doc, element, token, MessageCode::CoerceToEndTagNesting);
+        reportNestingProblem(parser->reporter, element, token, MessageCode::CoerceToEndTagNesting);
         token->kind = NodeKind::EndTag;
-        ungetToken(doc);
+        ungetToken(parser);
         continue;
       }
       if (!token->attributes || !element->attributes)
-        reportNestingProblem(doc, element, token, MessageCode::NestedEmphasis);
-    } else if (isStartTag(token) && nodeIs(token, TagId::Q) && isInlinePushed(doc, token)) {
-      reportNestingProblem(doc, element, token, MessageCode::NestedQuotation);
+        reportNestingProblem(parser->reporter, element, token, MessageCode::NestedEmphasis);
+    } else if (isStartTag(token) && nodeIs(token, TagId::Q) && isInlinePushed(parser, token)) {
+      reportNestingProblem(parser->reporter, element, token, MessageCode::NestedQuotation);
     }
 
     if (nodeIsText(token)) {
       if (token->textStart >= token->textEnd)
-        freeNode(doc, token);
+        freeNode(parser->lexer, token);
       else
         appendChild(element, token);
       continue;
@@ -177,30 +176,30 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
     if (insertMiscNode(element, token)) continue;
     if (nodeIs(token, TagId::Html)) {
       if (nodeIsElement(token)) {
-        discardToken(doc, element, token);
+        discardToken(parser, element, token);
         continue;
       }
-      ungetToken(doc);
+      ungetToken(parser);
       endElement();
       return;
     }
     if (isStartTag(token) && nodeIs(token, TagId::P)) {
       const bool inTerm =  // HTML5 terms hold flow content
-          !isHtml5(doc) && (nodeIs(element, TagId::Dt) || hasAncestor(element, TagId::Dt));
+          !isHtml5(parser) && (nodeIs(element, TagId::Dt) || hasAncestor(element, TagId::Dt));
       if (mode == LexerMode::KeepSpace || inTerm) {
-        turnIntoBreak(doc, token);
-        trimSpaces(doc, element);
+        turnIntoBreak(parser, token);
+        trimSpaces(parser->lexer, element);
         appendChild(element, token);
         continue;
       }
       if (nodeIs(element, TagId::Address)) {
-        constrainVersions(doc, ~kStrictVersions);
-        appendAndParse(doc, element, token, mode);
+        constrainVersions(parser->lexer, ~VersionBit::StrictVersions);
+        appendAndParse(parser, element, token, mode);
         continue;
       }
     }
     if (!token->tagDef || nodeIs(token, TagId::Param)) {
-      discardToken(doc, element, token);
+      discardToken(parser, element, token);
       continue;
     }
     if (isEndTag(token) && nodeIs(token, TagId::Br)) token->kind = NodeKind::StartTag;
@@ -208,37 +207,37 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
     const ContentModel tokenModel = modelOf(token);
     if (isEndTag(token)) {
       if (nodeIs(token, TagId::P) && !hasAncestor(element, TagId::P)) {
-        coerceElement(doc, token, TagId::Br, false, false);
-        trimSpaces(doc, element);
+        coerceElement(parser->lexer, token, TagId::Br, false, false);
+        trimSpaces(parser->lexer, element);
         appendChild(element, token);
-        appendChild(element, inferElement(doc, TagId::Br));
+        appendChild(element, inferElement(parser->lexer, TagId::Br));
         continue;
       }
-      if ((tokenModel & Inline) && !nodeIs(token, TagId::A) && !(tokenModel & ObjectElement) &&
-          isInline) {
-        popInline(doc, element);
+      if ((tokenModel & ContentModelBit::Inline) && !nodeIs(token, TagId::A) &&
+          !(tokenModel & ContentModelBit::ObjectElement) && isInline) {
+        popInline(parser, element);
         if (nodeIs(element, TagId::A)) {
-          discardToken(doc, element, token);
+          discardToken(parser, element, token);
           continue;
         }
-        reportTagWarning(doc, element, token, MessageCode::NonMatchingEndTag);
-        freeNode(doc, token);
+        reportTagWarning(parser->reporter, element, token, MessageCode::NonMatchingEndTag);
+        freeNode(parser->lexer, token);
         endElement();
         return;
       }
-      if (lexer->exiled && (tokenModel & TableContent)) {
-        ungetToken(doc);
-        trimSpaces(doc, element);
+      if (parser->exiled && (tokenModel & ContentModelBit::TableContent)) {
+        ungetToken(parser);
+        trimSpaces(parser->lexer, element);
         return;
       }
     }
     if (isHeading && nodeIsHeading(token)) {
       if (token->tagDef == element->tagDef) {
-        reportTagWarning(doc, element, token, MessageCode::NonMatchingEndTag);
-        freeNode(doc, token);
+        reportTagWarning(parser->reporter, element, token, MessageCode::NonMatchingEndTag);
+        freeNode(parser->lexer, token);
       } else {
-        reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
-        ungetToken(doc);
+        reportTagWarning(parser->reporter, element, token, MessageCode::MissingEndTagBefore);
+        ungetToken(parser);
       }
       endElement();
       return;
@@ -246,13 +245,13 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
     if (nodeIs(token, TagId::A) && !token->implicit &&
         (nodeIs(element, TagId::A) || hasAncestor(element, TagId::A))) {
       if (isStartTag(token) && !token->attributes) {
-        reportTagWarning(doc, element, token, MessageCode::CoerceToEndTag);
+        reportTagWarning(parser->reporter, element, token, MessageCode::CoerceToEndTag);
         token->kind = NodeKind::EndTag;
-        ungetToken(doc);
+        ungetToken(parser);
         continue;
       }
-      ungetToken(doc);
-      reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
+      ungetToken(parser);
+      reportTagWarning(parser->reporter, element, token, MessageCode::MissingEndTagBefore);
       endElement();
       return;
     }
@@ -261,84 +260,91 @@ void parseInline(Document* doc, Node* element, LexerMode mode) {
     const bool cutsTerm = nodeIs(element, TagId::Dt) && nodeIs(token, TagId::Hr);
     if (cutsHeading || cutsTerm) {
       if (!nodeIsElement(token))
-        discardToken(doc, element, token);
+        discardToken(parser, element, token);
       else
-        element = cutsHeading ? splitHeading(doc, element, token) : splitTerm(doc, element, token);
+        element =
+            cutsHeading ? splitHeading(parser, element, token) : splitTerm(parser, element, token);
       continue;
     }
-    if (isEndTag(token) && hasAncestorTag(doc, element, token->tagDef)) {
-      if (!(model & OptionalEndTag) && !element->implicit)
-        reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
-      if (isInlineOnTop(doc, element, token)) popInline(doc, element);
-      ungetToken(doc);
+    if (isEndTag(token) && hasAncestorTag(parser, element, token->tagDef)) {
+      if (!(model & ContentModelBit::OptionalEndTag) && !element->implicit)
+        reportTagWarning(parser->reporter, element, token, MessageCode::MissingEndTagBefore);
+      if (isInlineOnTop(parser, element, token)) popInline(parser, element);
+      ungetToken(parser);
       endElement();
       return;
     }
-    if (isStrayFrame(doc, element, token)) {
-      discardToken(doc, element, token);
+    if (isStrayFrame(parser, element, token)) {
+      discardToken(parser, element, token);
       continue;
     }
     // Elements that may act as blocks take any content, but never a second
     // html, head or body.
-    if ((model & Mixed) && (tokenModel & HtmlStructure) && nodeIsElement(token)) {
-      discardToken(doc, element, token);
+    if ((model & ContentModelBit::Mixed) && (tokenModel & ContentModelBit::HtmlStructure) &&
+        nodeIsElement(token)) {
+      discardToken(parser, element, token);
       continue;
     }
-    if (((tokenModel & Inline) || (model & Mixed)) && nodeIsElement(token)) {
-      if (token->implicit) reportTagWarning(doc, element, token, MessageCode::InsertingTag);
-      if (nodeIs(token, TagId::Br)) trimSpaces(doc, element);
+    if (((tokenModel & ContentModelBit::Inline) || (model & ContentModelBit::Mixed)) &&
+        nodeIsElement(token)) {
+      if (token->implicit)
+        reportTagWarning(parser->reporter, element, token, MessageCode::InsertingTag);
+      if (nodeIs(token, TagId::Br)) trimSpaces(parser->lexer, element);
       // HTML5: a block inside ins, del, slot or a custom element stays free
       // of the inline elements around it.
-      if (isHtml5(doc) && (model & Mixed) && (tokenModel & Block))
-        appendAndParseProtected(doc, element, token, mode);
+      if (isHtml5(parser) && (model & ContentModelBit::Mixed) &&
+          (tokenModel & ContentModelBit::Block))
+        appendAndParseProtected(parser, element, token, mode);
       else
-        appendAndParse(doc, element, token, mode);
+        appendAndParse(parser, element, token, mode);
       continue;
     }
     const bool legendHeading =  // HTML5: a legend may hold a heading
-        isHtml5(doc) && nodeIs(element, TagId::Legend) && nodeIsHeading(token) &&
+        isHtml5(parser) && nodeIs(element, TagId::Legend) && nodeIsHeading(token) &&
         nodeIsElement(token);
-    if (legendHeading || (flowAnchor && (tokenModel & Block) && nodeIsElement(token))) {
-      if (token->implicit) reportTagWarning(doc, element, token, MessageCode::InsertingTag);
-      appendAndParseProtected(doc, element, token, LexerMode::SkipSpace);
+    if (legendHeading ||
+        (flowAnchor && (tokenModel & ContentModelBit::Block) && nodeIsElement(token))) {
+      if (token->implicit)
+        reportTagWarning(parser->reporter, element, token, MessageCode::InsertingTag);
+      appendAndParseProtected(parser, element, token, LexerMode::SkipSpace);
       continue;
     }
-    if (nodeIsElement(token) && !(tokenModel & Inline)) {
-      if (!(model & OptionalEndTag))
-        reportTagWarning(doc, element, token, MessageCode::MissingEndTagBefore);
-      if ((tokenModel & HeadContent) && !(tokenModel & Block)) {
-        moveToHead(doc, element, token);
+    if (nodeIsElement(token) && !(tokenModel & ContentModelBit::Inline)) {
+      if (!(model & ContentModelBit::OptionalEndTag))
+        reportTagWarning(parser->reporter, element, token, MessageCode::MissingEndTagBefore);
+      if ((tokenModel & ContentModelBit::HeadContent) && !(tokenModel & ContentModelBit::Block)) {
+        moveToHead(parser, element, token);
         continue;
       }
       const bool isAnchor = nodeIs(element, TagId::A);
       if (isAnchor && nodeIsHeading(token) && !element->firstChild) {
         // The open link stays on the inline stack and is re-opened inside
         // the heading.
-        discardNode(doc, element);
-        ungetToken(doc);
+        discardNode(parser->lexer, element);
+        ungetToken(parser);
         return;
       }
-      if (isAnchor && !nodeIsHeading(token)) popInline(doc, element);
-      ungetToken(doc);
+      if (isAnchor && !nodeIsHeading(token)) popInline(parser, element);
+      ungetToken(parser);
       endElement();
       return;
     }
-    discardToken(doc, element, token);
+    discardToken(parser, element, token);
   }
-  if (!(model & OptionalEndTag))
-    reportTagWarning(doc, element, element, MessageCode::MissingEndTag);
+  if (!(model & ContentModelBit::OptionalEndTag))
+    reportTagWarning(parser->reporter, element, element, MessageCode::MissingEndTag);
 }
 
-void parseEmpty(Document* doc, Node* element, LexerMode mode) {
-  if (!doc->lexer->isXhtml) return;
-  Node* token = getToken(doc, mode);
+void parseEmpty(Parser* parser, Node* element, LexerMode mode) {
+  if (!parser->lexer->isXhtml) return;
+  Node* token = getToken(parser, mode);
   if (!token) return;
   if (isEndTagOf(token, element)) {
-    freeNode(doc, token);
+    freeNode(parser->lexer, token);
     return;
   }
-  reportTagWarning(doc, element, token, MessageCode::ElementNotEmpty);
-  ungetToken(doc);
+  reportTagWarning(parser->reporter, element, token, MessageCode::ElementNotEmpty);
+  ungetToken(parser);
 }
 
 }  // namespace quarv

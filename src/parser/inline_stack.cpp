@@ -1,9 +1,10 @@
 #include "parser/inline_stack.h"
 
 #include "charsets/input_stream.h"
+#include "config/option_store.h"
 #include "dictionaries/tag_def.h"
-#include "document/document.h"
 #include "lexer/node_ops.h"
+#include "parser/parser.h"
 
 namespace quarv {
 namespace {
@@ -11,105 +12,102 @@ namespace {
 constexpr std::size_t kFirstCapacity = 12;
 
 bool isStackable(const Node* node) {
-  return node && node->tagDef && (node->tagDef->model & Inline) &&
-         !(node->tagDef->model & ObjectElement);
+  return node && node->tagDef && (node->tagDef->model & ContentModelBit::Inline) &&
+         !(node->tagDef->model & ContentModelBit::ObjectElement);
 }
 
-void popEntry(Document* doc) {
-  Lexer* lexer = doc->lexer.get();
-  InlineEntry& entry = lexer->inlineStack.back();
+void popEntry(Parser* parser) {
+  InlineEntry& entry = parser->inlineStack.back();
   while (NodeAttribute* attribute = entry.attributes) {
     entry.attributes = attribute->next;
-    freeAttribute(doc, attribute);
+    freeAttribute(parser->lexer, attribute);
   }
-  lexer->inlineStack.pop_back();
+  parser->inlineStack.pop_back();
 }
 
 }  // namespace
 
-void pushInline(Document* doc, Node* node) {
+void pushInline(Parser* parser, Node* node) {
   if (node->implicit || !isStackable(node)) return;
-  if (!nodeIs(node, TagId::Font) && isInlinePushed(doc, node)) return;
-  std::vector<InlineEntry>& stack = doc->lexer->inlineStack;
+  if (!nodeIs(node, TagId::Font) && isInlinePushed(parser, node)) return;
+  std::vector<InlineEntry>& stack = parser->inlineStack;
   if (stack.size() == stack.capacity())
     stack.reserve(stack.capacity() == 0 ? kFirstCapacity : stack.capacity() * 2);
-  stack.push_back({node->tagDef, copyDocumentString(doc, node->elementName),
-                   duplicateAttributes(doc, node->attributes)});
+  stack.push_back({node->tagDef, copyDocumentString(parser->lexer, node->elementName),
+                   duplicateAttributes(parser->lexer, node->attributes)});
 }
 
-void popInline(Document* doc, Node* node) {
-  Lexer* lexer = doc->lexer.get();
-  std::vector<InlineEntry>& stack = lexer->inlineStack;
+void popInline(Parser* parser, Node* node) {
+  std::vector<InlineEntry>& stack = parser->inlineStack;
   if (node) {
     if (!isStackable(node)) return;
     if (nodeIs(node, TagId::A)) {
       while (!stack.empty()) {
         const bool wasAnchor = stack.back().tagDef && stack.back().tagDef->id == TagId::A;
-        popEntry(doc);
+        popEntry(parser);
         if (wasAnchor) break;
       }
       return;
     }
   }
   if (stack.empty()) return;
-  popEntry(doc);
-  if (lexer->hasInsertPoint() && lexer->insertPoint >= stack.size()) lexer->insertPoint = SIZE_MAX;
+  popEntry(parser);
+  if (parser->hasInsertPoint() && parser->insertPoint >= stack.size())
+    parser->insertPoint = SIZE_MAX;
 }
 
-bool isInlinePushed(Document* doc, const Node* node) {
+bool isInlinePushed(Parser* parser, const Node* node) {
   if (!node) return false;
-  const std::vector<InlineEntry>& stack = doc->lexer->inlineStack;
+  const std::vector<InlineEntry>& stack = parser->inlineStack;
   for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry)
     if (entry->tagDef == node->tagDef) return true;
   return false;
 }
 
-bool isInlineOnTop(Document* doc, const Node* element, const Node* node) {
-  if (element && (!element->tagDef || !(element->tagDef->model & Inline) ||
-                  (element->tagDef->model & ObjectElement)))
+bool isInlineOnTop(Parser* parser, const Node* element, const Node* node) {
+  if (element && (!element->tagDef || !(element->tagDef->model & ContentModelBit::Inline) ||
+                  (element->tagDef->model & ContentModelBit::ObjectElement)))
     return false;
-  const std::vector<InlineEntry>& stack = doc->lexer->inlineStack;
+  const std::vector<InlineEntry>& stack = parser->inlineStack;
   return !stack.empty() && node && stack.back().tagDef == node->tagDef;
 }
 
-std::size_t replayInline(Document* doc, Node* node) {
-  Lexer* lexer = doc->lexer.get();
-  const std::size_t size = lexer->inlineStack.size();
-  const std::size_t count = size > lexer->inlineStackBase ? size - lexer->inlineStackBase : 0;
+std::size_t replayInline(Parser* parser, Node* node) {
+  const std::size_t size = parser->inlineStack.size();
+  const std::size_t count = size > parser->inlineStackBase ? size - parser->inlineStackBase : 0;
   if (count > 0) {
-    lexer->insertPoint = lexer->inlineStackBase;
-    lexer->insertNode = node;
+    parser->insertPoint = parser->inlineStackBase;
+    parser->insertNode = node;
   }
   return count;
 }
 
-void cancelReplay(Document* doc) {
-  Lexer* lexer = doc->lexer.get();
-  lexer->insertPoint = SIZE_MAX;
-  lexer->insertNode = nullptr;
+void cancelReplay(Parser* parser) {
+  parser->insertPoint = SIZE_MAX;
+  parser->insertNode = nullptr;
 }
 
-Node* nextReplayedToken(Document* doc) {
-  Lexer* lexer = doc->lexer.get();
-  if (!lexer->hasInsertPoint()) {
-    Node* node = lexer->insertNode;
-    lexer->insertNode = nullptr;
+Node* nextReplayedToken(Parser* parser) {
+  Lexer* lexer = parser->lexer;
+  if (!parser->hasInsertPoint()) {
+    Node* node = parser->insertNode;
+    parser->insertNode = nullptr;
     return node;
   }
-  if (!lexer->insertNode && doc->input) {
-    lexer->line = doc->input->line;
-    lexer->column = int32_t(doc->input->column);
+  if (!parser->insertNode && parser->lexer->input) {
+    lexer->line = parser->lexer->input->line;
+    lexer->column = int32_t(parser->lexer->input->column);
   }
-  const InlineEntry& entry = lexer->inlineStack[lexer->insertPoint];
+  const InlineEntry& entry = parser->inlineStack[parser->insertPoint];
   Node* node = newNode(lexer);
   node->kind = NodeKind::StartTag;
   node->implicit = true;
   node->textStart = lexer->textStart;
   node->textEnd = lexer->textEnd;
-  node->elementName = copyDocumentString(doc, entry.elementName);
+  node->elementName = copyDocumentString(parser->lexer, entry.elementName);
   node->tagDef = entry.tagDef;
-  node->attributes = duplicateAttributes(doc, entry.attributes);
-  if (++lexer->insertPoint >= lexer->inlineStack.size()) lexer->insertPoint = SIZE_MAX;
+  node->attributes = duplicateAttributes(parser->lexer, entry.attributes);
+  if (++parser->insertPoint >= parser->inlineStack.size()) parser->insertPoint = SIZE_MAX;
   return node;
 }
 

@@ -8,20 +8,20 @@
 
 namespace quarv {
 
-struct Document;
+struct Parser;
 struct Node;
 
-void pushInline(Document* doc, Node* node);
+void pushInline(Parser* parser, Node* node);
 // node may be null: the top entry is popped.
-void popInline(Document* doc, Node* node);
-bool isInlinePushed(Document* doc, const Node* node);
-bool isInlineOnTop(Document* doc, const Node* element, const Node* node);
+void popInline(Parser* parser, Node* node);
+bool isInlinePushed(Parser* parser, const Node* node);
+bool isInlineOnTop(Parser* parser, const Node* element, const Node* node);
 // Starts re-opening the entries from the base up; node (may be null) comes
 // back after them. Returns the number of entries to re-open.
-std::size_t replayInline(Document* doc, Node* node);
-void cancelReplay(Document* doc);
+std::size_t replayInline(Parser* parser, Node* node);
+void cancelReplay(Parser* parser);
 // The next re-created element, or the held-back node at the end of the
 // replay; only getToken calls it.
-Node* nextReplayedToken(Document* doc);
+Node* nextReplayedToken(Parser* parser);
 
 }  // namespace quarv

@@ -20,74 +20,73 @@ bool closesEnclosingElement(const Node* list, const Node* token) {
 
 // Reads end tags inside a list: true when the list must end, with the token
 // pushed back for an enclosing element.
-bool endsListAt(Document* doc, Node* list, Node* token, bool popsInline) {
+bool endsListAt(Parser* parser, Node* list, Node* token, bool popsInline) {
   if (nodeIs(token, TagId::Form)) {
-    discardFormTag(doc, list, token);
+    discardFormTag(parser, list, token);
     return false;
   }
-  if (popsInline && hasModel(token, Inline)) {
-    popInline(doc, token);
-    discardToken(doc, list, token);
+  if (popsInline && hasModel(token, ContentModelBit::Inline)) {
+    popInline(parser, token);
+    discardToken(parser, list, token);
     return false;
   }
   if (closesEnclosingElement(list, token)) {
-    reportTagWarning(doc, list, token, MessageCode::MissingEndTagBefore);
-    ungetToken(doc);
+    reportTagWarning(parser->reporter, list, token, MessageCode::MissingEndTagBefore);
+    ungetToken(parser);
     return true;
   }
-  discardToken(doc, list, token);
+  discardToken(parser, list, token);
   return false;
 }
 
-Node* inferItem(Document* doc, Node* list, TagId id) {
-  Node* item = inferElement(doc, id);
-  reportTagWarning(doc, list, item, MessageCode::MissingStartTag);
+Node* inferItem(Parser* parser, Node* list, TagId id) {
+  Node* item = inferElement(parser->lexer, id);
+  reportTagWarning(parser->reporter, list, item, MessageCode::MissingStartTag);
   return item;
 }
 
 // A center inside a definition list moves out after it (before it while the
 // list is empty). Returns the list that takes the following items: a new one
 // after the center when nothing followed it.
-Node* moveCenterOut(Document* doc, Node* list, Node* center, LexerMode mode) {
-  Lexer* lexer = doc->lexer.get();
+Node* moveCenterOut(Parser* parser, Node* list, Node* center, LexerMode mode) {
   if (list->firstChild)
     insertAfter(list, center);
   else
     insertBefore(list, center);
-  lexer->excludeBlocks = false;
-  parseElement(doc, center, mode);
-  lexer->excludeBlocks = true;
+  parser->excludeBlocks = false;
+  parseElement(parser, center, mode);
+  parser->excludeBlocks = true;
   if (!center->parent || center->parent->lastChild != center) return list;
-  Node* next = inferElement(doc, TagId::Dl);
+  Node* next = inferElement(parser->lexer, TagId::Dl);
   insertAfter(center, next);
   return next;
 }
 
 }  // namespace
 
-void parseList(Document* doc, Node* list, LexerMode) {
-  if (modelOf(list) & Empty) return;
-  Lexer* lexer = doc->lexer.get();
-  clearInsertPoint(doc);
-  while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
+void parseList(Parser* parser, Node* list, LexerMode) {
+  if (modelOf(list) & ContentModelBit::Empty) return;
+  Lexer* lexer = parser->lexer;
+  clearInsertPoint(parser);
+  while (Node* token = getToken(parser, LexerMode::SkipSpace)) {
     if (isEndTagOf(token, list)) {
-      freeNode(doc, token);
+      freeNode(parser->lexer, token);
       list->closed = true;
       return;
     }
     if (insertMiscNode(list, token)) continue;
     if (!nodeIsText(token) && !token->tagDef) {
-      discardToken(doc, list, token);
+      discardToken(parser, list, token);
       continue;
     }
     if (isEndTag(token)) {
-      if (endsListAt(doc, list, token, true)) return;
+      if (endsListAt(parser, list, token, true)) return;
       continue;
     }
     if (nodeIs(token, TagId::Body) && hasAncestor(list, TagId::Head)) {
       // A list in an object in the head: no item could take the body.
-      reportTagWarning(doc, list, token, MessageCode::MissingEndTagBefore);
-      ungetToken(doc);
+      reportTagWarning(parser->reporter, list, token, MessageCode::MissingEndTagBefore);
+      ungetToken(parser);
       return;
     }
     PushedBack pushedBack;
@@ -95,71 +94,72 @@ void parseList(Document* doc, Node* list, LexerMode) {
     const bool scriptLike =
         lexer->isHtml5 && (nodeIs(token, TagId::Script) || nodeIs(token, TagId::Template));
     if (!nodeIs(token, TagId::Li) && !scriptLike) {
-      pushedBack = pushBackForWrapper(doc, token);
-      if (nodeIsElement(token) && hasModel(token, Block) && lexer->excludeBlocks) {
-        reportTagWarning(doc, list, token, MessageCode::MissingEndTagBefore);
+      pushedBack = pushBackForWrapper(parser, token);
+      if (nodeIsElement(token) && hasModel(token, ContentModelBit::Block) &&
+          parser->excludeBlocks) {
+        reportTagWarning(parser->reporter, list, token, MessageCode::MissingEndTagBefore);
         return;
       }
-      token = inferItem(doc, list, TagId::Li);
-      addStyleProperty(doc, token, "list-style: none");
+      token = inferItem(parser, list, TagId::Li);
+      addStyleProperty(parser->lexer, token, "list-style: none");
     }
-    appendAndParse(doc, list, token, LexerMode::SkipSpace);
-    discardIfUnplaced(doc, list, pushedBack);
+    appendAndParse(parser, list, token, LexerMode::SkipSpace);
+    discardIfUnplaced(parser, list, pushedBack);
   }
-  reportTagWarning(doc, list, list, MessageCode::MissingEndTag);
+  reportTagWarning(parser->reporter, list, list, MessageCode::MissingEndTag);
 }
 
-void parseDefList(Document* doc, Node* list, LexerMode mode) {
-  if (modelOf(list) & Empty) return;
-  Lexer* lexer = doc->lexer.get();
-  clearInsertPoint(doc);
-  while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
+void parseDefList(Parser* parser, Node* list, LexerMode mode) {
+  if (modelOf(list) & ContentModelBit::Empty) return;
+  Lexer* lexer = parser->lexer;
+  clearInsertPoint(parser);
+  while (Node* token = getToken(parser, LexerMode::SkipSpace)) {
     if (isEndTagOf(token, list)) {
-      freeNode(doc, token);
+      freeNode(parser->lexer, token);
       list->closed = true;
       return;
     }
     if (insertMiscNode(list, token)) continue;
     PushedBack pushedBack;
     if (nodeIsText(token)) {
-      pushedBack = pushBackForWrapper(doc, token);
-      token = inferItem(doc, list, TagId::Dt);
+      pushedBack = pushBackForWrapper(parser, token);
+      token = inferItem(parser, list, TagId::Dt);
     } else {
       if (!token->tagDef) {
-        discardToken(doc, list, token);
+        discardToken(parser, list, token);
         continue;
       }
       if (isEndTag(token)) {
-        if (endsListAt(doc, list, token, false)) return;
+        if (endsListAt(parser, list, token, false)) return;
         continue;
       }
       if (nodeIs(token, TagId::Center)) {
-        list = moveCenterOut(doc, list, token, mode);
+        list = moveCenterOut(parser, list, token, mode);
         continue;
       }
       // HTML5: a div in a definition list groups terms and definitions.
       if (lexer->isHtml5 && nodeIs(token, TagId::Div) && isStartTag(token)) {
         appendChild(list, token);
         // Its own frame, so that the items below it keep the open-element index.
-        openElement(doc, token);
-        parseDefList(doc, token, mode);
-        closeElement(doc);
+        openElement(parser, token);
+        parseDefList(parser, token, mode);
+        closeElement(parser);
         continue;
       }
       if (!nodeIs(token, TagId::Dt) && !nodeIs(token, TagId::Dd)) {
-        pushedBack = pushBackForWrapper(doc, token);
-        if (!hasModel(token, Block | Inline)) {
-          reportTagWarning(doc, list, token, MessageCode::TagNotAllowedIn);
+        pushedBack = pushBackForWrapper(parser, token);
+        if (!hasModel(token, ContentModelBit::Block | ContentModelBit::Inline)) {
+          reportTagWarning(parser->reporter, list, token, MessageCode::TagNotAllowedIn);
           return;
         }
-        if (hasModel(token, Block) && lexer->excludeBlocks) return;
-        token = inferItem(doc, list, TagId::Dd);
+        if (hasModel(token, ContentModelBit::Block) && parser->excludeBlocks) return;
+        token = inferItem(parser, list, TagId::Dd);
       }
     }
-    appendAndParse(doc, list, token, LexerMode::SkipSpace);
-    discardIfUnplaced(doc, list, pushedBack);
+    appendAndParse(parser, list, token, LexerMode::SkipSpace);
+    discardIfUnplaced(parser, list, pushedBack);
   }
-  reportTagWarning(doc, list, list, MessageCode::MissingEndTag);
+  reportTagWarning(parser->reporter, list, list, MessageCode::MissingEndTag);
 }
 
 }  // namespace quarv

@@ -1,7 +1,8 @@
 #include "parser/open_elements.h"
 
-#include "document/document.h"
-#include "lexer/node.h"
+#include "config/option_store.h"
+#include "parser/parser.h"
+#include "tree/node.h"
 
 namespace quarv {
 namespace {
@@ -18,8 +19,8 @@ void countTag(std::unordered_map<const TagDef*, uint32_t>& counts, const TagDef*
 
 }  // namespace
 
-void openElement(Document* doc, const Node* node) {
-  OpenElements& open = doc->lexer->openElements;
+void openElement(Parser* parser, const Node* node) {
+  OpenElements& open = parser->openElements;
   const bool child = !open.frames.empty() && open.frames.back().node == node->parent;
   OpenElements::Frame frame{node, node->parent, node->tagDef, !child, {}};
   if (child) {
@@ -34,8 +35,8 @@ void openElement(Document* doc, const Node* node) {
   open.frames.push_back(std::move(frame));
 }
 
-void closeElement(Document* doc) {
-  OpenElements& open = doc->lexer->openElements;
+void closeElement(Parser* parser) {
+  OpenElements& open = parser->openElements;
   if (open.frames.empty()) return;
   OpenElements::Frame& frame = open.frames.back();
   if (frame.rebuilt) {
@@ -47,9 +48,9 @@ void closeElement(Document* doc) {
   open.frames.pop_back();
 }
 
-bool hasAncestorTag(const Document* doc, const Node* node, const TagDef* tag) {
+bool hasAncestorTag(const Parser* parser, const Node* node, const TagDef* tag) {
   if (!tag) return false;
-  const OpenElements& open = doc->lexer->openElements;
+  const OpenElements& open = parser->openElements;
   if (open.frames.empty() || open.frames.back().node != node ||
       open.frames.back().parent != node->parent || open.frames.back().tag != node->tagDef)
     return walkForTag(node, tag);

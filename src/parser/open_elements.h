@@ -1,19 +1,42 @@
-// Upkeep and queries of the open-elements index (lexer/open_elements.h).
+// The elements whose parse routines are running, innermost last, with a
+// count per dictionary entry of the elements above the innermost one in the
+// tree. End tags are matched against open elements on every token; walking
+// up the tree for each would cost the nesting depth per end tag.
 #pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 namespace quarv {
 
-struct Document;
+struct Parser;
 struct Node;
 struct TagDef;
 
+struct OpenElements {
+  struct Frame {
+    const Node* node;
+    const Node* parent;  // the node's parent when its parse began
+    const TagDef* tag;   // the entry counted for it
+    // Set when the node was not a child of the frame below: the counts
+    // were rebuilt from the tree, and these are the ones to restore.
+    bool rebuilt;
+    std::unordered_map<const TagDef*, uint32_t> saved;
+  };
+
+  std::vector<Frame> frames;
+  // Ancestors and self of the innermost node, per entry.
+  std::unordered_map<const TagDef*, uint32_t> counts;
+};
+
 // Around a parse routine: the node becomes the innermost open element.
-void openElement(Document* doc, const Node* node);
-void closeElement(Document* doc);
+void openElement(Parser* parser, const Node* node);
+void closeElement(Parser* parser);
 
 // A proper ancestor of node is an element of that dictionary entry. Answered
 // from the counts when node is the innermost open element still under the
 // parent it had; otherwise by walking up the tree.
-bool hasAncestorTag(const Document* doc, const Node* node, const TagDef* tag);
+bool hasAncestorTag(const Parser* parser, const Node* node, const TagDef* tag);
 
 }  // namespace quarv

@@ -3,41 +3,45 @@
 // given, links them under the element and repairs what is misplaced.
 #pragma once
 
+#include "dictionaries/routines.h"
 #include "lexer/lexer.h"
 
 namespace quarv {
 
-struct Document;
+struct Parser;
 struct Node;
 
-using ParseRoutine = void (*)(Document* doc, Node* element, LexerMode mode);
+using ParseFunction = void (*)(Parser* parser, Node* element, LexerMode mode);
+
+// The function of a routine named in the tag tables; null for None.
+ParseFunction parseFunctionFor(ParseRoutine routine);
 
 // Document structure.
-void parseHtml(Document* doc, Node* element, LexerMode mode);
-void parseHead(Document* doc, Node* element, LexerMode mode);
-void parseTitle(Document* doc, Node* element, LexerMode mode);
-void parseScript(Document* doc, Node* element, LexerMode mode);
-void parseBody(Document* doc, Node* element, LexerMode mode);
-void parseFrameSet(Document* doc, Node* element, LexerMode mode);
-void parseNoFrames(Document* doc, Node* element, LexerMode mode);
+void parseHtml(Parser* parser, Node* element, LexerMode mode);
+void parseHead(Parser* parser, Node* element, LexerMode mode);
+void parseTitle(Parser* parser, Node* element, LexerMode mode);
+void parseScript(Parser* parser, Node* element, LexerMode mode);
+void parseBody(Parser* parser, Node* element, LexerMode mode);
+void parseFrameSet(Parser* parser, Node* element, LexerMode mode);
+void parseNoFrames(Parser* parser, Node* element, LexerMode mode);
 
 // Block, inline, list and preformatted content.
-void parseBlock(Document* doc, Node* element, LexerMode mode);
-void parseInline(Document* doc, Node* element, LexerMode mode);
-void parseEmpty(Document* doc, Node* element, LexerMode mode);
-void parseList(Document* doc, Node* element, LexerMode mode);
-void parseDefList(Document* doc, Node* element, LexerMode mode);
-void parsePre(Document* doc, Node* element, LexerMode mode);
-void parseText(Document* doc, Node* element, LexerMode mode);
+void parseBlock(Parser* parser, Node* element, LexerMode mode);
+void parseInline(Parser* parser, Node* element, LexerMode mode);
+void parseEmpty(Parser* parser, Node* element, LexerMode mode);
+void parseList(Parser* parser, Node* element, LexerMode mode);
+void parseDefList(Parser* parser, Node* element, LexerMode mode);
+void parsePre(Parser* parser, Node* element, LexerMode mode);
+void parseText(Parser* parser, Node* element, LexerMode mode);
 // An svg or math subtree in HTML5 mode, kept as written.
-void parseForeign(Document* doc, Node* element, LexerMode mode);
+void parseForeign(Parser* parser, Node* element, LexerMode mode);
 
 // Tables and forms.
-void parseTable(Document* doc, Node* element, LexerMode mode);
-void parseColGroup(Document* doc, Node* element, LexerMode mode);
-void parseRowGroup(Document* doc, Node* element, LexerMode mode);
-void parseRow(Document* doc, Node* element, LexerMode mode);
-void parseSelect(Document* doc, Node* element, LexerMode mode);
-void parseOptGroup(Document* doc, Node* element, LexerMode mode);
+void parseTable(Parser* parser, Node* element, LexerMode mode);
+void parseColGroup(Parser* parser, Node* element, LexerMode mode);
+void parseRowGroup(Parser* parser, Node* element, LexerMode mode);
+void parseRow(Parser* parser, Node* element, LexerMode mode);
+void parseSelect(Parser* parser, Node* element, LexerMode mode);
+void parseOptGroup(Parser* parser, Node* element, LexerMode mode);
 
 }  // namespace quarv

@@ -1,21 +1,22 @@
 // Helpers that the parse routines share. Not for use outside src/parser.
 #pragma once
 
+#include "base/reporter.h"
+#include "config/option_store.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_def.h"
-#include "document/document.h"
+#include "dictionaries/tag_dictionary.h"
+#include "lexer/lexer.h"
 #include "lexer/node_ops.h"
 #include "lexer/tokenizer.h"
 #include "parser/inline_stack.h"
 #include "parser/parse_routines.h"
+#include "parser/parser.h"
+#include "parser/token_stream.h"
 #include "parser/tree_ops.h"
 #include "parser/tree_repairs.h"
-#include "reporting/messages.h"
 
 namespace quarv::parsing {
-
-inline constexpr VersionMask kFramesetVersions = Html40Frameset | Html401Frameset | Xhtml10Frameset;
-inline constexpr VersionMask kStrictVersions = Html40Strict | Html401Strict | Xhtml10Strict;
 
 inline ContentModel modelOf(const Node* node) {
   return node && node->tagDef ? node->tagDef->model : 0;
@@ -29,9 +30,9 @@ inline bool isEndTag(const Node* node) {
 }
 
 // Reports the token as unexpected and frees it.
-inline void discardToken(Document* doc, Node* element, Node* token) {
-  reportTagWarning(doc, element, token, MessageCode::DiscardingUnexpected);
-  freeNode(doc, token);
+inline void discardToken(Parser* parser, Node* element, Node* token) {
+  reportTagWarning(parser->reporter, element, token, MessageCode::DiscardingUnexpected);
+  freeNode(parser->lexer, token);
 }
 
 // The same node delivered by getToken is taken; structural elements written

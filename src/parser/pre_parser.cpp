@@ -10,74 +10,75 @@ using namespace parsing;
 namespace {
 
 bool fitsInPre(const Node* token) {
-  return !nodeIs(token, TagId::Param) && hasModel(token, Inline | UserDefined);
+  return !nodeIs(token, TagId::Param) &&
+         hasModel(token, ContentModelBit::Inline | ContentModelBit::UserDefined);
 }
 
 // <p> in preformatted text stands for a line break.
-void placeParagraphBreak(Document* doc, Node* pre, Node* token) {
-  reportTagWarning(doc, pre, token, MessageCode::UsingBr);
-  trimSpaces(doc, pre);
-  coerceElement(doc, token, TagId::Br, false, false);
-  freeAttributes(doc, token);
+void placeParagraphBreak(Parser* parser, Node* pre, Node* token) {
+  reportTagWarning(parser->reporter, pre, token, MessageCode::UsingBr);
+  trimSpaces(parser->lexer, pre);
+  coerceElement(parser->lexer, token, TagId::Br, false, false);
+  freeAttributes(parser->lexer, token);
   appendChild(pre, token);
 }
 
 // The block goes after the pre and a new pre continues after the block;
 // returns the new pre.
-Node* splitPre(Document* doc, Node* pre, Node* block) {
+Node* splitPre(Parser* parser, Node* pre, Node* block) {
   insertAfter(pre, block);
-  reportTagWarning(doc, pre, block, MessageCode::MissingEndTagBefore);
-  parseElement(doc, block, LexerMode::SkipSpace);
-  Node* next = inferElement(doc, TagId::Pre);
+  reportTagWarning(parser->reporter, pre, block, MessageCode::MissingEndTagBefore);
+  parseElement(parser, block, LexerMode::SkipSpace);
+  Node* next = inferElement(parser->lexer, TagId::Pre);
   insertAfter(block, next);
-  reportTagWarning(doc, pre, next, MessageCode::InsertingTag);
+  reportTagWarning(parser->reporter, pre, next, MessageCode::InsertingTag);
   return next;
 }
 
 // xmp and plaintext hold literal text, as browsers read them: markup in them
 // is shown, not parsed. plaintext runs to the end of the input.
-void parseLiteralText(Document* doc, Node* element) {
-  Lexer* lexer = doc->lexer.get();
+void parseLiteralText(Parser* parser, Node* element) {
+  Lexer* lexer = parser->lexer;
   lexer->rawContainer = element;
-  Node* content = getToken(doc, LexerMode::RawContent);
+  Node* content = getToken(parser, LexerMode::RawContent);
   lexer->rawContainer = nullptr;
   if (content && content->textStart < content->textEnd)
     appendChild(element, content);
   else if (content)
-    freeNode(doc, content);
-  Node* next = getToken(doc, LexerMode::SkipSpace);
+    freeNode(parser->lexer, content);
+  Node* next = getToken(parser, LexerMode::SkipSpace);
   if (isEndTagOf(next, element)) {
-    freeNode(doc, next);
+    freeNode(parser->lexer, next);
     element->closed = true;
     return;
   }
-  if (next) ungetToken(doc);
+  if (next) ungetToken(parser);
 }
 
 }  // namespace
 
-void parsePre(Document* doc, Node* pre, LexerMode) {
-  if (modelOf(pre) & Empty) return;
+void parsePre(Parser* parser, Node* pre, LexerMode) {
+  if (modelOf(pre) & ContentModelBit::Empty) return;
   if (nodeIs(pre, TagId::Xmp) || nodeIs(pre, TagId::Plaintext)) {
-    parseLiteralText(doc, pre);
+    parseLiteralText(parser, pre);
     return;
   }
-  replayInline(doc, nullptr);
-  while (Node* token = getToken(doc, LexerMode::KeepSpace)) {
+  replayInline(parser, nullptr);
+  while (Node* token = getToken(parser, LexerMode::KeepSpace)) {
     if (isEndTag(token) && token->tagDef &&
-        (token->tagDef == pre->tagDef || hasAncestorTag(doc, pre, token->tagDef))) {
+        (token->tagDef == pre->tagDef || hasAncestorTag(parser, pre, token->tagDef))) {
       if (nodeIs(token, TagId::Body) || nodeIs(token, TagId::Html)) {
-        discardToken(doc, pre, token);
+        discardToken(parser, pre, token);
         continue;
       }
       if (token->tagDef == pre->tagDef) {
-        freeNode(doc, token);
+        freeNode(parser->lexer, token);
       } else {
-        reportTagWarning(doc, pre, token, MessageCode::MissingEndTagBefore);
-        ungetToken(doc);
+        reportTagWarning(parser->reporter, pre, token, MessageCode::MissingEndTagBefore);
+        ungetToken(parser);
       }
       pre->closed = true;
-      trimSpaces(doc, pre);
+      trimSpaces(parser->lexer, pre);
       return;
     }
     if (nodeIsText(token)) {
@@ -89,66 +90,69 @@ void parsePre(Document* doc, Node* pre, LexerMode) {
     // the tree, inside a pre or after it; but a pre in an object in the
     // head ends where the body begins.
     if (nodeIs(token, TagId::Body) && hasAncestor(pre, TagId::Head)) {
-      reportTagWarning(doc, pre, token, MessageCode::MissingEndTagBefore);
-      ungetToken(doc);
-      trimSpaces(doc, pre);
+      reportTagWarning(parser->reporter, pre, token, MessageCode::MissingEndTagBefore);
+      ungetToken(parser);
+      trimSpaces(parser->lexer, pre);
       return;
     }
-    if (!token->tagDef || (nodeIsElement(token) && hasModel(token, HtmlStructure))) {
-      discardToken(doc, pre, token);
+    if (!token->tagDef ||
+        (nodeIsElement(token) && hasModel(token, ContentModelBit::HtmlStructure))) {
+      discardToken(parser, pre, token);
       continue;
     }
     if (nodeIs(token, TagId::P)) {
       if (nodeIsElement(token))
-        placeParagraphBreak(doc, pre, token);
+        placeParagraphBreak(parser, pre, token);
       else
-        discardToken(doc, pre, token);
+        discardToken(parser, pre, token);
       continue;
     }
     if (fitsInPre(token) && nodeIsElement(token)) {
-      if (nodeIs(token, TagId::Br)) trimSpaces(doc, pre);
-      appendAndParse(doc, pre, token, LexerMode::KeepSpace);
+      if (nodeIs(token, TagId::Br)) trimSpaces(parser->lexer, pre);
+      appendAndParse(parser, pre, token, LexerMode::KeepSpace);
       continue;
     }
     if (!fitsInPre(token) && nodeIsElement(token)) {
-      pre = splitPre(doc, pre, token);
+      pre = splitPre(parser, pre, token);
       continue;
     }
-    discardToken(doc, pre, token);
+    discardToken(parser, pre, token);
   }
-  reportTagWarning(doc, pre, pre, MessageCode::MissingEndTag);
+  reportTagWarning(parser->reporter, pre, pre, MessageCode::MissingEndTag);
 }
 
-void parseText(Document* doc, Node* field, LexerMode) {
-  clearInsertPoint(doc);
+void parseText(Parser* parser, Node* field, LexerMode) {
+  clearInsertPoint(parser);
   const ContentModel model = modelOf(field);
   const LexerMode mode =
       nodeIs(field, TagId::Textarea) ? LexerMode::KeepSpace : LexerMode::CollapseSpace;
-  while (Node* token = getToken(doc, mode)) {
+  while (Node* token = getToken(parser, mode)) {
     if (isEndTagOf(token, field)) {
-      freeNode(doc, token);
+      freeNode(parser->lexer, token);
       field->closed = true;
-      trimSpaces(doc, field);
+      trimSpaces(parser->lexer, field);
       return;
     }
     if (insertMiscNode(field, token)) continue;
     if (nodeIsText(token)) {
       if (token->textStart >= token->textEnd)
-        freeNode(doc, token);
+        freeNode(parser->lexer, token);
       else
         appendChild(field, token);
       continue;
     }
-    if (!token->tagDef || !hasModel(token, Inline) || hasModel(token, FormField)) {
-      if (!(model & OptionalEndTag))
-        reportTagWarning(doc, field, token, MessageCode::MissingEndTagBefore);
-      ungetToken(doc);
-      trimSpaces(doc, field);
+    if (!token->tagDef || !hasModel(token, ContentModelBit::Inline) ||
+        hasModel(token, ContentModelBit::FormField)) {
+      if (!(model & ContentModelBit::OptionalEndTag))
+        reportTagWarning(parser->reporter, field, token, MessageCode::MissingEndTagBefore);
+      ungetToken(parser);
+      trimSpaces(parser->lexer, field);
       return;
     }
-    discardToken(doc, field, token);
+    discardToken(parser, field, token);
   }
-  if (!(model & OptionalEndTag)) reportTagWarning(doc, field, field, MessageCode::MissingEndTag);
+  if (!(model & ContentModelBit::OptionalEndTag))
+    reportTagWarning(parser->reporter, field, field, MessageCode::MissingEndTag);
 }
 
 }  // namespace quarv

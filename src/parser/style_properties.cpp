@@ -4,9 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "config/option_store.h"
 #include "dictionaries/attribute_table.h"
-#include "document/document.h"
 #include "lexer/node_ops.h"
+#include "parser/parser.h"
 #include "parser/tree_repairs.h"
 
 namespace quarv {
@@ -55,21 +56,21 @@ std::string serialise(const std::vector<StyleProperty>& list) {
 
 }  // namespace
 
-void addStyleProperty(Document* doc, Node* node, const char* text) {
+void addStyleProperty(Lexer* lexer, Node* node, const char* text) {
   NodeAttribute* style = findAttribute(node, AttributeId::Style);
   if (!style) {
-    NodeAttribute* attribute = makeAttribute(doc, "style", text, '"');
+    NodeAttribute* attribute = makeAttribute(lexer, "style", text, '"');
     prependAttribute(node, attribute);
     return;
   }
   if (!style->value) {
-    style->value = copyDocumentString(doc, text);
+    style->value = copyDocumentString(lexer, text);
     return;
   }
   std::vector<StyleProperty> list;
   parseDeclarations(list, style->value);
   parseDeclarations(list, text);
-  style->value = copyDocumentString(doc, serialise(list).c_str());
+  style->value = copyDocumentString(lexer, serialise(list).c_str());
 }
 
 }  // namespace quarv

@@ -1,7 +1,7 @@
 #include "parser/tree_ops.h"
 
-#include "lexer/node.h"
 #include "lexer/node_ops.h"
+#include "tree/node.h"
 
 namespace quarv {
 
@@ -69,11 +69,11 @@ void detachNode(Node* node) {
   node->parent = node->prev = node->next = nullptr;
 }
 
-Node* discardNode(Document* doc, Node* node) {
+Node* discardNode(Lexer* lexer, Node* node) {
   if (!node) return nullptr;
   Node* next = node->next;
   detachNode(node);
-  freeNode(doc, node);
+  freeNode(lexer, node);
   return next;
 }
 

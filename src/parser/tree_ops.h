@@ -5,7 +5,8 @@
 
 namespace quarv {
 
-struct Document;
+struct Parser;
+struct Lexer;
 struct Node;
 
 void appendChild(Node* parent, Node* node);
@@ -15,7 +16,7 @@ void insertAfter(Node* element, Node* node);
 void insertAsParent(Node* newParent, Node* node);
 void detachNode(Node* node);
 // Detaches and frees the node with its subtree; returns its former next sibling.
-Node* discardNode(Document* doc, Node* node);
+Node* discardNode(Lexer* lexer, Node* node);
 void relinkNode(Node* node);
 
 }  // namespace quarv

@@ -1,17 +1,20 @@
 #include "parser/tree_repairs.h"
+#include "dictionaries/tag_dictionary.h"
+#include "parser/parse_routines.h"
 
 #include "dictionaries/html5_tag_table.h"
 
-#include "cleaner/cleaner.h"
+#include "base/reporter.h"
+#include "config/option_store.h"
 #include "dictionaries/tag_def.h"
 #include "dictionaries/tag_table.h"
-#include "document/document.h"
 #include "lexer/character_classes.h"
 #include "lexer/node_ops.h"
 #include "parser/block_boundary.h"
 #include "parser/open_elements.h"
+#include "parser/parser.h"
+#include "parser/style_rules.h"
 #include "parser/tree_ops.h"
-#include "reporting/messages.h"
 
 namespace quarv {
 namespace {
@@ -22,7 +25,7 @@ ContentModel modelOf(const Node* node) {
 
 bool movesSpaceOutward(const Node* element) {
   const ContentModel model = modelOf(element);
-  return (model & Inline) && !(model & FormField);
+  return (model & ContentModelBit::Inline) && !(model & ContentModelBit::FormField);
 }
 
 bool isEmptyText(const Node* node) {
@@ -32,10 +35,10 @@ bool isEmptyText(const Node* node) {
 // Writes a space into the lexer's buffer at offset, growing the buffer when
 // the offset is its end.
 void putSpaceAt(Lexer* lexer, uint32_t offset) {
-  if (offset < lexer->buffer.size())
-    lexer->buffer[offset] = ' ';
+  if (offset < lexer->tree->text.size())
+    lexer->tree->text[offset] = ' ';
   else
-    lexer->buffer.push_back(' ');
+    lexer->tree->text.push_back(' ');
 }
 
 Node* rootOf(Node* node) {
@@ -59,51 +62,50 @@ bool hasAncestor(const Node* node, TagId id) {
 
 bool isInsidePre(const Node* node) {
   for (const Node* ancestor = node ? node->parent : nullptr; ancestor; ancestor = ancestor->parent)
-    if (ancestor->tagDef && ancestor->tagDef->parse == parsePre) return true;
+    if (ancestor->tagDef && ancestor->tagDef->parse == ParseRoutine::Pre) return true;
   return false;
 }
 
-void coerceElement(Document* doc, Node* node, TagId id, bool obsolete, bool unexpected) {
-  const TagDef* tag = tagForId(doc, id);
-  Node* named = inferElement(doc, id);
+void coerceElement(Lexer* lexer, Node* node, TagId id, bool obsolete, bool unexpected) {
+  const TagDef* tag = tagForId(lexer->tags, id);
+  Node* named = inferElement(lexer, id);
   if (obsolete)
-    reportNestingProblem(doc, node, named, MessageCode::ObsoleteElement);
+    reportNestingProblem(lexer->reporter, node, named, MessageCode::ObsoleteElement);
   else if (unexpected)
-    reportTagWarning(doc, node, named, MessageCode::ReplacingUnexpectedElement);
+    reportTagWarning(lexer->reporter, node, named, MessageCode::ReplacingUnexpectedElement);
   else
-    reportReplacement(doc, node, named, MessageCode::ReplacingElement);
-  freeNode(doc, named);
+    reportReplacement(lexer->reporter, node, named, MessageCode::ReplacingElement);
+  freeNode(lexer, named);
   node->coercedFrom = node->tagDef;
   node->tagDef = tag;
   node->kind = NodeKind::StartTag;
   node->implicit = true;
-  node->elementName = copyDocumentString(doc, tag ? tag->name : nullptr);
-  if (tag && tag->parse == parsePre) ++doc->preElements;
+  node->elementName = copyDocumentString(lexer, tag ? tag->name : nullptr);
+  if (tag && tag->parse == ParseRoutine::Pre) ++lexer->tree->preElements;
 }
 
-void trimSpaces(Document* doc, Node* element) {
-  if (nodeIs(element, TagId::Pre) || (doc->preElements && isInsidePre(element))) return;
+void trimSpaces(Lexer* lexer, Node* element) {
+  if (nodeIs(element, TagId::Pre) || (lexer->tree->preElements && isInsidePre(element))) return;
   // Script and style text is not text of the page: no space of it moves out.
-  if (element->tagDef && element->tagDef->parse == parseScript) return;
-  if (nodeIsText(element->firstChild)) trimInitialSpace(doc, element, element->firstChild);
-  if (nodeIsText(element->lastChild)) trimTrailingSpace(doc, element, element->lastChild);
+  if (element->tagDef && element->tagDef->parse == ParseRoutine::Script) return;
+  if (nodeIsText(element->firstChild)) trimInitialSpace(lexer, element, element->firstChild);
+  if (nodeIsText(element->lastChild)) trimTrailingSpace(lexer, element, element->lastChild);
 }
 
-bool isSpaceBesideBlock(const Document* doc, const Node* text, const Node* beside) {
+bool isSpaceBesideBlock(const Lexer* lexer, const Node* text, const Node* beside) {
   if (!beside || !nodeIsElement(beside) || nodeIsInline(beside)) return false;
-  const std::string& buffer = doc->lexer->buffer;
+  const std::string& buffer = lexer->tree->text;
   for (uint32_t at = text->textStart; at < text->textEnd; ++at)
     if (!isWhite(static_cast<unsigned char>(buffer[at]))) return false;
   return true;
 }
 
-void trimInitialSpace(Document* doc, Node* element, Node* text) {
-  Lexer* lexer = doc->lexer.get();
-  if (text->textStart >= text->textEnd || lexer->buffer[text->textStart] != ' ') return;
-  if (movesSpaceOutward(element) && !isSpaceBesideBlock(doc, text, text->next)) {
+void trimInitialSpace(Lexer* lexer, Node* element, Node* text) {
+  if (text->textStart >= text->textEnd || lexer->tree->text[text->textStart] != ' ') return;
+  if (movesSpaceOutward(element) && !isSpaceBesideBlock(lexer, text, text->next)) {
     Node* previous = element->prev;
     if (nodeIsText(previous)) {
-      if (previous->textEnd != 0 && lexer->buffer[previous->textEnd - 1] != ' ') {
+      if (previous->textEnd != 0 && lexer->tree->text[previous->textEnd - 1] != ' ') {
         putSpaceAt(lexer, previous->textEnd);
         ++previous->textEnd;
       }
@@ -120,12 +122,11 @@ void trimInitialSpace(Document* doc, Node* element, Node* text) {
   ++text->textStart;
 }
 
-void trimTrailingSpace(Document* doc, Node* element, Node* lastText) {
-  Lexer* lexer = doc->lexer.get();
-  if (lastText->textStart >= lastText->textEnd || lexer->buffer[lastText->textEnd - 1] != ' ')
+void trimTrailingSpace(Lexer* lexer, Node* element, Node* lastText) {
+  if (lastText->textStart >= lastText->textEnd || lexer->tree->text[lastText->textEnd - 1] != ' ')
     return;
   const bool outward =
-      movesSpaceOutward(element) && !isSpaceBesideBlock(doc, lastText, lastText->prev);
+      movesSpaceOutward(element) && !isSpaceBesideBlock(lexer, lastText, lastText->prev);
   --lastText->textEnd;
   if (outward) lexer->insertSpace = true;
 }
@@ -147,8 +148,8 @@ bool insertMiscNode(Node* element, Node* node) {
     case NodeKind::StartTag:
     case NodeKind::EmptyTag: {
       const TagDef* tag = node->tagDef;
-      if (tag && (tag->model & Empty) && tag->id == TagId::Unknown &&
-          (tag->versions & Proprietary)) {
+      if (tag && (tag->model & ContentModelBit::Empty) && tag->id == TagId::Unknown &&
+          (tag->versions & VersionBit::Proprietary)) {
         appendChild(element, node);
         return true;
       }
@@ -159,74 +160,77 @@ bool insertMiscNode(Node* element, Node* node) {
   }
 }
 
-void parseElement(Document* doc, Node* node, LexerMode mode) {
+void parseElement(Parser* parser, Node* node, LexerMode mode) {
   const TagDef* tag = node->tagDef;
   if (!tag) return;
-  Lexer* lexer = doc->lexer.get();
-  if (tag->model & Empty) lexer->wasWhite = false;
-  if (!tag->parse) return;
-  if (!(tag->model & Inline)) lexer->insertSpace = false;
+  Lexer* lexer = parser->lexer;
+  if (tag->model & ContentModelBit::Empty) lexer->wasWhite = false;
+  const ParseFunction parse = parseFunctionFor(tag->parse);
+  if (!parse) return;
+  if (!(tag->model & ContentModelBit::Inline)) lexer->insertSpace = false;
   if (node->kind == NodeKind::EmptyTag) return;
-  openElement(doc, node);
-  tag->parse(doc, node, mode);
-  closeElement(doc);
+  openElement(parser, node);
+  parse(parser, node, mode);
+  closeElement(parser);
 }
 
-void moveToHead(Document* doc, Node* element, Node* node) {
+void moveToHead(Parser* parser, Node* element, Node* node) {
   detachNode(node);
   if (!nodeIsElement(node)) {
-    reportTagWarning(doc, element, node, MessageCode::DiscardingUnexpected);
-    freeNode(doc, node);
+    reportTagWarning(parser->reporter, element, node, MessageCode::DiscardingUnexpected);
+    freeNode(parser->lexer, node);
     return;
   }
-  reportTagWarning(doc, element, node, MessageCode::TagNotAllowedIn);
-  Node* head = findHead(&doc->root);
+  reportTagWarning(parser->reporter, element, node, MessageCode::TagNotAllowedIn);
+  Node* head = findHead(&parser->tree->root);
   if (!head) {
-    freeNode(doc, node);  // no head to take it: cannot happen once html is parsed
+    freeNode(parser->lexer, node);  // no head to take it: cannot happen once html is parsed
     return;
   }
   appendChild(head, node);
-  if (node->tagDef && node->tagDef->parse) parseElement(doc, node, LexerMode::SkipSpace);
+  if (node->tagDef && node->tagDef->parse != ParseRoutine::None)
+    parseElement(parser, node, LexerMode::SkipSpace);
 }
 
-void moveToBody(Document* doc, Node* node) {
-  if (Node* body = findBody(&doc->root)) {
+void moveToBody(Parser* parser, Node* node) {
+  if (Node* body = findBody(&parser->tree->root)) {
     detachNode(node);
     appendChild(body, node);
   }
 }
 
-void placeLateDocType(Document* doc, Node* element, Node* doctype) {
-  if (findDocType(&doc->root)) {
-    reportTagWarning(doc, element, doctype, MessageCode::DiscardingUnexpected);
-    freeNode(doc, doctype);
+void placeLateDocType(Parser* parser, Node* element, Node* doctype) {
+  if (findDocType(&parser->tree->root)) {
+    reportTagWarning(parser->reporter, element, doctype, MessageCode::DiscardingUnexpected);
+    freeNode(parser->lexer, doctype);
     return;
   }
-  reportTagWarning(doc, element, doctype, MessageCode::DoctypeAfterTags);
+  reportTagWarning(parser->reporter, element, doctype, MessageCode::DoctypeAfterTags);
   Node* html = element;
   while (html && !nodeIs(html, TagId::Html)) html = html->parent;
   if (html)
     insertBefore(html, doctype);
   else
-    prependChild(&doc->root, doctype);
+    prependChild(&parser->tree->root, doctype);
 }
 
 namespace {
 
 // The rules of isPrunable but for the words an empty block keeps apart.
-bool isPrunableShape(const Node* node, const Document* doc) {
+bool isPrunableShape(const Node* node, const Lexer* lexer) {
   if (node->kind == NodeKind::Text) return true;
   if (node->firstChild || !node->tagDef) return false;
   const ContentModel model = node->tagDef->model;
   // HTML5 pages rely on empty elements that CSS or scripts fill: icon
   // spans, labelled buttons, media and canvas placeholders.
-  if (doc->lexer && doc->lexer->isHtml5 &&
+  if (lexer->isHtml5 &&
       (node->attributes || isHtml5NewElement(node->tagDef) || isCustomElement(node)))
     return false;
-  if ((model & Block) && node->attributes) return false;
+  if ((model & ContentModelBit::Block) && node->attributes) return false;
   if (nodeIs(node, TagId::A) && node->attributes) return false;
-  if (nodeIs(node, TagId::P) && !getOptionBool(doc, OptionId::DropEmptyParas)) return false;
-  if (model & (Row | Empty)) return false;
+  if (nodeIs(node, TagId::P) && !getOptionBool(lexer->options, OptionId::DropEmptyParas))
+    return false;
+  if (model & (ContentModelBit::Row | ContentModelBit::Empty)) return false;
   if (nodeIs(node, TagId::Applet) || nodeIs(node, TagId::Object)) return false;
   if (nodeIs(node, TagId::Script) && findAttribute(node, AttributeId::Src)) return false;
   if (nodeIs(node, TagId::Title) || nodeIs(node, TagId::Iframe) || nodeIs(node, TagId::Textarea))
@@ -242,42 +246,42 @@ bool isPrunableShape(const Node* node, const Document* doc) {
 
 }  // namespace
 
-bool isPrunable(const Node* node, const Document* doc) {
-  return isPrunableShape(node, doc) && !separatesWords(node, doc);
+bool isPrunable(const Node* node, const Lexer* lexer) {
+  return isPrunableShape(node, lexer) && !separatesWords(node, lexer);
 }
 
-Node* trimEmptyElement(Document* doc, Node* node) {
-  if (!isPrunable(node, doc)) return node->next;
+Node* trimEmptyElement(Lexer* lexer, Node* node) {
+  if (!isPrunable(node, lexer)) return node->next;
   if (node->kind != NodeKind::Text)
-    reportTagWarning(doc, node, node, MessageCode::TrimEmptyElement);
-  return discardNode(doc, node);
+    reportTagWarning(lexer->reporter, node, node, MessageCode::TrimEmptyElement);
+  return discardNode(lexer, node);
 }
 
-void dropEmptyElements(Document* doc, Node* node) {
+void dropEmptyElements(Lexer* lexer, Node* node) {
   while (node) {
     Node* next = node->next;
-    if (node->firstChild) dropEmptyElements(doc, node->firstChild);
-    if ((nodeIsElement(node) || isEmptyText(node)) && isPrunableShape(node, doc)) {
+    if (node->firstChild) dropEmptyElements(lexer, node->firstChild);
+    if ((nodeIsElement(node) || isEmptyText(node)) && isPrunableShape(node, lexer)) {
       // An empty block between two words leaves a space: kept, it would be
       // pruned when the written page, with its line breaks, is read again.
-      if (nodeIsElement(node) && separatesWords(node, doc))
-        insertBefore(node, newLiteralTextNode(doc->lexer.get(), " "));
+      if (nodeIsElement(node) && separatesWords(node, lexer))
+        insertBefore(node, newLiteralTextNode(lexer, " "));
       if (node->kind != NodeKind::Text)
-        reportTagWarning(doc, node, node, MessageCode::TrimEmptyElement);
-      discardNode(doc, node);
+        reportTagWarning(lexer->reporter, node, node, MessageCode::TrimEmptyElement);
+      discardNode(lexer, node);
     }
     node = next;
   }
 }
 
-void decorateInferredList(Document* doc, Node* ul) {
-  if (!getOptionBool(doc, OptionId::DecorateInferredUl)) return;
+void decorateInferredList(Lexer* lexer, Node* ul) {
+  if (!getOptionBool(lexer->options, OptionId::DecorateInferredUl)) return;
   static constexpr const char* kDeclarations =
       "padding-left: 2ex; margin-left: 0ex; margin-top: 0ex; margin-bottom: 0ex";
-  if (getOptionBool(doc, OptionId::Clean))
-    addStyleClass(doc, ul, kDeclarations);
+  if (getOptionBool(lexer->options, OptionId::Clean))
+    addStyleClass(lexer, ul, kDeclarations);
   else
-    addStyleProperty(doc, ul, kDeclarations);
+    addStyleProperty(lexer, ul, kDeclarations);
 }
 
 bool checkTreeIntegrity(const Node* node) {

@@ -9,35 +9,35 @@
 
 namespace quarv {
 
-struct Document;
+struct Parser;
 struct Node;
 
 bool hasAncestor(const Node* node, TagId id);
 bool isInsidePre(const Node* node);
 
-void coerceElement(Document* doc, Node* node, TagId id, bool obsolete, bool unexpected);
-void trimSpaces(Document* doc, Node* element);
-void trimInitialSpace(Document* doc, Node* element, Node* text);
-void trimTrailingSpace(Document* doc, Node* element, Node* lastText);
+void coerceElement(Lexer* lexer, Node* node, TagId id, bool obsolete, bool unexpected);
+void trimSpaces(Lexer* lexer, Node* element);
+void trimInitialSpace(Lexer* lexer, Node* element, Node* text);
+void trimTrailingSpace(Lexer* lexer, Node* element, Node* lastText);
 // The text is white space alone and its neighbour inside the element is a
 // block: at a block's edge such space means nothing and is not moved out of
 // the element (it would come back as a space that was not there).
-bool isSpaceBesideBlock(const Document* doc, const Node* text, const Node* beside);
+bool isSpaceBesideBlock(const Lexer* lexer, const Node* text, const Node* beside);
 // Appends comments, instructions, sections and declared empty elements;
 // false for anything that needs parsing.
 bool insertMiscNode(Node* element, Node* node);
-void parseElement(Document* doc, Node* node, LexerMode mode);
-void moveToHead(Document* doc, Node* element, Node* node);
-void moveToBody(Document* doc, Node* node);
-void placeLateDocType(Document* doc, Node* element, Node* doctype);
-bool isPrunable(const Node* node, const Document* doc);
+void parseElement(Parser* parser, Node* node, LexerMode mode);
+void moveToHead(Parser* parser, Node* element, Node* node);
+void moveToBody(Parser* parser, Node* node);
+void placeLateDocType(Parser* parser, Node* element, Node* doctype);
+bool isPrunable(const Node* node, const Lexer* lexer);
 // Returns the next sibling of the node, whether it was removed or not.
-Node* trimEmptyElement(Document* doc, Node* node);
-void dropEmptyElements(Document* doc, Node* node);
-void decorateInferredList(Document* doc, Node* ul);
+Node* trimEmptyElement(Lexer* lexer, Node* node);
+void dropEmptyElements(Lexer* lexer, Node* node);
+void decorateInferredList(Lexer* lexer, Node* ul);
 // Merges CSS declarations into the element's style attribute; declarations
 // already there win.
-void addStyleProperty(Document* doc, Node* node, const char* text);
+void addStyleProperty(Lexer* lexer, Node* node, const char* text);
 bool checkTreeIntegrity(const Node* node);
 
 }  // namespace quarv

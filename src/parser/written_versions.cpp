@@ -12,10 +12,7 @@ using namespace parsing;
 
 namespace {
 
-constexpr VersionMask kAllReadVersions = 0xffff;
-constexpr VersionMask kTransitionalVersions =
-    Html40Transitional | Html401Transitional | Xhtml10Transitional;
-constexpr VersionMask kNotForTextInBody = Html20 | kStrictVersions;
+constexpr VersionMask kNotForTextInBody = VersionBit::Html20 | VersionBit::StrictVersions;
 
 // Where text read as a direct child stops a document from being Strict.
 bool textMakesTransitional(const Node* element) {
@@ -27,8 +24,8 @@ bool textMakesTransitional(const Node* element) {
 }
 
 // White space alone may be layout the printer added; only other text counts.
-bool hasText(const Document* doc, const Node* node) {
-  const std::string& buffer = doc->lexer->buffer;
+bool hasText(const Lexer* lexer, const Node* node) {
+  const std::string& buffer = lexer->tree->text;
   for (uint32_t at = node->textStart; at < node->textEnd && at < buffer.size(); ++at) {
     const char c = buffer[at];
     if (c != ' ' && c != '\n' && c != '\t' && c != '\r' && c != '\f') return true;
@@ -42,75 +39,79 @@ bool valueIs(const NodeAttribute* attribute, const char* text) {
 
 // What the attribute checks narrow the versions to for one attribute.
 VersionMask attributeMask(const Node* element, const NodeAttribute* attribute) {
-  if (!attribute->attrDef) return kAllReadVersions;
+  if (!attribute->attrDef) return VersionBit::AllReadVersions;
   VersionMask mask = attributeVersionsOn(attribute, element);
   if (nodeIs(element, TagId::Caption) && attribute->attrDef->id == AttributeId::Align) {
     if (valueIs(attribute, "left") || valueIs(attribute, "right"))
-      mask &= kTransitionalVersions;
+      mask &= VersionBit::TransitionalVersions;
     else if (valueIs(attribute, "top") || valueIs(attribute, "bottom"))
-      mask &= ~VersionMask(Html20 | Html32);
+      mask &= ~VersionMask(VersionBit::Html20 | VersionBit::Html32);
   }
   if (attribute->attrDef->id == AttributeId::Valign &&
       (valueIs(attribute, "texttop") || valueIs(attribute, "absmiddle") ||
        valueIs(attribute, "absbottom") || valueIs(attribute, "textbottom")))
-    mask &= Proprietary;
+    mask &= VersionBit::Proprietary;
   return mask;
 }
 
 // What the parse routines narrow the versions to for a node in its place.
-VersionMask placeMask(const Document* doc, const Node* node) {
+VersionMask placeMask(const Lexer* lexer, const Node* node) {
   const Node* parent = node->parent;
   if (nodeIsText(node)) {
-    if (!hasText(doc, node)) return kAllReadVersions;
+    if (!hasText(lexer, node)) return VersionBit::AllReadVersions;
     if (nodeIs(parent, TagId::Body)) return ~kNotForTextInBody;
-    if (textMakesTransitional(parent)) return ~kStrictVersions;
-    return kAllReadVersions;
+    if (textMakesTransitional(parent)) return ~VersionBit::StrictVersions;
+    return VersionBit::AllReadVersions;
   }
-  if (!nodeIsElement(node)) return kAllReadVersions;
-  if (nodeIs(node, TagId::Body) && nodeIs(parent, TagId::Html)) return ~kFramesetVersions;
-  if (nodeIs(node, TagId::Noframes) && nodeIs(parent, TagId::Frameset)) return kFramesetVersions;
-  if (nodeIs(node, TagId::P) && nodeIs(parent, TagId::Address)) return ~kStrictVersions;
+  if (!nodeIsElement(node)) return VersionBit::AllReadVersions;
+  if (nodeIs(node, TagId::Body) && nodeIs(parent, TagId::Html))
+    return ~VersionBit::FramesetVersions;
+  if (nodeIs(node, TagId::Noframes) && nodeIs(parent, TagId::Frameset))
+    return VersionBit::FramesetVersions;
+  if (nodeIs(node, TagId::P) && nodeIs(parent, TagId::Address)) return ~VersionBit::StrictVersions;
   const ContentModel model = modelOf(node);
-  if (nodeIs(parent, TagId::Body) && (model & Inline) && !(model & (Block | Mixed)) &&
-      !nodeIs(node, TagId::Input))
-    return nodeIs(node, TagId::Img) ? ~kStrictVersions : ~(Html20 | kStrictVersions);
-  return kAllReadVersions;
+  if (nodeIs(parent, TagId::Body) && (model & ContentModelBit::Inline) &&
+      !(model & (ContentModelBit::Block | ContentModelBit::Mixed)) && !nodeIs(node, TagId::Input))
+    return nodeIs(node, TagId::Img) ? ~VersionBit::StrictVersions
+                                    : ~(VersionBit::Html20 | VersionBit::StrictVersions);
+  return VersionBit::AllReadVersions;
 }
 
 // HTML output loses the namespace and xml:lang in the fix-ups that follow
 // the DOCTYPE's choice, so they do not count; xml:lang becomes lang there.
 VersionMask htmlAttributeMask(const Node* element, const NodeAttribute* attribute) {
   const AttributeId id = attribute->attrDef->id;
-  if (id == AttributeId::Xmlns) return kAllReadVersions;
+  if (id == AttributeId::Xmlns) return VersionBit::AllReadVersions;
   if (id != AttributeId::XmlLang) return attributeMask(element, attribute);
-  if (!attribute->value || findAttribute(element, AttributeId::Lang)) return kAllReadVersions;
+  if (!attribute->value || findAttribute(element, AttributeId::Lang))
+    return VersionBit::AllReadVersions;
   const VersionMask lang = attributeVersionsById(element, AttributeId::Lang);
-  return lang ? lang : kAllReadVersions;
+  return lang ? lang : VersionBit::AllReadVersions;
 }
 
-VersionMask nodeMask(const Document* doc, const Node* node, bool htmlOutput) {
-  VersionMask mask = placeMask(doc, node);
+VersionMask nodeMask(const Lexer* lexer, const Node* node, bool htmlOutput) {
+  VersionMask mask = placeMask(lexer, node);
   if (nodeIsElement(node) && node->tagDef) {
-    mask &= node->tagDef->versions | VersionMask(Proprietary);
+    mask &= node->tagDef->versions | VersionMask(VersionBit::Proprietary);
     for (const NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next)
       mask &= (htmlOutput && attribute->attrDef ? htmlAttributeMask(node, attribute)
                                                 : attributeMask(node, attribute)) |
-              VersionMask(Proprietary);
+              VersionMask(VersionBit::Proprietary);
   }
-  return mask | VersionMask(Proprietary);
+  return mask | VersionMask(VersionBit::Proprietary);
 }
 
 }  // namespace
 
-VersionMask writtenVersions(const Document* doc) {
-  if (!doc->lexer) return kAllReadVersions;
-  const bool htmlOutput =
-      getOptionBool(doc, OptionId::OutputHtml) || !getOptionBool(doc, OptionId::OutputXhtml);
-  VersionMask versions = kAllReadVersions;
-  const Node* root = &doc->root;
+VersionMask writtenVersions(const Lexer* lexer) {
+  if (!lexer) return VersionBit::AllReadVersions;
+  const bool htmlOutput = getOptionBool(lexer->options, OptionId::OutputHtml) ||
+                          !getOptionBool(lexer->options, OptionId::OutputXhtml);
+  VersionMask versions = VersionBit::AllReadVersions;
+  const Node* root = &lexer->tree->root;
   // Without recursion: trees may nest hundreds of thousands of levels deep.
   for (const Node* node = root->firstChild; node;) {
-    versions &= nodeMask(doc, node, htmlOutput);
+    versions &= nodeMask(lexer, node, htmlOutput);
     if (node->firstChild) {
       node = node->firstChild;
       continue;

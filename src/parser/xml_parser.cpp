@@ -5,6 +5,7 @@
 #include "lexer/doctype.h"
 #include "parser/parser.h"
 #include "parser/parser_internal.h"
+#include "parser/xml_declaration.h"
 
 namespace quarv {
 
@@ -12,30 +13,30 @@ using namespace parsing;
 
 namespace {
 
-bool beginsWithSpace(const Document* doc, const Node* text) {
+bool beginsWithSpace(const Parser* parser, const Node* text) {
   return nodeIsText(text) && text->textStart < text->textEnd &&
-         doc->lexer->buffer[text->textStart] == ' ';
+         parser->tree->text[text->textStart] == ' ';
 }
 
-bool endsWithSpace(const Document* doc, const Node* text) {
+bool endsWithSpace(const Parser* parser, const Node* text) {
   return nodeIsText(text) && text->textStart < text->textEnd &&
-         doc->lexer->buffer[text->textEnd - 1] == ' ';
+         parser->tree->text[text->textEnd - 1] == ' ';
 }
 
-void trimEdges(Document* doc, Node* element) {
-  if (Node* first = element->firstChild; beginsWithSpace(doc, first)) {
+void trimEdges(Parser* parser, Node* element) {
+  if (Node* first = element->firstChild; beginsWithSpace(parser, first)) {
     ++first->textStart;
-    if (first->textStart >= first->textEnd) discardNode(doc, first);
+    if (first->textStart >= first->textEnd) discardNode(parser->lexer, first);
   }
-  if (Node* last = element->lastChild; endsWithSpace(doc, last)) {
+  if (Node* last = element->lastChild; endsWithSpace(parser, last)) {
     --last->textEnd;
-    if (last->textStart >= last->textEnd) discardNode(doc, last);
+    if (last->textStart >= last->textEnd) discardNode(parser->lexer, last);
   }
 }
 
 }  // namespace
 
-bool preservesWhitespace(const Document* doc, const Node* element) {
+bool preservesWhitespace(const Lexer* lexer, const Node* element) {
   for (const NodeAttribute* attribute = element->attributes; attribute;
        attribute = attribute->next) {
     if (attribute->name && std::string_view(attribute->name) == "xml:space")
@@ -44,53 +45,53 @@ bool preservesWhitespace(const Document* doc, const Node* element) {
   if (!element->elementName) return false;
   // XML elements carry the generic entry: their names decide.
   const TagDef* def = element->tagDef;
-  if (doc && doc->tagDictionary.xmlTagDef && def == doc->tagDictionary.xmlTagDef.get())
-    def = findTag(doc, element->elementName);
+  if (lexer && lexer->tags->xmlTagDef && def == lexer->tags->xmlTagDef.get())
+    def = findTag(lexer->tags, element->elementName);
   if (def && (def->id == TagId::Pre || def->id == TagId::Script || def->id == TagId::Style))
     return true;
-  if (def && def->parse == parsePre) return true;
+  if (def && def->parse == ParseRoutine::Pre) return true;
   return equalsNoCase(element->elementName, "xsl:text");
 }
 
-void parseXmlElement(Document* doc, Node* element, LexerMode mode) {
-  if (preservesWhitespace(doc, element)) mode = LexerMode::KeepSpace;
+void parseXmlElement(Parser* parser, Node* element, LexerMode mode) {
+  if (preservesWhitespace(parser->lexer, element)) mode = LexerMode::KeepSpace;
   // Skipping leading white space in every text would lose the space between
   // words around child elements; content edges are trimmed below instead.
   if (mode == LexerMode::SkipSpace) mode = LexerMode::CollapseSpace;
-  while (Node* token = getToken(doc, mode)) {
+  while (Node* token = getToken(parser, mode)) {
     if (isEndTag(token)) {
       if (token->elementName && element->elementName &&
           std::string_view(token->elementName) == element->elementName) {
-        freeNode(doc, token);
+        freeNode(parser->lexer, token);
         element->closed = true;
         break;
       }
-      reportTagError(doc, element, token, MessageCode::UnexpectedEndTagIn);
-      freeNode(doc, token);
+      reportTagError(parser->reporter, element, token, MessageCode::UnexpectedEndTagIn);
+      freeNode(parser->lexer, token);
       continue;
     }
     if (isStartTag(token)) {
-      parseXmlElement(doc, token, mode);
+      parseXmlElement(parser, token, mode);
       appendChild(element, token);
       continue;
     }
     appendChild(element, token);
   }
-  if (mode != LexerMode::KeepSpace) trimEdges(doc, element);
+  if (mode != LexerMode::KeepSpace) trimEdges(parser, element);
 }
 
-void parseXmlDocument(Document* doc) {
-  Node* root = &doc->root;
-  while (Node* token = getToken(doc, LexerMode::SkipSpace)) {
+void parseXmlDocument(Parser* parser) {
+  Node* root = &parser->tree->root;
+  while (Node* token = getToken(parser, LexerMode::SkipSpace)) {
     if (isEndTag(token)) {
-      reportTagWarning(doc, nullptr, token, MessageCode::UnexpectedEndTag);
-      freeNode(doc, token);
+      reportTagWarning(parser->reporter, nullptr, token, MessageCode::UnexpectedEndTag);
+      freeNode(parser->lexer, token);
       continue;
     }
     if (insertMiscNode(root, token)) continue;
     if (token->kind == NodeKind::DocTypeDecl) {
       if (findDocType(root))
-        discardToken(doc, nullptr, token);
+        discardToken(parser, nullptr, token);
       else
         appendChild(root, token);
       continue;
@@ -101,12 +102,12 @@ void parseXmlDocument(Document* doc) {
     }
     if (isStartTag(token)) {
       appendChild(root, token);
-      parseXmlElement(doc, token, LexerMode::SkipSpace);
+      parseXmlElement(parser, token, LexerMode::SkipSpace);
       continue;
     }
-    discardToken(doc, nullptr, token);
+    discardToken(parser, nullptr, token);
   }
-  if (getOptionBool(doc, OptionId::AddXmlDecl)) fixXmlDeclaration(doc);
+  if (getOptionBool(parser->options, OptionId::AddXmlDecl)) fixXmlDeclaration(parser->lexer);
 }
 
 }  // namespace quarv

@@ -3,10 +3,10 @@
 // breaks that long values may take.
 #include <cstring>
 
-#include "dictionaries/attribute_checks.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/content_model.h"
 #include "dictionaries/html5_tag_table.h"
+#include "lexer/attribute_checks.h"
 #include "lexer/node_ops.h"
 #include "parser/parser.h"
 #include "printer/char_output.h"
@@ -21,7 +21,7 @@ namespace {
 using namespace PrintModeBit;
 
 bool isEventHandler(const AttributeDef* def) {
-  return def && def->checker == &checkScriptAttribute;
+  return def && def->checker == AttributeChecker::ScriptAttribute;
 }
 
 bool isWrappable(const PrintSettings& settings, const AttributeDef* def) {
@@ -40,9 +40,8 @@ bool startsWithServerCode(std::string_view value) {
 
 }  // namespace
 
-void printAttrValue(Document* doc, uint32_t indent, const char* value, int32_t delimiter,
+void printAttrValue(PrettyPrinter& printer, uint32_t indent, const char* value, int32_t delimiter,
                     bool wrappable, bool script) {
-  PrettyPrinter& printer = doc->printer;
   const PrintSettings& settings = printer.settings;
   const std::string_view text = stringOrEmpty(value);
   PrintMode mode = AttrValue;
@@ -51,12 +50,12 @@ void printAttrValue(Document* doc, uint32_t indent, const char* value, int32_t d
   if (startsWithServerCode(text) && !settings.outputXml) mode |= Literal;
   if (delimiter == 0) delimiter = '"';
 
-  appendChar(doc, '=');
+  appendChar(printer, '=');
   if (!(settings.outputXml && !settings.outputXhtml)) {
-    markBreak(doc, indent);
-    breakIfOverlong(doc, indent);
+    markBreak(printer, indent);
+    breakIfOverlong(printer, indent);
   }
-  appendChar(doc, uint32_t(delimiter));
+  appendChar(printer, uint32_t(delimiter));
   if (value) {
     const int32_t valueStart = int32_t(printer.lineLength);
     printer.indent[printer.activeRecord].valueStart = valueStart;
@@ -68,11 +67,11 @@ void printAttrValue(Document* doc, uint32_t indent, const char* value, int32_t d
     while (p < end) {
       const uint32_t c = nextCodePoint(p, end);
       if (wrappable && c == ' ') {
-        markBreakInValue(doc, indent, valueStart, literal);
-        if (printer.breakPoint != 0 && lineIsFull(printer)) breakValueLine(doc);
+        markBreakInValue(printer, indent, valueStart, literal);
+        if (printer.breakPoint != 0 && lineIsFull(printer)) breakValueLine(printer);
       }
       if (c == uint32_t(delimiter)) {
-        appendText(doc, delimiter == '"' ? "&quot;" : "&#39;");
+        appendText(printer, delimiter == '"' ? "&quot;" : "&#39;");
       } else if (c == '"' || c == '\'') {
         // The other quote opens or closes a string literal of the script; a
         // line broken inside one ends with a backslash.
@@ -85,32 +84,32 @@ void printAttrValue(Document* doc, uint32_t indent, const char* value, int32_t d
           }
         }
         if (settings.quoteMarks)
-          appendText(doc, c == '"' ? "&quot;" : "&#39;");
+          appendText(printer, c == '"' ? "&quot;" : "&#39;");
         else
-          appendChar(doc, c);
+          appendChar(printer, c);
       } else if (c == '\t' || (settings.outputXml && (c == '\n' || c == '\r'))) {
         // Read back, a tab becomes spaces and in XML a newline or return a
         // space: as references they stay what they are.
-        appendText(doc, c == '\t' ? "&#9;" : c == '\n' ? "&#10;" : "&#13;");
+        appendText(printer, c == '\t' ? "&#9;" : c == '\n' ? "&#10;" : "&#13;");
       } else if (c == '\n') {
-        endLine(doc, literal >= 0 ? 0 : indent);
+        endLine(printer, literal >= 0 ? 0 : indent);
       } else if (c == '&') {
-        printAmpersand(doc, p, end, mode);
+        printAmpersand(printer, p, end, mode);
       } else {
-        printChar(doc, c, mode);
+        printChar(printer, c, mode);
       }
     }
     printer.indent[printer.activeRecord].valueStart = -1;
     printer.indent[printer.activeRecord].literalStart = -1;
   }
-  appendChar(doc, uint32_t(delimiter));
+  appendChar(printer, uint32_t(delimiter));
 }
 
-uint32_t attributeIndent(Document* doc, const Node* element) {
-  const PrintSettings& settings = doc->printer.settings;
+uint32_t attributeIndent(PrettyPrinter& printer, const Node* element) {
+  const PrintSettings& settings = printer.settings;
   if (!element->elementName) return settings.indentSpaces;
   const Node* container = element->parent ? element->parent : element;
-  if (nodeIsInline(element) && indentsContent(doc, container)) {
+  if (nodeIsInline(element) && indentsContent(printer, container)) {
     const Node* block = nearestBlockAncestor(element);
     if (!block) return settings.indentSpaces;
     return codePointLength(stringOrEmpty(block->elementName)) + 2;
@@ -119,61 +118,60 @@ uint32_t attributeIndent(Document* doc, const Node* element) {
   return codePointLength(element->elementName) + 2;
 }
 
-void printAttribute(Document* doc, uint32_t indent, Node* node, NodeAttribute* attribute) {
-  PrettyPrinter& printer = doc->printer;
+void printAttribute(PrettyPrinter& printer, uint32_t indent, Node* node, NodeAttribute* attribute) {
   const PrintSettings& settings = printer.settings;
-  const uint32_t extra = settings.indentAttributes ? attributeIndent(doc, node) : 0;
+  const uint32_t extra = settings.indentAttributes ? attributeIndent(printer, node) : 0;
   const bool first = node->attributes == attribute;
   if (settings.indentAttributes && nodeIsElement(node) && !first) {
     indent += extra;
-    endLineIfAny(doc, indent);
+    endLineIfAny(printer, indent);
   }
-  breakIfOverlong(doc, indent);
+  breakIfOverlong(printer, indent);
 
   const AttributeDef* def = attribute->attrDef;
   const bool script = isEventHandler(def);
   const bool wrappable = isWrappable(settings, def);
 
   if (first) {
-    if (printer.lineLength > 0) appendChar(doc, ' ');
-  } else if (!markBreak(doc, indent)) {
-    endLine(doc, indent + extra);
+    if (printer.lineLength > 0) appendChar(printer, ' ');
+  } else if (!markBreak(printer, indent)) {
+    endLine(printer, indent + extra);
   } else if (printer.lineLength > 0) {
-    appendChar(doc, ' ');
+    appendChar(printer, ' ');
   }
   const bool foreign = isForeignRoot(node) || isForeignElement(node);
-  appendName(doc, attribute->name, settings.uppercaseAttributes && !foreign);
-  breakIfOverlong(doc, indent);
+  appendName(printer, attribute->name, settings.uppercaseAttributes && !foreign);
+  breakIfOverlong(printer, indent);
 
   const int32_t delimiter = attribute->delimiter;
   if (attribute->value) {
-    printAttrValue(doc, indent, attribute->value, delimiter, wrappable, script);
+    printAttrValue(printer, indent, attribute->value, delimiter, wrappable, script);
   } else if (settings.outputXml) {
     // XML has no attributes without values: a boolean one takes its name.
     const char* value = isBoolAttribute(attribute) ? attribute->name : "";
-    printAttrValue(doc, indent, value, delimiter, false, script);
-  } else if (isBoolAttribute(attribute) || nodeHasModel(node, UserDefined) || !node->tagDef ||
-             isCustomElement(node)) {
-    markBreak(doc, indent);
+    printAttrValue(printer, indent, value, delimiter, false, script);
+  } else if (isBoolAttribute(attribute) || nodeHasModel(node, ContentModelBit::UserDefined) ||
+             !node->tagDef || isCustomElement(node)) {
+    markBreak(printer, indent);
   } else {
-    printAttrValue(doc, indent, "", delimiter, wrappable, script);
+    printAttrValue(printer, indent, "", delimiter, wrappable, script);
   }
 }
 
-void printAttributes(Document* doc, uint32_t indent, Node* node) {
-  const PrintSettings& settings = doc->printer.settings;
+void printAttributes(PrettyPrinter& printer, uint32_t indent, Node* node) {
+  const PrintSettings& settings = printer.settings;
   if (settings.outputXml && settings.addXmlSpace && !findAttributeByName(node, "xml:space") &&
-      preservesWhitespace(doc, node))
-    addAttribute(doc, node, "xml:space", "preserve");
+      preservesWhitespace(printer.lexer, node))
+    addAttribute(printer.lexer, node, "xml:space", "preserve");
   for (NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next) {
     if (attribute->name) {
-      printAttribute(doc, indent, node, attribute);
+      printAttribute(printer, indent, node, attribute);
     } else if (attribute->asp) {
-      appendChar(doc, ' ');
-      printAspSection(doc, indent, attribute->asp);
+      appendChar(printer, ' ');
+      printAspSection(printer, indent, attribute->asp);
     } else if (attribute->php) {
-      appendChar(doc, ' ');
-      printPhpSection(doc, indent, attribute->php);
+      appendChar(printer, ' ');
+      printPhpSection(printer, indent, attribute->php);
     }
   }
 }

@@ -15,7 +15,7 @@ namespace {
 
 using namespace PrintModeBit;
 
-void appendNumericReference(Document* doc, uint32_t c) {
+void appendNumericReference(PrettyPrinter& printer, uint32_t c) {
   char text[16];
   char* at = std::end(text);
   *--at = ';';
@@ -25,22 +25,22 @@ void appendNumericReference(Document* doc, uint32_t c) {
   } while (c > 0);
   *--at = '#';
   *--at = '&';
-  appendText(doc, std::string_view(at, std::size_t(std::end(text) - at)));
+  appendText(printer, std::string_view(at, std::size_t(std::end(text) - at)));
 }
 
 // The named reference when the document's version defines one, unless
 // numeric references are asked for.
-void appendEntity(Document* doc, uint32_t c) {
-  const PrintSettings& settings = doc->printer.settings;
+void appendEntity(PrettyPrinter& printer, uint32_t c) {
+  const PrintSettings& settings = printer.settings;
   if (!settings.numericEntities) {
     if (const char* name = entityNameForCode(c, settings.entityVersions)) {
-      appendChar(doc, '&');
-      appendText(doc, name);
-      appendChar(doc, ';');
+      appendChar(printer, '&');
+      appendText(printer, name);
+      appendChar(printer, ';');
       return;
     }
   }
-  appendNumericReference(doc, c);
+  appendNumericReference(printer, c);
 }
 
 std::string_view nbspReference(const PrintSettings& settings) {
@@ -55,7 +55,7 @@ void markPunctuationBreak(PrettyPrinter& printer, PunctuationBreak where) {
 }
 
 bool encodingCarries(const PrintSettings& settings, uint32_t c) {
-  const auto encoding = Encoding(settings.outputEncoding);
+  const Encoding encoding = settings.outputEncoding;
   switch (encoding) {
     case Encoding::Utf8:
     case Encoding::Utf16le:
@@ -65,64 +65,63 @@ bool encodingCarries(const PrintSettings& settings, uint32_t c) {
     case Encoding::Ascii:
       return c < 0x80;
     default:
-      return canEncodeChar(c, int(encoding));
+      return canEncodeChar(c, encoding);
   }
 }
 
 // Step four of the conversion: what the output encoding makes of c.
-void appendForEncoding(Document* doc, uint32_t c, PrintMode mode) {
-  PrettyPrinter& printer = doc->printer;
+void appendForEncoding(PrettyPrinter& printer, uint32_t c, PrintMode mode) {
   const PrintSettings& settings = printer.settings;
   const bool punctuationBreaks = settings.punctuationWrap && !(mode & Preformatted);
-  switch (Encoding(settings.outputEncoding)) {
+  switch (settings.outputEncoding) {
     case Encoding::Utf8:
     case Encoding::Utf16le:
     case Encoding::Utf16be:
     case Encoding::Utf16:
       if (punctuationBreaks) markPunctuationBreak(printer, unicodePunctuationBreak(c));
-      appendChar(doc, c);
+      appendChar(printer, c);
       return;
     case Encoding::Big5:
       if (punctuationBreaks) markPunctuationBreak(printer, big5PunctuationBreak(c));
-      appendCarried(doc, c);
+      appendCarried(printer, c);
       return;
     case Encoding::Latin1:
       if (c > 255)
-        appendEntity(doc, c);
+        appendEntity(printer, c);
       else if (c >= 127 && c <= 159)
-        appendNumericReference(doc, c);
+        appendNumericReference(printer, c);
       else
-        appendChar(doc, c);
+        appendChar(printer, c);
       return;
     case Encoding::Ascii:
       if (settings.inputXml) {
         if (c >= 128)
-          appendNumericReference(doc, c);
+          appendNumericReference(printer, c);
         else
-          appendChar(doc, c);
+          appendChar(printer, c);
       } else if (c == '\t' || (c >= 32 && c <= 126)) {
-        appendChar(doc, c);
+        appendChar(printer, c);
       } else {
-        appendEntity(doc, c);
+        appendEntity(printer, c);
       }
       return;
     default:  // raw, iso2022, shiftjis and the code pages
-      appendCarried(doc, c);
+      appendCarried(printer, c);
       return;
   }
 }
 
 }  // namespace
 
-void appendCarried(Document* doc, uint32_t c) {
-  const PrintSettings& settings = doc->printer.settings;
+void appendCarried(PrettyPrinter& printer, uint32_t c) {
+  const PrintSettings& settings = printer.settings;
   // A kept byte is no character: the output stream writes it back as it came.
   if (c < 0x80 || isKeptByte(c) || encodingCarries(settings, c))
-    appendChar(doc, c);
+    appendChar(printer, c);
   else if (settings.inputXml)
-    appendNumericReference(doc, c);
+    appendNumericReference(printer, c);
   else
-    appendEntity(doc, c);
+    appendEntity(printer, c);
 }
 
 bool startsReference(const char* p, const char* end) {
@@ -142,70 +141,68 @@ bool startsReference(const char* p, const char* end) {
   return p > name && p < end && *p == ';';
 }
 
-void printAmpersand(Document* doc, const char* p, const char* end, PrintMode mode) {
-  if (doc->printer.settings.inputXml && !(mode & (CommentText | Literal)) &&
-      startsReference(p, end))
-    appendChar(doc, '&');
+void printAmpersand(PrettyPrinter& printer, const char* p, const char* end, PrintMode mode) {
+  if (printer.settings.inputXml && !(mode & (CommentText | Literal)) && startsReference(p, end))
+    appendChar(printer, '&');
   else
-    printChar(doc, '&', mode);
+    printChar(printer, '&', mode);
 }
 
-void printChar(Document* doc, uint32_t c, PrintMode mode) {
+void printChar(PrettyPrinter& printer, uint32_t c, PrintMode mode) {
   if (isPlainAscii(c)) {
-    appendChar(doc, c);
+    appendChar(printer, c);
     return;
   }
-  PrettyPrinter& printer = doc->printer;
   const PrintSettings& settings = printer.settings;
   if (c == ' ' && !(mode & (Preformatted | CommentText | AttrValue | Literal))) {
     if (mode & NoBreak) {
-      appendText(doc, nbspReference(settings));
+      appendText(printer, nbspReference(settings));
       return;
     }
     printer.breakPoint = printer.lineLength;
   }
   if (mode & (CommentText | Literal) || isKeptByte(c)) {
-    appendCarried(doc, c);
+    appendCarried(printer, c);
     return;
   }
   switch (c) {
     case '<':
-      appendText(doc, "&lt;");
+      appendText(printer, "&lt;");
       return;
     case '>':
-      appendText(doc, "&gt;");
+      appendText(printer, "&gt;");
       return;
     case '&':
       if (settings.quoteAmpersand) {
-        appendText(doc, "&amp;");
+        appendText(printer, "&amp;");
         return;
       }
       break;
     case '"':
       if (settings.quoteMarks) {
-        appendText(doc, "&quot;");
+        appendText(printer, "&quot;");
         return;
       }
       break;
     case '\'':
       if (settings.quoteMarks) {
-        appendText(doc, "&#39;");
+        appendText(printer, "&#39;");
         return;
       }
       break;
     case 0xA0:
-      if (settings.outputEncoding != uint32_t(Encoding::Raw)) {
+      if (settings.outputEncoding != Encoding::Raw) {
         if (settings.quoteNbsp)
-          appendText(doc, nbspReference(settings));
+          appendText(printer, nbspReference(settings));
         else
-          appendCarried(doc, c);
+          appendCarried(printer, c);
         return;
       }
       break;
     default:
       break;
   }
-  appendForEncoding(doc, c, mode);
+  appendForEncoding(printer, c, mode);
 }
 
 }  // namespace quarv

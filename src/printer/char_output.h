@@ -10,7 +10,7 @@
 
 namespace quarv {
 
-struct Document;
+struct PrettyPrinter;
 
 // Printable ASCII that every encoding writes as itself, that no rule
 // escapes and that offers no break point: text made of it can be appended
@@ -27,16 +27,16 @@ inline bool isPlainAscii(uint32_t c) {
 }
 
 // Appends the output form of c to the line.
-void printChar(Document* doc, uint32_t c, PrintMode mode);
+void printChar(PrettyPrinter& printer, uint32_t c, PrintMode mode);
 
 // XML input keeps its references in the text ("&amp;" included): an "&"
 // that starts one, at p (just after the "&"), is written as it stands.
 bool startsReference(const char* p, const char* end);
-void printAmpersand(Document* doc, const char* p, const char* end, PrintMode mode);
+void printAmpersand(PrettyPrinter& printer, const char* p, const char* end, PrintMode mode);
 
 // Appends c itself when the output encoding can carry it; otherwise a
 // reference to it, so that no character is lost or turned into a byte that
 // stands for another one.
-void appendCarried(Document* doc, uint32_t c);
+void appendCarried(PrettyPrinter& printer, uint32_t c);
 
 }  // namespace quarv

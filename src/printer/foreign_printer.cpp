@@ -5,11 +5,13 @@
 
 #include <string_view>
 
+#include "config/option_store.h"
 #include "dictionaries/html5_tag_table.h"
-#include "document/document.h"
+#include "lexer/lexer.h"
 #include "lexer/node_ops.h"
 #include "printer/line_buffer.h"
 #include "printer/node_printers.h"
+#include "printer/printer.h"
 #include "printer/text_source.h"
 
 namespace quarv {
@@ -17,33 +19,33 @@ namespace {
 
 using namespace PrintModeBit;
 
-void printForeignAttributes(Document* doc, uint32_t indent, Node* node) {
-  const PrintSettings& settings = doc->printer.settings;
+void printForeignAttributes(PrettyPrinter& printer, uint32_t indent, Node* node) {
+  const PrintSettings& settings = printer.settings;
   for (NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next) {
     if (!attribute->name) continue;
-    if (attribute != node->attributes && !markBreak(doc, indent))
-      endLine(doc, indent);
+    if (attribute != node->attributes && !markBreak(printer, indent))
+      endLine(printer, indent);
     else
-      appendChar(doc, ' ');
-    appendName(doc, attribute->name, false);
+      appendChar(printer, ' ');
+    appendName(printer, attribute->name, false);
     if (attribute->value)
-      printAttrValue(doc, indent, attribute->value, attribute->delimiter, false, false);
+      printAttrValue(printer, indent, attribute->value, attribute->delimiter, false, false);
     else if (settings.outputXml || settings.outputXhtml)
-      printAttrValue(doc, indent, "", attribute->delimiter, false, false);
+      printAttrValue(printer, indent, "", attribute->delimiter, false, false);
   }
 }
 
-bool isWhiteText(const Document* doc, const Node* node) {
-  for (const char c : nodeText(doc, node))
+bool isWhiteText(const PrettyPrinter& printer, const Node* node) {
+  for (const char c : nodeText(printer, node))
     if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f') return false;
   return true;
 }
 
-bool isElementOnly(const Document* doc, const Node* node) {
+bool isElementOnly(const PrettyPrinter& printer, const Node* node) {
   bool element = false;
   for (const Node* child = node->firstChild; child; child = child->next) {
     if (nodeIsText(child)) {
-      if (!isWhiteText(doc, child)) return false;
+      if (!isWhiteText(printer, child)) return false;
     } else if (nodeIsElement(child)) {
       element = true;
     }
@@ -51,55 +53,55 @@ bool isElementOnly(const Document* doc, const Node* node) {
   return element;
 }
 
-void printForeignChild(Document* doc, PrintMode mode, uint32_t indent, Node* child) {
+void printForeignChild(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node* child) {
   if (nodeIsText(child))
-    printText(doc, mode, indent, child);
+    printText(printer, mode, indent, child);
   else if (nodeIsElement(child))
-    printForeign(doc, mode, indent, child);
+    printForeign(printer, mode, indent, child);
   else if (child->kind == NodeKind::Comment)
-    printComment(doc, indent, child);
+    printComment(printer, indent, child);
   else if (child->kind == NodeKind::CDataSection)
-    printCDataInLine(doc, 0, child);  // foreign text, whose lines are its own
+    printCDataInLine(printer, 0, child);  // foreign text, whose lines are its own
   else
-    printDeclarationOrSection(doc, indent, child);
+    printDeclarationOrSection(printer, indent, child);
 }
 
-void printForeignEndTag(Document* doc, const Node* node) {
-  appendText(doc, "</");
-  appendName(doc, node->elementName, false);
-  appendChar(doc, '>');
+void printForeignEndTag(PrettyPrinter& printer, const Node* node) {
+  appendText(printer, "</");
+  appendName(printer, node->elementName, false);
+  appendChar(printer, '>');
 }
 
 }  // namespace
 
-void printForeign(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
-  appendChar(doc, '<');
-  appendName(doc, node->elementName, false);
-  printForeignAttributes(doc, indent, node);
+void printForeign(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node* node) {
+  appendChar(printer, '<');
+  appendName(printer, node->elementName, false);
+  printForeignAttributes(printer, indent, node);
   if (!node->firstChild) {
     const bool isVoid = node->elementName && isHtmlVoidElementName(node->elementName);
     if (node->kind == NodeKind::EmptyTag || isVoid) {
-      appendText(doc, " />");
+      appendText(printer, " />");
       return;
     }
-    appendChar(doc, '>');
-    printForeignEndTag(doc, node);
+    appendChar(printer, '>');
+    printForeignEndTag(printer, node);
     return;
   }
-  appendChar(doc, '>');
-  if (isElementOnly(doc, node) && !(mode & Preformatted)) {
-    const uint32_t contentIndent = indent + doc->printer.settings.indentSpaces;
+  appendChar(printer, '>');
+  if (isElementOnly(printer, node) && !(mode & Preformatted)) {
+    const uint32_t contentIndent = indent + printer.settings.indentSpaces;
     for (Node* child = node->firstChild; child; child = child->next) {
       if (nodeIsText(child)) continue;
-      endLineIfAny(doc, contentIndent);
-      printForeignChild(doc, mode, contentIndent, child);
+      endLineIfAny(printer, contentIndent);
+      printForeignChild(printer, mode, contentIndent, child);
     }
-    endLineIfAny(doc, indent);
+    endLineIfAny(printer, indent);
   } else {
     for (Node* child = node->firstChild; child; child = child->next)
-      printForeignChild(doc, mode, indent, child);
+      printForeignChild(printer, mode, indent, child);
   }
-  printForeignEndTag(doc, node);
+  printForeignEndTag(printer, node);
 }
 
 }  // namespace quarv

@@ -7,9 +7,9 @@
 
 namespace quarv {
 
-struct Document;
+struct PrettyPrinter;
 struct Node;
 
-void printForeign(Document* doc, PrintMode mode, uint32_t indent, Node* node);
+void printForeign(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node* node);
 
 }  // namespace quarv

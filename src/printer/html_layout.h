@@ -9,12 +9,12 @@
 
 namespace quarv {
 
-struct Document;
+struct PrettyPrinter;
 struct Node;
 
 // Prints the node and its subtree.
-void printTree(Document* doc, PrintMode mode, uint32_t indent, Node* node);
+void printTree(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node* node);
 // True when the element's children go on their own lines one level deeper.
-bool indentsContent(Document* doc, const Node* element);
+bool indentsContent(PrettyPrinter& printer, const Node* element);
 
 }  // namespace quarv

@@ -23,21 +23,21 @@ bool indentWanted(const PrettyPrinter& printer) {
          !liesBeforeBreak(printer, record.literalStart);
 }
 
-void writeChar(Document* doc, uint32_t c) {
-  if (doc->output) putChar(c, doc->output);
+void writeChar(PrettyPrinter& printer, uint32_t c) {
+  if (printer.out) putChar(c, printer.out);
 }
 
-void writeSpaces(Document* doc, int32_t count) {
+void writeSpaces(PrettyPrinter& printer, int32_t count) {
   static constexpr uint32_t kSpaces[] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
                                          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-  if (!doc->output) return;
+  if (!printer.out) return;
   for (; count > 0; count -= int32_t(std::size(kSpaces)))
-    putChars(kSpaces, std::min(std::size_t(count), std::size(kSpaces)), doc->output);
+    putChars(kSpaces, std::min(std::size_t(count), std::size(kSpaces)), printer.out);
 }
 
-void writeEntries(Document* doc, uint32_t end) {
-  if (!doc->output) return;
-  putChars(doc->printer.lineChars.data(), end, doc->output);
+void writeEntries(PrettyPrinter& printer, uint32_t end) {
+  if (!printer.out) return;
+  putChars(printer.lineChars.data(), end, printer.out);
 }
 
 void promoteIndent(PrettyPrinter& printer) {
@@ -82,26 +82,24 @@ void shiftAfterBreak(PrettyPrinter& printer) {
   promoteIndent(printer);
 }
 
-void writeBrokenLine(Document* doc, bool insideValue) {
-  PrettyPrinter& printer = doc->printer;
-  if (indentWanted(printer)) writeSpaces(doc, printer.indent[0].spaces);
-  writeEntries(doc, printer.breakPoint);
+void writeBrokenLine(PrettyPrinter& printer, bool insideValue) {
+  if (indentWanted(printer)) writeSpaces(printer, printer.indent[0].spaces);
+  writeEntries(printer, printer.breakPoint);
   if (liesBeforeBreak(printer, printer.indent[0].literalStart))
-    writeChar(doc, '\\');
+    writeChar(printer, '\\');
   else if (insideValue)
-    writeChar(doc, ' ');
-  writeChar(doc, '\n');
+    writeChar(printer, ' ');
+  writeChar(printer, '\n');
   shiftAfterBreak(printer);
 }
 
 // Step one of endLine: the whole line goes out, broken first if it is too long.
-void flushLine(Document* doc) {
-  PrettyPrinter& printer = doc->printer;
-  if (lineIsFull(printer)) breakLine(doc);
-  if (indentWanted(printer)) writeSpaces(doc, printer.indent[0].spaces);
-  writeEntries(doc, printer.lineLength);
+void flushLine(PrettyPrinter& printer) {
+  if (lineIsFull(printer)) breakLine(printer);
+  if (indentWanted(printer)) writeSpaces(printer, printer.indent[0].spaces);
+  writeEntries(printer, printer.lineLength);
   const int32_t literal = printer.indent[0].literalStart;
-  if (literal >= 0 && uint32_t(literal) < printer.lineLength) writeChar(doc, '\\');
+  if (literal >= 0 && uint32_t(literal) < printer.lineLength) writeChar(printer, '\\');
   promoteIndent(printer);
   printer.lineLength = 0;
 }
@@ -115,8 +113,7 @@ void growLine(PrettyPrinter& printer, uint32_t index) {
   printer.lineChars.resize(capacity, 0);
 }
 
-void appendText(Document* doc, std::string_view text) {
-  PrettyPrinter& printer = doc->printer;
+void appendText(PrettyPrinter& printer, std::string_view text) {
   const uint32_t end = printer.lineLength + uint32_t(text.size());
   if (end >= printer.lineChars.size()) growLine(printer, end);
   uint32_t* chars = printer.lineChars.data() + printer.lineLength;
@@ -124,8 +121,7 @@ void appendText(Document* doc, std::string_view text) {
   printer.lineLength = end;
 }
 
-bool markBreak(Document* doc, uint32_t indent) {
-  PrettyPrinter& printer = doc->printer;
+bool markBreak(PrettyPrinter& printer, uint32_t indent) {
   if (uint64_t(printer.lineLength) + indent < printer.settings.wrap) {
     if (printer.indent[0].spaces < 0) printer.indent[0].spaces = int32_t(indent);
     printer.breakPoint = printer.lineLength;
@@ -138,8 +134,8 @@ bool markBreak(Document* doc, uint32_t indent) {
   return false;
 }
 
-bool markBreakInValue(Document* doc, uint32_t indent, int32_t valueStart, int32_t literalStart) {
-  PrettyPrinter& printer = doc->printer;
+bool markBreakInValue(PrettyPrinter& printer, uint32_t indent, int32_t valueStart,
+                      int32_t literalStart) {
   const bool fits = uint64_t(printer.lineLength) + indent < printer.settings.wrap;
   if (fits) {
     if (printer.indent[0].spaces < 0) printer.indent[0].spaces = int32_t(indent);
@@ -157,26 +153,26 @@ bool markBreakInValue(Document* doc, uint32_t indent, int32_t valueStart, int32_
   return fits;
 }
 
-void breakLine(Document* doc) {
-  if (doc->printer.breakPoint == 0) return;
-  writeBrokenLine(doc, false);
+void breakLine(PrettyPrinter& printer) {
+  if (printer.breakPoint == 0) return;
+  writeBrokenLine(printer, false);
 }
 
-void breakValueLine(Document* doc) {
-  writeBrokenLine(doc, true);
+void breakValueLine(PrettyPrinter& printer) {
+  writeBrokenLine(printer, true);
 }
 
-void endLine(Document* doc, uint32_t indent) {
-  if (doc->printer.lineLength > 0) flushLine(doc);
-  writeChar(doc, '\n');
-  doc->printer.indent[0].spaces = int32_t(indent);
+void endLine(PrettyPrinter& printer, uint32_t indent) {
+  if (printer.lineLength > 0) flushLine(printer);
+  writeChar(printer, '\n');
+  printer.indent[0].spaces = int32_t(indent);
 }
 
-void endLineIfAny(Document* doc, uint32_t indent) {
-  if (doc->printer.lineLength == 0) return;
-  flushLine(doc);
-  writeChar(doc, '\n');
-  doc->printer.indent[0].spaces = int32_t(indent);
+void endLineIfAny(PrettyPrinter& printer, uint32_t indent) {
+  if (printer.lineLength == 0) return;
+  flushLine(printer);
+  writeChar(printer, '\n');
+  printer.indent[0].spaces = int32_t(indent);
 }
 
 }  // namespace quarv

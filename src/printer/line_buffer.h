@@ -9,21 +9,22 @@
 #include <cstdint>
 #include <string_view>
 
-#include "document/document.h"
+#include "config/option_store.h"
+#include "lexer/lexer.h"
+#include "printer/printer.h"
 
 namespace quarv {
 
 // Makes room for an entry at the given index.
 void growLine(PrettyPrinter& printer, uint32_t index);
 
-inline void appendChar(Document* doc, uint32_t c) {
-  PrettyPrinter& printer = doc->printer;
+inline void appendChar(PrettyPrinter& printer, uint32_t c) {
   if (printer.lineLength + 1 >= printer.lineChars.size()) growLine(printer, printer.lineLength + 1);
   printer.lineChars[printer.lineLength++] = c;
 }
 
 // Appends ASCII text, one entry per byte.
-void appendText(Document* doc, std::string_view text);
+void appendText(PrettyPrinter& printer, std::string_view text);
 
 // True when the line, with its indentation, has reached the wrap width.
 inline bool lineIsFull(const PrettyPrinter& printer) {
@@ -33,27 +34,27 @@ inline bool lineIsFull(const PrettyPrinter& printer) {
 
 // Marks the end of the line as a break point when the line still fits;
 // otherwise the line after the pending break gets the indentation.
-bool markBreak(Document* doc, uint32_t indent);
+bool markBreak(PrettyPrinter& printer, uint32_t indent);
 // The same inside an attribute value, which also records where the value
 // and a string literal in it begin.
-bool markBreakInValue(Document* doc, uint32_t indent, int32_t valueStart, int32_t literalStart);
+bool markBreakInValue(PrettyPrinter& printer, uint32_t indent, int32_t valueStart,
+                      int32_t literalStart);
 
-void breakLine(Document* doc);
-void breakValueLine(Document* doc);
+void breakLine(PrettyPrinter& printer);
+void breakValueLine(PrettyPrinter& printer);
 
 // Breaks the line at its break point when it has reached the wrap width.
-inline bool breakIfOverlong(Document* doc, uint32_t indent) {
-  PrettyPrinter& printer = doc->printer;
+inline bool breakIfOverlong(PrettyPrinter& printer, uint32_t indent) {
   if (!lineIsFull(printer)) return false;
-  breakLine(doc);
+  breakLine(printer);
   if (printer.indent[0].spaces < 0) printer.indent[0].spaces = int32_t(indent);
   return true;
 }
 
 // Writes the line (an empty one too) and a newline; the next line gets the
 // given indentation.
-void endLine(Document* doc, uint32_t indent);
+void endLine(PrettyPrinter& printer, uint32_t indent);
 // The same, but only when the line is not empty.
-void endLineIfAny(Document* doc, uint32_t indent);
+void endLineIfAny(PrettyPrinter& printer, uint32_t indent);
 
 }  // namespace quarv

@@ -14,199 +14,201 @@ using namespace PrintModeBit;
 
 // Prefix, body and suffix; unless its option keeps wrapping on, a section
 // is never broken.
-void printSection(Document* doc, uint32_t indent, const Node* node, std::string_view prefix,
-                  std::string_view suffix, bool keepsWrap, PrintMode bodyMode) {
-  const uint32_t savedWrap = doc->printer.settings.wrap;
-  if (!keepsWrap) setPrintWrap(doc, kWrapOff);
-  appendText(doc, prefix);
-  printText(doc, bodyMode, indent, node);
-  appendText(doc, suffix);
-  if (!keepsWrap) setPrintWrap(doc, savedWrap);
+void printSection(PrettyPrinter& printer, uint32_t indent, const Node* node,
+                  std::string_view prefix, std::string_view suffix, bool keepsWrap,
+                  PrintMode bodyMode) {
+  const uint32_t savedWrap = printer.settings.wrap;
+  if (!keepsWrap) setPrintWrap(printer, kWrapOff);
+  appendText(printer, prefix);
+  printText(printer, bodyMode, indent, node);
+  appendText(printer, suffix);
+  if (!keepsWrap) setPrintWrap(printer, savedWrap);
 }
 
-void appendQuoted(Document* doc, const NodeAttribute* identifier) {
+void appendQuoted(PrettyPrinter& printer, const NodeAttribute* identifier) {
   const uint32_t delimiter = identifier->delimiter ? uint32_t(identifier->delimiter) : '"';
-  appendChar(doc, delimiter);
-  appendUtf8(doc, identifier->value);
-  appendChar(doc, delimiter);
+  appendChar(printer, delimiter);
+  appendUtf8(printer, identifier->value);
+  appendChar(printer, delimiter);
 }
 
 }  // namespace
 
-void printComment(Document* doc, uint32_t indent, const Node* node) {
-  markBreak(doc, indent);
-  appendText(doc, "<!--");
-  printText(doc, CommentText, 0, node);
-  appendText(doc, "--");
-  appendChar(doc, '>');
+void printComment(PrettyPrinter& printer, uint32_t indent, const Node* node) {
+  markBreak(printer, indent);
+  appendText(printer, "<!--");
+  printText(printer, CommentText, 0, node);
+  appendText(printer, "--");
+  appendChar(printer, '>');
   // The newline that followed it is kept where it ends a line of text; before
   // an element that starts its own line anyway it is layout, and written out
   // it would come back as a blank line.
   const Node* next = node->next;
-  if (node->lineBreak && next && (!nodeIsElement(next) || nodeIsInline(next))) endLine(doc, indent);
+  if (node->lineBreak && next && (!nodeIsElement(next) || nodeIsInline(next)))
+    endLine(printer, indent);
 }
 
-void printDocType(Document* doc, uint32_t indent, const Node* node) {
-  const PrintSettings& settings = doc->printer.settings;
+void printDocType(PrettyPrinter& printer, uint32_t indent, const Node* node) {
+  const PrintSettings& settings = printer.settings;
   const NodeAttribute* publicId = findAttributeByName(node, "PUBLIC");
   const NodeAttribute* systemId = findAttributeByName(node, "SYSTEM");
   const bool hasPublic = publicId && publicId->value;
   const bool hasSystem = systemId && systemId->value;
 
-  markBreak(doc, indent);
-  endLineIfAny(doc, indent);
-  appendText(doc, "<!DOCTYPE ");
-  markBreak(doc, indent);
-  if (node->elementName) appendUtf8(doc, node->elementName);
+  markBreak(printer, indent);
+  endLineIfAny(printer, indent);
+  appendText(printer, "<!DOCTYPE ");
+  markBreak(printer, indent);
+  if (node->elementName) appendUtf8(printer, node->elementName);
   if (hasPublic) {
-    appendText(doc, " PUBLIC ");
-    appendQuoted(doc, publicId);
+    appendText(printer, " PUBLIC ");
+    appendQuoted(printer, publicId);
     if (hasSystem) {
       // The system identifier goes on its own line, under the public one
       // when that is not too far right.
       const uint64_t publicLength = codePointLength(publicId->value);
       const uint64_t systemLength = codePointLength(systemId->value);
-      uint64_t column = doc->printer.lineLength - publicLength - 3;
+      uint64_t column = printer.lineLength - publicLength - 3;
       const uint32_t spaces = settings.indentSpaces ? settings.indentSpaces : 2;
       if (systemLength + column + 2 >= settings.wrap || column > 2 * uint64_t(spaces)) column = 0;
-      endLineIfAny(doc, uint32_t(column));
-      appendQuoted(doc, systemId);
+      endLineIfAny(printer, uint32_t(column));
+      appendQuoted(printer, systemId);
     }
   } else if (hasSystem) {
-    appendText(doc, " SYSTEM ");
-    appendQuoted(doc, systemId);
+    appendText(printer, " SYSTEM ");
+    appendQuoted(printer, systemId);
   }
   if (node->firstChild) {
-    endLineIfAny(doc, indent);
-    appendChar(doc, '[');
-    printText(doc, Literal, 0, node->firstChild);
-    appendChar(doc, ']');
+    endLineIfAny(printer, indent);
+    appendChar(printer, '[');
+    printText(printer, Literal, 0, node->firstChild);
+    appendChar(printer, ']');
   }
-  markBreak(doc, 0);
-  appendChar(doc, '>');
-  endLineIfAny(doc, indent);
+  markBreak(printer, 0);
+  appendChar(printer, '>');
+  endLineIfAny(printer, indent);
 }
 
-void printProcessingInstruction(Document* doc, uint32_t indent, const Node* node) {
-  const PrintSettings& settings = doc->printer.settings;
-  markBreak(doc, indent);
-  appendText(doc, "<?");
-  appendName(doc, node->elementName, false);
-  printText(doc, Literal, indent, node);
-  if (settings.outputXml || settings.outputXhtml || node->closed) appendChar(doc, '?');
-  appendChar(doc, '>');
-  endLineIfAny(doc, indent);
+void printProcessingInstruction(PrettyPrinter& printer, uint32_t indent, const Node* node) {
+  const PrintSettings& settings = printer.settings;
+  markBreak(printer, indent);
+  appendText(printer, "<?");
+  appendName(printer, node->elementName, false);
+  printText(printer, Literal, indent, node);
+  if (settings.outputXml || settings.outputXhtml || node->closed) appendChar(printer, '?');
+  appendChar(printer, '>');
+  endLineIfAny(printer, indent);
 }
 
-void printXmlDeclaration(Document* doc, uint32_t indent, Node* node) {
-  PrintSettings& settings = doc->printer.settings;
-  markBreak(doc, indent);
+void printXmlDeclaration(PrettyPrinter& printer, uint32_t indent, Node* node) {
+  PrintSettings& settings = printer.settings;
+  markBreak(printer, indent);
   const uint32_t savedWrap = settings.wrap;
   const bool savedUppercase = settings.uppercaseAttributes;
-  setPrintWrap(doc, kWrapOff);
-  setPrintUppercaseAttributes(doc, false);
-  appendText(doc, "<?xml");
+  setPrintWrap(printer, kWrapOff);
+  setPrintUppercaseAttributes(printer, false);
+  appendText(printer, "<?xml");
   // Always in this order, whatever the order of the attributes.
   for (const char* name : {"version", "encoding", "standalone"})
     if (NodeAttribute* attribute = findAttributeByName(node, name))
-      printAttribute(doc, indent, node, attribute);
-  setPrintUppercaseAttributes(doc, savedUppercase);
-  const std::string_view text = nodeText(doc, node);
-  if (text.empty() || text.back() != '?') appendChar(doc, '?');
-  appendChar(doc, '>');
-  setPrintWrap(doc, savedWrap);
-  endLine(doc, indent);
+      printAttribute(printer, indent, node, attribute);
+  setPrintUppercaseAttributes(printer, savedUppercase);
+  const std::string_view text = nodeText(printer, node);
+  if (text.empty() || text.back() != '?') appendChar(printer, '?');
+  appendChar(printer, '>');
+  setPrintWrap(printer, savedWrap);
+  endLine(printer, indent);
 }
 
-void printAspSection(Document* doc, uint32_t indent, const Node* node) {
-  const PrintSettings& settings = doc->printer.settings;
-  printSection(doc, indent, node, "<%", "%>", settings.wrapAsp && settings.wrapJste,
+void printAspSection(PrettyPrinter& printer, uint32_t indent, const Node* node) {
+  const PrintSettings& settings = printer.settings;
+  printSection(printer, indent, node, "<%", "%>", settings.wrapAsp && settings.wrapJste,
                settings.wrapAsp ? Literal : CommentText);
 }
 
-void printJsteSection(Document* doc, uint32_t indent, const Node* node) {
-  const PrintSettings& settings = doc->printer.settings;
-  printSection(doc, indent, node, "<#", "#>", settings.wrapAsp,
+void printJsteSection(PrettyPrinter& printer, uint32_t indent, const Node* node) {
+  const PrintSettings& settings = printer.settings;
+  printSection(printer, indent, node, "<#", "#>", settings.wrapAsp,
                settings.wrapJste ? Literal : CommentText);
 }
 
-void printPhpSection(Document* doc, uint32_t indent, const Node* node) {
-  const PrintSettings& settings = doc->printer.settings;
-  printSection(doc, indent, node, "<?", "?>", settings.wrapPhp,
+void printPhpSection(PrettyPrinter& printer, uint32_t indent, const Node* node) {
+  const PrintSettings& settings = printer.settings;
+  printSection(printer, indent, node, "<?", "?>", settings.wrapPhp,
                settings.wrapPhp ? Literal : CommentText);
 }
 
-void printMarkedSection(Document* doc, uint32_t indent, const Node* node) {
-  const PrintSettings& settings = doc->printer.settings;
-  printSection(doc, indent, node, "<![", "]>", settings.wrapSections,
+void printMarkedSection(PrettyPrinter& printer, uint32_t indent, const Node* node) {
+  const PrintSettings& settings = printer.settings;
+  printSection(printer, indent, node, "<![", "]>", settings.wrapSections,
                settings.wrapSections ? Literal : CommentText);
 }
 
 // An HTML reader takes "<![CDATA[" for a comment that ends at the first
 // ">": a ">" inside the section would show the rest, "]]>" included, as
 // text. Written as "&gt;" it keeps the whole section out of sight.
-void printHtmlCDataBody(Document* doc, uint32_t indent, const Node* node) {
-  const std::string_view text = nodeText(doc, node);
+void printHtmlCDataBody(PrettyPrinter& printer, uint32_t indent, const Node* node) {
+  const std::string_view text = nodeText(printer, node);
   const char* p = text.data();
   const char* end = p + text.size();
   while (p < end) {
     const uint32_t c = nextCodePoint(p, end);
     if (c == '\n')
-      endLine(doc, indent);
+      endLine(printer, indent);
     else if (c == '>')
-      appendText(doc, "&gt;");
+      appendText(printer, "&gt;");
     else
-      printChar(doc, c, CommentText);
+      printChar(printer, c, CommentText);
   }
 }
 
-void printCDataSection(Document* doc, uint32_t indent, const Node* node) {
-  const PrintSettings& settings = doc->printer.settings;
+void printCDataSection(PrettyPrinter& printer, uint32_t indent, const Node* node) {
+  const PrintSettings& settings = printer.settings;
   const uint32_t cdataIndent = settings.indentCdata ? indent : 0;
-  endLineIfAny(doc, cdataIndent);
-  printCDataInLine(doc, cdataIndent, node);
-  endLineIfAny(doc, cdataIndent);
+  endLineIfAny(printer, cdataIndent);
+  printCDataInLine(printer, cdataIndent, node);
+  endLineIfAny(printer, cdataIndent);
 }
 
-void printCDataInLine(Document* doc, uint32_t indent, const Node* node) {
-  const PrintSettings& settings = doc->printer.settings;
+void printCDataInLine(PrettyPrinter& printer, uint32_t indent, const Node* node) {
+  const PrintSettings& settings = printer.settings;
   if (settings.outputXml || settings.outputXhtml) {
-    printSection(doc, indent, node, "<![CDATA[", "]]>", false, CommentText);
+    printSection(printer, indent, node, "<![CDATA[", "]]>", false, CommentText);
   } else {
     const uint32_t savedWrap = settings.wrap;
-    setPrintWrap(doc, kWrapOff);
-    appendText(doc, "<![CDATA[");
-    printHtmlCDataBody(doc, indent, node);
-    appendText(doc, "]]>");
-    setPrintWrap(doc, savedWrap);
+    setPrintWrap(printer, kWrapOff);
+    appendText(printer, "<![CDATA[");
+    printHtmlCDataBody(printer, indent, node);
+    appendText(printer, "]]>");
+    setPrintWrap(printer, savedWrap);
   }
 }
 
-void printDeclarationOrSection(Document* doc, uint32_t indent, Node* node) {
+void printDeclarationOrSection(PrettyPrinter& printer, uint32_t indent, Node* node) {
   switch (node->kind) {
     case NodeKind::DocTypeDecl:
-      printDocType(doc, indent, node);
+      printDocType(printer, indent, node);
       return;
     case NodeKind::ProcessingInstruction:
-      printProcessingInstruction(doc, indent, node);
+      printProcessingInstruction(printer, indent, node);
       return;
     case NodeKind::XmlDeclaration:
-      printXmlDeclaration(doc, indent, node);
+      printXmlDeclaration(printer, indent, node);
       return;
     case NodeKind::CDataSection:
-      printCDataSection(doc, indent, node);
+      printCDataSection(printer, indent, node);
       return;
     case NodeKind::MarkedSection:
-      printMarkedSection(doc, indent, node);
+      printMarkedSection(printer, indent, node);
       return;
     case NodeKind::AspSection:
-      printAspSection(doc, indent, node);
+      printAspSection(printer, indent, node);
       return;
     case NodeKind::JsteSection:
-      printJsteSection(doc, indent, node);
+      printJsteSection(printer, indent, node);
       return;
     case NodeKind::PhpSection:
-      printPhpSection(doc, indent, node);
+      printPhpSection(printer, indent, node);
       return;
     default:
       return;

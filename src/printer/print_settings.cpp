@@ -1,77 +1,79 @@
 #include "printer/print_settings.h"
 
 #include "config/option_store.h"
-#include "document/document.h"
 #include "lexer/doctype.h"
 #include "lexer/doctype_table.h"
+#include "lexer/lexer.h"
 #include "lexer/node_ops.h"
+#include "printer/printer.h"
 
 namespace quarv {
 namespace {
 
-bool isOn(const Document* doc, OptionId id) {
-  return getOptionBool(doc, id);
+bool isOn(const PrettyPrinter& printer, OptionId id) {
+  return getOptionBool(printer.options, id);
 }
 
 // Entity names are written only for the version the document is headed for;
 // without a parse there is no version to ask about.
-VersionMask entityVersionsOf(const Document* doc) {
-  return doc->lexer ? bestVersion(doc) : 0;
+VersionMask entityVersionsOf(const PrettyPrinter& printer) {
+  return printer.lexer ? bestVersion(printer.lexer) : 0;
 }
 
 // XML knows only its five predefined entity names; the others need a
 // DOCTYPE whose DTD defines them, which every known HTML and XHTML DTD does.
-bool namesNeedNoDoctype(const Document* doc) {
-  if (!isOn(doc, OptionId::OutputXml)) return true;
-  const Node* doctype = findDocType(&doc->root);
+bool namesNeedNoDoctype(const PrettyPrinter& printer) {
+  if (!isOn(printer, OptionId::OutputXml)) return true;
+  const Node* doctype = findDocType(&printer.tree->root);
   const char* publicId = doctype ? docTypePublicId(doctype) : nullptr;
   return publicId && versionForPublicId(publicId) != 0;
 }
 
 }  // namespace
 
-void loadPrintSettings(Document* doc) {
-  PrintSettings& s = doc->printer.settings;
-  s.wrap = getOptionInt(doc, OptionId::Wrap);
-  s.indentSpaces = getOptionInt(doc, OptionId::IndentSpaces);
-  s.indentMode = getOptionInt(doc, OptionId::Indent);
-  s.outputEncoding = getOptionInt(doc, OptionId::OutputEncoding);
-  s.entityVersions = entityVersionsOf(doc);
-  s.indentAttributes = isOn(doc, OptionId::IndentAttributes);
-  s.numericEntities = isOn(doc, OptionId::NumericEntities) || !namesNeedNoDoctype(doc);
-  s.inputXml = isOn(doc, OptionId::InputXml);
-  s.outputXml = isOn(doc, OptionId::OutputXml);
-  s.outputXhtml = isOn(doc, OptionId::OutputXhtml);
+void loadPrintSettings(PrettyPrinter& printer) {
+  PrintSettings& s = printer.settings;
+  s.wrap = getOptionInt(printer.options, OptionId::Wrap);
+  s.indentSpaces = getOptionInt(printer.options, OptionId::IndentSpaces);
+  s.indentMode = getOptionAutoBool(printer.options, OptionId::Indent);
+  s.outputEncoding = getOptionEncoding(printer.options, OptionId::OutputEncoding);
+  s.entityVersions = entityVersionsOf(printer);
+  s.indentAttributes = isOn(printer, OptionId::IndentAttributes);
+  s.numericEntities = isOn(printer, OptionId::NumericEntities) || !namesNeedNoDoctype(printer);
+  s.inputXml = isOn(printer, OptionId::InputXml);
+  s.outputXml = isOn(printer, OptionId::OutputXml);
+  s.outputXhtml = isOn(printer, OptionId::OutputXhtml);
   // An HTML5 document has no DTD to define names for XML output.
-  if (doc->lexer && doc->lexer->isHtml5 && (s.outputXml || s.outputXhtml)) s.numericEntities = true;
-  s.quoteMarks = isOn(doc, OptionId::QuoteMarks);
-  s.quoteNbsp = isOn(doc, OptionId::QuoteNbsp);
-  s.quoteAmpersand = isOn(doc, OptionId::QuoteAmpersand);
-  s.punctuationWrap = isOn(doc, OptionId::PunctuationWrap);
-  s.uppercaseTags = isOn(doc, OptionId::UppercaseTags);
-  s.uppercaseAttributes = isOn(doc, OptionId::UppercaseAttributes);
-  s.wrapAttributes = isOn(doc, OptionId::WrapAttributes);
-  s.wrapScriptLiterals = isOn(doc, OptionId::WrapScriptLiterals);
-  s.wrapSections = isOn(doc, OptionId::WrapSections);
-  s.wrapAsp = isOn(doc, OptionId::WrapAsp);
-  s.wrapJste = isOn(doc, OptionId::WrapJste);
-  s.wrapPhp = isOn(doc, OptionId::WrapPhp);
-  s.indentCdata = isOn(doc, OptionId::IndentCdata);
-  s.addXmlSpace = isOn(doc, OptionId::AddXmlSpace);
-  s.hideEndtags = isOn(doc, OptionId::HideEndtags);
-  s.verticalSpace = isOn(doc, OptionId::VerticalSpace);
-  s.breakBeforeBr = isOn(doc, OptionId::BreakBeforeBr);
-  s.clean = isOn(doc, OptionId::Clean);
+  if (printer.lexer && printer.lexer->isHtml5 && (s.outputXml || s.outputXhtml))
+    s.numericEntities = true;
+  s.quoteMarks = isOn(printer, OptionId::QuoteMarks);
+  s.quoteNbsp = isOn(printer, OptionId::QuoteNbsp);
+  s.quoteAmpersand = isOn(printer, OptionId::QuoteAmpersand);
+  s.punctuationWrap = isOn(printer, OptionId::PunctuationWrap);
+  s.uppercaseTags = isOn(printer, OptionId::UppercaseTags);
+  s.uppercaseAttributes = isOn(printer, OptionId::UppercaseAttributes);
+  s.wrapAttributes = isOn(printer, OptionId::WrapAttributes);
+  s.wrapScriptLiterals = isOn(printer, OptionId::WrapScriptLiterals);
+  s.wrapSections = isOn(printer, OptionId::WrapSections);
+  s.wrapAsp = isOn(printer, OptionId::WrapAsp);
+  s.wrapJste = isOn(printer, OptionId::WrapJste);
+  s.wrapPhp = isOn(printer, OptionId::WrapPhp);
+  s.indentCdata = isOn(printer, OptionId::IndentCdata);
+  s.addXmlSpace = isOn(printer, OptionId::AddXmlSpace);
+  s.hideEndtags = isOn(printer, OptionId::HideEndtags);
+  s.verticalSpace = isOn(printer, OptionId::VerticalSpace);
+  s.breakBeforeBr = isOn(printer, OptionId::BreakBeforeBr);
+  s.clean = isOn(printer, OptionId::Clean);
 }
 
-void setPrintWrap(Document* doc, uint32_t wrap) {
-  setOptionInt(doc, OptionId::Wrap, wrap);
-  doc->printer.settings.wrap = wrap;
+void setPrintWrap(PrettyPrinter& printer, uint32_t wrap) {
+  setOptionInt(printer.options, OptionId::Wrap, wrap);
+  printer.settings.wrap = wrap;
 }
 
-void setPrintUppercaseAttributes(Document* doc, bool on) {
-  setOptionBool(doc, OptionId::UppercaseAttributes, on);
-  doc->printer.settings.uppercaseAttributes = on;
+void setPrintUppercaseAttributes(PrettyPrinter& printer, bool on) {
+  setOptionBool(printer.options, OptionId::UppercaseAttributes, on);
+  printer.settings.uppercaseAttributes = on;
 }
 
 }  // namespace quarv

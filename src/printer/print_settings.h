@@ -6,13 +6,13 @@
 
 namespace quarv {
 
-struct Document;
+struct PrettyPrinter;
 
 // Wrapping switched off for a stretch of output: every line fits.
 inline constexpr uint32_t kWrapOff = 0xFFFFFFFFu;
 
-void loadPrintSettings(Document* doc);
-void setPrintWrap(Document* doc, uint32_t wrap);
-void setPrintUppercaseAttributes(Document* doc, bool on);
+void loadPrintSettings(PrettyPrinter& printer);
+void setPrintWrap(PrettyPrinter& printer, uint32_t wrap);
+void setPrintUppercaseAttributes(PrettyPrinter& printer, bool on);
 
 }  // namespace quarv

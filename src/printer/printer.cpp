@@ -2,11 +2,13 @@
 // three walks the save stage starts.
 #include "printer/printer.h"
 
-#include "document/document.h"
+#include "config/option_store.h"
+#include "lexer/lexer.h"
 #include "lexer/node_ops.h"
 #include "printer/html_layout.h"
 #include "printer/line_buffer.h"
 #include "printer/print_settings.h"
+#include "printer/printer.h"
 #include "printer/xml_layout.h"
 
 namespace quarv {
@@ -14,9 +16,8 @@ namespace {
 
 // Options are read afresh and the answers kept from an earlier walk are
 // dropped: the nodes they point at may be gone. The line itself carries on.
-void beginWalk(Document* doc, const Node* start) {
-  loadPrintSettings(doc);
-  PrettyPrinter& printer = doc->printer;
+void beginWalk(PrettyPrinter& printer, const Node* start) {
+  loadPrintSettings(printer);
   printer.spaceChainNode = printer.spaceChainTop = nullptr;
   printer.blockScanNode = nullptr;
   printer.openHeads = 0;
@@ -27,38 +28,36 @@ void beginWalk(Document* doc, const Node* start) {
 
 }  // namespace
 
-void initPrinter(Document* doc) {
-  doc->printer = PrettyPrinter{};
+void initPrinter(PrettyPrinter& printer) {
+  printer = PrettyPrinter{};
 }
 
-void freePrinter(Document* doc) {
-  doc->printer = PrettyPrinter{};
+void freePrinter(PrettyPrinter& printer) {
+  printer = PrettyPrinter{};
 }
 
-void printTree(Document* doc, Node* node) {
-  if (!doc || !node) return;
-  beginWalk(doc, node);
-  printTree(doc, 0, 0, node);
+void printTree(PrettyPrinter& printer, Node* node) {
+  if (!node) return;
+  beginWalk(printer, node);
+  printTree(printer, 0, 0, node);
 }
 
-void printBodyOnly(Document* doc) {
-  if (!doc) return;
-  Node* body = findBody(&doc->root);
+void printBodyOnly(PrettyPrinter& printer) {
+  Node* body = findBody(&printer.tree->root);
   if (!body) return;
-  beginWalk(doc, body->firstChild);
-  for (Node* child = body->firstChild; child; child = child->next) printTree(doc, 0, 0, child);
+  beginWalk(printer, body->firstChild);
+  for (Node* child = body->firstChild; child; child = child->next) printTree(printer, 0, 0, child);
 }
 
-void printXmlTree(Document* doc, Node* node) {
-  if (!doc || !node) return;
-  beginWalk(doc, node);
-  printXmlTree(doc, 0, 0, node);
+void printXmlTree(PrettyPrinter& printer, Node* node) {
+  if (!node) return;
+  beginWalk(printer, node);
+  printXmlTree(printer, 0, 0, node);
 }
 
-void endLine(Document* doc) {
-  if (!doc) return;
-  loadPrintSettings(doc);
-  endLine(doc, 0);
+void endLine(PrettyPrinter& printer) {
+  loadPrintSettings(printer);
+  endLine(printer, 0);
 }
 
 }  // namespace quarv

@@ -7,9 +7,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "charsets/encoding.h"
+#include "config/auto_bool.h"
+
 namespace quarv {
 
-struct Document;
+struct Lexer;
+struct OptionStore;
+struct OutputStream;
+struct Tree;
 struct Node;
 
 // The indentation of a line and the open marks of an attribute value on it.
@@ -27,8 +33,8 @@ struct IndentRecord {
 struct PrintSettings {
   uint32_t wrap = 0;
   uint32_t indentSpaces = 0;
-  uint32_t indentMode = 0;      // AutoBool value of indent
-  uint32_t outputEncoding = 0;  // Encoding code
+  AutoBool indentMode = AutoBool::No;  // of indent
+  Encoding outputEncoding = Encoding::Raw;
   uint32_t entityVersions = 0;  // versions whose entity names may be written
   bool indentAttributes = false;
   bool numericEntities = false;
@@ -75,6 +81,14 @@ struct PrettyPrinter {
   IndentRecord indent[2];     // 0: the line being composed; 1: the line after a pending break
   PrintSettings settings;
 
+  // What is printed and where: set by the save stage before each walk.
+  Tree* tree = nullptr;
+  // The versions and the mode the document was read in; XML output may
+  // still give an element its xml:space attribute.
+  Lexer* lexer = nullptr;
+  OptionStore* options = nullptr;
+  OutputStream* out = nullptr;
+
   // State of one walk over the tree, so that questions about ancestors cost
   // no walk up the tree per node.
   uint32_t openHeads = 0;                // head elements around the node being printed
@@ -84,16 +98,16 @@ struct PrettyPrinter {
   bool blockScanFound = false;           // ... and whether it has one
 };
 
-void initPrinter(Document* doc);
-void freePrinter(Document* doc);
+void initPrinter(PrettyPrinter& printer);
+void freePrinter(PrettyPrinter& printer);
 
 // The three walks of the save stage, each from the given node with mode 0
 // at indentation 0: HTML and XHTML layout, the body's content only, XML.
-void printTree(Document* doc, Node* node);
-void printBodyOnly(Document* doc);
-void printXmlTree(Document* doc, Node* node);
+void printTree(PrettyPrinter& printer, Node* node);
+void printBodyOnly(PrettyPrinter& printer);
+void printXmlTree(PrettyPrinter& printer, Node* node);
 // Writes the line being composed and a newline; the next line starts at
 // indentation 0.
-void endLine(Document* doc);
+void endLine(PrettyPrinter& printer);
 
 }  // namespace quarv

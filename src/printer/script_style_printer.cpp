@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "base/string_helpers.h"
-#include "document/html5_mode.h"
 #include "lexer/node_ops.h"
 #include "printer/html_layout.h"
 #include "printer/line_buffer.h"
@@ -66,29 +65,28 @@ CommentDelimiters scriptCommentDelimiters(const Node* node) {
   return {};
 }
 
-void appendHiddenMarker(Document* doc, uint32_t indent, const CommentDelimiters& delimiters,
-                        std::string_view marker) {
-  const uint32_t savedWrap = doc->printer.settings.wrap;
-  setPrintWrap(doc, kWrapOff);
-  appendText(doc, delimiters.start);
-  appendText(doc, marker);
-  appendText(doc, delimiters.end);
-  endLineIfAny(doc, indent);
-  setPrintWrap(doc, savedWrap);
+void appendHiddenMarker(PrettyPrinter& printer, uint32_t indent,
+                        const CommentDelimiters& delimiters, std::string_view marker) {
+  const uint32_t savedWrap = printer.settings.wrap;
+  setPrintWrap(printer, kWrapOff);
+  appendText(printer, delimiters.start);
+  appendText(printer, marker);
+  appendText(printer, delimiters.end);
+  endLineIfAny(printer, indent);
+  setPrintWrap(printer, savedWrap);
 }
 
 }  // namespace
 
-void printScriptStyle(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
-  PrettyPrinter& printer = doc->printer;
+void printScriptStyle(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node* node) {
   const PrintSettings& settings = printer.settings;
-  if (printer.openHeads > 0) endLine(doc, indent);
-  printTag(doc, mode, indent, node);
-  endLine(doc, 0);
+  if (printer.openHeads > 0) endLine(printer, indent);
+  printTag(printer, mode, indent, node);
+  endLine(printer, 0);
 
   const bool hasContent = node->firstChild != nullptr;
   bool wrapsInCData = settings.outputXhtml && hasContent;
-  const bool html5 = inHtml5Mode(doc);
+  const bool html5 = (printer.lexer && printer.lexer->isHtml5);
   // HTML5: template content is inert markup and data blocks are no script,
   // so neither takes the wrapper.
   if (html5 &&
@@ -100,7 +98,7 @@ void printScriptStyle(Document* doc, PrintMode mode, uint32_t indent, Node* node
   const bool dataBlock = html5 && nodeIs(node, TagId::Script) && !isHtml5JavaScript(node);
   if (html5 && settings.outputXhtml && (dataBlock || nodeIs(node, TagId::Template)) &&
       nodeIsText(node->firstChild) && !node->firstChild->next) {
-    const std::string_view content = nodeText(doc, node->firstChild);
+    const std::string_view content = nodeText(printer, node->firstChild);
     const bool markup = dataBlock ? content.find_first_of("<&") != std::string_view::npos
                                   : !isWellFormedXmlFragment(content);
     wrapsInCData = markup && content.find("]]>") == std::string_view::npos;
@@ -115,22 +113,22 @@ void printScriptStyle(Document* doc, PrintMode mode, uint32_t indent, Node* node
       delimiters = kScriptCommentDelimiters[1];
     const Node* first = node->firstChild;
     cdataPresent =
-        nodeIsText(first) && nodeText(doc, first).find("<![CDATA[") != std::string_view::npos;
-    if (!cdataPresent) appendHiddenMarker(doc, indent, delimiters, "<![CDATA[");
+        nodeIsText(first) && nodeText(printer, first).find("<![CDATA[") != std::string_view::npos;
+    if (!cdataPresent) appendHiddenMarker(printer, indent, delimiters, "<![CDATA[");
   }
 
   int lastBlanks = -1;
   for (Node* child = node->firstChild; child; child = child->next) {
-    printTree(doc, mode | Preformatted | NoBreak | Literal, indent, child);
-    if (!child->next) lastBlanks = trailingBlanksAfterNewline(doc, child);
+    printTree(printer, mode | Preformatted | NoBreak | Literal, indent, child);
+    if (!child->next) lastBlanks = trailingBlanksAfterNewline(printer, child);
   }
-  if (!hasContent || lastBlanks < 0) endLineIfAny(doc, indent);
-  if (wrapsInCData && !cdataPresent) appendHiddenMarker(doc, indent, delimiters, "]]>");
+  if (!hasContent || lastBlanks < 0) endLineIfAny(printer, indent);
+  if (wrapsInCData && !cdataPresent) appendHiddenMarker(printer, indent, delimiters, "]]>");
 
   if (hasContent) printer.indent[0].spaces = int32_t(indent);
-  printEndTag(doc, node);
+  printEndTag(printer, node);
   if (settings.indentMode == AutoBool::No && node->next && !nodeIsInline(node) && !nodeIsText(node))
-    endLine(doc, indent);
+    endLine(printer, indent);
 }
 
 }  // namespace quarv

@@ -29,19 +29,19 @@ const Node* spaceChainTop(PrettyPrinter& printer, const Node* node) {
   return top;
 }
 
-bool textEndsWithSpace(const Document* doc, const Node* node) {
-  const std::string_view text = nodeText(doc, node);
+bool textEndsWithSpace(const PrettyPrinter& printer, const Node* node) {
+  const std::string_view text = nodeText(printer, node);
   return !text.empty() && (text.back() == ' ' || text.back() == '\n');
 }
 
 }  // namespace
 
-bool followsSpace(Document* doc, const Node* node) {
+bool followsSpace(PrettyPrinter& printer, const Node* node) {
   if (!nodeIsInline(node)) return true;
-  const Node* top = spaceChainTop(doc->printer, node);
+  const Node* top = spaceChainTop(printer, node);
   if (const Node* previous = top->prev) {
     if (nodeIsText(previous) && previous->textStart < previous->textEnd)
-      return textEndsWithSpace(doc, previous);
+      return textEndsWithSpace(printer, previous);
     return nodeIs(previous, TagId::Br);
   }
   // The chain reaches a block: a start tag may break there, an empty
@@ -49,38 +49,37 @@ bool followsSpace(Document* doc, const Node* node) {
   return !nodeIsEmptyElement(node);
 }
 
-void printTag(Document* doc, PrintMode mode, uint32_t indent, Node* node) {
-  PrettyPrinter& printer = doc->printer;
+void printTag(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node* node) {
   const PrintSettings& settings = printer.settings;
-  appendChar(doc, '<');
-  if (node->kind == NodeKind::EndTag) appendChar(doc, '/');
+  appendChar(printer, '<');
+  if (node->kind == NodeKind::EndTag) appendChar(printer, '/');
   const bool foreign = isForeignRoot(node) || isForeignElement(node);  // svg, math: as stored
-  appendName(doc, node->elementName, settings.uppercaseTags && !foreign);
-  printAttributes(doc, indent, node);
+  appendName(printer, node->elementName, settings.uppercaseTags && !foreign);
+  printAttributes(printer, indent, node);
   if ((settings.outputXml || settings.outputXhtml) &&
       (node->kind == NodeKind::EmptyTag || nodeIsEmptyElement(node)))
-    appendText(doc, " /");
-  appendChar(doc, '>');
+    appendText(printer, " /");
+  appendChar(printer, '>');
 
   // HTML reads "<link/>" back as "<link>": both are laid out alike.
   const bool xmlEmptyTag =
       node->kind == NodeKind::EmptyTag && settings.outputXml && !settings.outputXhtml;
   if (xmlEmptyTag || (mode & Preformatted)) return;
-  breakIfOverlong(doc, indent);
+  breakIfOverlong(printer, indent);
   if (uint64_t(indent) + printer.lineLength < settings.wrap) {
     if (mode & NoBreak) return;
     if (nodeIsInline(node) && !nodeIs(node, TagId::Br)) return;
-    if (followsSpace(doc, node)) printer.breakPoint = printer.lineLength;
-  } else if ((mode & NoBreak) || nodeIs(node, TagId::Br) || followsSpace(doc, node)) {
-    endLineIfAny(doc, indent);
+    if (followsSpace(printer, node)) printer.breakPoint = printer.lineLength;
+  } else if ((mode & NoBreak) || nodeIs(node, TagId::Br) || followsSpace(printer, node)) {
+    endLineIfAny(printer, indent);
   }
 }
 
-void printEndTag(Document* doc, const Node* node) {
-  appendText(doc, "</");
+void printEndTag(PrettyPrinter& printer, const Node* node) {
+  appendText(printer, "</");
   const bool foreign = isForeignRoot(node) || isForeignElement(node);
-  appendName(doc, node->elementName, doc->printer.settings.uppercaseTags && !foreign);
-  appendChar(doc, '>');
+  appendName(printer, node->elementName, printer.settings.uppercaseTags && !foreign);
+  appendChar(printer, '>');
 }
 
 }  // namespace quarv

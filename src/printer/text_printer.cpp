@@ -33,43 +33,42 @@ std::size_t endWithoutTrailingBlanks(std::string_view text) {
 
 }  // namespace
 
-void appendName(Document* doc, const char* name, bool upperCase) {
+void appendName(PrettyPrinter& printer, const char* name, bool upperCase) {
   const std::string_view text = stringOrEmpty(name);
   const char* p = text.data();
   const char* end = p + text.size();
   while (p < end) {
     uint32_t c = nextCodePoint(p, end);
     if (upperCase && c >= 'a' && c <= 'z') c -= 'a' - 'A';
-    appendCarried(doc, c);
+    appendCarried(printer, c);
   }
 }
 
-void appendUtf8(Document* doc, std::string_view text) {
+void appendUtf8(PrettyPrinter& printer, std::string_view text) {
   const char* p = text.data();
   const char* end = p + text.size();
-  while (p < end) appendCarried(doc, nextCodePoint(p, end));
+  while (p < end) appendCarried(printer, nextCodePoint(p, end));
 }
 
-int trailingBlanksAfterNewline(const Document* doc, const Node* node) {
+int trailingBlanksAfterNewline(const PrettyPrinter& printer, const Node* node) {
   if (!nodeIsText(node)) return -1;
-  const std::string_view text = nodeText(doc, node);
+  const std::string_view text = nodeText(printer, node);
   std::size_t end = text.size();
   while (end > 0 && isBlank(text[end - 1])) --end;
   if (end == 0 || text[end - 1] != '\n') return -1;
   return int(text.size() - end);
 }
 
-void printText(Document* doc, PrintMode mode, uint32_t indent, const Node* node) {
-  const std::string_view text = nodeText(doc, node);
+void printText(PrettyPrinter& printer, PrintMode mode, uint32_t indent, const Node* node) {
+  const std::string_view text = nodeText(printer, node);
   // Script and style content and the DOCTYPE's internal subset are
   // re-indented: their own leading blanks give way to the printer's.
   const bool reindents = nodeIsText(node) && (mode & (CommentText | Literal));
   const char* p = text.data();
   const char* end = p + (reindents ? endWithoutTrailingBlanks(text) : text.size());
   if (reindents) p = skipBlanks(p, end, indent);
-  PrettyPrinter& printer = doc->printer;
   while (p < end) {
-    breakIfOverlong(doc, indent);
+    breakIfOverlong(printer, indent);
     if (isPlainAscii(static_cast<unsigned char>(*p))) {
       // A run of plain characters sets no break point, so the checks before
       // each of them can only break where the line reaches the width: as
@@ -82,18 +81,18 @@ void printText(Document* doc, PrintMode mode, uint32_t indent, const Node* node)
         const uint64_t used = printer.lineLength + uint64_t(std::max(printer.indent[0].spaces, 0));
         count = std::min<uint64_t>(count, printer.settings.wrap - used);
       }
-      appendText(doc, std::string_view(p, count));
+      appendText(printer, std::string_view(p, count));
       p += count;
       continue;
     }
     const uint32_t c = nextCodePoint(p, end);
     if (c == '\n') {
-      endLine(doc, indent);
+      endLine(printer, indent);
       if (reindents) p = skipBlanks(p, end, indent);
     } else if (c == '&') {
-      printAmpersand(doc, p, end, mode);
+      printAmpersand(printer, p, end, mode);
     } else {
-      printChar(doc, c, mode);
+      printChar(printer, c, mode);
     }
   }
 }

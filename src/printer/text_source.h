@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "charsets/utf8.h"
-#include "document/document.h"
+#include "config/option_store.h"
+#include "lexer/lexer.h"
+#include "printer/printer.h"
 
 namespace quarv {
 
@@ -26,9 +28,9 @@ inline uint32_t nextCodePoint(const char*& p, const char* end) {
 }
 
 // The node's text in the lexer's buffer; empty without a lexer.
-inline std::string_view nodeText(const Document* doc, const Node* node) {
-  if (!doc->lexer || !node) return {};
-  const std::string& buffer = doc->lexer->buffer;
+inline std::string_view nodeText(const PrettyPrinter& printer, const Node* node) {
+  if (!printer.lexer || !node) return {};
+  const std::string& buffer = printer.tree->text;
   const std::size_t end = std::min<std::size_t>(node->textEnd, buffer.size());
   const std::size_t start = std::min<std::size_t>(node->textStart, end);
   return std::string_view(buffer.data() + start, end - start);

@@ -8,10 +8,10 @@
 
 namespace quarv {
 
-struct Document;
+struct PrettyPrinter;
 struct Node;
 
 // Prints the node and its subtree.
-void printXmlTree(Document* doc, PrintMode mode, uint32_t indent, Node* node);
+void printXmlTree(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node* node);
 
 }  // namespace quarv

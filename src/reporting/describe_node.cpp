@@ -1,7 +1,7 @@
 #include <string>
 
-#include "lexer/node.h"
 #include "reporting/messages.h"
+#include "tree/node.h"
 
 namespace quarv {
 namespace {

@@ -7,27 +7,14 @@
 #include "charsets/encoding_names.h"
 #include "charsets/input_stream.h"
 #include "config/option_store.h"
-#include "document/document.h"
+#include "reporting/message_reporter.h"
 #include "reporting/message_rules.h"
 #include "reporting/messages.h"
 #include "reporting/report.h"
+#include "tree/node.h"
 
 namespace quarv {
 namespace {
-
-struct ReportContext {
-  Node* element = nullptr;
-  Node* node = nullptr;
-  const char* entity = nullptr;
-  const char* attributeName = nullptr;
-  const char* attributeValue = nullptr;
-  uint32_t character = 0;
-  bool discarded = false;
-  int detectedEncoding = -1;
-  int specifiedEncoding = -1;
-  std::size_t descriptionSize = kTagDescriptionSize;
-  bool asError = false;
-};
 
 const char* orNull(const char* text) {
   return text ? text : "NULL";
@@ -37,8 +24,8 @@ const char* nameOf(const Node* node) {
   return node && node->elementName ? node->elementName : "";
 }
 
-std::string argumentText(const Document* doc, MessageArgument argument,
-                         const ReportContext& context) {
+std::string argumentText(const MessageReporter* rep, MessageArgument argument,
+                         const Problem& context) {
   char number[32];
   switch (argument) {
     case MessageArgument::None:
@@ -54,9 +41,9 @@ std::string argumentText(const Document* doc, MessageArgument argument,
     case MessageArgument::ElementName:
       return nameOf(context.element);
     case MessageArgument::AttributeName:
-      return orNull(context.attributeName);
+      return orNull(context.attribute ? context.attribute->name : context.attributeName);
     case MessageArgument::AttributeValue:
-      return orNull(context.attributeValue);
+      return orNull(context.attribute ? context.attribute->value : nullptr);
     case MessageArgument::Action:
       return context.discarded ? "discarding" : "replacing";
     case MessageArgument::CharacterDecimal:
@@ -66,115 +53,67 @@ std::string argumentText(const Document* doc, MessageArgument argument,
       std::snprintf(number, sizeof number, "U+%04X", context.character);
       return number;
     case MessageArgument::SpecifiedEncoding:
-      return charsetName(context.specifiedEncoding >= 0
-                             ? context.specifiedEncoding
-                             : int(getOptionInt(doc, OptionId::InputEncoding)));
+      return charsetName(context.specifiedEncoding
+                             ? *context.specifiedEncoding
+                             : getOptionEncoding(rep->options, OptionId::InputEncoding));
     case MessageArgument::DetectedEncoding:
       return charsetName(context.detectedEncoding);
   }
   return {};
 }
 
-ReportPosition nodePosition(const Document* doc, const Node* node) {
-  return node ? ReportPosition{node->line, node->column} : lexerPosition(doc);
+ReportPosition nodePosition(const MessageReporter* rep, const Node* node) {
+  return node ? ReportPosition{node->line, node->column} : lexerPosition(rep);
 }
 
-ReportPosition positionOf(const Document* doc, MessagePosition position,
-                          const ReportContext& context) {
+ReportPosition positionOf(const MessageReporter* rep, MessagePosition position,
+                          const Problem& context) {
   switch (position) {
     case MessagePosition::Node:
-      return nodePosition(doc, context.node);
+      return nodePosition(rep, context.node);
     case MessagePosition::ElementElseNode:
-      return nodePosition(doc, context.element ? context.element : context.node);
+      return nodePosition(rep, context.element ? context.element : context.node);
     case MessagePosition::Element:
-      return nodePosition(doc, context.element);
+      return nodePosition(rep, context.element);
     case MessagePosition::Lexer:
-      return lexerPosition(doc);
+      return lexerPosition(rep);
     case MessagePosition::Input:
-      if (doc->input) return {doc->input->line, doc->input->column};
-      return lexerPosition(doc);
+      if (rep->input) return {rep->input->line, rep->input->column};
+      return lexerPosition(rep);
   }
   return {};
 }
 
-MessageLevel levelOf(const Document* doc, const MessageRule& rule, const ReportContext& context) {
-  if (context.asError || (rule.errorAfterFormAdvice && doc->formAdvice)) return MessageLevel::Error;
+MessageLevel levelOf(const MessageReporter* rep, const MessageRule& rule, const Problem& context) {
+  if (context.asError || (rule.errorAfterFormAdvice && rep->formAdvice)) return MessageLevel::Error;
   return rule.level;
 }
 
-void issue(Document* doc, MessageCode code, const ReportContext& context) {
-  if (!doc) return;
+}  // namespace
+
+void MessageReporter::report(MessageCode code, const Problem& problem) {
   const MessageRule* rule = findMessageRule(code);
   const char* format = messageFormat(code);
   if (!rule || !format) return;
 
   // Advice is owed for every problem met, whether or not its message is shown.
-  doc->encodingAdvice |= rule->encodingAdvice;
-  doc->accessAdvice |= rule->accessAdvice;
+  encodingAdvice |= rule->encodingAdvice;
+  accessAdvice |= rule->accessAdvice;
 
   std::string arguments[kMaxMessageArguments];
   for (int i = 0; i < kMaxMessageArguments; ++i)
-    arguments[i] = argumentText(doc, rule->arguments[i], context);
-  reportCoded(doc, levelOf(doc, *rule, context), int(code),
-              positionOf(doc, rule->position, context), format, arguments[0].c_str(),
+    arguments[i] = argumentText(this, rule->arguments[i], problem);
+  reportCoded(this, levelOf(this, *rule, problem), int(code),
+              positionOf(this, rule->position, problem), format, arguments[0].c_str(),
               arguments[1].c_str(), arguments[2].c_str());
 }
 
-void issueTagFamily(Document* doc, Node* element, Node* node, MessageCode code, bool asError) {
-  issue(doc, code, {.element = element, .node = node, .asError = asError});
-}
-
-}  // namespace
-
-void reportEntityProblem(Document* doc, MessageCode code, const char* entity) {
-  issue(doc, code, {.entity = entity});
-}
-
-void reportEncodingProblem(Document* doc, MessageCode code, uint32_t c, bool discarded) {
-  issue(doc, code, {.character = c, .discarded = discarded});
-}
-
-void reportEncodingMismatch(Document* doc, MessageCode code, int detectedEncoding,
-                            int specifiedEncoding) {
-  issue(doc, code, {.detectedEncoding = detectedEncoding, .specifiedEncoding = specifiedEncoding});
-}
-
-void reportAttributeProblem(Document* doc, Node* node, const NodeAttribute* attribute,
-                            MessageCode code) {
-  issue(doc, code,
-        {.node = node,
-         .attributeName = attribute ? attribute->name : nullptr,
-         .attributeValue = attribute ? attribute->value : nullptr,
-         .descriptionSize = kAttributeDescriptionSize});
-}
-
-void reportMissingAttribute(Document* doc, Node* node, const char* name) {
-  issue(doc, MessageCode::MissingAttribute,
-        {.node = node, .attributeName = name, .descriptionSize = kAttributeDescriptionSize});
-}
-
-void reportNestingProblem(Document* doc, Node* element, Node* node, MessageCode code) {
-  issueTagFamily(doc, element, node, code, false);
-}
-
-void reportReplacement(Document* doc, Node* element, Node* node, MessageCode code) {
-  issueTagFamily(doc, element, node, code, false);
-}
-
-void reportTagWarning(Document* doc, Node* element, Node* node, MessageCode code) {
-  issueTagFamily(doc, element, node, code, false);
-}
-
-void reportTagError(Document* doc, Node* element, Node* node, MessageCode code) {
-  issueTagFamily(doc, element, node, code, true);
-}
-
-void reportAccessProblem(Document* doc, Node* node, int code) {
-  if (!doc) return;
-  const char* text = messageFormat(code);
+void MessageReporter::reportAccess(const Node* node, AccessCode code) {
+  const char* text = messageFormat(int(code));
   // Any finding selects the general accessibility paragraph alone.
-  doc->accessAdvice = 1;
-  if (text) reportCoded(doc, MessageLevel::Access, code, nodePosition(doc, node), "%s", text);
+  accessAdvice = 1;
+  if (text)
+    reportCoded(this, MessageLevel::Access, int(code), nodePosition(this, node), "%s", text);
 }
 
 }  // namespace quarv

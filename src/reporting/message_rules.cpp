@@ -1,5 +1,6 @@
 #include "reporting/message_rules.h"
 
+#include "base/advice_bits.h"
 #include "reporting/report.h"
 
 namespace quarv {
@@ -9,9 +10,6 @@ using A = MessageArgument;
 using C = MessageCode;
 using L = MessageLevel;
 using P = MessagePosition;
-
-// Bit of Document::accessAdvice for a server-side image map.
-constexpr uint32_t kServerSideImageMap = 0x8;
 
 // In code order. Columns: code, level, position, arguments, encodingAdvice bits,
 // accessAdvice bits, Error once formAdvice is set.
@@ -71,7 +69,7 @@ constexpr MessageRule kMessageRules[] = {
     {C::ProprietaryAttribute, L::Warning, P::Node, {A::NodeDescription, A::AttributeName}, 0, 0, false},
     {C::ProprietaryAttributeValue, L::Warning, P::Node, {A::NodeDescription, A::AttributeValue}, 0, 0, false},
     {C::RepeatedAttribute, L::Warning, P::Node, {A::NodeDescription, A::AttributeValue, A::AttributeName}, 0, 0, false},
-    {C::MissingImageMap, L::Warning, P::Node, {A::NodeDescription}, 0, kServerSideImageMap, false},
+    {C::MissingImageMap, L::Warning, P::Node, {A::NodeDescription}, 0, AccessAdviceBit::ServerSideImageMap, false},
     {C::XmlAttributeValue, L::Warning, P::Node, {A::NodeDescription, A::AttributeName}, 0, 0, false},
     {C::UnexpectedQuoteMark, L::Warning, P::Node, {A::NodeDescription}, 0, 0, false},
     {C::MissingQuoteMark, L::Warning, P::Node, {A::NodeDescription}, 0, 0, false},

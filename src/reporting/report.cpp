@@ -8,7 +8,8 @@
 #include "charsets/output_stream.h"
 #include "charsets/utf8.h"
 #include "config/option_store.h"
-#include "document/document.h"
+#include "lexer/lexer.h"
+#include "reporting/message_reporter.h"
 
 namespace quarv {
 namespace {
@@ -44,9 +45,10 @@ void writeText(OutputStream* out, const char* text) {
 
 // The shared standard-error stream is made before any option is read, so
 // it takes the document's line-end convention at each write.
-OutputStream* messageStream(Document* doc) {
-  OutputStream* out = doc->errorOutput;
-  if (out && out == standardErrorStream()) out->newline = int(getOptionInt(doc, OptionId::Newline));
+OutputStream* messageStream(MessageReporter* rep) {
+  OutputStream* out = rep->errorOutput;
+  if (out && out == standardErrorStream())
+    out->newline = int(getOptionInt(*rep->options, OptionId::Newline));
   return out;
 }
 
@@ -68,42 +70,42 @@ class StreamLock {
   std::FILE* file_;
 };
 
-void writeFormattedText(Document* doc, int code, const char* format, va_list args) {
-  if (!doc || !format || getOptionBool(doc, OptionId::Quiet)) return;
-  if (!doc->errorOutput && !doc->messageCallback) return;
+void writeFormattedText(MessageReporter* rep, int code, const char* format, va_list args) {
+  if (!rep || !format || getOptionBool(*rep->options, OptionId::Quiet)) return;
+  if (!rep->errorOutput && !rep->messageCallback) return;
   char text[kMessageBufferSize];
   std::vsnprintf(text, sizeof text, format, args);
-  if (doc->messageCallback)
-    doc->messageCallback(doc, Message{MessageLevel::Info, 0, 0, code, text, true, false},
-                         doc->messageUser);
-  if (!doc->errorOutput) return;
-  OutputStream* out = doc->errorOutput;
+  if (rep->messageCallback)
+    rep->messageCallback(rep->owner, Message{MessageLevel::Info, 0, 0, code, text, true, false},
+                         rep->messageUser);
+  if (!rep->errorOutput) return;
+  OutputStream* out = rep->errorOutput;
   const StreamLock lock(out);
-  writeText(messageStream(doc), text);
+  writeText(messageStream(rep), text);
 }
 
 // Counts the message and tells whether it may be shown.
-bool countMessage(Document* doc, MessageLevel level) {
-  bool shown = doc->errorCount < getOptionInt(doc, OptionId::ShowErrors);
+bool countMessage(MessageReporter* rep, MessageLevel level) {
+  bool shown = rep->errorCount < getOptionInt(*rep->options, OptionId::ShowErrors);
   switch (level) {
     case MessageLevel::Info:
-      ++doc->infoCount;
+      ++rep->infoCount;
       break;
     case MessageLevel::Warning:
-      ++doc->warningCount;
-      shown = shown && getOptionBool(doc, OptionId::ShowWarnings);
+      ++rep->warningCount;
+      shown = shown && getOptionBool(*rep->options, OptionId::ShowWarnings);
       break;
     case MessageLevel::Config:
-      ++doc->configErrorCount;
+      ++rep->configErrorCount;
       break;
     case MessageLevel::Access:
-      ++doc->accessWarningCount;
+      ++rep->accessWarningCount;
       break;
     case MessageLevel::Error:
-      ++doc->errorCount;
+      ++rep->errorCount;
       break;
     case MessageLevel::DocumentLevel:
-      ++doc->documentErrorCount;
+      ++rep->documentErrorCount;
       break;
     default:
       break;
@@ -111,10 +113,10 @@ bool countMessage(Document* doc, MessageLevel level) {
   return shown;
 }
 
-void writePosition(const Document* doc, OutputStream* out, uint32_t line, uint32_t column) {
+void writePosition(const MessageReporter* rep, OutputStream* out, uint32_t line, uint32_t column) {
   char numbers[kPositionBufferSize];
-  const char* file = getOptionString(doc, OptionId::GnuEmacsFile);
-  if (getOptionBool(doc, OptionId::GnuEmacs) && file && *file) {
+  const char* file = getOptionString(*rep->options, OptionId::GnuEmacsFile);
+  if (getOptionBool(*rep->options, OptionId::GnuEmacs) && file && *file) {
     // The file name goes out on its own: formatted together with the numbers
     // into the fixed buffer, a long name would cut off the line and column
     // that an editor needs to find the place.
@@ -135,113 +137,117 @@ const char* levelPrefix(MessageLevel level) {
   return index < uint32_t(MessageLevel::Count) ? kPrefixes[index] : "";
 }
 
-void writeMessage(Document* doc, MessageLevel level, int code, uint32_t line, uint32_t column,
-                  const char* format, va_list args) {
-  if (!doc || !format) return;
-  bool shown = countMessage(doc, level);
+void writeMessage(MessageReporter* rep, MessageLevel level, int code, uint32_t line,
+                  uint32_t column, const char* format, va_list args) {
+  if (!rep || !format) return;
+  bool shown = countMessage(rep, level);
   // Hidden messages are formatted only for a callback that wants them.
-  if (!shown && !doc->messageCallback) return;
+  if (!shown && !rep->messageCallback) return;
 
   char text[kMessageBufferSize];
   std::vsnprintf(text, sizeof text, format, args);
-  if (shown && doc->reportFilter) shown = doc->reportFilter(doc, level, line, column, text);
-  if (doc->messageCallback)
-    doc->messageCallback(doc, Message{level, line, column, code, text, shown, true},
-                         doc->messageUser);
+  if (shown && rep->reportFilter) shown = rep->reportFilter(rep->owner, level, line, column, text);
+  if (rep->messageCallback)
+    rep->messageCallback(rep->owner, Message{level, line, column, code, text, shown, true},
+                         rep->messageUser);
   if (!shown) return;
 
-  if (!doc->errorOutput) return;
-  const StreamLock lock(doc->errorOutput);
-  OutputStream* out = messageStream(doc);
-  if (line > 0 && column > 0) writePosition(doc, out, line, column);
+  if (!rep->errorOutput) return;
+  const StreamLock lock(rep->errorOutput);
+  OutputStream* out = messageStream(rep);
+  if (line > 0 && column > 0) writePosition(rep, out, line, column);
   writeText(out, levelPrefix(level));
   writeText(out, text);
   putChar('\n', out);
 }
 
-ReportPosition lexerPosition(const Document* doc) {
-  const Lexer* lexer = doc ? doc->lexer.get() : nullptr;
+ReportPosition lexerPosition(const MessageReporter* rep) {
+  const Lexer* lexer = rep ? rep->lexer : nullptr;
   if (!lexer) return {};
   return {lexer->line, uint32_t(std::max(lexer->column, int32_t(0)))};
 }
 
-void reportGeneral(Document* doc, MessageLevel level, const char* format, ...) {
+void reportGeneral(MessageReporter* rep, MessageLevel level, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  writeMessage(doc, level, kCodeNone, 0, 0, format, args);
+  writeMessage(rep, level, kCodeNone, 0, 0, format, args);
   va_end(args);
 }
 
-void reportAtLexer(Document* doc, MessageLevel level, const char* format, ...) {
+void reportAtLexer(MessageReporter* rep, MessageLevel level, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  const ReportPosition position = lexerPosition(doc);
-  writeMessage(doc, level, kCodeNone, position.line, position.column, format, args);
+  const ReportPosition position = lexerPosition(rep);
+  writeMessage(rep, level, kCodeNone, position.line, position.column, format, args);
   va_end(args);
 }
 
-void reportAt(Document* doc, MessageLevel level, const Node* node, const char* format, ...) {
+void reportAt(MessageReporter* rep, MessageLevel level, const Node* node, const char* format, ...) {
   va_list args;
   va_start(args, format);
   const ReportPosition position =
-      node ? ReportPosition{node->line, node->column} : lexerPosition(doc);
-  writeMessage(doc, level, kCodeNone, position.line, position.column, format, args);
+      node ? ReportPosition{node->line, node->column} : lexerPosition(rep);
+  writeMessage(rep, level, kCodeNone, position.line, position.column, format, args);
   va_end(args);
 }
 
-void reportAtPosition(Document* doc, MessageLevel level, ReportPosition position,
+void reportAtPosition(MessageReporter* rep, MessageLevel level, ReportPosition position,
                       const char* format, ...) {
   va_list args;
   va_start(args, format);
-  writeMessage(doc, level, kCodeNone, position.line, position.column, format, args);
+  writeMessage(rep, level, kCodeNone, position.line, position.column, format, args);
   va_end(args);
 }
 
-void reportCoded(Document* doc, MessageLevel level, int code, ReportPosition position,
+void reportCoded(MessageReporter* rep, MessageLevel level, int code, ReportPosition position,
                  const char* format, ...) {
   va_list args;
   va_start(args, format);
-  writeMessage(doc, level, code, position.line, position.column, format, args);
+  writeMessage(rep, level, code, position.line, position.column, format, args);
   va_end(args);
 }
 
-void writeGeneralText(Document* doc, const char* format, ...) {
+void writeGeneralText(MessageReporter* rep, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  writeFormattedText(doc, kCodeAdvice, format, args);
+  writeFormattedText(rep, kCodeAdvice, format, args);
   va_end(args);
 }
 
-void writeCodedText(Document* doc, int code, const char* format, ...) {
+void writeCodedText(MessageReporter* rep, int code, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  writeFormattedText(doc, code, format, args);
+  writeFormattedText(rep, code, format, args);
   va_end(args);
 }
 
-void reportCannotOpen(Document* doc, MessageLevel level, const char* path) {
-  reportCoded(doc, level, kCodeCannotOpen, {}, "Can't open \"%s\"\n",
+void MessageReporter::writeText(const char* text) {
+  writeGeneralText(this, "%s", text);
+}
+
+void MessageReporter::reportCannotOpen(MessageLevel level, const char* path) {
+  reportCoded(this, level, kCodeCannotOpen, {}, "Can't open \"%s\"\n",
               printableName(path ? path : "NULL").c_str());
 }
 
-void reportUnknownOption(Document* doc, const char* name) {
-  reportCoded(doc, MessageLevel::Config, kCodeUnknownOption, {}, "unknown option: %s",
+void MessageReporter::reportUnknownOption(const char* name) {
+  reportCoded(this, MessageLevel::Config, kCodeUnknownOption, {}, "unknown option: %s",
               name ? name : "NULL");
 }
 
-void reportMalformedOption(Document* doc, const char* name) {
-  reportCoded(doc, MessageLevel::Config, kCodeMalformedOption, {},
+void MessageReporter::reportMalformedOption(const char* name) {
+  reportCoded(this, MessageLevel::Config, kCodeMalformedOption, {},
               "missing or malformed argument for option: %s", name ? name : "NULL");
 }
 
-void setLexerPosition(Document* doc, uint32_t line, uint32_t column) {
-  if (!doc || !doc->lexer) return;
-  doc->lexer->line = line;
-  doc->lexer->column = int32_t(column);
+void MessageReporter::setPosition(uint32_t line, uint32_t column) {
+  if (!lexer) return;
+  lexer->line = line;
+  lexer->column = int32_t(column);
 }
 
-void addEncodingAdvice(Document* doc, uint32_t bits) {
-  if (doc) doc->encodingAdvice |= bits;
+void MessageReporter::addEncodingAdvice(uint32_t bits) {
+  encodingAdvice |= bits;
 }
 
 }  // namespace quarv

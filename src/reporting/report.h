@@ -6,67 +6,50 @@
 #include <cstdarg>
 #include <cstdint>
 
+#include "base/advice_bits.h"
 #include "quarv/quarv.h"
+#include "reporting/message_reporter.h"
 
 namespace quarv {
 
 struct Node;
-
-// Bits of Document::encodingAdvice.
-enum EncodingAdviceBit : uint32_t {
-  VendorCharacterDiscarded = 0x1,
-  Character128To159 = 0x2,
-  InvalidUtf8 = 0x4,
-  InvalidUtf16 = 0x8,
-  InputEncodingMismatch = 0x10,
-  UriEscaped = 0x20,
-  InvalidNumericReference = 0x40,
-};
 
 // The line prefix of a level ("Warning: "...).
 const char* levelPrefix(MessageLevel level);
 
 // code: the message's code for the message callback (kCodeNone when it has
 // none).
-void writeMessage(Document* doc, MessageLevel level, int code, uint32_t line, uint32_t column,
-                  const char* format, va_list args);
+void writeMessage(MessageReporter* rep, MessageLevel level, int code, uint32_t line,
+                  uint32_t column, const char* format, va_list args);
 // Where a report made now at the lexer would be placed: line and column 0
 // (no position prefix) when there is no lexer.
 struct ReportPosition {
   uint32_t line = 0;
   uint32_t column = 0;
 };
-ReportPosition lexerPosition(const Document* doc);
+ReportPosition lexerPosition(const MessageReporter* rep);
 
 // Without a position prefix.
-void reportGeneral(Document* doc, MessageLevel level, const char* format, ...)
+void reportGeneral(MessageReporter* rep, MessageLevel level, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 // At the lexer's current position; without a prefix when there is no lexer.
-void reportAtLexer(Document* doc, MessageLevel level, const char* format, ...)
+void reportAtLexer(MessageReporter* rep, MessageLevel level, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 // At the node's position, or the lexer's for a null node.
-void reportAt(Document* doc, MessageLevel level, const Node* node, const char* format, ...)
+void reportAt(MessageReporter* rep, MessageLevel level, const Node* node, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 // At the given line and column; no position prefix unless both are above 0.
-void reportAtPosition(Document* doc, MessageLevel level, ReportPosition position,
+void reportAtPosition(MessageReporter* rep, MessageLevel level, ReportPosition position,
                       const char* format, ...) __attribute__((format(printf, 4, 5)));
 // At the given position, with the code the message callback receives.
-void reportCoded(Document* doc, MessageLevel level, int code, ReportPosition position,
+void reportCoded(MessageReporter* rep, MessageLevel level, int code, ReportPosition position,
                  const char* format, ...) __attribute__((format(printf, 5, 6)));
 // Text written as it is, with no prefix or newline; nothing when quiet is set.
 // The message callback receives it with kCodeAdvice.
-void writeGeneralText(Document* doc, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void writeGeneralText(MessageReporter* rep, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
 // The same with the code the message callback receives.
-void writeCodedText(Document* doc, int code, const char* format, ...)
+void writeCodedText(MessageReporter* rep, int code, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
-
-// The three messages outside the catalogue, each written in one place.
-void reportCannotOpen(Document* doc, MessageLevel level, const char* path);
-void reportUnknownOption(Document* doc, const char* name);
-void reportMalformedOption(Document* doc, const char* name);
-
-// Moves the lexer's report position; nothing when there is no lexer.
-void setLexerPosition(Document* doc, uint32_t line, uint32_t column);
-void addEncodingAdvice(Document* doc, uint32_t bits);
 
 }  // namespace quarv

@@ -1,6 +1,7 @@
 #include "reporting/summary.h"
 
-#include "document/document.h"
+#include "config/option_store.h"
+#include "reporting/message_reporter.h"
 #include "reporting/report.h"
 
 namespace quarv {
@@ -12,25 +13,25 @@ const char* plural(uint32_t count, const char* one, const char* many) {
 
 }  // namespace
 
-void reportSummary(Document* doc) {
-  const uint32_t warnings = doc->warningCount;
-  const uint32_t errors = doc->errorCount;
+void reportSummary(MessageReporter* rep) {
+  const uint32_t warnings = rep->warningCount;
+  const uint32_t errors = rep->errorCount;
   if (warnings == 0 && errors == 0) {
-    writeCodedText(doc, kCodeSummary, "No warnings or errors were found.\n\n");
+    writeCodedText(rep, kCodeSummary, "No warnings or errors were found.\n\n");
     return;
   }
-  writeCodedText(doc, kCodeSummary, "%u %s, %u %s were found!", warnings,
+  writeCodedText(rep, kCodeSummary, "%u %s, %u %s were found!", warnings,
                  plural(warnings, "warning", "warnings"), errors,
                  plural(errors, "error", "errors"));
-  const bool someHidden = errors > getOptionInt(doc, OptionId::ShowErrors) ||
-                          !getOptionBool(doc, OptionId::ShowWarnings);
-  writeCodedText(doc, kCodeSummary,
+  const bool someHidden = errors > getOptionInt(*rep->options, OptionId::ShowErrors) ||
+                          !getOptionBool(*rep->options, OptionId::ShowWarnings);
+  writeCodedText(rep, kCodeSummary,
                  someHidden ? " Not all warnings/errors were shown.\n\n" : "\n\n");
 }
 
-void needsFixingAdvice(Document* doc) {
-  writeCodedText(doc, kCodeNeedsFixing, "This document has errors that must be fixed before\n");
-  writeCodedText(doc, kCodeNeedsFixing, "using HTML Quarv to generate a cleaned up version.\n\n");
+void needsFixingAdvice(MessageReporter* rep) {
+  writeCodedText(rep, kCodeNeedsFixing, "This document has errors that must be fixed before\n");
+  writeCodedText(rep, kCodeNeedsFixing, "using HTML Quarv to generate a cleaned up version.\n\n");
 }
 
 }  // namespace quarv

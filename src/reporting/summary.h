@@ -4,11 +4,11 @@
 
 namespace quarv {
 
-struct Document;
+class MessageReporter;
 
-void reportSummary(Document* doc);
-void needsFixingAdvice(Document* doc);
-void generalAdvice(Document* doc);
-void releaseInfo(Document* doc);
+void reportSummary(MessageReporter* rep);
+void needsFixingAdvice(MessageReporter* rep);
+void generalAdvice(MessageReporter* rep);
+void releaseInfo(MessageReporter* rep);
 
 }  // namespace quarv

@@ -5,26 +5,26 @@
 
 namespace quarv {
 
-void reportUnusableDeclaredEncoding(Document* doc, const char* declared, const char* used) {
-  reportCoded(doc, MessageLevel::Warning, kCodeUnusableDeclaredEncoding, {},
+void reportUnusableDeclaredEncoding(MessageReporter* rep, const char* declared, const char* used) {
+  reportCoded(rep, MessageLevel::Warning, kCodeUnusableDeclaredEncoding, {},
               "document declares encoding \"%s\", which cannot be used; reading it as %s", declared,
               used);
 }
 
-void reportKeptDeclaredEncoding(Document* doc, const char* declared) {
-  reportCoded(doc, MessageLevel::Warning, kCodeUnusableDeclaredEncoding, {},
+void reportKeptDeclaredEncoding(MessageReporter* rep, const char* declared) {
+  reportCoded(rep, MessageLevel::Warning, kCodeUnusableDeclaredEncoding, {},
               "document declares encoding \"%s\", which cannot be used; its bytes are kept as "
               "they are",
               declared);
 }
 
-void reportCannotWrite(Document* doc, const char* path, const char* reason) {
-  reportCoded(doc, MessageLevel::Error, kCodeCannotWrite, {}, "Can't write \"%s\": %s",
+void reportCannotWrite(MessageReporter* rep, const char* path, const char* reason) {
+  reportCoded(rep, MessageLevel::Error, kCodeCannotWrite, {}, "Can't write \"%s\": %s",
               printableName(path ? path : "NULL").c_str(), reason);
 }
 
-void reportOutputIsInput(Document* doc, const char* path) {
-  reportCoded(doc, MessageLevel::Error, kCodeOutputIsInput, {},
+void reportOutputIsInput(MessageReporter* rep, const char* path) {
+  reportCoded(rep, MessageLevel::Error, kCodeOutputIsInput, {},
               "refusing to write \"%s\": it is also an input of this run",
               printableName(path ? path : "NULL").c_str());
 }

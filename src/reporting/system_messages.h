@@ -4,18 +4,18 @@
 
 namespace quarv {
 
-struct Document;
+class MessageReporter;
 
 // Warning: the document declares an encoding that is not one of the
 // fourteen, or one its bytes cannot be in; `used` is the charset read.
-void reportUnusableDeclaredEncoding(Document* doc, const char* declared, const char* used);
+void reportUnusableDeclaredEncoding(MessageReporter* rep, const char* declared, const char* used);
 // Warning: the same, when the document's bytes pass through undecoded.
-void reportKeptDeclaredEncoding(Document* doc, const char* declared);
+void reportKeptDeclaredEncoding(MessageReporter* rep, const char* declared);
 
 // Error: the named output could not be written completely; `reason` is the
 // system's own text.
-void reportCannotWrite(Document* doc, const char* path, const char* reason);
+void reportCannotWrite(MessageReporter* rep, const char* path, const char* reason);
 // Error: an output or error file is one of the run's inputs.
-void reportOutputIsInput(Document* doc, const char* path);
+void reportOutputIsInput(MessageReporter* rep, const char* path);
 
 }  // namespace quarv

@@ -1,4 +1,5 @@
 #include "access_fixture.h"
+#include "support/stage_records.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ std::vector<std::string> AccessRun::check() {
 
 std::vector<std::string> AccessRun::check(std::initializer_list<std::string_view> checkpoints) {
   const std::size_t before = run_.reports().size();
-  runAccessibilityChecks(doc());
+  runAccessibilityChecks(test::checkerOf(doc()));
   std::vector<std::string> findings;
   for (std::size_t i = before; i < run_.reports().size(); ++i) {
     const std::string& report = run_.reports()[i];
@@ -72,7 +73,7 @@ std::vector<std::string> AccessRun::check(std::initializer_list<std::string_view
 }
 
 std::string AccessRun::generalText() {
-  std::fflush(doc()->errorOutput->sink.sinkData);
+  std::fflush(doc()->reporter.errorOutput->sink.sinkData);
   std::ifstream in(errorPath_, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
@@ -80,7 +81,7 @@ std::string AccessRun::generalText() {
 }
 
 Node* AccessRun::root() const {
-  return &doc()->root;
+  return &doc()->tree.root;
 }
 
 Node* AccessRun::body() const {
@@ -88,11 +89,11 @@ Node* AccessRun::body() const {
 }
 
 Node* AccessRun::element(TagId id, AttributeList attributes, uint32_t line, uint32_t column) {
-  Node* node = inferElement(doc(), id);
+  Node* node = inferElement(doc()->lexer.get(), id);
   node->textStart = node->textEnd = 0;
   node->line = line;
   node->column = column;
-  for (const auto& [name, value] : attributes) addAttribute(doc(), node, name, value);
+  for (const auto& [name, value] : attributes) addAttribute(doc()->lexer.get(), node, name, value);
   return node;
 }
 

@@ -8,6 +8,7 @@
 #include "document/document.h"
 #include "lexer/node_ops.h"
 #include "quarv/quarv.h"
+#include "support/stage_records.h"
 
 namespace quarv::test {
 namespace {
@@ -25,7 +26,7 @@ TEST(AccessFramework, PriorityZeroWritesNothingAndChecksNothing) {
   run.parseBody("<img src=\"a.jpg\">");
   EXPECT_EQ(run.check(), Lines{});
   EXPECT_EQ(run.generalText(), "");
-  EXPECT_EQ(run.doc()->accessWarningCount, 0u);
+  EXPECT_EQ(run.doc()->reporter.accessWarningCount, 0u);
 }
 
 TEST(AccessFramework, EveryPriorityWritesTheBannerEvenWithoutFindings) {
@@ -49,8 +50,8 @@ TEST(AccessFramework, FindingsBeyondShowErrorsAreCountedButNotShown) {
   run.parseBody("<img src=\"a.jpg\">");
   EXPECT_EQ(run.check(), Lines{});
   // Missing alt, missing longdesc and d-link, colour alone, style sheets.
-  EXPECT_EQ(run.doc()->accessWarningCount, 4u);
-  EXPECT_EQ(run.doc()->accessAdvice, 1u);
+  EXPECT_EQ(run.doc()->reporter.accessWarningCount, 4u);
+  EXPECT_EQ(run.doc()->reporter.accessAdvice, 1u);
 }
 
 TEST(AccessFramework, AboveThreeOnlyTheChecksWithoutALevelRun) {
@@ -99,7 +100,7 @@ TEST(AccessFramework, FindingsAreWrittenAsAccessLinesAtTheirNode) {
   AccessRun run("1");
   run.parseBody("<img src=\"a.jpg\" alt=\"photo of us\" longdesc=\"us.html\">");
   setReportFilter(run.doc(), nullptr);
-  runAccessibilityChecks(run.doc());
+  runAccessibilityChecks(test::checkerOf(run.doc()));
   EXPECT_EQ(withoutCarriageReturns(run.generalText()),
             std::string(kBanner) +
                 "line 1 column 1 - Access: [3.3.1.1]: use style sheets to control presentation.\n"

@@ -7,6 +7,7 @@
 #include "accessibility/access_helpers.h"
 #include "document/document.h"
 #include "lexer/node_ops.h"
+#include "support/stage_records.h"
 
 namespace quarv::test {
 namespace {
@@ -149,9 +150,9 @@ TEST(AccessHelpers, LeadingTextCopiesAtMost127BytesOfTheRange) {
   };
   for (const Case& c : cases) {
     Node* node = run.text(c.content.c_str());
-    EXPECT_EQ(leadingText(run.doc(), node), c.expected);
+    EXPECT_EQ(leadingText(test::checkerOf(run.doc()), node), c.expected);
   }
-  EXPECT_STREQ(leadingText(run.doc(), nullptr), "");
+  EXPECT_STREQ(leadingText(test::checkerOf(run.doc()), nullptr), "");
 }
 
 TEST(AccessHelpers, AnElementNeverHasTextOfItsOwn) {
@@ -162,8 +163,8 @@ TEST(AccessHelpers, AnElementNeverHasTextOfItsOwn) {
   // An inferred element keeps the range of the token read when it was made.
   element->textStart = words->textStart;
   element->textEnd = words->textEnd;
-  EXPECT_STREQ(leadingText(run.doc(), element), "");
-  EXPECT_STREQ(leadingText(run.doc(), words), "words");
+  EXPECT_STREQ(leadingText(test::checkerOf(run.doc()), element), "");
+  EXPECT_STREQ(leadingText(test::checkerOf(run.doc()), words), "words");
 }
 
 TEST(AccessHelpers, RangesBeyondTheBufferAreCut) {
@@ -171,9 +172,9 @@ TEST(AccessHelpers, RangesBeyondTheBufferAreCut) {
   run.parsePage("");
   Node* node = run.text("end");
   node->textEnd = node->textStart + 1000;
-  EXPECT_STREQ(leadingText(run.doc(), node), "end");
+  EXPECT_STREQ(leadingText(test::checkerOf(run.doc()), node), "end");
   node->textStart = node->textEnd + 5;
-  EXPECT_STREQ(leadingText(run.doc(), node), "");
+  EXPECT_STREQ(leadingText(test::checkerOf(run.doc()), node), "");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "access_fixture.h"
+#include "document/document.h"
 #include "lexer/node_ops.h"
 
 namespace quarv::test {
@@ -115,8 +116,8 @@ TEST(AccessPresentation, AStyleSheetLinkNeedsAType) {
     AccessRun run("1");
     run.parseBody("<p>x</p>");
     Node* link = run.element(TagId::Link, {}, 9, 1);
-    if (c.rel) addAttribute(run.doc(), link, "rel", c.rel);
-    if (c.type) addAttribute(run.doc(), link, "type", c.type);
+    if (c.rel) addAttribute(run.doc()->lexer.get(), link, "rel", c.rel);
+    if (c.type) addAttribute(run.doc()->lexer.get(), link, "type", c.type);
     run.add(findHead(run.root()), {link});
     EXPECT_EQ(run.check({"[6.1.1.1"}),
               c.reported ? Lines{finding(9, 1, "[6.1.1.1]: style sheets require testing (link).")}

@@ -126,7 +126,7 @@ TEST(AccessStructure, TheLanguageMayNotBeGivenOnlyAsXmlLang) {
   run.parseBody("<p>x</p>");
   Node* html = findHtml(run.root());
   html->attributes = nullptr;
-  addAttribute(run.doc(), html, "xml:lang", "en");
+  addAttribute(run.doc()->lexer.get(), html, "xml:lang", "en");
   EXPECT_EQ(run.check({"[4."}), Lines{finding(2, 1, "[4.3.1.1]: language not identified.")});
 }
 

@@ -107,17 +107,17 @@ constexpr AliasCase kAliases[] = {
 
 TEST(EncodingByCharsetName, MapsTheUsualAliasesOntoTheFourteen) {
   for (const AliasCase& c : kAliases)
-    EXPECT_EQ(encodingByCharsetName(c.name), int(c.encoding)) << c.name;
+    EXPECT_EQ(encodingByCharsetName(c.name), c.encoding) << c.name;
   for (const char* unknown : {"euc-kr", "gb2312", "koi8-r", "utf-7", "", "utf-8 "})
-    EXPECT_EQ(encodingByCharsetName(unknown), -1) << unknown;
+    EXPECT_EQ(encodingByCharsetName(unknown), std::nullopt) << unknown;
 }
 
 TEST(CharsetNameFits, AnswersWhetherALabelNamesTheEncoding) {
-  EXPECT_TRUE(charsetNameFits("UTF-8", int(Encoding::Utf8)));
-  EXPECT_FALSE(charsetNameFits("utf-8", int(Encoding::Latin1)));
-  EXPECT_TRUE(charsetNameFits("utf-16be", int(Encoding::Utf16le)));
-  EXPECT_FALSE(charsetNameFits("us-ascii", int(Encoding::Latin1)));
-  EXPECT_FALSE(charsetNameFits("koi8-r", int(Encoding::Raw)));
+  EXPECT_TRUE(charsetNameFits("UTF-8", Encoding::Utf8));
+  EXPECT_FALSE(charsetNameFits("utf-8", Encoding::Latin1));
+  EXPECT_TRUE(charsetNameFits("utf-16be", Encoding::Utf16le));
+  EXPECT_FALSE(charsetNameFits("us-ascii", Encoding::Latin1));
+  EXPECT_FALSE(charsetNameFits("koi8-r", Encoding::Raw));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class DocumentFixture : public ::testing::Test {
   void SetUp() override {
     doc = createDocument();
     setReportFilter(doc, captureReport);
-    doc->lexer = createLexer(doc);
+    setLexer(doc, createLexer(doc));
     capturedReports().clear();
   }
   void TearDown() override { releaseDocument(doc); }

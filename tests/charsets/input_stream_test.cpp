@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -212,10 +213,10 @@ const DecodeCase kDecodeCases[] = {
 TEST_F(InputStreamTest, DecodesAndRepairsEachEncoding) {
   for (const DecodeCase& c : kDecodeCases) {
     reports().clear();
-    doc->encodingAdvice = 0;
+    doc->reporter.encodingAdvice = 0;
     EXPECT_EQ(decode(c.bytes, c.encoding), c.chars) << c.what;
     EXPECT_EQ(warningTexts(), c.warnings) << c.what;
-    EXPECT_EQ(doc->encodingAdvice, c.advice) << c.what;
+    EXPECT_EQ(doc->reporter.encodingAdvice, c.advice) << c.what;
   }
 }
 
@@ -250,7 +251,7 @@ std::string trace(InputStream* in) {
 std::string traceBytes(Document* doc, std::string_view bytes, Encoding encoding) {
   TextBuffer text;
   initTextBuffer(&text, bytes.data(), uint32_t(bytes.size()));
-  InputStream* in = newBufferInputStream(doc, &text, int(encoding));
+  InputStream* in = newBufferInputStream(streamSetupFor(doc), &text, encoding);
   std::string out = trace(in);
   closeInputStream(in);
   return out;
@@ -306,7 +307,7 @@ TEST_F(InputStreamTest, ReportsBadUtf8AfterCrWhereTheReplacementWillAppear) {
 TEST_F(InputStreamTest, UngetCharRestoresThePositionOfTheCharacter) {
   TextBuffer text;
   initTextBuffer(&text, "a\nb\x1B", 4);
-  InputStream* in = newBufferInputStream(doc, &text, int(Encoding::Iso2022));
+  InputStream* in = newBufferInputStream(streamSetupFor(doc), &text, Encoding::Iso2022);
   EXPECT_EQ(readChar(in), 'a');
   EXPECT_EQ(readChar(in), '\n');
   EXPECT_EQ(in->line, 2u);
@@ -330,7 +331,7 @@ TEST_F(InputStreamTest, UngetCharRestoresThePositionOfTheCharacter) {
 TEST_F(InputStreamTest, PushedBackCharactersComeBackLastInFirstOut) {
   TextBuffer text;
   initTextBuffer(&text, "z", 1);
-  InputStream* in = newBufferInputStream(doc, &text, int(Encoding::Utf8));
+  InputStream* in = newBufferInputStream(streamSetupFor(doc), &text, Encoding::Utf8);
   ungetChar(-1, in);
   EXPECT_FALSE(in->hasPushback());
   for (int32_t c : {'a', 'b', 'c', 'd', 'e', 'f', 'g'}) ungetChar(c, in);
@@ -345,7 +346,7 @@ TEST_F(InputStreamTest, PushedBackCharactersComeBackLastInFirstOut) {
 TEST_F(InputStreamTest, EndOfInputWaitsForEveryPendingCharacter) {
   TextBuffer text;
   initTextBuffer(&text, "\t\rx", 3);
-  InputStream* in = newBufferInputStream(doc, &text, int(Encoding::Latin1));
+  InputStream* in = newBufferInputStream(streamSetupFor(doc), &text, Encoding::Latin1);
   EXPECT_EQ(readChar(in), ' ');
   EXPECT_FALSE(isEndOfInput(in));  // spaces of the tab are owed
   for (int i = 0; i < 7; ++i) EXPECT_EQ(readChar(in), ' ');
@@ -363,7 +364,7 @@ TEST_F(InputStreamTest, ReadsFilesAndStopsAtTheirEnd) {
   ASSERT_NE(file, nullptr);
   std::fputs("h\xC3\xA9\r\nx", file);
   std::rewind(file);
-  InputStream* in = newFileInputStream(doc, file, int(Encoding::Utf8));
+  InputStream* in = newFileInputStream(streamSetupFor(doc), file, Encoding::Utf8);
   EXPECT_FALSE(in->fromBuffer);
   EXPECT_EQ(trace(in), "h@1:1 U+00E9@1:2 LF@1:3 x@2:1 end@2:2");
   EXPECT_TRUE(isEndOfInput(in));
@@ -376,7 +377,7 @@ struct BomCase {
   const char* what;
   Encoding streamEncoding;
   std::string bytes;
-  int announced;
+  std::optional<Encoding> announced;  // none without a mark
   std::vector<std::string> warnings;
   std::u32string rest;  // read in the announced encoding, or the stream's without a mark
 };
@@ -386,50 +387,50 @@ const BomCase kBomCases[] = {
      Encoding::Latin1,
      "\xEF\xBB\xBF"
      "a",
-     int(Encoding::Utf8),
+     Encoding::Utf8,
      {"specified input encoding (iso-8859-1) does not match actual input encoding (utf-8)"},
      U"a"},
     {"UTF-8 mark read as UTF-8",
      Encoding::Utf8,
      "\xEF\xBB\xBF\xC3\xA9",
-     int(Encoding::Utf8),
+     Encoding::Utf8,
      {},
      U"\u00E9"},
     {"big-endian mark read as UTF-16",
      Encoding::Utf16,
      "\xFE\xFF\x00x"s,
-     int(Encoding::Utf16be),
+     Encoding::Utf16be,
      {},
      U"x"},
     {"little-endian mark read as UTF-16",
      Encoding::Utf16,
      "\xFF\xFEx\x00"s,
-     int(Encoding::Utf16le),
+     Encoding::Utf16le,
      {},
      U"x"},
     {"big-endian mark read as little-endian",
      Encoding::Utf16le,
      "\xFE\xFF\x00x"s,
-     int(Encoding::Utf16be),
+     Encoding::Utf16be,
      {"specified input encoding (utf-16) does not match actual input encoding (utf-16)"},
      U"x"},
     {"UTF-16 mark read as raw",
      Encoding::Raw,
      "\xFF\xFEx\x00"s,
-     int(Encoding::Utf16le),
+     Encoding::Utf16le,
      {"specified input encoding (unknown) does not match actual input encoding (utf-16)"},
      U"x"},
-    {"no mark", Encoding::Latin1, "abc", -1, {}, U"abc"},
-    {"part of a UTF-8 mark", Encoding::Latin1, "\xEF\xBB", -1, {}, U"\u00EF\u00BB"},
-    {"one byte", Encoding::Latin1, "x", -1, {}, U"x"},
-    {"nothing", Encoding::Latin1, "", -1, {}, U""},
+    {"no mark", Encoding::Latin1, "abc", std::nullopt, {}, U"abc"},
+    {"part of a UTF-8 mark", Encoding::Latin1, "\xEF\xBB", std::nullopt, {}, U"\u00EF\u00BB"},
+    {"one byte", Encoding::Latin1, "x", std::nullopt, {}, U"x"},
+    {"nothing", Encoding::Latin1, "", std::nullopt, {}, U""},
 };
 
 TEST_F(InputStreamTest, ReadBomConsumesTheMarkAndWarnsOnMismatch) {
   for (bool fromFile : {false, true}) {
     for (const BomCase& c : kBomCases) {
       reports().clear();
-      doc->encodingAdvice = 0;
+      doc->reporter.encodingAdvice = 0;
       TextBuffer text;
       std::FILE* file = nullptr;
       InputStream* in;
@@ -437,16 +438,16 @@ TEST_F(InputStreamTest, ReadBomConsumesTheMarkAndWarnsOnMismatch) {
         file = std::tmpfile();
         std::fwrite(c.bytes.data(), 1, c.bytes.size(), file);
         std::rewind(file);
-        in = newFileInputStream(doc, file, int(c.streamEncoding));
+        in = newFileInputStream(streamSetupFor(doc), file, c.streamEncoding);
       } else {
         initTextBuffer(&text, c.bytes.data(), uint32_t(c.bytes.size()));
-        in = newBufferInputStream(doc, &text, int(c.streamEncoding));
+        in = newBufferInputStream(streamSetupFor(doc), &text, c.streamEncoding);
       }
-      const int announced = readBom(in);
+      const std::optional<Encoding> announced = readBom(in);
       EXPECT_EQ(announced, c.announced) << c.what;
       EXPECT_EQ(warningTexts(), c.warnings) << c.what;
-      EXPECT_EQ(doc->encodingAdvice, c.warnings.empty() ? 0u : 0x10u) << c.what;
-      if (announced >= 0) setStreamEncoding(in, announced);
+      EXPECT_EQ(doc->reporter.encodingAdvice, c.warnings.empty() ? 0u : 0x10u) << c.what;
+      if (announced) setStreamEncoding(in, *announced);
       std::u32string rest;
       for (int32_t ch = readChar(in); ch != -1; ch = readChar(in)) rest += char32_t(ch);
       EXPECT_EQ(rest, c.rest) << c.what << (fromFile ? " from a file" : " from a buffer");

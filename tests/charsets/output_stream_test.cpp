@@ -95,8 +95,8 @@ TEST(OutputStream, CanEncodeCharAgreesWithWhatPutCharWrites) {
     for (uint32_t c : kChars) {
       const bool written = !encodeChars({c}, Encoding(encoding)).empty();
       if (c == 0x80000000 && encoding == int(Encoding::Utf8)) continue;  // a stand-in, not c
-      EXPECT_EQ(canEncodeChar(c, encoding), written)
-          << encodingName(encoding) << " " << std::hex << c;
+      EXPECT_EQ(canEncodeChar(c, Encoding(encoding)), written)
+          << encodingName(Encoding(encoding)) << " " << std::hex << c;
     }
   }
 }
@@ -104,7 +104,7 @@ TEST(OutputStream, CanEncodeCharAgreesWithWhatPutCharWrites) {
 TEST(OutputStream, StandardErrorStreamIsSharedAndNeverReleased) {
   OutputStream* errors = standardErrorStream();
   EXPECT_EQ(errors, standardErrorStream());
-  EXPECT_EQ(errors->encoding, int(Encoding::Ascii));
+  EXPECT_EQ(errors->encoding, Encoding::Ascii);
   EXPECT_EQ(errors->newline, int(Newline::Lf));
   releaseOutputStream(errors);
   freeOutputStream(errors);
@@ -115,7 +115,7 @@ TEST(OutputStream, StandardErrorStreamIsSharedAndNeverReleased) {
 TEST(OutputStream, KeepFileLeavesTheFileOpenOnRelease) {
   std::FILE* file = std::tmpfile();
   ASSERT_NE(file, nullptr);
-  OutputStream* out = newOutputStream(file, int(Encoding::Ascii), int(Newline::Lf));
+  OutputStream* out = newOutputStream(file, Encoding::Ascii, int(Newline::Lf));
   out->keepFile = true;
   putChar('k', out);
   releaseOutputStream(out);

@@ -62,9 +62,9 @@ TEST_F(StreamFuzzTest, RandomBytesReadConsistentlyInEveryEncoding) {
       // Without a document the default tab size, 8, applies.
       Document* owner = seed % 2 ? doc : nullptr;
       const std::unique_ptr<InputStream, void (*)(InputStream*)> stream(
-          newBufferInputStream(owner, &text, encoding), closeInputStream);
+          newBufferInputStream(streamSetupFor(owner), &text, Encoding(encoding)), closeInputStream);
       InputStream* in = stream.get();
-      SCOPED_TRACE(std::string(encodingName(encoding)) + " seed " + std::to_string(seed));
+      SCOPED_TRACE(std::string(encodingName(Encoding(encoding))) + " seed " + std::to_string(seed));
 
       std::size_t delivered = 0;
       const std::size_t bound = bytes.size() * std::max<uint32_t>(owner ? tabSize : 8, 1) + 1;
@@ -150,7 +150,7 @@ TEST(StreamFuzz, RandomCharactersThatCanBeWrittenReadBackTheSame) {
       std::vector<uint32_t> chars(random() % 600);
       for (uint32_t& c : chars) c = randomChar(random);
       const auto newline = Newline(random() % 3);
-      SCOPED_TRACE(std::string(encodingName(encoding)) + " seed " + std::to_string(seed));
+      SCOPED_TRACE(std::string(encodingName(Encoding(encoding))) + " seed " + std::to_string(seed));
 
       // Everything goes through putChar without harm and within bounds.
       const std::string all = test::encodeChars(chars, Encoding(encoding), newline);
@@ -161,7 +161,7 @@ TEST(StreamFuzz, RandomCharactersThatCanBeWrittenReadBackTheSame) {
       if (encoding == int(Encoding::Iso2022)) continue;
       std::vector<uint32_t> carried;
       for (uint32_t c : chars)
-        if (canEncodeChar(c, encoding) && readsBackAsItself(c, Encoding(encoding)))
+        if (canEncodeChar(c, Encoding(encoding)) && readsBackAsItself(c, Encoding(encoding)))
           carried.push_back(c);
       const std::vector<int32_t> back = test::decodeBytes(
           test::encodeChars(carried, Encoding(encoding), newline), Encoding(encoding));

@@ -36,7 +36,7 @@ TEST(StreamRoundTrip, EverySingleByteCharacterIsWrittenBackAsItsByte) {
       if (chars.empty()) continue;  // undefined in Windows-1252
       ASSERT_EQ(chars.size(), 1u);
       EXPECT_EQ(encodeChars({uint32_t(chars[0])}, encoding), in)
-          << encodingName(int(encoding)) << " byte " << byte;
+          << encodingName(encoding) << " byte " << byte;
     }
   }
 }
@@ -49,7 +49,7 @@ TEST(StreamRoundTrip, KeptBytesComeOutAsTheSameBytesInEveryEncoding) {
   for (int byte = 0x80; byte < 256; ++byte) in += char(byte);
   TextBuffer text;
   initTextBuffer(&text, in.data(), uint32_t(in.size()));
-  InputStream* stream = newBufferInputStream(nullptr, &text, int(Encoding::Raw));
+  InputStream* stream = newBufferInputStream(StreamSetup{}, &text, Encoding::Raw);
   stream->keepsBytes = true;
   std::vector<uint32_t> chars;
   for (int32_t c = readChar(stream); c != -1; c = readChar(stream)) {
@@ -62,7 +62,7 @@ TEST(StreamRoundTrip, KeptBytesComeOutAsTheSameBytesInEveryEncoding) {
                                  Encoding::Latin1, Encoding::Mac,   Encoding::Win1252,
                                  Encoding::Ibm858, Encoding::Utf8};
   for (Encoding encoding : kEncodings)
-    EXPECT_EQ(encodeChars(chars, encoding), in) << encodingName(int(encoding));
+    EXPECT_EQ(encodeChars(chars, encoding), in) << encodingName(encoding);
 }
 
 TEST(StreamRoundTrip, DoubleByteTextComesOutAsTheSameBytes) {
@@ -81,7 +81,7 @@ TEST(StreamRoundTrip, DoubleByteTextComesOutAsTheSameBytes) {
     in += "<p>";
     const std::vector<int32_t> chars = decodeBytes(in, encoding);
     const std::vector<uint32_t> values(chars.begin(), chars.end());
-    EXPECT_EQ(encodeChars(values, encoding), in) << encodingName(int(encoding));
+    EXPECT_EQ(encodeChars(values, encoding), in) << encodingName(encoding);
   }
 }
 
@@ -99,7 +99,7 @@ TEST(StreamRoundTrip, UnicodeTextSurvivesEveryUnicodeEncodingAndNewlineStyle) {
       const std::vector<int32_t> chars =
           decodeBytes(encodeChars(text, encoding, newline), encoding);
       EXPECT_EQ(std::vector<uint32_t>(chars.begin(), chars.end()), text)
-          << encodingName(int(encoding)) << " newline " << int(newline);
+          << encodingName(encoding) << " newline " << int(newline);
     }
   }
 }

@@ -12,6 +12,7 @@
 #include "charsets/encoding_names.h"
 #include "charsets/input_stream.h"
 #include "charsets/output_stream.h"
+#include "document/document.h"
 
 namespace quarv::test {
 
@@ -21,7 +22,7 @@ inline std::string encodeChars(const std::vector<uint32_t>& chars, Encoding enco
   char* data = nullptr;
   std::size_t size = 0;
   std::FILE* file = open_memstream(&data, &size);
-  OutputStream* out = newOutputStream(file, int(encoding), int(newline));
+  OutputStream* out = newOutputStream(file, encoding, int(newline));
   if (withBom) writeBom(out);
   for (uint32_t c : chars) putChar(c, out);
   releaseOutputStream(out);
@@ -35,7 +36,7 @@ inline std::vector<int32_t> decodeBytes(std::string_view bytes, Encoding encodin
                                         Document* doc = nullptr) {
   TextBuffer text;
   initTextBuffer(&text, bytes.data(), uint32_t(bytes.size()));
-  InputStream* in = newBufferInputStream(doc, &text, int(encoding));
+  InputStream* in = newBufferInputStream(streamSetupFor(doc), &text, encoding);
   std::vector<int32_t> chars;
   for (int32_t c = readChar(in); c != -1; c = readChar(in)) chars.push_back(c);
   closeInputStream(in);

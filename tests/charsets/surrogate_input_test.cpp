@@ -30,13 +30,15 @@ Processed process(const std::string& input, const char* inputEncoding, const cha
   gMessages = &run.messages;
   test::DocumentPtr doc(createDocument());
   setReportFilter(doc.get(), collect);
-  setOptionByName(doc.get(), "input-encoding", inputEncoding);
-  setOptionByName(doc.get(), "output-encoding", outputEncoding);
-  setOptionByName(doc.get(), "show-body-only", "yes");
-  setOptionByName(doc.get(), "quiet", "yes");
+  EXPECT_TRUE(setOptionByName(doc.get(), "input-encoding", inputEncoding));
+  EXPECT_TRUE(setOptionByName(doc.get(), "output-encoding", outputEncoding));
+  EXPECT_TRUE(setOptionByName(doc.get(), "show-body-only", "yes"));
+  EXPECT_TRUE(setOptionByName(doc.get(), "quiet", "yes"));
   int status = parseBuffer(doc.get(), input.data(), input.size());
   if (status >= 0) status = cleanAndRepair(doc.get());
-  if (status >= 0) saveString(doc.get(), &run.output);
+  if (status >= 0) {
+    EXPECT_GE(saveString(doc.get(), &run.output), 0);
+  }
   gMessages = nullptr;
   return run;
 }

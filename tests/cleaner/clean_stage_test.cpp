@@ -5,9 +5,9 @@
 #include <string>
 
 #include "document/document.h"
-#include "lexer/node_dump.h"
 #include "lexer/node_ops.h"
 #include "support/document_runner.h"
+#include "tree/node_dump.h"
 
 namespace quarv {
 namespace {
@@ -17,7 +17,7 @@ using test::DocumentRun;
 std::string children(const Document* doc, const Node* node) {
   std::string out;
   for (const Node* child = node ? node->firstChild : nullptr; child; child = child->next)
-    out += dumpTree(doc, child);
+    out += dumpTree(&doc->tree, child);
   return out;
 }
 
@@ -48,7 +48,7 @@ TEST(CleanStage, RunsThePassesAfterParsing) {
     DocumentRun run({{"quarv-mark", "no"}, {c.option, "yes"}});
     run.parse(c.input);
     run.clean();
-    EXPECT_EQ(children(run.doc(), findBody(&run.doc()->root)), c.body) << c.name;
+    EXPECT_EQ(children(run.doc(), findBody(&run.doc()->tree.root)), c.body) << c.name;
   }
 }
 
@@ -57,9 +57,9 @@ TEST(CleanStage, CentredParagraphGetsAStyleElementOfOneLine) {
   run.parse("<title>t</title><center><p>x</p></center>");
   run.clean();
   const Document* doc = run.doc();
-  EXPECT_EQ(children(doc, findBody(&doc->root)),
+  EXPECT_EQ(children(doc, findBody(&doc->tree.root)),
             "start(div class=\"c1\")\n  start(p)\n    text(\"x\")\n");
-  EXPECT_EQ(children(doc, findHead(&doc->root)),
+  EXPECT_EQ(children(doc, findHead(&doc->tree.root)),
             "start(title)\n  text(\"t\")\nstart(style type=\"text/css\")\n"
             "  text(\" div.c1 {text-align: center}\\n\")\n");
 }
@@ -71,13 +71,13 @@ TEST(CleanStage, XhtmlOutputGetsNamespaceIdsAndXmlLang) {
       "content=\"text/html; charset=iso-8859-1\"></head><body><a name=top>x</a>"
       "</body></html>");
   run.clean();
-  const Node* root = &run.doc()->root;
-  EXPECT_EQ(describeToken(run.doc(), findHtml(root)),
+  const Node* root = &run.doc()->tree.root;
+  EXPECT_EQ(describeToken(&run.doc()->tree, findHtml(root)),
             "start(html lang=\"en\" xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"en\")");
   EXPECT_EQ(children(run.doc(), findBody(root)),
             "start(a name=\"top\" id=\"top\")\n  text(\"x\")\n");
   const Node* meta = findTitle(root)->next;
-  EXPECT_EQ(describeToken(run.doc(), meta),
+  EXPECT_EQ(describeToken(&run.doc()->tree, meta),
             "start(meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\")");
 }
 
@@ -87,8 +87,8 @@ TEST(CleanStage, HtmlOutputTurnsXmlLangIntoLang) {
       "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head>"
       "<body><p xml:lang=\"en\">x</p></body></html>");
   run.clean();
-  const Node* root = &run.doc()->root;
-  EXPECT_EQ(describeToken(run.doc(), findHtml(root)), "start(html)");
+  const Node* root = &run.doc()->tree.root;
+  EXPECT_EQ(describeToken(&run.doc()->tree, findHtml(root)), "start(html)");
   EXPECT_EQ(children(run.doc(), findBody(root)), "start(p lang=\"en\")\n  text(\"x\")\n");
 }
 

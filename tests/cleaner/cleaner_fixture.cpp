@@ -1,11 +1,13 @@
 #include "cleaner_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 
 #include "dictionaries/tag_dictionary.h"
 #include "document/document.h"
-#include "lexer/node_dump.h"
 #include "lexer/node_ops.h"
+#include "tree/node_dump.h"
 
 namespace quarv::test {
 namespace {
@@ -15,9 +17,9 @@ constexpr const char* kImplicitMark = "_implicit";
 void giveHtmlEntries(Document* doc, Node* node) {
   for (; node; node = node->next) {
     if (nodeIsElement(node)) {
-      node->tagDef = lookupTag(doc, node->elementName);
+      node->tagDef = lookupTag(&doc->tagDictionary, node->elementName);
       if (NodeAttribute* mark = findAttributeByName(node, kImplicitMark)) {
-        removeAttribute(doc, node, mark);
+        removeAttribute(doc->lexer.get(), node, mark);
         node->implicit = true;
       }
     }
@@ -39,29 +41,30 @@ CleanerRun::CleanerRun(std::initializer_list<OptionSetting> options)
     : run_(options), options_(options) {}
 
 void CleanerRun::build(std::string_view markup) {
-  setOptionByName(doc(), "input-xml", "yes");
+  EXPECT_TRUE(setOptionByName(doc(), "input-xml", "yes"));
   run_.parse(markup);
-  setOptionByName(doc(), "input-xml", "no");
-  setOptionByName(doc(), "output-xml", "no");
-  for (const OptionSetting& option : options_) setOptionByName(doc(), option.name, option.value);
-  giveHtmlEntries(doc(), doc()->root.firstChild);
+  EXPECT_TRUE(setOptionByName(doc(), "input-xml", "no"));
+  EXPECT_TRUE(setOptionByName(doc(), "output-xml", "no"));
+  for (const OptionSetting& option : options_)
+    EXPECT_TRUE(setOptionByName(doc(), option.name, option.value)) << option.name;
+  giveHtmlEntries(doc(), doc()->tree.root.firstChild);
   reportsBefore_ = run_.reports().size();
 }
 
 Node* CleanerRun::find(TagId id) const {
-  return findElement(doc()->root.firstChild, id);
+  return findElement(doc()->tree.root.firstChild, id);
 }
 
 std::string CleanerRun::tree(const Node* node) const {
-  if (!node) node = &doc()->root;
+  if (!node) node = &doc()->tree.root;
   std::string out;
   for (const Node* child = node->firstChild; child; child = child->next)
-    out += dumpTree(doc(), child);
+    out += dumpTree(&doc()->tree, child);
   return out;
 }
 
 std::string CleanerRun::body() const {
-  const Node* body = findBody(&doc()->root);
+  const Node* body = findBody(&doc()->tree.root);
   return body ? tree(body) : std::string();
 }
 

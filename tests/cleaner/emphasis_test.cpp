@@ -4,6 +4,7 @@
 
 #include "cleaner/cleaner.h"
 #include "cleaner_fixture.h"
+#include "support/stage_records.h"
 
 namespace quarv {
 namespace {
@@ -33,7 +34,7 @@ TEST(CleanEmphasis, NestedBoldAndItalicCollapse) {
   for (const PassCase& c : kNestedEmphasis) {
     CleanerRun run;
     run.build(page(c.body));
-    fixNestedEmphasis(run.doc());
+    fixNestedEmphasis(test::cleanerOf(run.doc()));
     EXPECT_EQ(run.body(), c.expected) << c.name;
   }
 }
@@ -41,7 +42,7 @@ TEST(CleanEmphasis, NestedBoldAndItalicCollapse) {
 TEST(CleanEmphasis, LogicalEmphasisRetagsItalicAndBold) {
   CleanerRun run;
   run.build(page("<p class=\"k\"><i id=\"a\">x<b>y</b></i><u>z</u></p>"));
-  applyLogicalEmphasis(run.doc());
+  applyLogicalEmphasis(test::cleanerOf(run.doc()));
   EXPECT_EQ(run.body(),
             "start(p class=\"k\")\n  start(em id=\"a\")\n    text(\"x\")\n    start(strong)\n"
             "      text(\"y\")\n  start(u)\n    text(\"z\")\n");
@@ -63,7 +64,7 @@ TEST(CleanIndentation, ListsOfOneInferredItemBecomeBlockquotes) {
   for (const PassCase& c : kListsToBlockquotes) {
     CleanerRun run;
     run.build(page(c.body));
-    listToBlockquote(run.doc());
+    listToBlockquote(test::cleanerOf(run.doc()));
     EXPECT_EQ(run.body(), c.expected) << c.name;
   }
 }
@@ -71,8 +72,8 @@ TEST(CleanIndentation, ListsOfOneInferredItemBecomeBlockquotes) {
 TEST(CleanIndentation, ConvertedListsAreInferredBlockquotes) {
   CleanerRun run;
   run.build(page("<ul><li _implicit=\"\">x</li></ul><blockquote>y</blockquote>"));
-  listToBlockquote(run.doc());
-  blockquoteToDiv(run.doc());
+  listToBlockquote(test::cleanerOf(run.doc()));
+  blockquoteToDiv(test::cleanerOf(run.doc()));
   EXPECT_EQ(run.body(),
             "start(div style=\"margin-left: 2em\")\n  text(\"x\")\nstart(blockquote)\n"
             "  text(\"y\")\n");
@@ -100,7 +101,7 @@ TEST(CleanIndentation, InferredBlockquotesBecomeIndentedDivs) {
   for (const PassCase& c : kBlockquotesToDivs) {
     CleanerRun run;
     run.build(page(c.body));
-    blockquoteToDiv(run.doc());
+    blockquoteToDiv(test::cleanerOf(run.doc()));
     EXPECT_EQ(run.body(), c.expected) << c.name;
   }
 }

@@ -8,8 +8,9 @@
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/versions.h"
 #include "document/document.h"
-#include "lexer/node_dump.h"
 #include "lexer/node_ops.h"
+#include "support/stage_records.h"
+#include "tree/node_dump.h"
 
 namespace quarv {
 namespace {
@@ -80,16 +81,16 @@ TEST(FixCharsetMeta, NamesTheOutputCharset) {
   for (const CharsetCase& c : kCharsetCases) {
     CleanerRun run({{"output-encoding", c.encoding}});
     run.build(page("", "<meta " + std::string(c.meta) + "/>"));
-    fixCharsetMeta(run.doc());
-    EXPECT_EQ(describeToken(run.doc(), run.find(TagId::Meta)), c.expected) << c.name;
+    fixCharsetMeta(test::cleanerOf(run.doc()));
+    EXPECT_EQ(describeToken(&run.doc()->tree, run.find(TagId::Meta)), c.expected) << c.name;
   }
 }
 
 TEST(FixCharsetMeta, LeavesMetaElementsOutsideTheHeadAlone) {
   CleanerRun run({{"output-encoding", "utf8"}});
   run.build(page("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=x\"/>"));
-  fixCharsetMeta(run.doc());
-  EXPECT_EQ(describeToken(run.doc(), run.find(TagId::Meta)),
+  fixCharsetMeta(test::cleanerOf(run.doc()));
+  EXPECT_EQ(describeToken(&run.doc()->tree, run.find(TagId::Meta)),
             "empty(meta http-equiv=\"Content-Type\" content=\"text/html; charset=x\")");
 }
 
@@ -104,26 +105,28 @@ struct AnchorCase {
 };
 
 constexpr AnchorCase kAnchorCases[] = {
-    {"name copied to id", Html401Transitional, true, true, "<a name=\"top\">x</a>",
+    {"name copied to id", VersionBit::Html401Transitional, true, true, "<a name=\"top\">x</a>",
      "start(a name=\"top\" id=\"top\")", ""},
-    {"a name that is no name token", Html401Transitional, true, true, "<a name=\"1st\">x</a>",
-     "start(a name=\"1st\")", "Warning: <a> cannot copy name attribute to id"},
-    {"id not allowed in the version", Html32, true, true, "<a name=\"top\">x</a>",
+    {"a name that is no name token", VersionBit::Html401Transitional, true, true,
+     "<a name=\"1st\">x</a>", "start(a name=\"1st\")",
+     "Warning: <a> cannot copy name attribute to id"},
+    {"id not allowed in the version", VersionBit::Html32, true, true, "<a name=\"top\">x</a>",
      "start(a name=\"top\")", ""},
-    {"name dropped when not wanted", Html401Transitional, false, true, "<a name=\"top\">x</a>",
-     "start(a id=\"top\")", ""},
-    {"id copied to name on img", Html401Transitional, true, true, "<img id=\"i\"/>",
+    {"name dropped when not wanted", VersionBit::Html401Transitional, false, true,
+     "<a name=\"top\">x</a>", "start(a id=\"top\")", ""},
+    {"id copied to name on img", VersionBit::Html401Transitional, true, true, "<img id=\"i\"/>",
      "empty(img id=\"i\" name=\"i\")", ""},
-    {"img takes no name in XHTML 1.0 Strict", Xhtml10Strict, true, true, "<img id=\"i\"/>",
-     "empty(img id=\"i\")", ""},
-    {"id dropped when not wanted", Html401Transitional, true, false, "<map id=\"m\">x</map>",
-     "start(map name=\"m\")", ""},
-    {"differing values", Html401Transitional, true, true, "<a name=\"x\" id=\"y\">x</a>",
-     "start(a name=\"x\" id=\"y\")", "Warning: <a> id and name attribute value mismatch"},
-    {"equal values", Html401Transitional, true, true, "<form name=\"f\" id=\"f\">x</form>",
-     "start(form name=\"f\" id=\"f\")", ""},
-    {"other elements are left alone", Html401Transitional, true, true, "<p id=\"p\">x</p>",
-     "start(p id=\"p\")", ""},
+    {"img takes no name in XHTML 1.0 Strict", VersionBit::Xhtml10Strict, true, true,
+     "<img id=\"i\"/>", "empty(img id=\"i\")", ""},
+    {"id dropped when not wanted", VersionBit::Html401Transitional, true, false,
+     "<map id=\"m\">x</map>", "start(map name=\"m\")", ""},
+    {"differing values", VersionBit::Html401Transitional, true, true,
+     "<a name=\"x\" id=\"y\">x</a>", "start(a name=\"x\" id=\"y\")",
+     "Warning: <a> id and name attribute value mismatch"},
+    {"equal values", VersionBit::Html401Transitional, true, true,
+     "<form name=\"f\" id=\"f\">x</form>", "start(form name=\"f\" id=\"f\")", ""},
+    {"other elements are left alone", VersionBit::Html401Transitional, true, true,
+     "<p id=\"p\">x</p>", "start(p id=\"p\")", ""},
 };
 
 TEST(FixAnchors, PairsNameAndId) {
@@ -131,9 +134,9 @@ TEST(FixAnchors, PairsNameAndId) {
     CleanerRun run;
     run.build(page(c.element));
     run.doc()->lexer->apparentVersion = c.version;
-    fixAnchors(run.doc(), c.wantName, c.wantId);
-    const Node* element = findBody(&run.doc()->root)->firstChild;
-    EXPECT_EQ(describeToken(run.doc(), element), c.expected) << c.name;
+    fixAnchors(test::cleanerOf(run.doc()), c.wantName, c.wantId);
+    const Node* element = findBody(&run.doc()->tree.root)->firstChild;
+    EXPECT_EQ(describeToken(&run.doc()->tree, element), c.expected) << c.name;
     const std::vector<std::string> expectedReports =
         *c.report ? std::vector<std::string>{c.report} : std::vector<std::string>{};
     EXPECT_EQ(texts(run), expectedReports) << c.name;
@@ -143,10 +146,10 @@ TEST(FixAnchors, PairsNameAndId) {
 TEST(FixAnchors, OneValueMissingIsAMismatch) {
   CleanerRun run;
   run.build(page("<a name=\"x\">x</a>"));
-  run.doc()->lexer->apparentVersion = Html401Transitional;
+  run.doc()->lexer->apparentVersion = VersionBit::Html401Transitional;
   Node* a = run.find(TagId::A);
-  addAttribute(run.doc(), a, "id", nullptr);
-  fixAnchors(run.doc(), true, true);
+  addAttribute(run.doc()->lexer.get(), a, "id", nullptr);
+  fixAnchors(test::cleanerOf(run.doc()), true, true);
   EXPECT_EQ(texts(run),
             std::vector<std::string>{"Warning: <a> id and name attribute value mismatch"});
 }
@@ -155,13 +158,13 @@ TEST(FixAnchors, AnElementLeftWithoutNameAndIdLeavesTheAnchorList) {
   CleanerRun run;
   run.build(page("<img id=\"x\"/><a id=\"y\">y</a>"));
   Document* doc = run.doc();
-  doc->lexer->apparentVersion = Html32;
-  addAnchor(doc, "x", run.find(TagId::Img));
-  addAnchor(doc, "y", run.find(TagId::A));
-  fixAnchors(doc, true, false);
-  EXPECT_EQ(findAnchor(doc, "x"), nullptr);
-  EXPECT_NE(findAnchor(doc, "y"), nullptr);  // the a got a name in its place
-  EXPECT_EQ(describeToken(doc, run.find(TagId::A)), "start(a name=\"y\")");
+  doc->lexer->apparentVersion = VersionBit::Html32;
+  addAnchor(&doc->attributeDictionary, "x", run.find(TagId::Img));
+  addAnchor(&doc->attributeDictionary, "y", run.find(TagId::A));
+  fixAnchors(test::cleanerOf(doc), true, false);
+  EXPECT_EQ(findAnchor(&doc->attributeDictionary, "x"), nullptr);
+  EXPECT_NE(findAnchor(&doc->attributeDictionary, "y"), nullptr);  // the a got a name in its place
+  EXPECT_EQ(describeToken(&doc->tree, run.find(TagId::A)), "start(a name=\"y\")");
 }
 
 struct XmlnsCase {
@@ -187,8 +190,8 @@ TEST(FixXmlns, SetsOrRemovesTheNamespace) {
   for (const XmlnsCase& c : kXmlnsCases) {
     CleanerRun run;
     run.build(page("", "", c.htmlAttributes));
-    fixXmlns(run.doc(), c.wantNamespace);
-    EXPECT_EQ(describeToken(run.doc(), run.find(TagId::Html)), c.expected) << c.name;
+    fixXmlns(test::cleanerOf(run.doc()), c.wantNamespace);
+    EXPECT_EQ(describeToken(&run.doc()->tree, run.find(TagId::Html)), c.expected) << c.name;
   }
 }
 
@@ -202,21 +205,21 @@ struct LanguageCase {
 };
 
 constexpr LanguageCase kLanguageCases[] = {
-    {"HTML output: xml:lang becomes lang", Html401Transitional, false, true,
+    {"HTML output: xml:lang becomes lang", VersionBit::Html401Transitional, false, true,
      "<p xml:lang=\"en\">x</p>", "start(p lang=\"en\")"},
-    {"XHTML output: lang gets xml:lang", Xhtml10Strict, true, true, "<p lang=\"en\">x</p>",
-     "start(p lang=\"en\" xml:lang=\"en\")"},
-    {"both present stay", Xhtml10Strict, true, true, "<p lang=\"en\" xml:lang=\"fr\">x</p>",
-     "start(p lang=\"en\" xml:lang=\"fr\")"},
-    {"lang not wanted", Xhtml10Strict, true, false, "<p lang=\"en\">x</p>",
+    {"XHTML output: lang gets xml:lang", VersionBit::Xhtml10Strict, true, true,
+     "<p lang=\"en\">x</p>", "start(p lang=\"en\" xml:lang=\"en\")"},
+    {"both present stay", VersionBit::Xhtml10Strict, true, true,
+     "<p lang=\"en\" xml:lang=\"fr\">x</p>", "start(p lang=\"en\" xml:lang=\"fr\")"},
+    {"lang not wanted", VersionBit::Xhtml10Strict, true, false, "<p lang=\"en\">x</p>",
      "start(p xml:lang=\"en\")"},
-    {"lang not allowed in the version", Html32, false, true, "<p xml:lang=\"en\">x</p>",
+    {"lang not allowed in the version", VersionBit::Html32, false, true, "<p xml:lang=\"en\">x</p>",
      "start(p)"},
-    {"xml:lang not allowed in the version", Html401Strict, true, true, "<p lang=\"en\">x</p>",
-     "start(p lang=\"en\")"},
-    {"empty elements too", Xhtml10Strict, true, true, "<img lang=\"en\"/>",
+    {"xml:lang not allowed in the version", VersionBit::Html401Strict, true, true,
+     "<p lang=\"en\">x</p>", "start(p lang=\"en\")"},
+    {"empty elements too", VersionBit::Xhtml10Strict, true, true, "<img lang=\"en\"/>",
      "empty(img lang=\"en\" xml:lang=\"en\")"},
-    {"br takes no xml:lang", Xhtml10Strict, true, true, "<br lang=\"en\"/>",
+    {"br takes no xml:lang", VersionBit::Xhtml10Strict, true, true, "<br lang=\"en\"/>",
      "empty(br lang=\"en\")"},
 };
 
@@ -225,9 +228,9 @@ TEST(FixLanguage, PairsLangAndXmlLang) {
     CleanerRun run;
     run.build(page(c.element));
     run.doc()->lexer->apparentVersion = c.version;
-    fixLanguage(run.doc(), c.wantXmlLang, c.wantLang);
-    const Node* element = findBody(&run.doc()->root)->firstChild;
-    EXPECT_EQ(describeToken(run.doc(), element), c.expected) << c.name;
+    fixLanguage(test::cleanerOf(run.doc()), c.wantXmlLang, c.wantLang);
+    const Node* element = findBody(&run.doc()->tree.root)->firstChild;
+    EXPECT_EQ(describeToken(&run.doc()->tree, element), c.expected) << c.name;
   }
 }
 

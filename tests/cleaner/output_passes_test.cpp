@@ -6,9 +6,10 @@
 #include "cleaner/text_passes.h"
 #include "cleaner_fixture.h"
 #include "document/document.h"
-#include "lexer/node_dump.h"
 #include "lexer/node_ops.h"
 #include "parser/tree_ops.h"
+#include "support/stage_records.h"
+#include "tree/node_dump.h"
 
 namespace quarv {
 namespace {
@@ -19,7 +20,7 @@ std::string page(std::string_view body) {
   return "<html><head><title>t</title></head><body>" + std::string(body) + "</body></html>";
 }
 
-using Pass = void (*)(Document*);
+using Pass = void (*)(Cleaner*);
 
 struct OutputCase {
   const char* name;
@@ -54,7 +55,7 @@ TEST(CleanOutput, PassesChangeTheTreeBeforePrinting) {
   for (const OutputCase& c : kOutputCases) {
     CleanerRun run;
     run.build(page(c.body));
-    c.pass(run.doc());
+    c.pass(test::cleanerOf(run.doc()));
     EXPECT_EQ(run.body(), c.expected) << c.name;
     EXPECT_TRUE(run.reports().empty()) << c.name;
   }
@@ -63,7 +64,7 @@ TEST(CleanOutput, PassesChangeTheTreeBeforePrinting) {
 TEST(CleanOutput, CommentsBeforeHtmlGoToo) {
   CleanerRun run;
   run.build("<!-- a --><html><head><title>t</title></head></html>");
-  dropComments(run.doc());
+  dropComments(test::cleanerOf(run.doc()));
   EXPECT_EQ(run.tree(), "start(html)\n  start(head)\n    start(title)\n      text(\"t\")\n");
 }
 
@@ -78,8 +79,8 @@ TEST(CleanOutput, CharacterPassesKeepBytesTheyCannotDecode) {
   Node* cut = newLiteralTextNode(lexer, "y\xE2\x80\x94");
   cut->textEnd -= 1;  // the dash's last byte lies outside the text
   appendChild(p, cut);
-  nbspToSpace(run.doc());
-  downgradeTypography(run.doc());
+  nbspToSpace(test::cleanerOf(run.doc()));
+  downgradeTypography(test::cleanerOf(run.doc()));
   EXPECT_EQ(run.body(), "start(p)\n  text(\"\x80x \xC2\")\n  text(\"y\xE2\x80\")\n");
 }
 

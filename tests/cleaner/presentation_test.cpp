@@ -6,6 +6,7 @@
 #include "cleaner_fixture.h"
 #include "document/document.h"
 #include "lexer/node_ops.h"
+#include "support/stage_records.h"
 
 namespace quarv {
 namespace {
@@ -120,7 +121,7 @@ TEST(CleanPresentation, ConvertsPresentationalMarkup) {
   for (const ConversionCase& c : kConversions) {
     CleanerRun run({{"drop-font-tags", c.dropFontTags}, {"merge-divs", c.mergeDivs}});
     run.build(page(c.body));
-    cleanPresentation(run.doc());
+    cleanPresentation(test::cleanerOf(run.doc()));
     EXPECT_EQ(run.body(), c.expected) << c.name;
     EXPECT_TRUE(run.reports().empty()) << c.name;
   }
@@ -152,7 +153,7 @@ TEST(CleanPresentation, MapsFontSizesToRelativeSizes) {
   for (const SizeCase& c : kSizes) {
     CleanerRun run;
     run.build(page("<div>a<font size=\"" + std::string(c.size) + "\">b</font></div>"));
-    cleanPresentation(run.doc());
+    cleanPresentation(test::cleanerOf(run.doc()));
     const std::string span =
         *c.style ? "start(span style=\"" + std::string(c.style) + "\")" : "start(span)";
     EXPECT_EQ(run.body(), "start(div)\n  text(\"a\")\n  " + span + "\n    text(\"b\")\n")
@@ -168,7 +169,7 @@ TEST(CleanPresentation, ParagraphsOfLargeFontsBecomeHeadings) {
   for (const auto& c : kHeadings) {
     CleanerRun run;
     run.build(page("<p><font size=\"" + std::string(c.size) + "\" color=\"red\">x</font></p>"));
-    cleanPresentation(run.doc());
+    cleanPresentation(test::cleanerOf(run.doc()));
     EXPECT_EQ(run.body(),
               "start(" + std::string(c.element) + " style=\"color: red\")\n  text(\"x\")\n")
         << c.size;

@@ -1,4 +1,5 @@
-#include "cleaner/style_rules.h"
+#include "parser/style_rules.h"
+#include "support/stage_records.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,8 @@
 #include "cleaner/cleaner.h"
 #include "cleaner_fixture.h"
 #include "document/document.h"
-#include "lexer/node_dump.h"
 #include "lexer/node_ops.h"
+#include "tree/node_dump.h"
 
 namespace quarv {
 namespace {
@@ -22,10 +23,11 @@ std::string page(std::string_view body, std::string_view bodyAttributes = "") {
 
 // The text of the generated style element, or "none".
 std::string styleText(const CleanerRun& run) {
-  const Node* head = findHead(&run.doc()->root);
+  const Node* head = findHead(&run.doc()->tree.root);
   for (const Node* child = head ? head->firstChild : nullptr; child; child = child->next) {
     if (!nodeIs(child, TagId::Style)) continue;
-    return describeToken(run.doc(), child) + " " + describeToken(run.doc(), child->firstChild);
+    return describeToken(&run.doc()->tree, child) + " " +
+           describeToken(&run.doc()->tree, child->firstChild);
   }
   return "none";
 }
@@ -35,20 +37,20 @@ TEST(StyleRules, SharesAClassPerElementNameAndDeclarations) {
   run.build(
       page("<p style=\"color: red\">a</p><p style=\"color: red\">b</p>"
            "<div style=\"color: red\">c</div><p style=\"color: blue\">d</p>"));
-  cleanPresentation(run.doc());
+  cleanPresentation(test::cleanerOf(run.doc()));
   EXPECT_EQ(run.body(),
             "start(p class=\"c1\")\n  text(\"a\")\nstart(p class=\"c1\")\n  text(\"b\")\n"
             "start(div class=\"c2\")\n  text(\"c\")\nstart(p class=\"c3\")\n  text(\"d\")\n");
   EXPECT_EQ(styleText(run),
             "start(style type=\"text/css\") text(\" p.c3 {color: blue}\\n div.c2 {color: red}\\n "
             "p.c1 {color: red}\\n\")");
-  EXPECT_EQ(run.doc()->classCounter, 3u);
+  EXPECT_EQ(run.doc()->tree.classCounter, 3u);
 }
 
 TEST(StyleRules, CentredParagraphGivesOneRule) {
   CleanerRun run({{"clean", "yes"}});
   run.build(page("<center>x</center>"));
-  cleanPresentation(run.doc());
+  cleanPresentation(test::cleanerOf(run.doc()));
   EXPECT_EQ(run.body(), "start(div class=\"c1\")\n  text(\"x\")\n");
   EXPECT_EQ(styleText(run),
             "start(style type=\"text/css\") text(\" div.c1 {text-align: center}\\n\")");
@@ -62,7 +64,7 @@ TEST(StyleRules, UsesTheCssPrefixAsGiven) {
   for (const auto& c : kPrefixes) {
     CleanerRun run({{"clean", "yes"}, {"css-prefix", c.prefix}});
     run.build(page("<p align=\"left\">a</p>"));
-    cleanPresentation(run.doc());
+    cleanPresentation(test::cleanerOf(run.doc()));
     EXPECT_EQ(run.body(), "start(p class=\"" + std::string(c.className) + "\")\n  text(\"a\")\n")
         << c.prefix;
   }
@@ -71,9 +73,9 @@ TEST(StyleRules, UsesTheCssPrefixAsGiven) {
 TEST(StyleRules, NumbersContinueOverTheDocumentsOfOneRun) {
   CleanerRun run({{"clean", "yes"}});
   run.build(page("<p align=\"left\">a</p>"));
-  cleanPresentation(run.doc());
+  cleanPresentation(test::cleanerOf(run.doc()));
   run.build(page("<p align=\"left\">a</p>"));
-  cleanPresentation(run.doc());
+  cleanPresentation(test::cleanerOf(run.doc()));
   EXPECT_EQ(run.body(), "start(p class=\"c2\")\n  text(\"a\")\n");
   EXPECT_EQ(styleText(run), "start(style type=\"text/css\") text(\" p.c2 {text-align: left}\\n\")");
 }
@@ -81,10 +83,10 @@ TEST(StyleRules, NumbersContinueOverTheDocumentsOfOneRun) {
 TEST(StyleRules, DropFontTagsAloneKeepsTheDeclarationsInPlace) {
   CleanerRun run({{"drop-font-tags", "yes"}});
   run.build(page("<p align=\"left\">a</p>", " bgcolor=\"red\""));
-  cleanPresentation(run.doc());
+  cleanPresentation(test::cleanerOf(run.doc()));
   EXPECT_EQ(run.body(), "start(p style=\"text-align: left\")\n  text(\"a\")\n");
   EXPECT_EQ(styleText(run), "none");
-  EXPECT_EQ(describeToken(run.doc(), run.find(TagId::Body)), "start(body bgcolor=\"red\")");
+  EXPECT_EQ(describeToken(&run.doc()->tree, run.find(TagId::Body)), "start(body bgcolor=\"red\")");
 }
 
 struct BodyCase {
@@ -111,32 +113,32 @@ TEST(StyleRules, BodyColoursBecomeRulesOfTheStyleElement) {
   for (const BodyCase& c : kBodyCases) {
     CleanerRun run({{"clean", "yes"}});
     run.build(page("<p>x</p>", c.attributes));
-    cleanPresentation(run.doc());
+    cleanPresentation(test::cleanerOf(run.doc()));
     EXPECT_EQ(styleText(run),
               "start(style type=\"text/css\") text(\"" + std::string(c.style) + "\")")
         << c.name;
-    EXPECT_EQ(describeToken(run.doc(), run.find(TagId::Body)), c.bodyAfter) << c.name;
-    EXPECT_EQ(run.doc()->layoutAdvice & 0x10, 0x10u) << c.name;
+    EXPECT_EQ(describeToken(&run.doc()->tree, run.find(TagId::Body)), c.bodyAfter) << c.name;
+    EXPECT_EQ(run.doc()->reporter.layoutAdvice & 0x10, 0x10u) << c.name;
   }
 }
 
 TEST(StyleRules, BodyRuleComesBeforeTheGeneratedRules) {
   CleanerRun run({{"clean", "yes"}});
   run.build(page("<center>x</center>", " link=\"blue\" text=\"black\""));
-  cleanPresentation(run.doc());
+  cleanPresentation(test::cleanerOf(run.doc()));
   EXPECT_EQ(
       styleText(run),
       "start(style type=\"text/css\") text(\" body {\\n  color: black;\\n }\\n :link { color: "
       "blue }\\n div.c1 {text-align: center}\\n\")");
-  EXPECT_EQ(run.doc()->layoutAdvice & 0x10, 0u);
+  EXPECT_EQ(run.doc()->reporter.layoutAdvice & 0x10, 0u);
 }
 
 TEST(StyleRules, NothingToPublishMakesNoStyleElement) {
   CleanerRun run({{"clean", "yes"}});
   run.build(page("<p>x</p>"));
-  cleanPresentation(run.doc());
+  cleanPresentation(test::cleanerOf(run.doc()));
   EXPECT_EQ(styleText(run), "none");
-  EXPECT_EQ(run.doc()->layoutAdvice, 0u);
+  EXPECT_EQ(run.doc()->reporter.layoutAdvice, 0u);
 }
 
 struct ClassCase {
@@ -158,8 +160,8 @@ TEST(StyleRules, StyleAttributesBecomeClasses) {
     CleanerRun run;
     run.build(page(c.element));
     Node* p = run.find(TagId::P);
-    styleToClass(run.doc(), p);
-    EXPECT_EQ(describeToken(run.doc(), p), c.expected) << c.name;
+    styleToClass(run.doc()->lexer.get(), p);
+    EXPECT_EQ(describeToken(&run.doc()->tree, p), c.expected) << c.name;
   }
 }
 
@@ -167,10 +169,10 @@ TEST(StyleRules, StyleWithoutValueIsRemoved) {
   CleanerRun run;
   run.build(page("<p>x</p>"));
   Node* p = run.find(TagId::P);
-  addAttribute(run.doc(), p, "style", nullptr);
-  styleToClass(run.doc(), p);
-  EXPECT_EQ(describeToken(run.doc(), p), "start(p)");
-  EXPECT_EQ(run.doc()->classCounter, 0u);
+  addAttribute(run.doc()->lexer.get(), p, "style", nullptr);
+  styleToClass(run.doc()->lexer.get(), p);
+  EXPECT_EQ(describeToken(&run.doc()->tree, p), "start(p)");
+  EXPECT_EQ(run.doc()->tree.classCounter, 0u);
 }
 
 TEST(StyleRules, AddStyleClassAppendsOrAddsTheClass) {
@@ -179,14 +181,14 @@ TEST(StyleRules, AddStyleClassAppendsOrAddsTheClass) {
   Node* first = run.find(TagId::Ul);
   Node* second = first->next;
   Node* third = second->next;
-  addAttribute(run.doc(), third, "class", nullptr);
-  addStyleClass(run.doc(), first, "margin: 0");
-  addStyleClass(run.doc(), second, "margin: 0");
-  addStyleClass(run.doc(), third, "margin: 0");
-  addStyleClass(run.doc(), third, "padding: 0");
-  EXPECT_EQ(describeToken(run.doc(), first), "start(ul class=\"k c1\")");
-  EXPECT_EQ(describeToken(run.doc(), second), "start(ul class=\"c1\")");
-  EXPECT_EQ(describeToken(run.doc(), third), "start(ol class=\"c2 c3\")");
+  addAttribute(run.doc()->lexer.get(), third, "class", nullptr);
+  addStyleClass(run.doc()->lexer.get(), first, "margin: 0");
+  addStyleClass(run.doc()->lexer.get(), second, "margin: 0");
+  addStyleClass(run.doc()->lexer.get(), third, "margin: 0");
+  addStyleClass(run.doc()->lexer.get(), third, "padding: 0");
+  EXPECT_EQ(describeToken(&run.doc()->tree, first), "start(ul class=\"k c1\")");
+  EXPECT_EQ(describeToken(&run.doc()->tree, second), "start(ul class=\"c1\")");
+  EXPECT_EQ(describeToken(&run.doc()->tree, third), "start(ol class=\"c2 c3\")");
 }
 
 struct MergeCase {
@@ -211,8 +213,8 @@ TEST(StyleRules, MergesChildClassAndStyleIntoTheParent) {
     CleanerRun run;
     run.build(page(c.markup));
     Node* div = run.find(TagId::Div);
-    mergeStyles(run.doc(), div->firstChild, div);
-    EXPECT_EQ(describeToken(run.doc(), div), c.expected) << c.name;
+    mergeStyles(run.doc()->lexer.get(), div->firstChild, div);
+    EXPECT_EQ(describeToken(&run.doc()->tree, div), c.expected) << c.name;
   }
 }
 
@@ -220,9 +222,9 @@ TEST(StyleRules, ParentClassWithoutValueTakesTheChildClass) {
   CleanerRun run;
   run.build(page("<div><span class=\"b\">x</span></div>"));
   Node* div = run.find(TagId::Div);
-  addAttribute(run.doc(), div, "class", nullptr);
-  mergeClasses(run.doc(), div->firstChild, div);
-  EXPECT_EQ(describeToken(run.doc(), div), "start(div class=\"b\")");
+  addAttribute(run.doc()->lexer.get(), div, "class", nullptr);
+  mergeClasses(run.doc()->lexer.get(), div->firstChild, div);
+  EXPECT_EQ(describeToken(&run.doc()->tree, div), "start(div class=\"b\")");
 }
 
 }  // namespace

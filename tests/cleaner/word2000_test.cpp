@@ -6,8 +6,9 @@
 #include "cleaner/cleaner.h"
 #include "cleaner_fixture.h"
 #include "document/document.h"
-#include "lexer/node_dump.h"
 #include "lexer/node_ops.h"
+#include "support/stage_records.h"
+#include "tree/node_dump.h"
 
 namespace quarv {
 namespace {
@@ -54,7 +55,7 @@ TEST(Word2000, RecognisesWordDocuments) {
   for (const RecognitionCase& c : kRecognition) {
     CleanerRun run;
     run.build(c.markup);
-    EXPECT_EQ(isWord2000(run.doc()), c.expected) << c.name;
+    EXPECT_EQ(isWord2000(test::cleanerOf(run.doc())), c.expected) << c.name;
   }
 }
 
@@ -92,7 +93,7 @@ TEST(Word2000, DropsConditionalSections) {
   for (const PassCase& c : kConditionalSections) {
     CleanerRun run({{"word-2000", "yes"}});
     run.build(wordPage(c.body));
-    dropConditionalSections(run.doc());
+    dropConditionalSections(test::cleanerOf(run.doc()));
     EXPECT_EQ(run.body(), c.expected) << c.name;
   }
 }
@@ -143,7 +144,7 @@ TEST(Word2000, CleansWordResidue) {
   for (const PassCase& c : kWordCleaning) {
     CleanerRun run({{"word-2000", "yes"}});
     run.build(wordPage(c.body));
-    cleanWord2000(run.doc());
+    cleanWord2000(test::cleanerOf(run.doc()));
     EXPECT_EQ(run.body(), c.expected) << c.name;
   }
 }
@@ -153,7 +154,7 @@ TEST(Word2000, ReportsTheReplacedParagraphs) {
   run.build(
       wordPage("<p class=\"MsoListBullet\">a</p><p class=\"Code\">b</p>"
                "<p style=\"margin-top:0;margin-bottom:0\">c</p><p></p>"));
-  cleanWord2000(run.doc());
+  cleanWord2000(test::cleanerOf(run.doc()));
   EXPECT_EQ(texts(run), (std::vector<std::string>{
                             "Warning: replacing unexpected <p> by <li>",
                             "Warning: trimming empty <p>",
@@ -163,7 +164,7 @@ TEST(Word2000, ReportsTheReplacedParagraphs) {
 TEST(Word2000, NoMarginParagraphsReportTheirReplacement) {
   CleanerRun run({{"word-2000", "yes"}});
   run.build(wordPage("<p style=\"margin-top: 0; margin-bottom: 0\">c</p>"));
-  cleanWord2000(run.doc());
+  cleanWord2000(test::cleanerOf(run.doc()));
   EXPECT_EQ(texts(run), std::vector<std::string>{"Warning: replacing unexpected <p> by <pre>"});
 }
 
@@ -173,7 +174,7 @@ TEST(Word2000, CleansTheHeadAndFreesTheHtmlAttributes) {
             "<meta name=\"generator\" content=\"Microsoft Word 9\"/>"
             "<link rel=\"File-List\" href=\"f.xml\"/><link rel=\"stylesheet\" href=\"s.css\"/>"
             "<style>p {}</style><!-- c --></head><body></body></html>");
-  cleanWord2000(run.doc());
+  cleanWord2000(test::cleanerOf(run.doc()));
   EXPECT_EQ(run.tree(),
             "start(html)\n  start(head)\n    start(title)\n      text(\"t\")\n"
             "    empty(link rel=\"stylesheet\" href=\"s.css\")\n  start(body)\n");
@@ -185,8 +186,8 @@ TEST(Word2000, WithoutTheOfficeNamespaceOnlyWhatPrecedesHtmlIsCleaned) {
       "Word\"/></head><body><p><span>a</span></p></body></html>";
   CleanerRun plain({{"word-2000", "yes"}});
   plain.build(markup);
-  ASSERT_TRUE(isWord2000(plain.doc()));
-  cleanWord2000(plain.doc());
+  ASSERT_TRUE(isWord2000(test::cleanerOf(plain.doc())));
+  cleanWord2000(test::cleanerOf(plain.doc()));
   EXPECT_EQ(plain.tree(),
             "start(html lang=\"en\")\n  start(head)\n    empty(meta name=\"generator\" "
             "content=\"Microsoft Word\")\n  start(body)\n    start(p)\n      start(span)\n"
@@ -194,7 +195,7 @@ TEST(Word2000, WithoutTheOfficeNamespaceOnlyWhatPrecedesHtmlIsCleaned) {
 
   CleanerRun bare({{"word-2000", "yes"}, {"bare", "yes"}});
   bare.build(markup);
-  cleanWord2000(bare.doc());
+  cleanWord2000(test::cleanerOf(bare.doc()));
   EXPECT_EQ(bare.tree(),
             "start(html)\n  start(head)\n  start(body)\n    start(p)\n"
             "      text(\"a\")\n");

@@ -57,12 +57,12 @@ TEST_F(ConfigFileTest, ReadsNameValueLines) {
 TEST_F(ConfigFileTest, CommentsAndLinesWithoutAColonChangeNothing) {
   EXPECT_EQ(load("# wrap: 10\n// wrap: 20\n/ wrap: 30\njust words\n\n"), 0);
   EXPECT_EQ(number(OptionId::Wrap), 68u);
-  EXPECT_EQ(doc_->configErrorCount, 0u);
+  EXPECT_EQ(doc_->reporter.configErrorCount, 0u);
 }
 
 TEST_F(ConfigFileTest, BadLinesAreReportedAndReadingGoesOn) {
   EXPECT_EQ(load("wrap : 72\nindent-spaces: -2\nmarkup: maybe\ntab-size: 3\n"), 1);
-  EXPECT_EQ(doc_->configErrorCount, 3u);
+  EXPECT_EQ(doc_->reporter.configErrorCount, 3u);
   EXPECT_EQ(number(OptionId::Wrap), 68u);
   EXPECT_EQ(number(OptionId::IndentSpaces), 0u);  // indent is off: the adjustment zeroes it
   EXPECT_EQ(number(OptionId::Markup), 1u);
@@ -91,7 +91,7 @@ TEST_F(ConfigFileTest, QuotedNamesKeepTheirBlanks) {
 TEST_F(ConfigFileTest, OverlongNamesAreIgnored) {
   const std::string sixtyThree(63, 'x');
   EXPECT_EQ(load(sixtyThree + "x: 1\n" + sixtyThree + ": 1\n"), 1);
-  EXPECT_EQ(doc_->configErrorCount, 1u);  // only the 63-character name reaches the lookup
+  EXPECT_EQ(doc_->reporter.configErrorCount, 1u);  // only the 63-character name reaches the lookup
 }
 
 TEST_F(ConfigFileTest, OptionsWithoutAParserCannotBeSet) {
@@ -113,8 +113,8 @@ TEST_F(ConfigFileTest, InputXmlTurnsOffXhtmlOutput) {
 
 TEST_F(ConfigFileTest, AMissingFileGivesMinusOne) {
   EXPECT_EQ(loadConfig(doc_.get(), "/no/such/quarv/config"), -1);
-  EXPECT_EQ(doc_->configErrorCount, 1u);
-  EXPECT_EQ(loadConfigFile(doc_.get(), file_.c_str(), "klingon"), -1);
+  EXPECT_EQ(doc_->reporter.configErrorCount, 1u);
+  EXPECT_EQ(loadConfigFile(optionsOf(doc_.get()), file_.c_str(), "klingon"), -1);
   EXPECT_EQ(loadConfig(nullptr, "x"), kStatusInvalid);
 }
 

@@ -1,4 +1,5 @@
 #include "config/option_store.h"
+#include "document/document_options.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +26,18 @@ TEST(OptionStore, ANewDocumentHoldsEveryDefault) {
 
 TEST(OptionStore, AccessorsToleratNullDocumentsAndIdsOutsideTheTable) {
   const auto outside = OptionId(86);
-  EXPECT_EQ(getOptionInt(nullptr, OptionId::Wrap), 0u);
-  EXPECT_EQ(getOptionString(nullptr, OptionId::AltText), nullptr);
-  EXPECT_EQ(getOptionPickText(nullptr, OptionId::Newline), nullptr);
-  EXPECT_STREQ(getOptionEncodingName(nullptr, OptionId::InputEncoding), "unknown");
-  EXPECT_FALSE(setOptionInt(nullptr, OptionId::Wrap, 1));
-  EXPECT_FALSE(setOptionString(nullptr, OptionId::AltText, "x"));
-  EXPECT_FALSE(setOptionValue(nullptr, OptionId::Wrap, "1"));
-  EXPECT_FALSE(resetOption(nullptr, OptionId::Wrap));
-  EXPECT_FALSE(resetAllOptions(nullptr));
+  EXPECT_EQ(getOptionInt(static_cast<const OptionStore*>(nullptr), OptionId::Wrap), 0u);
+  EXPECT_EQ(getOptionString(static_cast<const OptionStore*>(nullptr), OptionId::AltText), nullptr);
+  EXPECT_EQ(getOptionPickText(static_cast<const OptionStore*>(nullptr), OptionId::Newline),
+            nullptr);
+  EXPECT_STREQ(
+      getOptionEncodingName(static_cast<const OptionStore*>(nullptr), OptionId::InputEncoding),
+      "unknown");
+  EXPECT_FALSE(setOptionInt(static_cast<OptionStore*>(nullptr), OptionId::Wrap, 1));
+  EXPECT_FALSE(setOptionString(static_cast<OptionStore*>(nullptr), OptionId::AltText, "x"));
+  EXPECT_FALSE(setOptionValue(static_cast<OptionStore*>(nullptr), OptionId::Wrap, "1"));
+  EXPECT_FALSE(resetOption(static_cast<OptionStore*>(nullptr), OptionId::Wrap));
+  EXPECT_FALSE(resetAllOptions(static_cast<OptionStore*>(nullptr)));
 
   DocumentPtr doc(createDocument());
   EXPECT_EQ(getOptionInt(doc.get(), outside), 0u);
@@ -81,12 +85,12 @@ TEST(OptionSnapshot, RestoreUndoesChangesMadeAfterTheSnapshot) {
   DocumentPtr doc(createDocument());
   setOptionInt(doc.get(), OptionId::Wrap, 0);
   setOptionString(doc.get(), OptionId::AltText, "kept");
-  takeSnapshot(doc.get());
+  takeSnapshot(optionsOf(doc.get()));
   // The adjustment ran before the copy, so the snapshot holds its result.
   EXPECT_EQ(getOptionInt(doc.get(), OptionId::Wrap), 2147483647u);
   setOptionInt(doc.get(), OptionId::InputEncoding, 4);
   setOptionString(doc.get(), OptionId::AltText, "changed");
-  restoreSnapshot(doc.get());
+  restoreSnapshot(optionsOf(doc.get()));
   EXPECT_EQ(getOptionInt(doc.get(), OptionId::InputEncoding), 3u);
   EXPECT_EQ(getOptionInt(doc.get(), OptionId::Wrap), 2147483647u);
   EXPECT_STREQ(getOptionString(doc.get(), OptionId::AltText), "kept");
@@ -95,7 +99,7 @@ TEST(OptionSnapshot, RestoreUndoesChangesMadeAfterTheSnapshot) {
 TEST(OptionSnapshot, RestoringWithoutASnapshotChangesNothing) {
   DocumentPtr doc(createDocument());
   setOptionInt(doc.get(), OptionId::Wrap, 40);
-  restoreSnapshot(doc.get());
+  restoreSnapshot(optionsOf(doc.get()));
   EXPECT_EQ(getOptionInt(doc.get(), OptionId::Wrap), 40u);
 }
 
@@ -107,7 +111,7 @@ TEST(OptionSnapshot, AdjustmentsFollowTheirOrder) {
   setOptionBool(doc.get(), OptionId::EncloseBlockText, true);
   setOptionInt(doc.get(), OptionId::OutputEncoding, 3);  // latin1 calls for a declaration
   setOptionBool(doc.get(), OptionId::HideEndtags, true);
-  adjustOptions(doc.get());
+  adjustOptions(optionsOf(doc.get()));
   EXPECT_FALSE(getOptionBool(doc.get(), OptionId::OutputXhtml));
   EXPECT_TRUE(getOptionBool(doc.get(), OptionId::OutputXml));
   EXPECT_TRUE(getOptionBool(doc.get(), OptionId::AssumeXmlProcins));
@@ -123,7 +127,7 @@ TEST(OptionSnapshot, AdjustmentsFollowTheirOrder) {
   setOptionBool(xhtml.get(), OptionId::OutputXhtml, true);
   setOptionBool(xhtml.get(), OptionId::UppercaseAttributes, true);
   setOptionInt(xhtml.get(), OptionId::OutputEncoding, 11);
-  adjustOptions(xhtml.get());
+  adjustOptions(optionsOf(xhtml.get()));
   EXPECT_TRUE(getOptionBool(xhtml.get(), OptionId::OutputXml));
   EXPECT_FALSE(getOptionBool(xhtml.get(), OptionId::UppercaseAttributes));
   EXPECT_FALSE(getOptionBool(xhtml.get(), OptionId::AddXmlDecl));

@@ -78,10 +78,10 @@ TEST(ValueParsers, AcceptRejectAndStoreAsTheirSyntaxSays) {
     const OptionDef* option = optionById(c.id);
     const uint32_t before = getOptionInt(doc.get(), c.id);
     SCOPED_TRACE(std::string(option->name) + " = [" + c.text + "]");
-    EXPECT_EQ(setOptionValue(doc.get(), c.id, c.text), c.accepted);
-    EXPECT_EQ(doc->configErrorCount, c.accepted                            ? 0u
-                                     : c.id == OptionId::NewBlocklevelTags ? 0u
-                                                                           : 1u);
+    EXPECT_EQ(setOptionValue(optionsOf(doc.get()), c.id, c.text), c.accepted);
+    EXPECT_EQ(doc->reporter.configErrorCount, c.accepted                            ? 0u
+                                              : c.id == OptionId::NewBlocklevelTags ? 0u
+                                                                                    : 1u);
     if (option->type == OptionType::String) {
       const char* stored = getOptionString(doc.get(), c.id);
       if (c.stored) {
@@ -106,7 +106,7 @@ TEST(ValueParsers, CharEncodingSetsTheInputAndOutputEncodings) {
       {"utf8", 4, 4},  {"latin1", 3, 3}, {"raw", 0, 0}, {"utf16le", 9, 9}, {"shiftjis", 13, 13}};
   for (const Expect& e : expects) {
     DocumentPtr doc(createDocument());
-    EXPECT_TRUE(setOptionValue(doc.get(), OptionId::CharEncoding, e.name)) << e.name;
+    EXPECT_TRUE(setOptionValue(optionsOf(doc.get()), OptionId::CharEncoding, e.name)) << e.name;
     EXPECT_EQ(getOptionInt(doc.get(), OptionId::InputEncoding), e.input) << e.name;
     EXPECT_EQ(getOptionInt(doc.get(), OptionId::OutputEncoding), e.output) << e.name;
     DocumentPtr viaWord(createDocument());
@@ -115,33 +115,34 @@ TEST(ValueParsers, CharEncodingSetsTheInputAndOutputEncodings) {
   }
   DocumentPtr doc(createDocument());
   EXPECT_EQ(setCharEncoding(doc.get(), "klingon"), kStatusInvalid);
-  EXPECT_EQ(doc->configErrorCount, 1u);
-  EXPECT_FALSE(setEncodings(doc.get(), 14));
+  EXPECT_EQ(doc->reporter.configErrorCount, 1u);
+  EXPECT_FALSE(setEncodings(optionsOf(doc.get()), Encoding::Count));
 }
 
 TEST(ValueParsers, DoctypeTakesAKeywordOrAQuotedText) {
   DocumentPtr doc(createDocument());
-  EXPECT_TRUE(setOptionValue(doc.get(), OptionId::Doctype, "\"-//W3C//DTD HTML 4.01//EN\""));
+  EXPECT_TRUE(
+      setOptionValue(optionsOf(doc.get()), OptionId::Doctype, "\"-//W3C//DTD HTML 4.01//EN\""));
   EXPECT_STREQ(getOptionString(doc.get(), OptionId::Doctype), "-//W3C//DTD HTML 4.01//EN");
   EXPECT_EQ(getOptionInt(doc.get(), OptionId::DoctypeMode), 4u);
-  EXPECT_TRUE(setOptionValue(doc.get(), OptionId::Doctype, "Strict"));
+  EXPECT_TRUE(setOptionValue(optionsOf(doc.get()), OptionId::Doctype, "Strict"));
   EXPECT_EQ(getOptionInt(doc.get(), OptionId::DoctypeMode), 2u);
   EXPECT_STREQ(getOptionString(doc.get(), OptionId::Doctype), "-//W3C//DTD HTML 4.01//EN");
-  EXPECT_TRUE(setOptionValue(doc.get(), OptionId::Doctype, "loose"));
+  EXPECT_TRUE(setOptionValue(optionsOf(doc.get()), OptionId::Doctype, "loose"));
   EXPECT_EQ(getOptionInt(doc.get(), OptionId::DoctypeMode), 3u);
-  EXPECT_TRUE(setOptionValue(doc.get(), OptionId::Doctype, "omit"));
+  EXPECT_TRUE(setOptionValue(optionsOf(doc.get()), OptionId::Doctype, "omit"));
   EXPECT_EQ(getOptionInt(doc.get(), OptionId::DoctypeMode), 0u);
-  EXPECT_FALSE(setOptionValue(doc.get(), OptionId::Doctype, "html5"));
+  EXPECT_FALSE(setOptionValue(optionsOf(doc.get()), OptionId::Doctype, "html5"));
   EXPECT_EQ(getOptionInt(doc.get(), OptionId::DoctypeMode), 0u);
 }
 
 TEST(ValueParsers, OptionsWithoutAParserAreRefusedWithAMessage) {
   DocumentPtr doc(createDocument());
-  EXPECT_FALSE(setOptionValue(doc.get(), OptionId::DoctypeMode, "2"));
-  EXPECT_FALSE(setOptionValue(doc.get(), OptionId::Unknown, "2"));
-  EXPECT_FALSE(setOptionValue(doc.get(), OptionId(84), "2"));
-  EXPECT_FALSE(setOptionValue(doc.get(), OptionId::Wrap, nullptr));
-  EXPECT_EQ(doc->configErrorCount, 4u);
+  EXPECT_FALSE(setOptionValue(optionsOf(doc.get()), OptionId::DoctypeMode, "2"));
+  EXPECT_FALSE(setOptionValue(optionsOf(doc.get()), OptionId::Unknown, "2"));
+  EXPECT_FALSE(setOptionValue(optionsOf(doc.get()), OptionId(84), "2"));
+  EXPECT_FALSE(setOptionValue(optionsOf(doc.get()), OptionId::Wrap, nullptr));
+  EXPECT_EQ(doc->reporter.configErrorCount, 4u);
   EXPECT_EQ(getOptionInt(doc.get(), OptionId::DoctypeMode), 1u);
 }
 
@@ -150,7 +151,7 @@ TEST(ValueParsers, SettingByNameFindsTheOptionOrOffersTheNameToTheHandler) {
   EXPECT_TRUE(setOptionByName(doc.get(), "WRAP", "33"));
   EXPECT_EQ(getOptionInt(doc.get(), OptionId::Wrap), 33u);
   EXPECT_FALSE(setOptionByName(doc.get(), "wrapp", "33"));
-  EXPECT_EQ(doc->configErrorCount, 1u);
+  EXPECT_EQ(doc->reporter.configErrorCount, 1u);
 
   static std::string seen;
   setUnknownOptionHandler(doc.get(), [](const char* name, const char* value) {
@@ -160,18 +161,19 @@ TEST(ValueParsers, SettingByNameFindsTheOptionOrOffersTheNameToTheHandler) {
   EXPECT_TRUE(setOptionByName(doc.get(), "mine", "1"));
   EXPECT_EQ(seen, "mine=1");
   EXPECT_FALSE(setOptionByName(doc.get(), "other", "2"));
-  EXPECT_EQ(doc->configErrorCount, 2u);
+  EXPECT_EQ(doc->reporter.configErrorCount, 2u);
 }
 
 TEST(ValueParsers, TagListsReplaceTheirPreviousListAndKeepOthers) {
   DocumentPtr doc(createDocument());
-  EXPECT_TRUE(setOptionValue(doc.get(), OptionId::NewInlineTags, "a b"));
-  EXPECT_TRUE(setOptionValue(doc.get(), OptionId::NewEmptyTags, "e"));
-  EXPECT_TRUE(setOptionValue(doc.get(), OptionId::NewInlineTags, "c"));
+  EXPECT_TRUE(setOptionValue(optionsOf(doc.get()), OptionId::NewInlineTags, "a b"));
+  EXPECT_TRUE(setOptionValue(optionsOf(doc.get()), OptionId::NewEmptyTags, "e"));
+  EXPECT_TRUE(setOptionValue(optionsOf(doc.get()), OptionId::NewInlineTags, "c"));
   EXPECT_STREQ(getOptionString(doc.get(), OptionId::NewInlineTags), "c");
   EXPECT_STREQ(getOptionString(doc.get(), OptionId::NewEmptyTags), "e");
-  EXPECT_EQ(doc->config.declaredTagKinds, uint32_t(DeclaredInline | DeclaredEmpty));
-  EXPECT_FALSE(setOptionValue(doc.get(), OptionId::NewInlineTags, " , "));
+  EXPECT_EQ(doc->config.declaredTagKinds,
+            uint32_t(DeclaredTagKind::Inline | DeclaredTagKind::Empty));
+  EXPECT_FALSE(setOptionValue(optionsOf(doc.get()), OptionId::NewInlineTags, " , "));
   EXPECT_EQ(getOptionString(doc.get(), OptionId::NewInlineTags), nullptr);
 }
 

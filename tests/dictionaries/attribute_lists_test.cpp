@@ -9,7 +9,7 @@
 #include "dictionaries/tag_id.h"
 #include "dictionaries/tag_table.h"
 #include "dictionaries/versions.h"
-#include "lexer/node.h"
+#include "tree/node.h"
 
 namespace quarv {
 namespace {
@@ -41,7 +41,7 @@ TEST(AttributeLists, ExactlyTheProprietaryElementsLackAList) {
     const bool hasList = attributeListFor(id) != nullptr;
     EXPECT_NE(hasList, proprietary.contains(TagId(id))) << lookupTagById(TagId(id))->name;
     // The elements without a list are the ones no standard version defines.
-    EXPECT_EQ(hasList, (lookupTagById(TagId(id))->versions & AllHtmlVersions) != 0)
+    EXPECT_EQ(hasList, (lookupTagById(TagId(id))->versions & VersionBit::AllHtmlVersions) != 0)
         << lookupTagById(TagId(id))->name;
   }
   EXPECT_EQ(attributeListFor(0), nullptr);
@@ -57,9 +57,9 @@ TEST(AttributeLists, PairsNameKnownAttributesOnceWithStandardOrXmlVersions) {
       const char* tag = lookupTagById(TagId(id))->name;
       EXPECT_NE(attributeById(pair->id), nullptr) << tag;
       EXPECT_TRUE(seen.insert(pair->id).second) << tag << " " << attributeById(pair->id)->name;
-      EXPECT_NE(pair->versions & AllHtmlVersions, 0u)
+      EXPECT_NE(pair->versions & VersionBit::AllHtmlVersions, 0u)
           << tag << " " << attributeById(pair->id)->name;
-      EXPECT_EQ(pair->versions & ~VersionMask(AllHtmlVersions), 0u) << tag;
+      EXPECT_EQ(pair->versions & ~VersionMask(VersionBit::AllHtmlVersions), 0u) << tag;
     }
   }
 }

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "dictionaries/attribute_checks.h"
 #include "dictionaries/attribute_colors.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_hash.h"
 #include "dictionaries/versions.h"
 #include "document/document.h"
+#include "lexer/attribute_checks.h"
 #include "lexer/lexer.h"
 #include "quarv/quarv.h"
 
@@ -75,7 +75,7 @@ TEST(AttributeTable, EventHandlersAreTheIdsFrom85To111) {
   for (const AttributeDef& def : attributeTable()) {
     const bool inRange = def.id >= kFirstEventAttribute && def.id <= kLastEventAttribute;
     EXPECT_EQ(inRange, std::string_view(def.name).starts_with("on")) << def.name;
-    EXPECT_EQ(inRange, def.checker == &checkScriptAttribute) << def.name;
+    EXPECT_EQ(inRange, def.checker == AttributeChecker::ScriptAttribute) << def.name;
   }
 }
 
@@ -110,40 +110,40 @@ struct CheckerCase {
 };
 
 const CheckerCase kCheckerCases[] = {
-    {"href", &checkUri},
-    {"usemap", &checkUri},
-    {"lowsrc", &checkUri},
-    {"action", &checkOptionalUri},
-    {"bordercolor", &checkColor},
-    {"vlink", &checkColor},
-    {"border", &checkBool},
-    {"showgridx", &checkBool},
-    {"nohref", &checkBool},
-    {"rbspan", &checkNumber},
-    {"tabindex", &checkNumber},
-    {"size", &checkNumber},
-    {"charoff", &checkLength},
-    {"width", &checkLength},
-    {"hreflang", &checkLang},
-    {"xml:lang", &checkLang},
-    {"align", &checkAlign},
-    {"valign", &checkValign},
-    {"clear", &checkClear},
-    {"dir", &checkDir},
-    {"id", &checkId},
-    {"name", &checkName},
-    {"method", &checkMethod},
-    {"scope", &checkScope},
-    {"scrolling", &checkScrolling},
-    {"shape", &checkShape},
-    {"target", &checkTarget},
-    {"type", &checkType},
-    {"valuetype", &checkValueType},
-    {"class", nullptr},
-    {"style", nullptr},
-    {"title", nullptr},
-    {"unknown!", nullptr},
-    {"language", nullptr},
+    {"href", AttributeChecker::Uri},
+    {"usemap", AttributeChecker::Uri},
+    {"lowsrc", AttributeChecker::Uri},
+    {"action", AttributeChecker::OptionalUri},
+    {"bordercolor", AttributeChecker::Color},
+    {"vlink", AttributeChecker::Color},
+    {"border", AttributeChecker::Bool},
+    {"showgridx", AttributeChecker::Bool},
+    {"nohref", AttributeChecker::Bool},
+    {"rbspan", AttributeChecker::Number},
+    {"tabindex", AttributeChecker::Number},
+    {"size", AttributeChecker::Number},
+    {"charoff", AttributeChecker::Length},
+    {"width", AttributeChecker::Length},
+    {"hreflang", AttributeChecker::Lang},
+    {"xml:lang", AttributeChecker::Lang},
+    {"align", AttributeChecker::Align},
+    {"valign", AttributeChecker::Valign},
+    {"clear", AttributeChecker::Clear},
+    {"dir", AttributeChecker::Dir},
+    {"id", AttributeChecker::Id},
+    {"name", AttributeChecker::Name},
+    {"method", AttributeChecker::Method},
+    {"scope", AttributeChecker::Scope},
+    {"scrolling", AttributeChecker::Scrolling},
+    {"shape", AttributeChecker::Shape},
+    {"target", AttributeChecker::Target},
+    {"type", AttributeChecker::Type},
+    {"valuetype", AttributeChecker::ValueType},
+    {"class", AttributeChecker::None},
+    {"style", AttributeChecker::None},
+    {"title", AttributeChecker::None},
+    {"unknown!", AttributeChecker::None},
+    {"language", AttributeChecker::None},
 };
 
 TEST(AttributeTable, Checkers) {
@@ -156,7 +156,7 @@ class AttributeDictionaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     doc = createDocument();
-    doc->lexer = createLexer(doc);
+    setLexer(doc, createLexer(doc));
   }
   void TearDown() override { releaseDocument(doc); }
 
@@ -174,27 +174,27 @@ class AttributeDictionaryTest : public ::testing::Test {
 };
 
 TEST_F(AttributeDictionaryTest, LookupIsExactAndCachesHitsOnly) {
-  const AttributeDef* href = lookupAttribute(doc, "href");
+  const AttributeDef* href = lookupAttribute(&doc->attributeDictionary, "href");
   ASSERT_NE(href, nullptr);
   EXPECT_EQ(href->id, AttributeId::Href);
   EXPECT_EQ(cachedEntries(), 1u);
   EXPECT_EQ(bucketOf("href").size(), 1u);
   EXPECT_EQ(bucketOf("href").front(), href);
 
-  EXPECT_EQ(lookupAttribute(doc, "href"), href);
+  EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "href"), href);
   EXPECT_EQ(cachedEntries(), 1u);
 
   for (const char* miss : {"HREF", "Href", "hre", "hrefs", "", "data-x"}) {
-    EXPECT_EQ(lookupAttribute(doc, miss), nullptr) << miss;
+    EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, miss), nullptr) << miss;
   }
-  EXPECT_EQ(lookupAttribute(doc, nullptr), nullptr);
+  EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, nullptr), nullptr);
   EXPECT_EQ(cachedEntries(), 1u);
 }
 
 TEST_F(AttributeDictionaryTest, EveryEntryIsFoundWithAndWithoutCache) {
   for (const AttributeDef& def : attributeTable()) {
-    EXPECT_EQ(lookupAttribute(doc, def.name), &def);
-    EXPECT_EQ(lookupAttribute(doc, def.name), &def);  // now from the cache
+    EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, def.name), &def);
+    EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, def.name), &def);  // now from the cache
     EXPECT_EQ(lookupAttribute(nullptr, def.name), &def);
   }
   EXPECT_EQ(cachedEntries(), kAttributeCount);
@@ -203,18 +203,18 @@ TEST_F(AttributeDictionaryTest, EveryEntryIsFoundWithAndWithoutCache) {
 TEST_F(AttributeDictionaryTest, UrlScriptBoolAndEventQuestions) {
   for (const char* name : {"background", "cite", "classid", "codebase", "data", "datasrc", "href",
                            "longdesc", "lowsrc", "profile", "src", "usemap"}) {
-    EXPECT_TRUE(isUrlAttribute(doc, name)) << name;
-    EXPECT_FALSE(isScriptAttribute(doc, name)) << name;
+    EXPECT_TRUE(isUrlAttribute(&doc->attributeDictionary, name)) << name;
+    EXPECT_FALSE(isScriptAttribute(&doc->attributeDictionary, name)) << name;
   }
   for (const char* name : {"action", "style", "HREF", "unknown"}) {
-    EXPECT_FALSE(isUrlAttribute(doc, name)) << name;
+    EXPECT_FALSE(isUrlAttribute(&doc->attributeDictionary, name)) << name;
   }
-  EXPECT_FALSE(isUrlAttribute(doc, nullptr));
+  EXPECT_FALSE(isUrlAttribute(&doc->attributeDictionary, nullptr));
   for (const char* name : {"onclick", "onafterupdate", "onunload", "onrowenter"}) {
-    EXPECT_TRUE(isScriptAttribute(doc, name)) << name;
+    EXPECT_TRUE(isScriptAttribute(&doc->attributeDictionary, name)) << name;
   }
   for (const char* name : {"language", "event", "script", "ONCLICK"}) {
-    EXPECT_FALSE(isScriptAttribute(doc, name)) << name;
+    EXPECT_FALSE(isScriptAttribute(&doc->attributeDictionary, name)) << name;
   }
 
   NodeAttribute attribute;
@@ -233,40 +233,40 @@ TEST_F(AttributeDictionaryTest, UrlScriptBoolAndEventQuestions) {
       {"value", false, false},
   };
   for (const Case& c : kCases) {
-    attribute.attrDef = lookupAttribute(doc, c.name);
+    attribute.attrDef = lookupAttribute(&doc->attributeDictionary, c.name);
     EXPECT_EQ(isBoolAttribute(&attribute), c.isBool) << c.name;
     EXPECT_EQ(isEventAttribute(&attribute), c.isEvent) << c.name;
   }
 }
 
 TEST_F(AttributeDictionaryTest, AnchorsAreKeptInLowerCase) {
-  EXPECT_EQ(findAnchor(doc, "top"), nullptr);
-  addAnchor(doc, "Top", &a);
-  const Anchor* found = findAnchor(doc, "TOP");
+  EXPECT_EQ(findAnchor(&doc->attributeDictionary, "top"), nullptr);
+  addAnchor(&doc->attributeDictionary, "Top", &a);
+  const Anchor* found = findAnchor(&doc->attributeDictionary, "TOP");
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->node, &a);
   EXPECT_EQ(found->name, "top");
-  EXPECT_EQ(findAnchor(doc, "to"), nullptr);
-  EXPECT_EQ(findAnchor(doc, nullptr), nullptr);
+  EXPECT_EQ(findAnchor(&doc->attributeDictionary, "to"), nullptr);
+  EXPECT_EQ(findAnchor(&doc->attributeDictionary, nullptr), nullptr);
 }
 
 TEST_F(AttributeDictionaryTest, FindGivesTheFirstAnchorAndRemoveTheNodesFirst) {
-  addAnchor(doc, "x", &a);
-  addAnchor(doc, "y", &a);
-  addAnchor(doc, "x", &b);
-  EXPECT_EQ(findAnchor(doc, "x")->node, &a);
+  addAnchor(&doc->attributeDictionary, "x", &a);
+  addAnchor(&doc->attributeDictionary, "y", &a);
+  addAnchor(&doc->attributeDictionary, "x", &b);
+  EXPECT_EQ(findAnchor(&doc->attributeDictionary, "x")->node, &a);
 
-  removeAnchor(doc, &a);  // takes a's first entry, "x"
-  EXPECT_EQ(findAnchor(doc, "x")->node, &b);
-  EXPECT_EQ(findAnchor(doc, "y")->node, &a);
+  removeAnchor(&doc->attributeDictionary, &a);  // takes a's first entry, "x"
+  EXPECT_EQ(findAnchor(&doc->attributeDictionary, "x")->node, &b);
+  EXPECT_EQ(findAnchor(&doc->attributeDictionary, "y")->node, &a);
 
-  removeAnchor(doc, &a);
-  EXPECT_EQ(findAnchor(doc, "y"), nullptr);
-  removeAnchor(doc, &a);  // nothing left of a: no change
-  EXPECT_EQ(findAnchor(doc, "x")->node, &b);
+  removeAnchor(&doc->attributeDictionary, &a);
+  EXPECT_EQ(findAnchor(&doc->attributeDictionary, "y"), nullptr);
+  removeAnchor(&doc->attributeDictionary, &a);  // nothing left of a: no change
+  EXPECT_EQ(findAnchor(&doc->attributeDictionary, "x")->node, &b);
 
-  removeAnchor(doc, &b);
-  EXPECT_EQ(findAnchor(doc, "x"), nullptr);
+  removeAnchor(&doc->attributeDictionary, &b);
+  EXPECT_EQ(findAnchor(&doc->attributeDictionary, "x"), nullptr);
   EXPECT_TRUE(doc->attributeDictionary.anchors.empty());
 }
 
@@ -289,19 +289,19 @@ TEST_F(AttributeDictionaryTest, AnchorsFollowAListInDefinitionOrder) {
   for (std::size_t step = 0; step < std::size(kSteps); ++step) {
     Node* node = &nodes[kSteps[step].node];
     if (kSteps[step].name) {
-      addAnchor(doc, kSteps[step].name, node);
+      addAnchor(&doc->attributeDictionary, kSteps[step].name, node);
       std::string lower = kSteps[step].name;
       for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
       model.emplace_back(node, lower);
     } else {
-      removeAnchor(doc, node);
+      removeAnchor(&doc->attributeDictionary, node);
       const auto it = std::ranges::find(model, node, &std::pair<Node*, std::string>::first);
       if (it != model.end()) model.erase(it);
     }
     EXPECT_EQ(doc->attributeDictionary.anchors.size(), model.size()) << "step " << step;
     for (const char* name : {"x", "y", "z"}) {
       const auto first = std::ranges::find(model, name, &std::pair<Node*, std::string>::second);
-      const Anchor* found = findAnchor(doc, name);
+      const Anchor* found = findAnchor(&doc->attributeDictionary, name);
       EXPECT_EQ(found ? found->node : nullptr, first == model.end() ? nullptr : first->first)
           << "step " << step << ", " << name;
     }
@@ -309,27 +309,25 @@ TEST_F(AttributeDictionaryTest, AnchorsFollowAListInDefinitionOrder) {
 }
 
 TEST_F(AttributeDictionaryTest, FreeAnchorsForgetsThemAll) {
-  addAnchor(doc, "x", &a);
-  addAnchor(doc, "y", &b);
-  freeAnchors(doc);
-  EXPECT_EQ(findAnchor(doc, "x"), nullptr);
-  EXPECT_EQ(findAnchor(doc, "y"), nullptr);
-  addAnchor(doc, "x", &b);
-  EXPECT_EQ(findAnchor(doc, "x")->node, &b);
+  addAnchor(&doc->attributeDictionary, "x", &a);
+  addAnchor(&doc->attributeDictionary, "y", &b);
+  freeAnchors(&doc->attributeDictionary);
+  EXPECT_EQ(findAnchor(&doc->attributeDictionary, "x"), nullptr);
+  EXPECT_EQ(findAnchor(&doc->attributeDictionary, "y"), nullptr);
+  addAnchor(&doc->attributeDictionary, "x", &b);
+  EXPECT_EQ(findAnchor(&doc->attributeDictionary, "x")->node, &b);
 }
 
 TEST_F(AttributeDictionaryTest, ConstrainVersionsKeepsTheProprietaryBits) {
   doc->lexer->versions = 0xffff;
-  constrainVersions(doc, 0x7fc);
-  EXPECT_EQ(doc->lexer->versions, 0x7fcu | Proprietary);
-  constrainVersions(doc, 0x1800);
-  EXPECT_EQ(doc->lexer->versions, VersionMask(Proprietary));
-  constrainVersions(doc, 0);
-  EXPECT_EQ(doc->lexer->versions, VersionMask(Proprietary));
+  constrainVersions(doc->lexer.get(), 0x7fc);
+  EXPECT_EQ(doc->lexer->versions, 0x7fcu | VersionBit::Proprietary);
+  constrainVersions(doc->lexer.get(), 0x1800);
+  EXPECT_EQ(doc->lexer->versions, VersionMask(VersionBit::Proprietary));
+  constrainVersions(doc->lexer.get(), 0);
+  EXPECT_EQ(doc->lexer->versions, VersionMask(VersionBit::Proprietary));
 
-  doc->lexer.reset();
-  constrainVersions(doc, 0);  // without a lexer there is nothing to narrow
-  constrainVersions(nullptr, 0);
+  constrainVersions(nullptr, 0);  // without a lexer there is nothing to narrow
 }
 
 TEST(AttributeColors, NamesAndHexValues) {

@@ -65,14 +65,16 @@ TEST(EntityTable, BlocksKeepTheirOrderAndVersions) {
   }
   for (std::size_t i = 5; i < 101; ++i) {
     EXPECT_EQ(table[i].code, 160 + (i - 5)) << table[i].name;
-    EXPECT_EQ(table[i].versions, VersionMask(AllHtmlVersions | Html5)) << table[i].name;
+    EXPECT_EQ(table[i].versions, VersionMask(VersionBit::AllHtmlVersions | VersionBit::Html5))
+        << table[i].name;
   }
   EXPECT_STREQ(table[101].name, "fnof");
   EXPECT_STREQ(table[224].name, "diams");
   EXPECT_STREQ(table[225].name, "OElig");
   EXPECT_STREQ(table[252].name, "euro");
   for (std::size_t i = 101; i < table.size(); ++i) {
-    EXPECT_EQ(table[i].versions, VersionMask(Html40AndLater | Html5)) << table[i].name;
+    EXPECT_EQ(table[i].versions, VersionMask(VersionBit::Html40AndLater | VersionBit::Html5))
+        << table[i].name;
   }
 }
 
@@ -89,11 +91,12 @@ TEST(EntityTable, LookupIsExactAndCaseSensitive) {
 }
 
 TEST(EntityTable, VersionsOfSampleEntities) {
-  EXPECT_EQ(lookupEntity("nbsp")->versions & AllHtmlVersions, VersionMask(AllHtmlVersions));
-  EXPECT_EQ(lookupEntity("euro")->versions & (Html20 | Html32), 0u);
-  EXPECT_NE(lookupEntity("amp")->versions & XmlOnly, 0u);
-  EXPECT_NE(lookupEntity("apos")->versions & XmlOnly, 0u);
-  EXPECT_EQ(lookupEntity("apos")->versions & (Html20 | Html32), 0u);
+  EXPECT_EQ(lookupEntity("nbsp")->versions & VersionBit::AllHtmlVersions,
+            VersionMask(VersionBit::AllHtmlVersions));
+  EXPECT_EQ(lookupEntity("euro")->versions & (VersionBit::Html20 | VersionBit::Html32), 0u);
+  EXPECT_NE(lookupEntity("amp")->versions & VersionBit::XmlOnly, 0u);
+  EXPECT_NE(lookupEntity("apos")->versions & VersionBit::XmlOnly, 0u);
+  EXPECT_EQ(lookupEntity("apos")->versions & (VersionBit::Html20 | VersionBit::Html32), 0u);
 }
 
 struct NameForCodeCase {
@@ -103,20 +106,20 @@ struct NameForCodeCase {
 };
 
 constexpr NameForCodeCase kNameForCodeCases[] = {
-    {39, Html401Transitional, "apos"},
-    {39, Html32, nullptr},
-    {39, XmlOnly, "apos"},
-    {8364, Html32, nullptr},
-    {8364, Html40Strict, "euro"},
-    {160, Html20, "nbsp"},
-    {38, Html20, "amp"},
-    {255, XhtmlBasic, "yuml"},
-    {9830, Xhtml11, "diams"},
-    {9830, Proprietary, nullptr},
-    {65, AllHtmlVersions, nullptr},  // plain letters have no entity
-    {0, AllHtmlVersions, nullptr},
-    {930, AllHtmlVersions, nullptr},  // the gap between Rho and Sigma
-    {0x10ffff, AllHtmlVersions, nullptr},
+    {39, VersionBit::Html401Transitional, "apos"},
+    {39, VersionBit::Html32, nullptr},
+    {39, VersionBit::XmlOnly, "apos"},
+    {8364, VersionBit::Html32, nullptr},
+    {8364, VersionBit::Html40Strict, "euro"},
+    {160, VersionBit::Html20, "nbsp"},
+    {38, VersionBit::Html20, "amp"},
+    {255, VersionBit::XhtmlBasic, "yuml"},
+    {9830, VersionBit::Xhtml11, "diams"},
+    {9830, VersionBit::Proprietary, nullptr},
+    {65, VersionBit::AllHtmlVersions, nullptr},  // plain letters have no entity
+    {0, VersionBit::AllHtmlVersions, nullptr},
+    {930, VersionBit::AllHtmlVersions, nullptr},  // the gap between Rho and Sigma
+    {0x10ffff, VersionBit::AllHtmlVersions, nullptr},
 };
 
 TEST(EntityTable, NameForCode) {

@@ -10,8 +10,8 @@
 #include "dictionaries/tag_hash.h"
 #include "document/document.h"
 #include "lexer/lexer.h"
-#include "lexer/node.h"
 #include "quarv/quarv.h"
+#include "tree/node.h"
 
 namespace quarv {
 namespace {
@@ -25,29 +25,49 @@ TEST(Html5TagTable, EntriesOfNewAndChangedElements) {
     ParseRoutine parse;
   };
   const Row kRows[] = {
-      {"article", TagId::Article, Html5, Block, parseBlock},
-      {"audio", TagId::Audio, Html5, Inline | ObjectElement, parseBlock},
-      {"datalist", TagId::Datalist, Html5, Inline | FormField, parseSelect},
-      {"figcaption", TagId::Figcaption, Html5, Block | NoIndent, parseBlock},
-      {"math", TagId::Math, Html5, Inline, parseForeign},
-      {"slot", TagId::Slot, Html5, Block | Inline | Mixed, parseInline},
-      {"source", TagId::Source, Html5, Empty | Inline, parseEmpty},
-      {"svg", TagId::Svg, Html5, Inline, parseForeign},
-      {"template", TagId::Template, Html5, HeadContent | Block | Inline | Mixed, parseScript},
-      {"video", TagId::Video, Html5, Inline | ObjectElement, parseBlock},
+      {"article", TagId::Article, VersionBit::Html5, ContentModelBit::Block, ParseRoutine::Block},
+      {"audio", TagId::Audio, VersionBit::Html5,
+       ContentModelBit::Inline | ContentModelBit::ObjectElement, ParseRoutine::Block},
+      {"datalist", TagId::Datalist, VersionBit::Html5,
+       ContentModelBit::Inline | ContentModelBit::FormField, ParseRoutine::Select},
+      {"figcaption", TagId::Figcaption, VersionBit::Html5,
+       ContentModelBit::Block | ContentModelBit::NoIndent, ParseRoutine::Block},
+      {"math", TagId::Math, VersionBit::Html5, ContentModelBit::Inline, ParseRoutine::Foreign},
+      {"slot", TagId::Slot, VersionBit::Html5,
+       ContentModelBit::Block | ContentModelBit::Inline | ContentModelBit::Mixed,
+       ParseRoutine::Inline},
+      {"source", TagId::Source, VersionBit::Html5, ContentModelBit::Empty | ContentModelBit::Inline,
+       ParseRoutine::Empty},
+      {"svg", TagId::Svg, VersionBit::Html5, ContentModelBit::Inline, ParseRoutine::Foreign},
+      {"template", TagId::Template, VersionBit::Html5,
+       ContentModelBit::HeadContent | ContentModelBit::Block | ContentModelBit::Inline |
+           ContentModelBit::Mixed,
+       ParseRoutine::Script},
+      {"video", TagId::Video, VersionBit::Html5,
+       ContentModelBit::Inline | ContentModelBit::ObjectElement, ParseRoutine::Block},
       // changed built-in entries keep their ids
-      {"address", TagId::Address, 0x1fff | Html5, Block, parseBlock},
-      {"dt", TagId::Dt, 0x1fff | Html5, DefListItem | OptionalEndTag | NoIndent, parseBlock},
-      {"caption", TagId::Caption, 0x1ffe | Html5, TableContent, parseBlock},
-      {"embed", TagId::Embed, Html5, Empty | Inline | ImageLike, parseEmpty},
-      {"wbr", TagId::Wbr, Html5, Empty | Inline, parseEmpty},
-      {"menu", TagId::Menu, 0x6db | Html5, Block, parseList},
-      {"rt", TagId::Rt, 0x800 | Html5, Inline | OptionalEndTag, parseInline},
-      {"u", TagId::U, 0x6da | Html5, Inline, parseInline},
+      {"address", TagId::Address, 0x1fff | VersionBit::Html5, ContentModelBit::Block,
+       ParseRoutine::Block},
+      {"dt", TagId::Dt, 0x1fff | VersionBit::Html5,
+       ContentModelBit::DefListItem | ContentModelBit::OptionalEndTag | ContentModelBit::NoIndent,
+       ParseRoutine::Block},
+      {"caption", TagId::Caption, 0x1ffe | VersionBit::Html5, ContentModelBit::TableContent,
+       ParseRoutine::Block},
+      {"embed", TagId::Embed, VersionBit::Html5,
+       ContentModelBit::Empty | ContentModelBit::Inline | ContentModelBit::ImageLike,
+       ParseRoutine::Empty},
+      {"wbr", TagId::Wbr, VersionBit::Html5, ContentModelBit::Empty | ContentModelBit::Inline,
+       ParseRoutine::Empty},
+      {"menu", TagId::Menu, 0x6db | VersionBit::Html5, ContentModelBit::Block, ParseRoutine::List},
+      {"rt", TagId::Rt, 0x800 | VersionBit::Html5,
+       ContentModelBit::Inline | ContentModelBit::OptionalEndTag, ParseRoutine::Inline},
+      {"u", TagId::U, 0x6da | VersionBit::Html5, ContentModelBit::Inline, ParseRoutine::Inline},
       // obsolete and proprietary entries are the built-in ones
-      {"center", TagId::Center, 0x6da, Block, parseBlock},
-      {"marquee", TagId::Marquee, 0x8000, Inline | OptionalEndTag, parseInline},
-      {"xmp", TagId::Xmp, 0x3, Block | Obsolete, parsePre},
+      {"center", TagId::Center, 0x6da, ContentModelBit::Block, ParseRoutine::Block},
+      {"marquee", TagId::Marquee, 0x8000, ContentModelBit::Inline | ContentModelBit::OptionalEndTag,
+       ParseRoutine::Inline},
+      {"xmp", TagId::Xmp, 0x3, ContentModelBit::Block | ContentModelBit::Obsolete,
+       ParseRoutine::Pre},
   };
   for (const Row& row : kRows) {
     const TagDef* def = findHtml5Tag(row.name, tagNameHash(row.name));
@@ -103,75 +123,78 @@ class Html5DictionaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     doc = createDocument();
-    doc->lexer = createLexer(doc);
+    setLexer(doc, createLexer(doc));
   }
   void TearDown() override { releaseDocument(doc); }
-  void setMode(bool on) { doc->lexer->isHtml5 = on; }
+  void setMode(bool on) { setHtml5Mode(doc, on); }
 
   Document* doc = nullptr;
 };
 
 TEST_F(Html5DictionaryTest, LookupFollowsTheModeAndNeverMixesThem) {
   setMode(false);
-  EXPECT_EQ(lookupTag(doc, "section"), nullptr);
-  const TagDef* offDiv = lookupTag(doc, "div");
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "section"), nullptr);
+  const TagDef* offDiv = lookupTag(&doc->tagDictionary, "div");
   setMode(true);
-  const TagDef* onDiv = lookupTag(doc, "div");
+  const TagDef* onDiv = lookupTag(&doc->tagDictionary, "div");
   ASSERT_NE(onDiv, nullptr);
   EXPECT_NE(onDiv, offDiv);
   EXPECT_EQ(onDiv->id, TagId::Div);
-  EXPECT_TRUE(onDiv->versions & Html5);
-  ASSERT_NE(lookupTag(doc, "section"), nullptr);
-  EXPECT_EQ(tagForId(doc, TagId::Dt)->parse, parseBlock);
+  EXPECT_TRUE(onDiv->versions & VersionBit::Html5);
+  ASSERT_NE(lookupTag(&doc->tagDictionary, "section"), nullptr);
+  EXPECT_EQ(tagForId(&doc->tagDictionary, TagId::Dt)->parse, ParseRoutine::Block);
   setMode(false);
-  EXPECT_EQ(lookupTag(doc, "div"), offDiv);
-  EXPECT_EQ(lookupTag(doc, "section"), nullptr);
-  EXPECT_EQ(tagForId(doc, TagId::Dt)->parse, parseInline);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "div"), offDiv);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "section"), nullptr);
+  EXPECT_EQ(tagForId(&doc->tagDictionary, TagId::Dt)->parse, ParseRoutine::Inline);
 }
 
 TEST_F(Html5DictionaryTest, DeclaredNamesGiveWayToTheModesOwnEntries) {
-  declareTag(doc, DeclaredBlock, "section");
-  declareTag(doc, DeclaredInline, "my-el");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Block, "section");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Inline, "my-el");
   setMode(true);
-  EXPECT_EQ(lookupTag(doc, "section")->id, TagId::Section);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "section")->id, TagId::Section);
   // A declared name is found before the custom-element rule.
-  EXPECT_TRUE(lookupTag(doc, "my-el")->model & UserDefined);
+  EXPECT_TRUE(lookupTag(&doc->tagDictionary, "my-el")->model & ContentModelBit::UserDefined);
   setMode(false);
-  const TagDef* declared = lookupTag(doc, "section");
+  const TagDef* declared = lookupTag(&doc->tagDictionary, "section");
   ASSERT_NE(declared, nullptr);
   EXPECT_EQ(declared->id, TagId::Unknown);
-  EXPECT_TRUE(declared->model & UserDefined);
+  EXPECT_TRUE(declared->model & ContentModelBit::UserDefined);
 }
 
 TEST_F(Html5DictionaryTest, CustomElementsGetOneEntryPerNameInTheModeOnly) {
   setMode(true);
-  const TagDef* first = lookupTag(doc, "x-card");
+  const TagDef* first = lookupTag(&doc->tagDictionary, "x-card");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->id, TagId::Unknown);
-  EXPECT_EQ(first->model, ContentModel(Block | Inline | Mixed));
-  EXPECT_EQ(first->parse, parseInline);
-  EXPECT_EQ(first->versions, VersionMask(Html5));
-  EXPECT_EQ(lookupTag(doc, "x-card"), first);
-  EXPECT_NE(lookupTag(doc, "x-other"), first);
-  EXPECT_EQ(lookupTag(doc, "xcard"), nullptr);
+  EXPECT_EQ(first->model, ContentModel(ContentModelBit::Block | ContentModelBit::Inline |
+                                       ContentModelBit::Mixed));
+  EXPECT_EQ(first->parse, ParseRoutine::Inline);
+  EXPECT_EQ(first->versions, VersionMask(VersionBit::Html5));
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "x-card"), first);
+  EXPECT_NE(lookupTag(&doc->tagDictionary, "x-other"), first);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "xcard"), nullptr);
   setMode(false);
-  EXPECT_EQ(lookupTag(doc, "x-card"), nullptr);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "x-card"), nullptr);
 }
 
 TEST_F(Html5DictionaryTest, NewAttributesAreKnownInTheModeOnly) {
   setMode(false);
-  EXPECT_EQ(lookupAttribute(doc, "placeholder"), nullptr);
+  EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "placeholder"), nullptr);
   setMode(true);
-  const AttributeDef* placeholder = lookupAttribute(doc, "placeholder");
+  const AttributeDef* placeholder = lookupAttribute(&doc->attributeDictionary, "placeholder");
   ASSERT_NE(placeholder, nullptr);
   EXPECT_GE(std::size_t(placeholder->id), kAttributeCount);
   EXPECT_LT(std::size_t(placeholder->id), kAnyModeAttributeCount);
-  EXPECT_EQ(lookupAttribute(doc, "required")->checker, &checkBool);
-  EXPECT_EQ(lookupAttribute(doc, "poster")->checker, &checkUri);
-  EXPECT_EQ(lookupAttribute(doc, "srcset")->checker, nullptr);  // several URLs
-  EXPECT_EQ(lookupAttribute(doc, "class")->id, AttributeId::Class);
+  EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "required")->checker,
+            AttributeChecker::Bool);
+  EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "poster")->checker, AttributeChecker::Uri);
+  EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "srcset")->checker,
+            AttributeChecker::None);  // several URLs
+  EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "class")->id, AttributeId::Class);
   setMode(false);
-  EXPECT_EQ(lookupAttribute(doc, "placeholder"), nullptr);
+  EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "placeholder"), nullptr);
 }
 
 TEST_F(Html5DictionaryTest, AttributeKindsOnConformingElements) {
@@ -201,7 +224,7 @@ TEST_F(Html5DictionaryTest, AttributeKindsOnConformingElements) {
     NodeAttribute attribute;
     std::string name = row.attribute;
     attribute.name = name.data();
-    attribute.attrDef = lookupAttribute(doc, row.attribute);
+    attribute.attrDef = lookupAttribute(&doc->attributeDictionary, row.attribute);
     EXPECT_EQ(classifyHtml5Attribute(&element, &attribute), row.kind)
         << element.tagDef->name << " " << row.attribute;
   }

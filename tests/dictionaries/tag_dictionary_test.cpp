@@ -9,8 +9,8 @@
 
 #include "config/option_store.h"
 #include "document/document.h"
-#include "lexer/node.h"
 #include "quarv/quarv.h"
+#include "tree/node.h"
 
 namespace quarv {
 namespace {
@@ -28,7 +28,8 @@ class TagDictionaryTest : public ::testing::Test {
   std::vector<std::string> declaredNames(uint32_t kinds) const {
     std::vector<std::string> names;
     DeclaredTagCursor cursor;
-    while (const char* name = nextDeclaredTag(doc, kinds, &cursor)) names.push_back(name);
+    while (const char* name = nextDeclaredTag(&doc->tagDictionary, kinds, &cursor))
+      names.push_back(name);
     return names;
   }
 
@@ -37,22 +38,22 @@ class TagDictionaryTest : public ::testing::Test {
 
 TEST_F(TagDictionaryTest, RepeatedLookupIsServedFromTheCache) {
   const std::size_t before = cacheCells();
-  const TagDef* first = lookupTag(doc, "p");
+  const TagDef* first = lookupTag(&doc->tagDictionary, "p");
   ASSERT_EQ(first, lookupTagById(TagId::P));
   EXPECT_EQ(cacheCells(), before + 1);
   EXPECT_EQ(doc->tagDictionary.cache.find(tagNameHash("p"), "p"), first);
 
-  EXPECT_EQ(lookupTag(doc, "p"), first);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "p"), first);
   EXPECT_EQ(cacheCells(), before + 1);
 }
 
 TEST_F(TagDictionaryTest, MissesGiveNullAndAreNotCached) {
   const std::size_t before = cacheCells();
   for (const char* name : {"P", "Table", "foo", "", "p ", "h7"}) {
-    EXPECT_EQ(lookupTag(doc, name), nullptr) << '"' << name << '"';
-    EXPECT_EQ(lookupTag(doc, name), nullptr) << '"' << name << '"';
+    EXPECT_EQ(lookupTag(&doc->tagDictionary, name), nullptr) << '"' << name << '"';
+    EXPECT_EQ(lookupTag(&doc->tagDictionary, name), nullptr) << '"' << name << '"';
   }
-  EXPECT_EQ(lookupTag(doc, nullptr), nullptr);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, nullptr), nullptr);
   EXPECT_EQ(lookupTag(nullptr, "p"), nullptr);
   EXPECT_EQ(cacheCells(), before);
 }
@@ -65,24 +66,32 @@ TEST_F(TagDictionaryTest, EachKindGivesItsModelAndParseRoutine) {
     ParseRoutine parse;
   };
   const Case cases[] = {
-      {DeclaredEmpty, "x-empty", Empty | NoIndent | UserDefined, parseBlock},
-      {DeclaredInline, "o:p", Inline | NoIndent | UserDefined, parseInline},
-      {DeclaredBlock, "x-block", Block | NoIndent | UserDefined, parseBlock},
-      {DeclaredPre, "x-pre", Block | NoIndent | UserDefined, parsePre},
+      {DeclaredTagKind::Empty, "x-empty",
+       ContentModelBit::Empty | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+       ParseRoutine::Block},
+      {DeclaredTagKind::Inline, "o:p",
+       ContentModelBit::Inline | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+       ParseRoutine::Inline},
+      {DeclaredTagKind::Block, "x-block",
+       ContentModelBit::Block | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+       ParseRoutine::Block},
+      {DeclaredTagKind::Pre, "x-pre",
+       ContentModelBit::Block | ContentModelBit::NoIndent | ContentModelBit::UserDefined,
+       ParseRoutine::Pre},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string name = c.name;
-    declareTag(doc, c.kind, name.c_str());
+    doc->tagDictionary.declareTag(c.kind, name.c_str());
     name = "changed";  // the entry keeps its own copy of the name
-    const TagDef* def = lookupTag(doc, c.name);
+    const TagDef* def = lookupTag(&doc->tagDictionary, c.name);
     ASSERT_NE(def, nullptr);
     EXPECT_EQ(def->id, TagId::Unknown);
     EXPECT_STREQ(def->name, c.name);
-    EXPECT_EQ(def->versions, uint32_t(Proprietary));
+    EXPECT_EQ(def->versions, uint32_t(VersionBit::Proprietary));
     EXPECT_EQ(def->model, c.model);
     EXPECT_EQ(def->parse, c.parse);
-    EXPECT_EQ(def->check, nullptr);
+    EXPECT_EQ(def->check, CheckRoutine::None);
     EXPECT_EQ(def->attributeVersions, nullptr);
   }
   EXPECT_EQ(declaredCount(), std::size(cases));
@@ -92,9 +101,10 @@ TEST_F(TagDictionaryTest, BuiltInElementsCannotBeRedeclared) {
   for (const TagId id : {TagId::Table, TagId::P, TagId::Br, TagId::Pre}) {
     const TagDef* def = lookupTagById(id);
     const TagDef copy = *def;
-    for (uint32_t kind : {DeclaredEmpty, DeclaredInline, DeclaredBlock, DeclaredPre})
-      declareTag(doc, kind, def->name);
-    EXPECT_EQ(lookupTag(doc, def->name), def) << def->name;
+    for (uint32_t kind : {DeclaredTagKind::Empty, DeclaredTagKind::Inline, DeclaredTagKind::Block,
+                          DeclaredTagKind::Pre})
+      doc->tagDictionary.declareTag(kind, def->name);
+    EXPECT_EQ(lookupTag(&doc->tagDictionary, def->name), def) << def->name;
     EXPECT_EQ(def->model, copy.model) << def->name;
     EXPECT_EQ(def->versions, copy.versions) << def->name;
     EXPECT_EQ(def->parse, copy.parse) << def->name;
@@ -104,18 +114,19 @@ TEST_F(TagDictionaryTest, BuiltInElementsCannotBeRedeclared) {
 }
 
 TEST_F(TagDictionaryTest, InlineThenBlockGivesOneEntryWithBothKinds) {
-  declareTag(doc, DeclaredInline, "foo");
-  const TagDef* def = lookupTag(doc, "foo");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Inline, "foo");
+  const TagDef* def = lookupTag(&doc->tagDictionary, "foo");
   ASSERT_NE(def, nullptr);
-  declareTag(doc, DeclaredBlock, "foo");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Block, "foo");
 
-  EXPECT_EQ(lookupTag(doc, "foo"), def);  // nodes that point at it stay valid
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "foo"), def);  // nodes that point at it stay valid
   EXPECT_EQ(declaredCount(), 1u);
-  EXPECT_EQ(def->model, Inline | Block | NoIndent | UserDefined);
-  EXPECT_EQ(def->parse, parseBlock);
-  EXPECT_EQ(declaredNames(DeclaredInline), std::vector<std::string>{"foo"});
-  EXPECT_EQ(declaredNames(DeclaredBlock), std::vector<std::string>{"foo"});
-  EXPECT_TRUE(declaredNames(DeclaredPre).empty());
+  EXPECT_EQ(def->model, ContentModelBit::Inline | ContentModelBit::Block |
+                            ContentModelBit::NoIndent | ContentModelBit::UserDefined);
+  EXPECT_EQ(def->parse, ParseRoutine::Block);
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Inline), std::vector<std::string>{"foo"});
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Block), std::vector<std::string>{"foo"});
+  EXPECT_TRUE(declaredNames(DeclaredTagKind::Pre).empty());
 }
 
 TEST_F(TagDictionaryTest, RemovalTakesOnlyTheGivenKinds) {
@@ -127,81 +138,87 @@ TEST_F(TagDictionaryTest, RemovalTakesOnlyTheGivenKinds) {
     std::vector<std::string> remaining;  // newest first
   };
   const Case cases[] = {
-      {"empty", DeclaredEmpty, {"both", "x-pre", "x-block", "x-inline"}},
-      {"inline", DeclaredInline, {"x-pre", "x-block", "x-empty"}},
-      {"block", DeclaredBlock, {"x-pre", "x-inline", "x-empty"}},
-      {"pre", DeclaredPre, {"both", "x-block", "x-inline", "x-empty"}},
-      {"empty and pre", DeclaredEmpty | DeclaredPre, {"both", "x-block", "x-inline"}},
-      {"all four", DeclaredEmpty | DeclaredInline | DeclaredBlock | DeclaredPre, {}},
+      {"empty", DeclaredTagKind::Empty, {"both", "x-pre", "x-block", "x-inline"}},
+      {"inline", DeclaredTagKind::Inline, {"x-pre", "x-block", "x-empty"}},
+      {"block", DeclaredTagKind::Block, {"x-pre", "x-inline", "x-empty"}},
+      {"pre", DeclaredTagKind::Pre, {"both", "x-block", "x-inline", "x-empty"}},
+      {"empty and pre",
+       DeclaredTagKind::Empty | DeclaredTagKind::Pre,
+       {"both", "x-block", "x-inline"}},
+      {"all four",
+       DeclaredTagKind::Empty | DeclaredTagKind::Inline | DeclaredTagKind::Block |
+           DeclaredTagKind::Pre,
+       {}},
       {"zero", 0, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    removeDeclaredTags(doc, 0);
-    declareTag(doc, DeclaredEmpty, "x-empty");
-    declareTag(doc, DeclaredInline, "x-inline");
-    declareTag(doc, DeclaredBlock, "x-block");
-    declareTag(doc, DeclaredPre, "x-pre");
-    declareTag(doc, DeclaredInline, "both");
-    declareTag(doc, DeclaredBlock, "both");
-    for (const char* name : names) ASSERT_NE(lookupTag(doc, name), nullptr) << name;
+    doc->tagDictionary.removeDeclaredTags(0);
+    doc->tagDictionary.declareTag(DeclaredTagKind::Empty, "x-empty");
+    doc->tagDictionary.declareTag(DeclaredTagKind::Inline, "x-inline");
+    doc->tagDictionary.declareTag(DeclaredTagKind::Block, "x-block");
+    doc->tagDictionary.declareTag(DeclaredTagKind::Pre, "x-pre");
+    doc->tagDictionary.declareTag(DeclaredTagKind::Inline, "both");
+    doc->tagDictionary.declareTag(DeclaredTagKind::Block, "both");
+    for (const char* name : names) ASSERT_NE(lookupTag(&doc->tagDictionary, name), nullptr) << name;
 
-    removeDeclaredTags(doc, c.kinds);
+    doc->tagDictionary.removeDeclaredTags(c.kinds);
     EXPECT_EQ(declaredNames(0), c.remaining);
     for (const char* name : names) {
       const bool kept =
           std::find(c.remaining.begin(), c.remaining.end(), name) != c.remaining.end();
-      EXPECT_EQ(lookupTag(doc, name) != nullptr, kept) << name;
+      EXPECT_EQ(lookupTag(&doc->tagDictionary, name) != nullptr, kept) << name;
     }
   }
 }
 
 TEST_F(TagDictionaryTest, RemovalDropsTheCacheCellOfTheEntry) {
-  declareTag(doc, DeclaredBlock, "foo");
-  ASSERT_NE(lookupTag(doc, "foo"), nullptr);
+  doc->tagDictionary.declareTag(DeclaredTagKind::Block, "foo");
+  ASSERT_NE(lookupTag(&doc->tagDictionary, "foo"), nullptr);
   const std::size_t cached = cacheCells();
   ASSERT_NE(doc->tagDictionary.cache.find(tagNameHash("foo"), "foo"), nullptr);
 
-  removeDeclaredTags(doc, DeclaredBlock);
+  doc->tagDictionary.removeDeclaredTags(DeclaredTagKind::Block);
   EXPECT_EQ(cacheCells(), cached - 1);
   EXPECT_EQ(doc->tagDictionary.cache.find(tagNameHash("foo"), "foo"), nullptr);
-  EXPECT_EQ(lookupTag(doc, "foo"), nullptr);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "foo"), nullptr);
 
-  declareTag(doc, DeclaredInline, "foo");
-  const TagDef* again = lookupTag(doc, "foo");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Inline, "foo");
+  const TagDef* again = lookupTag(&doc->tagDictionary, "foo");
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->model, Inline | NoIndent | UserDefined);  // nothing left of the block one
+  EXPECT_EQ(again->model, ContentModelBit::Inline | ContentModelBit::NoIndent |
+                              ContentModelBit::UserDefined);  // nothing left of the block one
 }
 
 TEST_F(TagDictionaryTest, NullNamesAndUnknownKindsDeclareNothing) {
-  declareTag(doc, DeclaredInline, nullptr);
-  for (uint32_t kind : {0u, 3u, 16u}) declareTag(doc, kind, "x");
-  declareTag(nullptr, DeclaredInline, "x");
-  removeDeclaredTags(nullptr, 0);
+  doc->tagDictionary.declareTag(DeclaredTagKind::Inline, nullptr);
+  for (uint32_t kind : {0u, 3u, 16u}) doc->tagDictionary.declareTag(kind, "x");
+  declareTag(static_cast<OptionStore*>(nullptr), DeclaredTagKind::Inline, "x");
+  removeDeclaredTags(static_cast<OptionStore*>(nullptr), 0);
   EXPECT_EQ(declaredCount(), 0u);
-  EXPECT_EQ(lookupTag(doc, "x"), nullptr);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "x"), nullptr);
 }
 
 TEST_F(TagDictionaryTest, NextDeclaredTagWalksNewestFirstByKind) {
-  declareTag(doc, DeclaredInline, "n-a");
-  declareTag(doc, DeclaredBlock, "n-b");
-  declareTag(doc, DeclaredInline, "n-c");
-  declareTag(doc, DeclaredPre, "n-d");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Inline, "n-a");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Block, "n-b");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Inline, "n-c");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Pre, "n-d");
   using Names = std::vector<std::string>;
-  EXPECT_EQ(declaredNames(DeclaredInline), (Names{"n-c", "n-a"}));
-  EXPECT_EQ(declaredNames(DeclaredBlock), (Names{"n-b"}));
-  EXPECT_EQ(declaredNames(DeclaredPre), (Names{"n-d"}));
-  EXPECT_EQ(declaredNames(DeclaredEmpty), Names{});
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Inline), (Names{"n-c", "n-a"}));
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Block), (Names{"n-b"}));
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Pre), (Names{"n-d"}));
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Empty), Names{});
   EXPECT_EQ(declaredNames(0), (Names{"n-d", "n-c", "n-b", "n-a"}));
 
-  removeDeclaredTags(doc, DeclaredBlock);
+  doc->tagDictionary.removeDeclaredTags(DeclaredTagKind::Block);
   EXPECT_EQ(declaredNames(0), (Names{"n-d", "n-c", "n-a"}));
 
   DeclaredTagCursor cursor;
-  EXPECT_STREQ(nextDeclaredTag(doc, DeclaredPre, &cursor), "n-d");
-  EXPECT_EQ(nextDeclaredTag(doc, DeclaredPre, &cursor), nullptr);
-  EXPECT_EQ(nextDeclaredTag(doc, DeclaredPre, &cursor), nullptr);
-  EXPECT_EQ(nextDeclaredTag(doc, DeclaredPre, nullptr), nullptr);
+  EXPECT_STREQ(nextDeclaredTag(&doc->tagDictionary, DeclaredTagKind::Pre, &cursor), "n-d");
+  EXPECT_EQ(nextDeclaredTag(&doc->tagDictionary, DeclaredTagKind::Pre, &cursor), nullptr);
+  EXPECT_EQ(nextDeclaredTag(&doc->tagDictionary, DeclaredTagKind::Pre, &cursor), nullptr);
+  EXPECT_EQ(nextDeclaredTag(&doc->tagDictionary, DeclaredTagKind::Pre, nullptr), nullptr);
 }
 
 TEST_F(TagDictionaryTest, AssignTagDefFindsTheEntryOfTheName) {
@@ -211,18 +228,22 @@ TEST_F(TagDictionaryTest, AssignTagDefFindsTheEntryOfTheName) {
   node.kind = NodeKind::StartTag;
 
   node.elementName = known;
-  EXPECT_TRUE(assignTagDef(doc, &node));
+  EXPECT_TRUE(assignTagDef(&doc->tagDictionary, &node, getOptionBool(doc, OptionId::InputXml),
+                           doc->lexer && doc->lexer->inForeign));
   EXPECT_EQ(node.tagDef, lookupTagById(TagId::Table));
 
   Node other;
   other.elementName = unknown;
-  EXPECT_FALSE(assignTagDef(doc, &other));
+  EXPECT_FALSE(assignTagDef(&doc->tagDictionary, &other, getOptionBool(doc, OptionId::InputXml),
+                            doc->lexer && doc->lexer->inForeign));
   EXPECT_EQ(other.tagDef, nullptr);
   other.elementName = nullptr;
-  EXPECT_FALSE(assignTagDef(doc, &other));
+  EXPECT_FALSE(assignTagDef(&doc->tagDictionary, &other, getOptionBool(doc, OptionId::InputXml),
+                            doc->lexer && doc->lexer->inForeign));
   EXPECT_EQ(other.tagDef, nullptr);
-  EXPECT_FALSE(assignTagDef(doc, nullptr));
-  EXPECT_FALSE(assignTagDef(nullptr, &node));
+  EXPECT_FALSE(assignTagDef(&doc->tagDictionary, nullptr, getOptionBool(doc, OptionId::InputXml),
+                            doc->lexer && doc->lexer->inForeign));
+  EXPECT_FALSE(assignTagDef(nullptr, &node, false, false));
 }
 
 TEST_F(TagDictionaryTest, EveryElementOfXmlInputGetsTheGenericEntry) {
@@ -231,10 +252,10 @@ TEST_F(TagDictionaryTest, EveryElementOfXmlInputGetsTheGenericEntry) {
   ASSERT_NE(xml, nullptr);
   EXPECT_EQ(xml->id, TagId::Unknown);
   EXPECT_EQ(xml->name, nullptr);
-  EXPECT_EQ(xml->versions, uint32_t(XmlOnly));
-  EXPECT_EQ(xml->model, uint32_t(Block));
-  EXPECT_EQ(xml->parse, nullptr);
-  EXPECT_EQ(xml->check, nullptr);
+  EXPECT_EQ(xml->versions, uint32_t(VersionBit::XmlOnly));
+  EXPECT_EQ(xml->model, uint32_t(ContentModelBit::Block));
+  EXPECT_EQ(xml->parse, ParseRoutine::None);
+  EXPECT_EQ(xml->check, CheckRoutine::None);
   EXPECT_EQ(xml->attributeVersions, nullptr);
 
   char p[] = "p", mixed[] = "Chapter", prefixed[] = "x:item";
@@ -242,43 +263,44 @@ TEST_F(TagDictionaryTest, EveryElementOfXmlInputGetsTheGenericEntry) {
     Node node;
     node.kind = NodeKind::StartTag;
     node.elementName = name;
-    EXPECT_TRUE(assignTagDef(doc, &node));
+    EXPECT_TRUE(assignTagDef(&doc->tagDictionary, &node, getOptionBool(doc, OptionId::InputXml),
+                             doc->lexer && doc->lexer->inForeign));
     EXPECT_EQ(node.tagDef, xml);
   }
 }
 
 TEST_F(TagDictionaryTest, ParseRoutineForFollowsTheNamedEntry) {
-  declareTag(doc, DeclaredPre, "verbatim");
+  doc->tagDictionary.declareTag(DeclaredTagKind::Pre, "verbatim");
   struct Case {
     const char* name;
     ParseRoutine parse;
   };
-  const Case cases[] = {{"pre", parsePre},
-                        {"table", parseTable},
-                        {"colgroup", parseColGroup},
-                        {"verbatim", parsePre},
-                        {"nothing", nullptr}};
+  const Case cases[] = {{"pre", ParseRoutine::Pre},
+                        {"table", ParseRoutine::Table},
+                        {"colgroup", ParseRoutine::ColGroup},
+                        {"verbatim", ParseRoutine::Pre},
+                        {"nothing", ParseRoutine::None}};
   for (const Case& c : cases) {
     std::string name = c.name;
     Node node;
     node.elementName = name.data();
-    EXPECT_EQ(parseRoutineFor(doc, &node), c.parse) << c.name;
+    EXPECT_EQ(parseRoutineFor(&doc->tagDictionary, &node), c.parse) << c.name;
   }
-  EXPECT_EQ(parseRoutineFor(doc, nullptr), nullptr);
+  EXPECT_EQ(parseRoutineFor(&doc->tagDictionary, nullptr), ParseRoutine::None);
 }
 
 TEST_F(TagDictionaryTest, FreeingForgetsDeclarationsAndInitStartsAfresh) {
-  declareTag(doc, DeclaredInline, "foo");
-  ASSERT_NE(lookupTag(doc, "foo"), nullptr);
-  freeTagDictionary(doc);
+  doc->tagDictionary.declareTag(DeclaredTagKind::Inline, "foo");
+  ASSERT_NE(lookupTag(&doc->tagDictionary, "foo"), nullptr);
+  freeTagDictionary(&doc->tagDictionary);
   EXPECT_EQ(declaredCount(), 0u);
   EXPECT_EQ(cacheCells(), 0u);
   EXPECT_EQ(doc->tagDictionary.xmlTagDef, nullptr);
 
-  initTagDictionary(doc);
+  initTagDictionary(&doc->tagDictionary);
   EXPECT_NE(doc->tagDictionary.xmlTagDef, nullptr);
-  EXPECT_EQ(lookupTag(doc, "foo"), nullptr);
-  EXPECT_EQ(lookupTag(doc, "p"), lookupTagById(TagId::P));
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "foo"), nullptr);
+  EXPECT_EQ(lookupTag(&doc->tagDictionary, "p"), lookupTagById(TagId::P));
 }
 
 TEST_F(TagDictionaryTest, ANewOptionValueReplacesOnlyItsOwnKind) {
@@ -288,10 +310,11 @@ TEST_F(TagDictionaryTest, ANewOptionValueReplacesOnlyItsOwnKind) {
   ASSERT_TRUE(setOptionByName(doc, "new-pre-tags", "r1"));
   ASSERT_TRUE(setOptionByName(doc, "new-blocklevel-tags", "b3"));
 
-  for (const char* gone : {"b1", "b2"}) EXPECT_EQ(lookupTag(doc, gone), nullptr) << gone;
+  for (const char* gone : {"b1", "b2"})
+    EXPECT_EQ(lookupTag(&doc->tagDictionary, gone), nullptr) << gone;
   for (const char* kept : {"b3", "i1", "e1", "r1"})
-    EXPECT_NE(lookupTag(doc, kept), nullptr) << kept;
-  EXPECT_EQ(declaredNames(DeclaredBlock), std::vector<std::string>{"b3"});
+    EXPECT_NE(lookupTag(&doc->tagDictionary, kept), nullptr) << kept;
+  EXPECT_EQ(declaredNames(DeclaredTagKind::Block), std::vector<std::string>{"b3"});
 }
 
 }  // namespace

@@ -30,69 +30,142 @@ TEST(TagTable, SampleRowsHaveTheirFields) {
     CheckRoutine check;
   };
   const Expected rows[] = {
-      {TagId::A, 1, "a", 0x1fff, Inline, parseInline, nullptr},
-      {TagId::Address, 4, "address", 0x1fff, Block, parseInline, nullptr},
-      {TagId::Align, 5, "align", 0x4000, Block, parseBlock, nullptr},
-      {TagId::Applet, 6, "applet", 0x6da, Inline | ObjectElement | ParamContainer | ImageLike,
-       parseBlock, nullptr},
-      {TagId::Area, 7, "area", 0xffe, Empty | Block, parseEmpty, checkArea},
-      {TagId::Bgsound, 12, "bgsound", 0x8000, Empty | HeadContent, parseEmpty, nullptr},
-      {TagId::Blink, 14, "blink", 0xe000, Inline, parseInline, nullptr},
-      {TagId::Body, 16, "body", 0x1fff, HtmlStructure | OptionalEndTag | OptionalStartTag,
-       parseBody, nullptr},
-      {TagId::Button, 18, "button", 0xffc, Inline, parseBlock, nullptr},
-      {TagId::Caption, 19, "caption", 0x1ffe, TableContent, parseInline, checkCaption},
-      {TagId::Colgroup, 24, "colgroup", 0xffc, TableContent | OptionalEndTag, parseColGroup,
-       nullptr},
-      {TagId::Comment, 25, "comment", 0x8000, Inline, parseInline, nullptr},
-      {TagId::Dd, 26, "dd", 0x1fff, DefListItem | OptionalEndTag | NoIndent, parseBlock, nullptr},
-      {TagId::Del, 27, "del", 0xffc, Block | Inline | Mixed, parseInline, nullptr},
-      {TagId::Dir, 29, "dir", 0x6db, Block | Obsolete, parseList, nullptr},
-      {TagId::Dl, 31, "dl", 0x1fff, Block, parseDefList, nullptr},
-      {TagId::Dt, 32, "dt", 0x1fff, DefListItem | OptionalEndTag | NoIndent, parseInline, nullptr},
-      {TagId::Form, 37, "form", 0x1fff, Block, parseBlock, checkForm},
-      {TagId::Frame, 38, "frame", 0x490, Empty | Frames, parseEmpty, nullptr},
-      {TagId::Frameset, 39, "frameset", 0x490, HtmlStructure | Frames, parseFrameSet, nullptr},
-      {TagId::H3, 42, "h3", 0x1fff, Block | Heading, parseInline, nullptr},
-      {TagId::Head, 46, "head", 0x1fff, HtmlStructure | OptionalEndTag | OptionalStartTag,
-       parseHead, nullptr},
-      {TagId::Html, 48, "html", 0x1fff, HtmlStructure | OptionalEndTag | OptionalStartTag,
-       parseHtml, checkHtml},
-      {TagId::Iframe, 50, "iframe", 0x6d8, Inline, parseBlock, nullptr},
-      {TagId::Img, 52, "img", 0x1fff, Empty | Inline | ImageLike, parseEmpty, checkImg},
-      {TagId::Li, 61, "li", 0x1fff, ListItem | OptionalEndTag | NoIndent, parseBlock, nullptr},
-      {TagId::Link, 62, "link", 0x1fff, Empty | HeadContent, parseEmpty, checkLink},
-      {TagId::Listing, 63, "listing", 0x3, Block | Obsolete, parsePre, nullptr},
-      {TagId::Marquee, 65, "marquee", 0x8000, Inline | OptionalEndTag, parseInline, nullptr},
-      {TagId::Meta, 67, "meta", 0x1fff, Empty | HeadContent, parseEmpty, checkMeta},
-      {TagId::Nobr, 69, "nobr", 0xe000, Inline, parseInline, nullptr},
-      {TagId::Noframes, 71, "noframes", 0x6d8, Block | Frames, parseNoFrames, nullptr},
-      {TagId::Noscript, 74, "noscript", 0xffc, Block | Inline | Mixed, parseBlock, nullptr},
+      {TagId::A, 1, "a", 0x1fff, ContentModelBit::Inline, ParseRoutine::Inline, CheckRoutine::None},
+      {TagId::Address, 4, "address", 0x1fff, ContentModelBit::Block, ParseRoutine::Inline,
+       CheckRoutine::None},
+      {TagId::Align, 5, "align", 0x4000, ContentModelBit::Block, ParseRoutine::Block,
+       CheckRoutine::None},
+      {TagId::Applet, 6, "applet", 0x6da,
+       ContentModelBit::Inline | ContentModelBit::ObjectElement | ContentModelBit::ParamContainer |
+           ContentModelBit::ImageLike,
+       ParseRoutine::Block, CheckRoutine::None},
+      {TagId::Area, 7, "area", 0xffe, ContentModelBit::Empty | ContentModelBit::Block,
+       ParseRoutine::Empty, CheckRoutine::Area},
+      {TagId::Bgsound, 12, "bgsound", 0x8000, ContentModelBit::Empty | ContentModelBit::HeadContent,
+       ParseRoutine::Empty, CheckRoutine::None},
+      {TagId::Blink, 14, "blink", 0xe000, ContentModelBit::Inline, ParseRoutine::Inline,
+       CheckRoutine::None},
+      {TagId::Body, 16, "body", 0x1fff,
+       ContentModelBit::HtmlStructure | ContentModelBit::OptionalEndTag |
+           ContentModelBit::OptionalStartTag,
+       ParseRoutine::Body, CheckRoutine::None},
+      {TagId::Button, 18, "button", 0xffc, ContentModelBit::Inline, ParseRoutine::Block,
+       CheckRoutine::None},
+      {TagId::Caption, 19, "caption", 0x1ffe, ContentModelBit::TableContent, ParseRoutine::Inline,
+       CheckRoutine::Caption},
+      {TagId::Colgroup, 24, "colgroup", 0xffc,
+       ContentModelBit::TableContent | ContentModelBit::OptionalEndTag, ParseRoutine::ColGroup,
+       CheckRoutine::None},
+      {TagId::Comment, 25, "comment", 0x8000, ContentModelBit::Inline, ParseRoutine::Inline,
+       CheckRoutine::None},
+      {TagId::Dd, 26, "dd", 0x1fff,
+       ContentModelBit::DefListItem | ContentModelBit::OptionalEndTag | ContentModelBit::NoIndent,
+       ParseRoutine::Block, CheckRoutine::None},
+      {TagId::Del, 27, "del", 0xffc,
+       ContentModelBit::Block | ContentModelBit::Inline | ContentModelBit::Mixed,
+       ParseRoutine::Inline, CheckRoutine::None},
+      {TagId::Dir, 29, "dir", 0x6db, ContentModelBit::Block | ContentModelBit::Obsolete,
+       ParseRoutine::List, CheckRoutine::None},
+      {TagId::Dl, 31, "dl", 0x1fff, ContentModelBit::Block, ParseRoutine::DefList,
+       CheckRoutine::None},
+      {TagId::Dt, 32, "dt", 0x1fff,
+       ContentModelBit::DefListItem | ContentModelBit::OptionalEndTag | ContentModelBit::NoIndent,
+       ParseRoutine::Inline, CheckRoutine::None},
+      {TagId::Form, 37, "form", 0x1fff, ContentModelBit::Block, ParseRoutine::Block,
+       CheckRoutine::Form},
+      {TagId::Frame, 38, "frame", 0x490, ContentModelBit::Empty | ContentModelBit::Frames,
+       ParseRoutine::Empty, CheckRoutine::None},
+      {TagId::Frameset, 39, "frameset", 0x490,
+       ContentModelBit::HtmlStructure | ContentModelBit::Frames, ParseRoutine::FrameSet,
+       CheckRoutine::None},
+      {TagId::H3, 42, "h3", 0x1fff, ContentModelBit::Block | ContentModelBit::Heading,
+       ParseRoutine::Inline, CheckRoutine::None},
+      {TagId::Head, 46, "head", 0x1fff,
+       ContentModelBit::HtmlStructure | ContentModelBit::OptionalEndTag |
+           ContentModelBit::OptionalStartTag,
+       ParseRoutine::Head, CheckRoutine::None},
+      {TagId::Html, 48, "html", 0x1fff,
+       ContentModelBit::HtmlStructure | ContentModelBit::OptionalEndTag |
+           ContentModelBit::OptionalStartTag,
+       ParseRoutine::Html, CheckRoutine::Html},
+      {TagId::Iframe, 50, "iframe", 0x6d8, ContentModelBit::Inline, ParseRoutine::Block,
+       CheckRoutine::None},
+      {TagId::Img, 52, "img", 0x1fff,
+       ContentModelBit::Empty | ContentModelBit::Inline | ContentModelBit::ImageLike,
+       ParseRoutine::Empty, CheckRoutine::Img},
+      {TagId::Li, 61, "li", 0x1fff,
+       ContentModelBit::ListItem | ContentModelBit::OptionalEndTag | ContentModelBit::NoIndent,
+       ParseRoutine::Block, CheckRoutine::None},
+      {TagId::Link, 62, "link", 0x1fff, ContentModelBit::Empty | ContentModelBit::HeadContent,
+       ParseRoutine::Empty, CheckRoutine::Link},
+      {TagId::Listing, 63, "listing", 0x3, ContentModelBit::Block | ContentModelBit::Obsolete,
+       ParseRoutine::Pre, CheckRoutine::None},
+      {TagId::Marquee, 65, "marquee", 0x8000,
+       ContentModelBit::Inline | ContentModelBit::OptionalEndTag, ParseRoutine::Inline,
+       CheckRoutine::None},
+      {TagId::Meta, 67, "meta", 0x1fff, ContentModelBit::Empty | ContentModelBit::HeadContent,
+       ParseRoutine::Empty, CheckRoutine::Meta},
+      {TagId::Nobr, 69, "nobr", 0xe000, ContentModelBit::Inline, ParseRoutine::Inline,
+       CheckRoutine::None},
+      {TagId::Noframes, 71, "noframes", 0x6d8, ContentModelBit::Block | ContentModelBit::Frames,
+       ParseRoutine::NoFrames, CheckRoutine::None},
+      {TagId::Noscript, 74, "noscript", 0xffc,
+       ContentModelBit::Block | ContentModelBit::Inline | ContentModelBit::Mixed,
+       ParseRoutine::Block, CheckRoutine::None},
       {TagId::Object, 75, "object", 0x1ffc,
-       HeadContent | Inline | ObjectElement | ParamContainer | ImageLike, parseBlock, nullptr},
-      {TagId::Optgroup, 77, "optgroup", 0xffc, FormField | OptionalEndTag, parseOptGroup, nullptr},
-      {TagId::Option, 78, "option", 0x1fff, FormField | OptionalEndTag, parseText, nullptr},
-      {TagId::P, 79, "p", 0x1fff, Block | OptionalEndTag, parseInline, nullptr},
-      {TagId::Pre, 82, "pre", 0x1fff, Block, parsePre, nullptr},
-      {TagId::Ruby, 89, "ruby", 0x800, Inline, parseInline, nullptr},
-      {TagId::Script, 92, "script", 0xffe, HeadContent | Block | Inline | Mixed, parseScript,
-       checkScript},
-      {TagId::Select, 93, "select", 0x1fff, Inline | FormField, parseSelect, nullptr},
-      {TagId::Server, 94, "server", 0x4000, HeadContent | Block | Inline | Mixed, parseScript,
-       nullptr},
-      {TagId::Servlet, 95, "servlet", 0x2000, Inline | ObjectElement | ParamContainer | ImageLike,
-       parseBlock, nullptr},
-      {TagId::Style, 101, "style", 0xffe, HeadContent, parseScript, checkStyle},
-      {TagId::Table, 104, "table", 0x1ffe, Block, parseTable, checkTable},
-      {TagId::Tbody, 105, "tbody", 0xffc, TableContent | RowGroup | OptionalEndTag, parseRowGroup,
-       nullptr},
-      {TagId::Td, 106, "td", 0x1ffe, Row | OptionalEndTag | NoIndent, parseBlock, nullptr},
-      {TagId::Textarea, 107, "textarea", 0x1fff, Inline | FormField, parseText, nullptr},
-      {TagId::Title, 111, "title", 0x1fff, HeadContent, parseTitle, nullptr},
-      {TagId::Tr, 112, "tr", 0x1ffe, TableContent | OptionalEndTag, parseRow, nullptr},
-      {TagId::Wbr, 117, "wbr", 0xe000, Empty | Inline, parseEmpty, nullptr},
-      {TagId::Xmp, 118, "xmp", 0x3, Block | Obsolete, parsePre, nullptr},
-      {TagId::Nextid, 119, "nextid", 0x1, Empty | HeadContent, parseEmpty, nullptr},
+       ContentModelBit::HeadContent | ContentModelBit::Inline | ContentModelBit::ObjectElement |
+           ContentModelBit::ParamContainer | ContentModelBit::ImageLike,
+       ParseRoutine::Block, CheckRoutine::None},
+      {TagId::Optgroup, 77, "optgroup", 0xffc,
+       ContentModelBit::FormField | ContentModelBit::OptionalEndTag, ParseRoutine::OptGroup,
+       CheckRoutine::None},
+      {TagId::Option, 78, "option", 0x1fff,
+       ContentModelBit::FormField | ContentModelBit::OptionalEndTag, ParseRoutine::Text,
+       CheckRoutine::None},
+      {TagId::P, 79, "p", 0x1fff, ContentModelBit::Block | ContentModelBit::OptionalEndTag,
+       ParseRoutine::Inline, CheckRoutine::None},
+      {TagId::Pre, 82, "pre", 0x1fff, ContentModelBit::Block, ParseRoutine::Pre,
+       CheckRoutine::None},
+      {TagId::Ruby, 89, "ruby", 0x800, ContentModelBit::Inline, ParseRoutine::Inline,
+       CheckRoutine::None},
+      {TagId::Script, 92, "script", 0xffe,
+       ContentModelBit::HeadContent | ContentModelBit::Block | ContentModelBit::Inline |
+           ContentModelBit::Mixed,
+       ParseRoutine::Script, CheckRoutine::Script},
+      {TagId::Select, 93, "select", 0x1fff, ContentModelBit::Inline | ContentModelBit::FormField,
+       ParseRoutine::Select, CheckRoutine::None},
+      {TagId::Server, 94, "server", 0x4000,
+       ContentModelBit::HeadContent | ContentModelBit::Block | ContentModelBit::Inline |
+           ContentModelBit::Mixed,
+       ParseRoutine::Script, CheckRoutine::None},
+      {TagId::Servlet, 95, "servlet", 0x2000,
+       ContentModelBit::Inline | ContentModelBit::ObjectElement | ContentModelBit::ParamContainer |
+           ContentModelBit::ImageLike,
+       ParseRoutine::Block, CheckRoutine::None},
+      {TagId::Style, 101, "style", 0xffe, ContentModelBit::HeadContent, ParseRoutine::Script,
+       CheckRoutine::Style},
+      {TagId::Table, 104, "table", 0x1ffe, ContentModelBit::Block, ParseRoutine::Table,
+       CheckRoutine::Table},
+      {TagId::Tbody, 105, "tbody", 0xffc,
+       ContentModelBit::TableContent | ContentModelBit::RowGroup | ContentModelBit::OptionalEndTag,
+       ParseRoutine::RowGroup, CheckRoutine::None},
+      {TagId::Td, 106, "td", 0x1ffe,
+       ContentModelBit::Row | ContentModelBit::OptionalEndTag | ContentModelBit::NoIndent,
+       ParseRoutine::Block, CheckRoutine::None},
+      {TagId::Textarea, 107, "textarea", 0x1fff,
+       ContentModelBit::Inline | ContentModelBit::FormField, ParseRoutine::Text,
+       CheckRoutine::None},
+      {TagId::Title, 111, "title", 0x1fff, ContentModelBit::HeadContent, ParseRoutine::Title,
+       CheckRoutine::None},
+      {TagId::Tr, 112, "tr", 0x1ffe,
+       ContentModelBit::TableContent | ContentModelBit::OptionalEndTag, ParseRoutine::Row,
+       CheckRoutine::None},
+      {TagId::Wbr, 117, "wbr", 0xe000, ContentModelBit::Empty | ContentModelBit::Inline,
+       ParseRoutine::Empty, CheckRoutine::None},
+      {TagId::Xmp, 118, "xmp", 0x3, ContentModelBit::Block | ContentModelBit::Obsolete,
+       ParseRoutine::Pre, CheckRoutine::None},
+      {TagId::Nextid, 119, "nextid", 0x1, ContentModelBit::Empty | ContentModelBit::HeadContent,
+       ParseRoutine::Empty, CheckRoutine::None},
   };
   for (const Expected& row : rows) {
     SCOPED_TRACE(row.name);
@@ -118,7 +191,7 @@ TEST(TagTable, HoldsEveryIdOnceInIdOrder) {
     ASSERT_NE(def, nullptr) << id;
     EXPECT_EQ(uint32_t(def->id), id);
     EXPECT_EQ(def, &tags[id - 1]);
-    EXPECT_NE(def->parse, nullptr) << def->name;
+    EXPECT_NE(def->parse, ParseRoutine::None) << def->name;
   }
   EXPECT_EQ(lookupTagById(TagId::Unknown), nullptr);
   EXPECT_EQ(lookupTagById(TagId::Count), nullptr);
@@ -148,46 +221,48 @@ TEST(TagTable, ContentModelGroupsHaveExactlyTheirMembers) {
   };
   const Group groups[] = {
       {"Empty",
-       Empty,
+       ContentModelBit::Empty,
        {"area", "base", "basefont", "br", "col", "frame", "hr", "img", "input", "isindex", "link",
         "meta", "param", "nextid", "bgsound", "embed", "keygen", "spacer", "wbr"}},
-      {"HtmlStructure", HtmlStructure, {"html", "head", "body", "frameset"}},
+      {"HtmlStructure", ContentModelBit::HtmlStructure, {"html", "head", "body", "frameset"}},
       {"HeadContent",
-       HeadContent,
+       ContentModelBit::HeadContent,
        {"base", "link", "meta", "object", "script", "style", "title", "nextid", "bgsound",
         "server"}},
-      {"ListItem", ListItem, {"li"}},
-      {"DefListItem", DefListItem, {"dt", "dd"}},
+      {"ListItem", ContentModelBit::ListItem, {"li"}},
+      {"DefListItem", ContentModelBit::DefListItem, {"dt", "dd"}},
       {"TableContent",
-       TableContent,
+       ContentModelBit::TableContent,
        {"caption", "col", "colgroup", "thead", "tbody", "tfoot", "tr"}},
-      {"RowGroup", RowGroup, {"thead", "tbody", "tfoot"}},
-      {"Row", Row, {"td", "th"}},
-      {"FormField", FormField, {"select", "textarea", "option", "optgroup"}},
-      {"ObjectElement", ObjectElement, {"applet", "object", "servlet"}},
-      {"ParamContainer", ParamContainer, {"applet", "object", "servlet"}},
-      {"Frames", Frames, {"frame", "frameset", "noframes"}},
-      {"Heading", Heading, {"h1", "h2", "h3", "h4", "h5", "h6"}},
+      {"RowGroup", ContentModelBit::RowGroup, {"thead", "tbody", "tfoot"}},
+      {"Row", ContentModelBit::Row, {"td", "th"}},
+      {"FormField", ContentModelBit::FormField, {"select", "textarea", "option", "optgroup"}},
+      {"ObjectElement", ContentModelBit::ObjectElement, {"applet", "object", "servlet"}},
+      {"ParamContainer", ContentModelBit::ParamContainer, {"applet", "object", "servlet"}},
+      {"Frames", ContentModelBit::Frames, {"frame", "frameset", "noframes"}},
+      {"Heading", ContentModelBit::Heading, {"h1", "h2", "h3", "h4", "h5", "h6"}},
       {"OptionalEndTag",
-       OptionalEndTag,
+       ContentModelBit::OptionalEndTag,
        {"html", "head", "body", "p", "li", "dt", "dd", "colgroup", "thead", "tbody", "tfoot", "tr",
         "td", "th", "option", "optgroup", "marquee"}},
-      {"ImageLike", ImageLike, {"img", "input", "embed", "applet", "object", "servlet"}},
-      {"Mixed", Mixed, {"ins", "del", "script", "noscript", "nolayer", "server"}},
-      {"NoIndent", NoIndent, {"li", "dt", "dd", "td", "th"}},
-      {"Obsolete", Obsolete, {"dir", "menu", "listing", "plaintext", "xmp"}},
-      {"UserDefined", UserDefined, {}},
-      {"OptionalStartTag", OptionalStartTag, {"html", "head", "body"}},
+      {"ImageLike",
+       ContentModelBit::ImageLike,
+       {"img", "input", "embed", "applet", "object", "servlet"}},
+      {"Mixed", ContentModelBit::Mixed, {"ins", "del", "script", "noscript", "nolayer", "server"}},
+      {"NoIndent", ContentModelBit::NoIndent, {"li", "dt", "dd", "td", "th"}},
+      {"Obsolete", ContentModelBit::Obsolete, {"dir", "menu", "listing", "plaintext", "xmp"}},
+      {"UserDefined", ContentModelBit::UserDefined, {}},
+      {"OptionalStartTag", ContentModelBit::OptionalStartTag, {"html", "head", "body"}},
   };
   for (const Group& group : groups)
     EXPECT_EQ(namesWithModel(group.bit), group.members) << group.label;
 }
 
 TEST(TagTable, BlockAndInlineIncludeTheMembersWithOtherBits) {
-  const auto block = namesWithModel(Block);
+  const auto block = namesWithModel(ContentModelBit::Block);
   for (const char* name : {"area", "hr", "isindex", "script", "noscript", "p", "table"})
     EXPECT_EQ(block.count(name), 1u) << name;
-  const auto inlines = namesWithModel(Inline);
+  const auto inlines = namesWithModel(ContentModelBit::Inline);
   for (const char* name : {"br", "img", "input", "param", "select", "textarea", "span"})
     EXPECT_EQ(inlines.count(name), 1u) << name;
 }
@@ -199,8 +274,9 @@ TEST(TagTable, OnlyTheEighteenProprietaryElementsLackAStandardVersion) {
                                              "servlet", "spacer",  "wbr"};
   std::set<std::string> found;
   for (const TagDef& def : builtinTags()) {
-    if ((def.versions & AllHtmlVersions) == 0) found.insert(def.name);
-    EXPECT_EQ(def.versions & ~(AllHtmlVersions | Proprietary), 0u) << def.name;
+    if ((def.versions & VersionBit::AllHtmlVersions) == 0) found.insert(def.name);
+    EXPECT_EQ(def.versions & ~(VersionBit::AllHtmlVersions | VersionBit::Proprietary), 0u)
+        << def.name;
   }
   EXPECT_EQ(found, proprietary);
 }
@@ -208,7 +284,7 @@ TEST(TagTable, OnlyTheEighteenProprietaryElementsLackAStandardVersion) {
 TEST(TagTable, CheckRoutinesSitOnTheirElementsOnly) {
   std::set<std::string> checked;
   for (const TagDef& def : builtinTags())
-    if (def.check) checked.insert(def.name);
+    if (def.check != CheckRoutine::None) checked.insert(def.name);
   const std::set<std::string> expected = {"area", "caption", "form",   "html",  "img",
                                           "link", "meta",    "script", "style", "table"};
   EXPECT_EQ(checked, expected);

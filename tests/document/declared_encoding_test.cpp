@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "document/document_options.h"
 #include "document/memory_io.h"
 #include "quarv/quarv.h"
 #include "support/document_runner.h"
@@ -51,7 +52,7 @@ TEST(DeclaredEncoding, DecidesHowBytesInMemoryAreReadAndWritten) {
     ASSERT_GE(parseBuffer(doc.get(), c.input.data(), c.input.size()), 0) << c.name;
     ASSERT_GE(cleanAndRepair(doc.get()), 0) << c.name;
     std::string output;
-    saveString(doc.get(), &output);
+    EXPECT_GE(saveString(doc.get(), &output), 0);
     std::string flat;
     for (char ch : output)
       if (ch != '\n') flat += ch;

@@ -32,10 +32,10 @@ int processDeeply(const std::string& input) {
     test::DocumentRun run;
     setReportFilter(run.doc(), countOnly);
     if (run.parse(input) < 0) return -1;
-    if (!checkTreeIntegrity(run.doc())) return -2;
+    if (!checkTreeIntegrity(run.doc()->lexer.get())) return -2;
     if (run.clean() < 0) return -3;
     std::FILE* sink = std::fopen("/dev/null", "wb");
-    OutputStream* out = newOutputStream(sink, 4, 0);
+    OutputStream* out = newOutputStream(sink, Encoding::Utf8, 0);
     const int status = saveStream(run.doc(), out);
     std::fclose(sink);
     freeOutputStream(out);

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "base/large_stack.h"
-#include "quarv/quarv.h"
+#include "document/document.h"
 #include "parser/parser.h"
+#include "quarv/quarv.h"
 #include "support/document_runner.h"
 
 namespace quarv {
@@ -39,11 +40,13 @@ std::vector<std::string> processAll(const HostileCase& c) {
       EXPECT_TRUE(setOptionByName(doc.get(), option.name, option.value)) << option.name;
     for (int i = 0; i < c.inputs; ++i) {
       int status = parseBuffer(doc.get(), c.input.data(), c.input.size());
-      EXPECT_TRUE(checkTreeIntegrity(doc.get()));
+      EXPECT_TRUE(checkTreeIntegrity(doc.get()->lexer.get()));
       if (status >= 0) status = cleanAndRepair(doc.get());
       if (status >= 0) status = runDiagnostics(doc.get());
       std::string output;
-      if (status >= 0) saveString(doc.get(), &output);
+      if (status >= 0) {
+        EXPECT_GE(saveString(doc.get(), &output), 0);
+      }
       outputs.push_back(output);
     }
     return 0;

@@ -31,11 +31,13 @@ std::string process(const std::string& input, std::initializer_list<test::Option
     test::DocumentPtr doc(createDocument());
     setReportFilter(doc.get(), dropReport);
     for (const test::OptionSetting& option : options)
-      setOptionByName(doc.get(), option.name, option.value);
+      EXPECT_TRUE(setOptionByName(doc.get(), option.name, option.value));
     int status = parseBuffer(doc.get(), input.data(), input.size());
     if (status >= 0) status = cleanAndRepair(doc.get());
     if (status >= 0) status = runDiagnostics(doc.get());
-    if (status >= 0) saveString(doc.get(), &output);
+    if (status >= 0) {
+      EXPECT_GE(saveString(doc.get(), &output), 0);
+    }
     return 0;
   });
   return output;

@@ -51,9 +51,10 @@ struct Setting {
 // A document that writes nothing to standard error.
 DocumentPtr quietDocument(std::initializer_list<Setting> settings = {}) {
   DocumentPtr doc(createDocument());
-  setOptionByName(doc.get(), "show-errors", "0");
-  setOptionByName(doc.get(), "quiet", "yes");
-  for (const Setting& setting : settings) setOptionByName(doc.get(), setting.name, setting.value);
+  EXPECT_TRUE(setOptionByName(doc.get(), "show-errors", "0"));
+  EXPECT_TRUE(setOptionByName(doc.get(), "quiet", "yes"));
+  for (const Setting& setting : settings)
+    EXPECT_TRUE(setOptionByName(doc.get(), setting.name, setting.value));
   return doc;
 }
 
@@ -93,7 +94,9 @@ class LibraryTest : public testing::Test {
     int status = parseFile(doc, path("in.html").c_str());
     if (status >= 0) status = cleanAndRepair(doc);
     if (status >= 0) status = runDiagnostics(doc);
-    if (status >= 0) saveFile(doc, path("out.html").c_str());
+    if (status >= 0) {
+      EXPECT_GE(saveFile(doc, path("out.html").c_str()), 0);
+    }
     return read("out.html");
   }
 
@@ -146,7 +149,7 @@ TEST_F(LibraryTest, ASinkGetsTheSameBytesInPiecesAndStringsAreReplaced) {
   ASSERT_GT(whole.size(), 200000u);
 
   ASSERT_GE(parseBuffer(doc.get(), big.data(), big.size()), 0);
-  cleanAndRepair(doc.get());
+  EXPECT_GE(cleanAndRepair(doc.get()), 0);
   std::vector<std::string> pieces;
   EXPECT_GE(saveSink(doc.get(), appendPiece, &pieces), 0);
   EXPECT_GT(pieces.size(), 1u);
@@ -157,8 +160,8 @@ TEST_F(LibraryTest, ASinkGetsTheSameBytesInPiecesAndStringsAreReplaced) {
   // What the string held before is not kept.
   std::string target = "old contents";
   ASSERT_GE(parseBuffer(doc.get(), big.data(), big.size()), 0);
-  cleanAndRepair(doc.get());
-  saveString(doc.get(), &target);
+  EXPECT_GE(cleanAndRepair(doc.get()), 0);
+  EXPECT_GE(saveString(doc.get(), &target), 0);
   EXPECT_EQ(target, whole);
 }
 
@@ -194,7 +197,7 @@ TEST_F(LibraryTest, BadArgumentsAreRejected) {
   setMessageCallback(nullptr, receive, nullptr);
   // No bytes at all is an empty document, which still gets its structure.
   EXPECT_GE(parseBuffer(doc.get(), nullptr, 0), 0);
-  cleanAndRepair(doc.get());
+  EXPECT_GE(cleanAndRepair(doc.get()), 0);
   EXPECT_GE(saveString(doc.get(), &out), 0);
   EXPECT_NE(out.find("<body>"), std::string::npos) << out;
 }
@@ -219,7 +222,7 @@ TEST_F(LibraryTest, AMillionLevelsDeepOnAnOrdinaryThread) {
 
 TEST_F(LibraryTest, TheCallbackReceivesEveryMessageWithItsCodeWhenOneIsShown) {
   DocumentPtr doc(createDocument());
-  setOptionByName(doc.get(), "show-errors", "1");
+  EXPECT_TRUE(setOptionByName(doc.get(), "show-errors", "1"));
   ASSERT_NE(setErrorFile(doc.get(), path("errors.txt").c_str()), nullptr);
   std::vector<Received> received;
   setMessageCallback(doc.get(), receive, &received);
@@ -227,8 +230,8 @@ TEST_F(LibraryTest, TheCallbackReceivesEveryMessageWithItsCodeWhenOneIsShown) {
   // only the messages before the first error is counted are written.
   const std::string input = "<p>x<blink2>y<blink3>z</p><img src=a>";
   ASSERT_GE(parseBuffer(doc.get(), input.data(), input.size()), 0);
-  cleanAndRepair(doc.get());
-  runDiagnostics(doc.get());
+  EXPECT_GE(cleanAndRepair(doc.get()), 0);
+  EXPECT_GE(runDiagnostics(doc.get()), 0);
 
   uint32_t errors = 0, warnings = 0, shown = 0;
   std::vector<int> counted;
@@ -345,13 +348,13 @@ TEST_F(LibraryTest, ThreadsSharingStandardErrorWriteWholeLines) {
     const StandardErrorToFile redirect(path("stderr.txt"));
     auto work = [&] {
       DocumentPtr doc(createDocument());
-      setOptionByName(doc.get(), "show-errors", "1000");
-      setOptionByName(doc.get(), "force-output", "yes");
+      EXPECT_TRUE(setOptionByName(doc.get(), "show-errors", "1000"));
+      EXPECT_TRUE(setOptionByName(doc.get(), "force-output", "yes"));
       std::string output;
       for (int round = 0; round < 100; ++round) {
-        parseBuffer(doc.get(), input.data(), input.size());
-        cleanAndRepair(doc.get());
-        saveString(doc.get(), &output);
+        EXPECT_GE(parseBuffer(doc.get(), input.data(), input.size()), 0);
+        EXPECT_GE(cleanAndRepair(doc.get()), 0);
+        EXPECT_GE(saveString(doc.get(), &output), 0);
       }
     };
     std::thread first(work), second(work);

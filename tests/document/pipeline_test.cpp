@@ -61,7 +61,7 @@ class PipelineTest : public testing::Test {
   }
 
   std::string diagnostics() {
-    std::fflush(doc_->errorOutput->sink.sinkData);
+    std::fflush(doc_->reporter.errorOutput->sink.sinkData);
     return read("errors.txt");
   }
 
@@ -72,15 +72,15 @@ class PipelineTest : public testing::Test {
 TEST(DocumentStatus, FollowsTheCounters) {
   DocumentPtr doc(createDocument());
   EXPECT_EQ(documentStatus(doc.get()), 0);
-  doc->accessWarningCount = 1;
+  doc->reporter.accessWarningCount = 1;
   EXPECT_EQ(documentStatus(doc.get()), 1);
-  doc->accessWarningCount = 0;
-  doc->warningCount = 3;
+  doc->reporter.accessWarningCount = 0;
+  doc->reporter.warningCount = 3;
   EXPECT_EQ(documentStatus(doc.get()), 1);
-  doc->errorCount = 1;
+  doc->reporter.errorCount = 1;
   EXPECT_EQ(documentStatus(doc.get()), 2);
-  doc->configErrorCount = doc->infoCount = doc->documentErrorCount = 9;
-  doc->errorCount = doc->warningCount = 0;
+  doc->reporter.configErrorCount = doc->reporter.infoCount = doc->reporter.documentErrorCount = 9;
+  doc->reporter.errorCount = doc->reporter.warningCount = 0;
   EXPECT_EQ(documentStatus(doc.get()), 0);
 }
 
@@ -95,8 +95,8 @@ TEST(DocumentStatus, EveryOperationAcceptsANullDocument) {
   EXPECT_EQ(saveStream(nullptr, nullptr), kStatusInvalid);
   EXPECT_EQ(setErrorFile(nullptr, "x"), nullptr);
   EXPECT_EQ(documentStatus(nullptr), kStatusInvalid);
-  EXPECT_EQ(setCharEncoding(nullptr, "utf8"), kStatusInvalid);
-  EXPECT_FALSE(setOptionByName(nullptr, "wrap", "1"));
+  EXPECT_EQ(setCharEncoding(static_cast<Document*>(nullptr), "utf8"), kStatusInvalid);
+  EXPECT_FALSE(setOptionByName(static_cast<Document*>(nullptr), "wrap", "1"));
   const uint32_t most = std::numeric_limits<uint32_t>::max();
   EXPECT_EQ(errorCount(nullptr), most);
   EXPECT_EQ(warningCount(nullptr), most);
@@ -116,7 +116,7 @@ TEST_F(PipelineTest, AMissingInputIsAnErrorWithStatusMinusTwo) {
 
 TEST_F(PipelineTest, AParseStartsTheCountsAfresh) {
   captureDiagnostics();
-  parseFile(doc_.get(), path("missing.html").c_str());
+  EXPECT_NE(parseFile(doc_.get(), path("missing.html").c_str()), 0);
   write("page.html", kCleanPage);
   EXPECT_EQ(parseFile(doc_.get(), path("page.html").c_str()), 0);
   EXPECT_EQ(errorCount(doc_.get()), 0u);
@@ -139,7 +139,7 @@ TEST_F(PipelineTest, SavingWithErrorsUnderWriteBackLeavesTheFileAlone) {
   write("page.html", kCleanPage);
   setOptionBool(doc_.get(), OptionId::WriteBack, true);
   ASSERT_EQ(parseFile(doc_.get(), path("page.html").c_str()), 0);
-  doc_->errorCount = 1;
+  doc_->reporter.errorCount = 1;
   EXPECT_EQ(saveFile(doc_.get(), path("page.html").c_str()), 2);
   EXPECT_EQ(read("page.html"), kCleanPage);
 
@@ -153,9 +153,9 @@ TEST_F(PipelineTest, SaveStreamWithErrorsPrintsNothingButRestoresTheOptions) {
   write("page.html", kCleanPage);
   ASSERT_EQ(parseFile(doc_.get(), path("page.html").c_str()), 0);
   setOptionInt(doc_.get(), OptionId::IndentSpaces, 7);
-  doc_->errorCount = 1;
+  doc_->reporter.errorCount = 1;
   std::FILE* file = std::fopen(path("out.html").c_str(), "wb");
-  OutputStream* out = newOutputStream(file, 1, 1);
+  OutputStream* out = newOutputStream(file, Encoding::Ascii, 1);
   EXPECT_EQ(saveStream(doc_.get(), out), 2);
   std::fclose(file);
   freeOutputStream(out);
@@ -173,7 +173,7 @@ TEST_F(PipelineTest, AnErrorFileThatCannotBeOpenedKeepsThePreviousDestination) {
 TEST_F(PipelineTest, ErrorFilesAreWrittenWithTheOutputEncodingAndNewline) {
   setOptionInt(doc_.get(), OptionId::Newline, 0);
   captureDiagnostics();
-  reportGeneral(doc_.get(), MessageLevel::Warning, "one %s", "line");
+  reportGeneral(&doc_.get()->reporter, MessageLevel::Warning, "one %s", "line");
   EXPECT_EQ(diagnostics(), "Warning: one line\n");
 }
 

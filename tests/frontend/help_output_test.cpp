@@ -171,7 +171,8 @@ TEST(HelpOutput, CurrentConfigShowsOneRowPerDeclaredTagAndCutsLongValues) {
   for (std::size_t i = at; i < at + 3; ++i) tags.push_back(settingValue(rows[i]));
   std::vector<std::string> yielded;
   DeclaredTagCursor cursor;
-  while (const char* tag = nextDeclaredTag(doc.get(), DeclaredBlock, &cursor))
+  while (const char* tag =
+             nextDeclaredTag(&doc.get()->tagDictionary, DeclaredTagKind::Block, &cursor))
     yielded.push_back(tag);
   EXPECT_EQ(tags, yielded);
   EXPECT_EQ(firstColumn(rows[at + 1]), "");

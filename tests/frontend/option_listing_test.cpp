@@ -103,10 +103,10 @@ TEST(OptionListing, OptionsByNameAreInByteOrder) {
 }
 
 TEST(OptionListing, TagListOptionsMapToTheirDeclaredKinds) {
-  EXPECT_EQ(declaredTagKindOf(OptionId::NewEmptyTags), uint32_t(DeclaredEmpty));
-  EXPECT_EQ(declaredTagKindOf(OptionId::NewInlineTags), uint32_t(DeclaredInline));
-  EXPECT_EQ(declaredTagKindOf(OptionId::NewBlocklevelTags), uint32_t(DeclaredBlock));
-  EXPECT_EQ(declaredTagKindOf(OptionId::NewPreTags), uint32_t(DeclaredPre));
+  EXPECT_EQ(declaredTagKindOf(OptionId::NewEmptyTags), uint32_t(DeclaredTagKind::Empty));
+  EXPECT_EQ(declaredTagKindOf(OptionId::NewInlineTags), uint32_t(DeclaredTagKind::Inline));
+  EXPECT_EQ(declaredTagKindOf(OptionId::NewBlocklevelTags), uint32_t(DeclaredTagKind::Block));
+  EXPECT_EQ(declaredTagKindOf(OptionId::NewPreTags), uint32_t(DeclaredTagKind::Pre));
   EXPECT_EQ(declaredTagKindOf(OptionId::Wrap), 0u);
 }
 

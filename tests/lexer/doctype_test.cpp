@@ -6,9 +6,9 @@
 
 #include "document/document.h"
 #include "lexer/doctype_table.h"
-#include "lexer/node_dump.h"
 #include "lexer/node_ops.h"
 #include "support/document_runner.h"
+#include "tree/node_dump.h"
 
 namespace quarv {
 namespace {
@@ -16,23 +16,26 @@ namespace {
 using test::DocumentRun;
 
 std::string doctypeLine(const DocumentRun& run) {
-  const Node* doctype = findDocType(&run.doc()->root);
-  return doctype ? describeToken(run.doc(), doctype) : "none";
+  const Node* doctype = findDocType(&run.doc()->tree.root);
+  return doctype ? describeToken(&run.doc()->tree, doctype) : "none";
 }
 
 TEST(DocTypeTable, LooksVersionsUpByIdentifierAndPrefersTheLowestScore) {
-  EXPECT_EQ(versionForPublicId("-//w3c//dtd html 4.01 transitional//en"), Html401Transitional);
-  EXPECT_EQ(versionForPublicId("-//IETF//DTD HTML//EN"), Html20);
+  EXPECT_EQ(versionForPublicId("-//w3c//dtd html 4.01 transitional//en"),
+            VersionBit::Html401Transitional);
+  EXPECT_EQ(versionForPublicId("-//IETF//DTD HTML//EN"), VersionBit::Html20);
   EXPECT_EQ(versionForPublicId("-//W3C//DTD HTML 5//EN"), 0u);
-  EXPECT_STREQ(versionName(XhtmlBasic), "XHTML Basic 1.0");
-  EXPECT_EQ(systemIdFor(Html32), nullptr);
-  EXPECT_STREQ(systemIdFor(Xhtml11), "http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd");
+  EXPECT_STREQ(versionName(VersionBit::XhtmlBasic), "XHTML Basic 1.0");
+  EXPECT_EQ(systemIdFor(VersionBit::Html32), nullptr);
+  EXPECT_STREQ(systemIdFor(VersionBit::Xhtml11), "http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd");
   EXPECT_EQ(versionName(0), nullptr);
-  EXPECT_EQ(bestCompatibleVersion(0xffff, ~0u), Html32);
-  EXPECT_EQ(bestCompatibleVersion(0xffff, 0x1ffc), Html401Strict);
-  EXPECT_EQ(bestCompatibleVersion(Html40Transitional | Html401Frameset, ~0u), Html401Frameset);
-  EXPECT_EQ(bestCompatibleVersion(0xffff, XhtmlVersions), Xhtml10Strict);
-  EXPECT_EQ(bestCompatibleVersion(Proprietary, ~0u), 0u);
+  EXPECT_EQ(bestCompatibleVersion(0xffff, ~0u), VersionBit::Html32);
+  EXPECT_EQ(bestCompatibleVersion(0xffff, 0x1ffc), VersionBit::Html401Strict);
+  EXPECT_EQ(
+      bestCompatibleVersion(VersionBit::Html40Transitional | VersionBit::Html401Frameset, ~0u),
+      VersionBit::Html401Frameset);
+  EXPECT_EQ(bestCompatibleVersion(0xffff, VersionBit::XhtmlVersions), VersionBit::Xhtml10Strict);
+  EXPECT_EQ(bestCompatibleVersion(VersionBit::Proprietary, ~0u), 0u);
 }
 
 TEST(DocTypeFix, AutoModeWritesTheBestVersionForTheContent) {
@@ -40,7 +43,7 @@ TEST(DocTypeFix, AutoModeWritesTheBestVersionForTheContent) {
   run.parse("<title>x</title>text");
   run.clean();
   EXPECT_EQ(doctypeLine(run), R"(doctype(html PUBLIC="-//W3C//DTD HTML 3.2//EN"))");
-  EXPECT_EQ(run.doc()->lexer->apparentVersion, Html32);
+  EXPECT_EQ(run.doc()->lexer->apparentVersion, VersionBit::Html32);
 }
 
 TEST(DocTypeFix, StrictModeReplacesTheDeclarationAndKeepsSystemOnlyIfThereWasOne) {
@@ -72,8 +75,8 @@ TEST(DocTypeFix, AGivenVersionTheContentStillFitsIsKept) {
   DocumentRun run({{"quarv-mark", "no"}});
   run.parse("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"><title>x</title>");
   run.clean();
-  EXPECT_EQ(run.doc()->lexer->givenVersion, Html401Transitional);
-  EXPECT_EQ(run.doc()->lexer->apparentVersion, Html401Transitional);
+  EXPECT_EQ(run.doc()->lexer->givenVersion, VersionBit::Html401Transitional);
+  EXPECT_EQ(run.doc()->lexer->apparentVersion, VersionBit::Html401Transitional);
 }
 
 TEST(DocTypeFix, OmitModeRemovesTheDeclarationButStillDecidesTheVersion) {
@@ -81,7 +84,7 @@ TEST(DocTypeFix, OmitModeRemovesTheDeclarationButStillDecidesTheVersion) {
   run.parse("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 3.2//EN\"><title>x</title>text");
   run.clean();
   EXPECT_EQ(doctypeLine(run), "none");
-  EXPECT_EQ(run.doc()->lexer->apparentVersion, Html32);
+  EXPECT_EQ(run.doc()->lexer->apparentVersion, VersionBit::Html32);
 }
 
 TEST(DocTypeFix, XhtmlOneOneSurvivesAutoModeWithItsSystemIdentifier) {
@@ -92,7 +95,7 @@ TEST(DocTypeFix, XhtmlOneOneSurvivesAutoModeWithItsSystemIdentifier) {
   EXPECT_EQ(
       doctypeLine(run),
       R"(doctype(html PUBLIC="-//W3C//DTD XHTML 1.1//EN" SYSTEM="http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd" "html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\""))");
-  EXPECT_EQ(run.doc()->lexer->apparentVersion, Xhtml11);
+  EXPECT_EQ(run.doc()->lexer->apparentVersion, VersionBit::Xhtml11);
 }
 
 TEST(DocTypeFix, XhtmlOutputOfHtmlContentIsXhtmlStrictWhenTheContentAllows) {
@@ -108,12 +111,13 @@ TEST(XmlDeclarationFix, AddsVersionAndTheEncodingWhenItIsNotUtf8) {
   DocumentRun utf8({{"output-xml", "yes"}, {"add-xml-decl", "yes"}, {"char-encoding", "utf8"}});
   utf8.parse("<title>x</title>");
   utf8.clean();
-  EXPECT_EQ(describeToken(utf8.doc(), utf8.doc()->root.firstChild), R"(xmldecl(version="1.0"))");
+  EXPECT_EQ(describeToken(&utf8.doc()->tree, utf8.doc()->tree.root.firstChild),
+            R"(xmldecl(version="1.0"))");
 
   DocumentRun latin1({{"output-xml", "yes"}, {"add-xml-decl", "yes"}, {"char-encoding", "latin1"}});
   latin1.parse("<title>x</title>");
   latin1.clean();
-  EXPECT_EQ(describeToken(latin1.doc(), latin1.doc()->root.firstChild),
+  EXPECT_EQ(describeToken(&latin1.doc()->tree, latin1.doc()->tree.root.firstChild),
             R"(xmldecl(encoding="iso-8859-1" version="1.0"))");
 }
 
@@ -121,25 +125,27 @@ TEST(GeneratorMeta, IsAddedFirstInHeadOrUpdated) {
   DocumentRun run;
   run.parse("<head><meta name=generator content=\"other\"><title>x</title>");
   run.clean();
-  const Node* head = findHead(&run.doc()->root);
+  const Node* head = findHead(&run.doc()->tree.root);
   ASSERT_NE(head, nullptr);
-  const std::string first = describeToken(run.doc(), head->firstChild);
+  const std::string first = describeToken(&run.doc()->tree, head->firstChild);
   EXPECT_EQ(first.rfind(R"(start(meta name="generator" content="HTML Quarv for )", 0), 0u) << first;
-  EXPECT_EQ(describeToken(run.doc(), head->firstChild->next),
+  EXPECT_EQ(describeToken(&run.doc()->tree, head->firstChild->next),
             R"(start(meta name="generator" content="other"))");
 
   DocumentRun update;
   update.parse("<head><meta name=generator content=\"html quarv 1\"><title>x</title>");
   update.clean();
-  const Node* updatedHead = findHead(&update.doc()->root);
-  EXPECT_NE(describeToken(update.doc(), updatedHead->firstChild).find("(vers 14 February 2006)"),
-            std::string::npos);
-  EXPECT_EQ(describeToken(update.doc(), updatedHead->firstChild->next), "start(title)");
+  const Node* updatedHead = findHead(&update.doc()->tree.root);
+  EXPECT_NE(
+      describeToken(&update.doc()->tree, updatedHead->firstChild).find("(vers 14 February 2006)"),
+      std::string::npos);
+  EXPECT_EQ(describeToken(&update.doc()->tree, updatedHead->firstChild->next), "start(title)");
 
   DocumentRun access({{"accessibility-check", "1"}});
   access.parse("<title>x</title>");
   access.clean();
-  EXPECT_EQ(describeToken(access.doc(), findHead(&access.doc()->root)->firstChild), "start(title)");
+  EXPECT_EQ(describeToken(&access.doc()->tree, findHead(&access.doc()->tree.root)->firstChild),
+            "start(title)");
 }
 
 TEST(DocTypeDeclaration, AnInternalSubsetOfAnythingButDeclarationsIsDropped) {
@@ -155,7 +161,7 @@ TEST(DocTypeDeclaration, AnInternalSubsetOfAnythingButDeclarationsIsDropped) {
   for (const Case& c : cases) {
     DocumentRun run({{"html5", "no"}});
     run.parse(std::string("<!DOCTYPE html [") + c.subset + "]><title>x</title>");
-    const Node* doctype = findDocType(&run.doc()->root);
+    const Node* doctype = findDocType(&run.doc()->tree.root);
     ASSERT_NE(doctype, nullptr) << c.subset;
     EXPECT_EQ(doctype->firstChild != nullptr, c.kept) << c.subset;
     bool reported = false;
@@ -195,7 +201,7 @@ TEST(Html5Doctype, TheDoctypeAloneSwitchesTheModeOnUnderAuto) {
     test::DocumentRun run({{"quarv-mark", "no"}});
     run.parse(row.input);
     EXPECT_EQ(run.doc()->lexer->isHtml5, row.html5) << row.input;
-    const Node* doctype = findDocType(&run.doc()->root);
+    const Node* doctype = findDocType(&run.doc()->tree.root);
     // A late HTML5 DOCTYPE is placed but switches nothing.
     const bool late = std::string_view(row.input).starts_with("<title>") ||
                       std::string_view(row.input).starts_with("<p>");
@@ -207,13 +213,13 @@ TEST(Html5Doctype, YesAndNoOverrideTheDoctype) {
   test::DocumentRun on({{"html5", "yes"}});
   on.parse("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"><title>x</title>");
   EXPECT_TRUE(on.doc()->lexer->isHtml5);
-  EXPECT_EQ(currentVersion(on.doc()), VersionMask(Html5));
-  EXPECT_STREQ(versionName(currentVersion(on.doc())), "HTML5");
+  EXPECT_EQ(currentVersion(on.doc()->lexer.get()), VersionMask(VersionBit::Html5));
+  EXPECT_STREQ(versionName(currentVersion(on.doc()->lexer.get())), "HTML5");
   test::DocumentRun off({{"html5", "no"}});
   off.parse("<!DOCTYPE html><title>x</title>");
   EXPECT_FALSE(off.doc()->lexer->isHtml5);
-  EXPECT_NE(currentVersion(off.doc()), VersionMask(Html5));
-  EXPECT_EQ(publicIdFor(Html5), nullptr);
+  EXPECT_NE(currentVersion(off.doc()->lexer.get()), VersionMask(VersionBit::Html5));
+  EXPECT_EQ(publicIdFor(VersionBit::Html5), nullptr);
   EXPECT_EQ(versionForPublicId("HTML5"), 0u);
 }
 

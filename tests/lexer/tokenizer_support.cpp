@@ -1,14 +1,16 @@
 #include "tokenizer_support.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "base/text_buffer.h"
 #include "charsets/encoding_names.h"
 #include "charsets/input_stream.h"
 #include "document/document.h"
-#include "lexer/node_dump.h"
 #include "lexer/tokenizer.h"
 #include "reporting/report.h"
+#include "tree/node_dump.h"
 
 namespace quarv::test {
 namespace {
@@ -29,23 +31,24 @@ TokenRun tokenize(std::string_view input, LexerMode mode, std::vector<Option> op
   gReports = &run.reports;
   Document* doc = createDocument();
   setReportFilter(doc, recordReport);
-  for (const Option& option : options) setOptionByName(doc, option.name, option.value);
+  for (const Option& option : options)
+    EXPECT_TRUE(setOptionByName(doc, option.name, option.value)) << option.name;
 
   TextBuffer buffer;
   initTextBuffer(&buffer, input.data(), uint32_t(input.size()));
-  InputStream* in = newBufferInputStream(doc, &buffer, int(Encoding::Utf8));
-  doc->input = in;
-  doc->lexer = createLexer(doc);
+  InputStream* in = newBufferInputStream(streamSetupFor(doc), &buffer, Encoding::Utf8);
+  setInput(doc, in);
+  setLexer(doc, createLexer(doc));
 
   // A bound on the number of tokens turns a loop that never ends into a failure.
   const std::size_t bound = input.size() * 2 + 16;
   for (std::size_t count = 0; count < bound; ++count) {
-    Node* token = getToken(doc, mode);
+    Node* token = readToken(doc->lexer.get(), mode);
     if (!token) break;
     if (!run.tokens.empty()) run.tokens += ' ';
-    run.tokens += describeToken(doc, token);
+    run.tokens += describeToken(&doc->tree, token);
   }
-  doc->input = nullptr;
+  setInput(doc, nullptr);
   closeInputStream(in);
   releaseDocument(doc);
   gReports = nullptr;

@@ -10,8 +10,7 @@ namespace {
 
 std::string_view textOf(const Document* doc, const Node* node) {
   if (node->textEnd <= node->textStart) return {};
-  return std::string_view(doc->lexer->buffer)
-      .substr(node->textStart, node->textEnd - node->textStart);
+  return std::string_view(doc->tree.text).substr(node->textStart, node->textEnd - node->textStart);
 }
 
 void appendAttributes(const Node* node, std::string& out) {
@@ -28,17 +27,40 @@ void appendAttributes(const Node* node, std::string& out) {
   out += ']';
 }
 
-void appendNode(const Document* doc, const Node* node, std::string& out) {
-  if (node->kind == NodeKind::Text) {
-    out += '"';
+// The markup written around the text of a node that is no element.
+struct Enclosure {
+  NodeKind kind;
+  const char* open;
+  const char* close;
+};
+
+constexpr Enclosure kEnclosures[] = {
+    {NodeKind::Text, "\"", "\""},
+    {NodeKind::Comment, "<!--", "-->"},
+    {NodeKind::DocTypeDecl, "<!DOCTYPE ", ">"},
+    {NodeKind::ProcessingInstruction, "<?", "?>"},
+    {NodeKind::CDataSection, "<![CDATA[", "]]>"},
+};
+
+bool appendEnclosed(const Document* doc, const Node* node, std::string& out) {
+  for (const Enclosure& enclosure : kEnclosures) {
+    if (enclosure.kind != node->kind) continue;
+    out += enclosure.open;
+    if (node->kind == NodeKind::ProcessingInstruction && node->elementName)
+      out += node->elementName;
     out += textOf(doc, node);
-    out += '"';
-    return;
+    out += enclosure.close;
+    return true;
   }
-  if (node->kind == NodeKind::Comment) {
-    out += "<!--";
-    out += textOf(doc, node);
-    out += "-->";
+  return false;
+}
+
+void appendNode(const Document* doc, const Node* node, std::string& out) {
+  if (appendEnclosed(doc, node, out)) return;
+  if (node->kind == NodeKind::XmlDeclaration) {
+    out += "<?xml";
+    if (node->attributes) appendAttributes(node, out);
+    out += "?>";
     return;
   }
   out += node->elementName ? node->elementName : "?";
@@ -74,8 +96,13 @@ ParsedContent parseContent(std::string_view content, std::initializer_list<Optio
   run.parse(text);
   ParsedContent parsed;
   const Document* doc = run.doc();
-  if (const Node* body = findBody(&doc->root)) parsed.body = compactTree(doc, body->firstChild);
-  if (const Node* head = findHead(&doc->root)) parsed.head = compactTree(doc, head->firstChild);
+  if (const Node* body = findBody(&doc->tree.root))
+    parsed.body = compactTree(doc, body->firstChild);
+  if (const Node* head = findHead(&doc->tree.root)) {
+    parsed.head = compactTree(doc, head->firstChild);
+    parsed.afterHead = compactTree(doc, head->next);
+  }
+  parsed.document = compactTree(doc, doc->tree.root.firstChild);
   for (const std::string& report : run.reports())
     if (!isAttributeCheck(report)) parsed.reports.push_back(report);
   return parsed;
@@ -87,6 +114,15 @@ void expectContentCases(const std::vector<ContentCase>& cases,
     const ParsedContent parsed = parseContent(c.content, options, prologue);
     EXPECT_EQ(parsed.body, c.body) << "input: " << c.content;
     EXPECT_EQ(parsed.reports, c.reports) << "input: " << c.content;
+  }
+}
+
+void expectDocumentCases(const std::vector<DocumentCase>& cases, TreeView view,
+                         std::initializer_list<OptionSetting> options, std::string_view prologue) {
+  for (const DocumentCase& c : cases) {
+    const ParsedContent parsed = parseContent(c.input, options, prologue);
+    EXPECT_EQ(parsed.*view, c.tree) << "input: " << c.input;
+    EXPECT_EQ(parsed.reports, c.reports) << "input: " << c.input;
   }
 }
 

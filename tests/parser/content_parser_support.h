@@ -27,6 +27,8 @@ inline constexpr std::string_view kXhtmlPrologue =
 struct ParsedContent {
   std::string body;                  // compactTree of the body's children
   std::string head;                  // compactTree of the head's children
+  std::string afterHead;             // compactTree of the html element's children after the head
+  std::string document;              // compactTree of the root's children
   std::vector<std::string> reports;  // "line:column Level: text", attribute checks left out
 };
 
@@ -37,6 +39,9 @@ ParsedContent parseContent(std::string_view content,
 // Siblings from node on, separated by spaces: an element is its name, then
 // its attributes in brackets and its children in parentheses; a text is
 // quoted; a comment is <!--text-->. For example: p(b("one")) a[href="x"]("two")
+// The nodes outside elements are written as markup around their text:
+// <!DOCTYPE text>, <?text?> (its target in front), <?xml[attributes]?> and
+// <![CDATA[text]]>.
 std::string compactTree(const Document* doc, const Node* node);
 
 // One input and the body and reports expected for it.
@@ -49,5 +54,20 @@ struct ContentCase {
 void expectContentCases(const std::vector<ContentCase>& cases,
                         std::initializer_list<OptionSetting> options = {},
                         std::string_view prologue = kHtmlPrologue);
+
+// One whole input and the part of the tree (chosen by the caller) and the
+// reports expected for it.
+struct DocumentCase {
+  std::string_view input;
+  std::string_view tree;
+  std::vector<std::string> reports;
+};
+
+using TreeView = std::string ParsedContent::*;
+
+// Parses each input behind the prologue, none by default.
+void expectDocumentCases(const std::vector<DocumentCase>& cases, TreeView view,
+                         std::initializer_list<OptionSetting> options = {},
+                         std::string_view prologue = {});
 
 }  // namespace quarv::test

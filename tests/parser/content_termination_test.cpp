@@ -49,7 +49,7 @@ TEST(ContentParsers, TagSoupAlwaysParsesToAConsistentTree) {
     const std::string soup = tagSoup(random, 40);
     test::DocumentRun run;
     run.parse(soup);
-    EXPECT_TRUE(checkTreeIntegrity(run.doc())) << soup;
+    EXPECT_TRUE(checkTreeIntegrity(run.doc()->lexer.get())) << soup;
   }
 }
 
@@ -66,7 +66,7 @@ TEST(ContentParsers, NestedTablesListsAndFormsParseToAnEnd) {
     for (int i = 0; i < 60; ++i) soup += kPieces[pick(random)];
     test::DocumentRun run;
     run.parse(soup);
-    EXPECT_TRUE(checkTreeIntegrity(run.doc())) << soup;
+    EXPECT_TRUE(checkTreeIntegrity(run.doc()->lexer.get())) << soup;
   }
 }
 

@@ -123,12 +123,12 @@ TEST(InlineParser, XhtmlEmptyElementsMustBeClosed) {
 TEST(InlineParser, FontAndNobrAskForLayoutAdvice) {
   test::DocumentRun font;
   font.parse("<font>x</font>");
-  EXPECT_EQ(font.doc()->layoutAdvice & 0x8, 0x8u);
-  EXPECT_EQ(font.doc()->layoutAdvice & 0x4, 0u);
+  EXPECT_EQ(font.doc()->reporter.layoutAdvice & 0x8, 0x8u);
+  EXPECT_EQ(font.doc()->reporter.layoutAdvice & 0x4, 0u);
 
   test::DocumentRun nobr({{"clean", "yes"}});  // the tokenizer leaves nobr alone with clean
   nobr.parse("<nobr>x</nobr>");
-  EXPECT_EQ(nobr.doc()->layoutAdvice & 0x4, 0x4u);
+  EXPECT_EQ(nobr.doc()->reporter.layoutAdvice & 0x4, 0x4u);
 }
 
 }  // namespace

@@ -19,20 +19,20 @@ TEST(WrittenVersions, TheDoctypeFollowsTheTreeAsWritten) {
     VersionMask apparent;
   };
   const Case cases[] = {
-      {"<title>x</title><p>a</p>", Html32},
+      {"<title>x</title><p>a</p>", VersionBit::Html32},
       // The inserted type attribute is not HTML 3.2.
-      {"<title>x</title><script></script><p>a</p>", Html401Strict},
-      {"<title>x</title><style>p {}</style><p>a</p>", Html401Strict},
+      {"<title>x</title><script></script><p>a</p>", VersionBit::Html401Strict},
+      {"<title>x</title><style>p {}</style><p>a</p>", VersionBit::Html401Strict},
       // An empty s is pruned: it does not make the document Transitional.
-      {"<title>x</title><p>a<s></s></p>", Html32},
-      {"<title>x</title><p>a<s>b</s></p>", Html401Transitional},
+      {"<title>x</title><p>a<s></s></p>", VersionBit::Html32},
+      {"<title>x</title><p>a<s>b</s></p>", VersionBit::Html401Transitional},
       // Text moved out of the table lands directly in body.
-      {"<title>x</title><table><col>b</table>", Html401Transitional},
+      {"<title>x</title><table><col>b</table>", VersionBit::Html401Transitional},
       // Ruby fits XHTML 1.1 only: HTML output names no version.
       {"<title>x</title><p><ruby>a<rt>b</rt></ruby></p>", 0},
-      {"<title>x</title><p align=center>a</p>", Html32},
+      {"<title>x</title><p align=center>a</p>", VersionBit::Html32},
       {"<title>x</title><table><caption align=left>c</caption><tr><td>a</td></tr></table>",
-       Html401Transitional},
+       VersionBit::Html401Transitional},
   };
   for (const Case& c : cases) {
     DocumentRun run({{"quarv-mark", "no"}});

@@ -6,6 +6,7 @@
 #include "print_fixture.h"
 #include "printer/char_output.h"
 #include "printer/line_buffer.h"
+#include "support/stage_records.h"
 
 namespace quarv::test {
 namespace {
@@ -13,16 +14,16 @@ namespace {
 // Text as printText hands it over: a break check before every character.
 void printPlain(Document* doc, std::string_view text) {
   for (char c : text) {
-    breakIfOverlong(doc, 0);
-    printChar(doc, uint32_t(static_cast<unsigned char>(c)), 0);
+    breakIfOverlong(test::printerOf(doc), 0);
+    printChar(test::printerOf(doc), uint32_t(static_cast<unsigned char>(c)), 0);
   }
 }
 
 TEST(PrintLineBuffer, EndLineOnAnEmptyLineWritesANewlineAndEndLineIfAnyNothing) {
   PrintFixture fixture;
   Document* doc = fixture.doc();
-  EXPECT_EQ(fixture.capture([doc] { endLineIfAny(doc, 0); }), "");
-  EXPECT_EQ(fixture.capture([doc] { endLine(doc, 0); }), "\n");
+  EXPECT_EQ(fixture.capture([doc] { endLineIfAny(test::printerOf(doc), 0); }), "");
+  EXPECT_EQ(fixture.capture([doc] { endLine(test::printerOf(doc), 0); }), "\n");
 }
 
 TEST(PrintLineBuffer, BreaksAtTheLastSpaceAndDropsTheSpacesAfterIt) {
@@ -30,7 +31,7 @@ TEST(PrintLineBuffer, BreaksAtTheLastSpaceAndDropsTheSpacesAfterIt) {
   Document* doc = fixture.doc();
   const std::string out = fixture.capture([doc] {
     printPlain(doc, "aaaa bbbb cccc dddd eeee");
-    endLine(doc, 0);
+    endLine(test::printerOf(doc), 0);
   });
   EXPECT_EQ(out, "aaaa bbbb cccc dddd\neeee\n");
 }
@@ -39,9 +40,9 @@ TEST(PrintLineBuffer, IndentationCountsTowardsTheWidthAndIndentsTheContinuation)
   PrintFixture fixture({{"wrap", "20"}});
   Document* doc = fixture.doc();
   const std::string out = fixture.capture([doc] {
-    endLine(doc, 4);
+    endLine(test::printerOf(doc), 4);
     printPlain(doc, "aaaa bbbb cccc dddd eeee");
-    endLine(doc, 0);
+    endLine(test::printerOf(doc), 0);
   });
   EXPECT_EQ(out, "\n    aaaa bbbb cccc\n    dddd eeee\n");
 }
@@ -50,14 +51,14 @@ TEST(PrintLineBuffer, ALineMarkedWhenFullContinuesAtTheIndentationGivenThen) {
   PrintFixture fixture({{"wrap", "20"}});
   Document* doc = fixture.doc();
   const std::string out = fixture.capture([doc] {
-    endLine(doc, 0);
-    appendText(doc, "aaaa");
-    EXPECT_TRUE(markBreak(doc, 6));
-    appendText(doc, " bbbbbbbbbbbbbbbbbb");
-    EXPECT_FALSE(markBreak(doc, 6));
-    appendText(doc, "cc");
-    breakIfOverlong(doc, 0);
-    endLine(doc, 0);
+    endLine(test::printerOf(doc), 0);
+    appendText(test::printerOf(doc), "aaaa");
+    EXPECT_TRUE(markBreak(test::printerOf(doc), 6));
+    appendText(test::printerOf(doc), " bbbbbbbbbbbbbbbbbb");
+    EXPECT_FALSE(markBreak(test::printerOf(doc), 6));
+    appendText(test::printerOf(doc), "cc");
+    breakIfOverlong(test::printerOf(doc), 0);
+    endLine(test::printerOf(doc), 0);
   });
   EXPECT_EQ(out, "\naaaa\n      bbbbbbbbbbbbbbbbbbcc\n");
 }
@@ -74,7 +75,7 @@ TEST(PrintLineBuffer, AWordWithoutBreakPointIsWrittenWhole) {
   const std::string word(100, 'x');
   const std::string out = fixture.capture([doc, &word] {
     printPlain(doc, word);
-    endLine(doc, 0);
+    endLine(test::printerOf(doc), 0);
   });
   EXPECT_EQ(out, word + "\n");
 }
@@ -87,7 +88,7 @@ TEST(PrintLineBuffer, WrapZeroNeverBreaks) {
   text += "end";
   const std::string out = fixture.capture([doc, &text] {
     printPlain(doc, text);
-    endLine(doc, 0);
+    endLine(test::printerOf(doc), 0);
   });
   EXPECT_EQ(out, text + "\n");
 }
@@ -98,10 +99,10 @@ TEST(PrintLineBuffer, ALineLongerThanEveryEarlierOneGrowsTheBuffer) {
   std::string expected;
   for (int i = 0; i < 5000; ++i) expected += char('a' + i % 26);
   const std::string out = fixture.capture([doc, &expected] {
-    appendText(doc, "short");
-    endLine(doc, 0);
+    appendText(test::printerOf(doc), "short");
+    endLine(test::printerOf(doc), 0);
     printPlain(doc, expected);
-    endLine(doc, 0);
+    endLine(test::printerOf(doc), 0);
   });
   EXPECT_EQ(out, "short\n" + expected + "\n");
 }

@@ -40,7 +40,7 @@ TEST(PrintMarkup, CommentsAreCopiedAndEndTheirLineWhenTheSourceDid) {
 Node* doctype(PrintFixture& fixture, const char* root, const char* publicId, const char* systemId,
               int32_t delimiter = '"') {
   Node* node = fixture.node(fixture.root(), NodeKind::DocTypeDecl, "");
-  node->elementName = copyDocumentString(fixture.doc(), root);
+  node->elementName = copyDocumentString(fixture.doc()->lexer.get(), root);
   if (publicId) fixture.attribute(node, "PUBLIC", publicId, delimiter);
   if (systemId) fixture.attribute(node, "SYSTEM", systemId, delimiter);
   return node;
@@ -112,7 +112,7 @@ TEST(PrintMarkup, ProcessingInstructions) {
   for (const Case& c : cases) {
     PrintFixture fixture(c.options);
     Node* pi = fixture.node(fixture.root(), NodeKind::ProcessingInstruction, " href=\"a.css\"");
-    pi->elementName = copyDocumentString(fixture.doc(), c.target);
+    pi->elementName = copyDocumentString(fixture.doc()->lexer.get(), c.target);
     pi->closed = c.closed;
     EXPECT_EQ(fixture.print(), c.expected) << c.target;
   }

@@ -1,4 +1,7 @@
 #include "print_fixture.h"
+#include "support/stage_records.h"
+
+#include <gtest/gtest.h>
 
 #include <pthread.h>
 
@@ -20,10 +23,11 @@
 namespace quarv::test {
 
 PrintFixture::PrintFixture(std::initializer_list<PrintOption> options) : doc_(createDocument()) {
-  setOptionByName(doc_, "newline", "LF");
-  for (const PrintOption& option : options) setOptionByName(doc_, option.name, option.value);
-  adjustOptions(doc_);
-  doc_->lexer = createLexer(doc_);
+  EXPECT_TRUE(setOptionByName(doc_, "newline", "LF"));
+  for (const PrintOption& option : options)
+    EXPECT_TRUE(setOptionByName(doc_, option.name, option.value)) << option.name;
+  adjustOptions(optionsOf(doc_));
+  setLexer(doc_, createLexer(doc_));
 }
 
 PrintFixture::~PrintFixture() {
@@ -31,13 +35,13 @@ PrintFixture::~PrintFixture() {
 }
 
 Node* PrintFixture::root() const {
-  return &doc_->root;
+  return &doc_->tree.root;
 }
 
 Node* PrintFixture::element(Node* parent, TagId id, AttributeList attributes) {
-  Node* node = inferElement(doc_, id);
+  Node* node = inferElement(doc_->lexer.get(), id);
   node->implicit = false;
-  for (const auto& [name, value] : attributes) addAttribute(doc_, node, name, value);
+  for (const auto& [name, value] : attributes) addAttribute(doc_->lexer.get(), node, name, value);
   appendChild(parent, node);
   return node;
 }
@@ -45,10 +49,11 @@ Node* PrintFixture::element(Node* parent, TagId id, AttributeList attributes) {
 Node* PrintFixture::named(Node* parent, const char* name, AttributeList attributes) {
   Node* node = newNode(doc_->lexer.get());
   node->kind = NodeKind::StartTag;
-  node->elementName = copyDocumentString(doc_, name);
-  assignTagDef(doc_, node);
+  node->elementName = copyDocumentString(doc_->lexer.get(), name);
+  assignTagDef(&doc_->tagDictionary, node, getOptionBool(doc_, OptionId::InputXml),
+               doc_->lexer && doc_->lexer->inForeign);
   for (const auto& [attributeName, value] : attributes)
-    addAttribute(doc_, node, attributeName, value);
+    addAttribute(doc_->lexer.get(), node, attributeName, value);
   appendChild(parent, node);
   return node;
 }
@@ -61,9 +66,9 @@ Node* PrintFixture::node(Node* parent, NodeKind kind, std::string_view content) 
   Lexer* lexer = doc_->lexer.get();
   Node* node = newNode(lexer);
   node->kind = kind;
-  node->textStart = lexer->bufferSize();
-  lexer->buffer.append(content);
-  node->textEnd = lexer->bufferSize();
+  node->textStart = lexer->tree->textSize();
+  lexer->tree->text.append(content);
+  node->textEnd = lexer->tree->textSize();
   if (parent) appendChild(parent, node);
   return node;
 }
@@ -74,7 +79,7 @@ void PrintFixture::setVersions(uint32_t versions) {
 
 NodeAttribute* PrintFixture::attribute(Node* element, const char* name, const char* value,
                                        int32_t delimiter) {
-  NodeAttribute* attribute = addAttribute(doc_, element, name, value);
+  NodeAttribute* attribute = addAttribute(doc_->lexer.get(), element, name, value);
   attribute->delimiter = delimiter;
   return attribute;
 }
@@ -83,10 +88,10 @@ std::string PrintFixture::capture(const std::function<void()>& walk) const {
   char* bytes = nullptr;
   std::size_t size = 0;
   std::FILE* file = open_memstream(&bytes, &size);
-  OutputStream* out = newOutputStream(file, int(getOptionInt(doc_, OptionId::OutputEncoding)),
+  OutputStream* out = newOutputStream(file, getOptionEncoding(doc_, OptionId::OutputEncoding),
                                       int(getOptionInt(doc_, OptionId::Newline)));
   doc_->output = out;
-  loadPrintSettings(doc_);
+  loadPrintSettings(test::printerOf(doc_));
   walk();
   doc_->output = nullptr;
   std::fclose(file);
@@ -98,22 +103,22 @@ std::string PrintFixture::capture(const std::function<void()>& walk) const {
 
 std::string PrintFixture::print() const {
   return capture([this] {
-    printTree(doc_, &doc_->root);
-    endLine(doc_);
+    printTree(test::printerOf(doc_), &doc_->tree.root);
+    endLine(test::printerOf(doc_));
   });
 }
 
 std::string PrintFixture::printBody() const {
   return capture([this] {
-    printBodyOnly(doc_);
-    endLine(doc_);
+    printBodyOnly(test::printerOf(doc_));
+    endLine(test::printerOf(doc_));
   });
 }
 
 std::string PrintFixture::printXml() const {
   return capture([this] {
-    printXmlTree(doc_, &doc_->root);
-    endLine(doc_);
+    printXmlTree(test::printerOf(doc_), &doc_->tree.root);
+    endLine(test::printerOf(doc_));
   });
 }
 

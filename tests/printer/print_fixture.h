@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "dictionaries/tag_id.h"
-#include "lexer/node.h"
+#include "tree/node.h"
 
 namespace quarv {
 struct Document;

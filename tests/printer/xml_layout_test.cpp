@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "document/document.h"
 #include "lexer/node_ops.h"
 #include "print_fixture.h"
 
@@ -66,7 +67,7 @@ TEST(PrintXml, LineBreaksAreAddedOnlyBetweenChildrenOfElementContent) {
        [](PrintFixture& f, Node* doc) {
          f.named(doc, "e");
          f.node(doc, NodeKind::ProcessingInstruction, " x")->elementName =
-             copyDocumentString(f.doc(), "pi");
+             copyDocumentString(f.doc()->lexer.get(), "pi");
          f.named(doc, "e");
        },
        "<doc>\n  <e></e>\n  <?pi x?>\n  <e></e>\n</doc>\n"},

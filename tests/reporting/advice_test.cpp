@@ -55,10 +55,10 @@ TEST_F(AdviceTest, SummaryCountsUseSingularOnlyForOne) {
   };
   std::string expected;
   for (const Case& c : cases) {
-    doc_->warningCount = c.warnings;
-    doc_->errorCount = c.errors;
+    doc_->reporter.warningCount = c.warnings;
+    doc_->reporter.errorCount = c.errors;
     setOptionBool(doc_.get(), OptionId::ShowWarnings, c.showWarnings);
-    reportSummary(doc_.get());
+    reportSummary(&doc_.get()->reporter);
     expected += c.text;
   }
   EXPECT_EQ(written(), expected);
@@ -66,20 +66,20 @@ TEST_F(AdviceTest, SummaryCountsUseSingularOnlyForOne) {
 
 TEST_F(AdviceTest, QuietSuppressesEverything) {
   setOptionBool(doc_.get(), OptionId::Quiet, true);
-  doc_->warningCount = 1;
-  doc_->encodingAdvice = 0x7f;
-  doc_->layoutAdvice = 0x1f;
-  reportSummary(doc_.get());
-  generalAdvice(doc_.get());
-  releaseInfo(doc_.get());
+  doc_->reporter.warningCount = 1;
+  doc_->reporter.encodingAdvice = 0x7f;
+  doc_->reporter.layoutAdvice = 0x1f;
+  reportSummary(&doc_.get()->reporter);
+  generalAdvice(&doc_.get()->reporter);
+  releaseInfo(&doc_.get()->reporter);
   EXPECT_EQ(written(), "");
 }
 
 TEST_F(AdviceTest, ParagraphsFollowTheAdviceBits) {
-  doc_->encodingAdvice = 0x2;
+  doc_->reporter.encodingAdvice = 0x2;
   setOptionInt(doc_.get(), OptionId::CharEncoding, 7);  // win1252
-  doc_->layoutAdvice = 0x8;
-  generalAdvice(doc_.get());
+  doc_->reporter.layoutAdvice = 0x8;
+  generalAdvice(&doc_.get()->reporter);
   const std::string text = written();
   EXPECT_NE(
       text.find("refer to a character with the same byte value in the \nWindows-1252 encoding"),
@@ -91,13 +91,13 @@ TEST_F(AdviceTest, ParagraphsFollowTheAdviceBits) {
 }
 
 TEST_F(AdviceTest, FramesParagraphOnlyForFramedPagesWithoutNoframes) {
-  doc_->accessAdvice = 0x10 | 0x20;
-  generalAdvice(doc_.get());
+  doc_->reporter.accessAdvice = 0x10 | 0x20;
+  generalAdvice(&doc_.get()->reporter);
   EXPECT_EQ(written().find("NOFRAMES"), std::string::npos);
-  EXPECT_EQ(doc_->accessAdvice, 0u);
+  EXPECT_EQ(doc_->reporter.accessAdvice, 0u);
 
-  doc_->accessAdvice = 0x10;
-  generalAdvice(doc_.get());
+  doc_->reporter.accessAdvice = 0x10;
+  generalAdvice(&doc_.get()->reporter);
   const std::string text = written();
   EXPECT_NE(text.find("include an alternative layout inside a NOFRAMES element.\n\n"),
             std::string::npos);
@@ -106,8 +106,8 @@ TEST_F(AdviceTest, FramesParagraphOnlyForFramedPagesWithoutNoframes) {
 
 TEST_F(AdviceTest, WithAccessibilityChecksOnlyTheGeneralParagraphIsWritten) {
   setOptionInt(doc_.get(), OptionId::AccessibilityCheck, 2);
-  doc_->accessAdvice = 0x1 | 0x4 | 0x10;
-  generalAdvice(doc_.get());
+  doc_->reporter.accessAdvice = 0x1 | 0x4 | 0x10;
+  generalAdvice(&doc_.get()->reporter);
   const std::string text = written();
   EXPECT_EQ(text.rfind("For further advice on how to make your pages accessible, see\n", 0), 0u);
   EXPECT_EQ(text.find("alt attribute"), std::string::npos);
@@ -115,8 +115,8 @@ TEST_F(AdviceTest, WithAccessibilityChecksOnlyTheGeneralParagraphIsWritten) {
 }
 
 TEST_F(AdviceTest, TheFixingNoticeAndTheClosingLines) {
-  needsFixingAdvice(doc_.get());
-  releaseInfo(doc_.get());
+  needsFixingAdvice(&doc_.get()->reporter);
+  releaseInfo(&doc_.get()->reporter);
   const std::string text = written();
   EXPECT_EQ(text.rfind("This document has errors that must be fixed before\n", 0), 0u);
   EXPECT_NE(text.find("HTML Quarv"), std::string::npos);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "lexer/node.h"
 #include "report_fixture.h"
 #include "reporting/messages.h"
+#include "tree/node.h"
 
 namespace quarv::test {
 namespace {

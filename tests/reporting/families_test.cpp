@@ -35,7 +35,7 @@ class ReportFamilies : public ReportFixture {
     useLexer(9, 4);
     input.line = 11;
     input.column = 6;
-    doc->input = &input;
+    setInput(doc, &input);
     attribute.name = attributeName.data();
     attribute.value = attributeValue.data();
   }
@@ -44,31 +44,31 @@ class ReportFamilies : public ReportFixture {
     const auto c = MessageCode(code);
     switch (family) {
       case Family::Entity:
-        reportEntityProblem(doc, c, "&foo");
+        reportEntityProblem(&doc->reporter, c, "&foo");
         break;
       case Family::Encoding:
-        reportEncodingProblem(doc, c, 150, true);
+        reportEncodingProblem(&doc->reporter, c, 150, true);
         break;
       case Family::Mismatch:
-        reportEncodingMismatch(doc, c, int(Encoding::Utf8));
+        reportEncodingMismatch(&doc->reporter, c, Encoding::Utf8);
         break;
       case Family::Attribute:
-        reportAttributeProblem(doc, node.get(), &attribute, c);
+        reportAttributeProblem(&doc->reporter, node.get(), &attribute, c);
         break;
       case Family::MissingAttribute:
-        reportMissingAttribute(doc, node.get(), "href");
+        reportMissingAttribute(&doc->reporter, node.get(), "href");
         break;
       case Family::Nesting:
-        reportNestingProblem(doc, element.get(), node.get(), c);
+        reportNestingProblem(&doc->reporter, element.get(), node.get(), c);
         break;
       case Family::Replacement:
-        reportReplacement(doc, element.get(), node.get(), c);
+        reportReplacement(&doc->reporter, element.get(), node.get(), c);
         break;
       case Family::TagWarning:
-        reportTagWarning(doc, element.get(), node.get(), c);
+        reportTagWarning(&doc->reporter, element.get(), node.get(), c);
         break;
       case Family::TagError:
-        reportTagError(doc, element.get(), node.get(), c);
+        reportTagError(&doc->reporter, element.get(), node.get(), c);
         break;
     }
   }
@@ -235,28 +235,28 @@ TEST_F(ReportFamilies, CodesAreCountedAtTheirLevels) {
   setOption("show-errors", "1000");
   for (const FamilyCase& c : kFamilyCases) report(c.family, c.code);
   // 13, 16, 18, 22 and 47 through reportTagError.
-  EXPECT_EQ(doc->errorCount, 5u);
-  EXPECT_EQ(doc->warningCount, std::size(kFamilyCases) - 5);
+  EXPECT_EQ(doc->reporter.errorCount, 5u);
+  EXPECT_EQ(doc->reporter.warningCount, std::size(kFamilyCases) - 5);
 }
 
 TEST_F(ReportFamilies, DiscardingUnexpectedBecomesAnErrorOnceAFormWasDiscarded) {
-  reportTagWarning(doc, element.get(), node.get(), MessageCode::DiscardingUnexpected);
-  doc->formAdvice = 1;
-  reportTagWarning(doc, element.get(), node.get(), MessageCode::DiscardingUnexpected);
+  reportTagWarning(&doc->reporter, element.get(), node.get(), MessageCode::DiscardingUnexpected);
+  doc->reporter.formAdvice = 1;
+  reportTagWarning(&doc->reporter, element.get(), node.get(), MessageCode::DiscardingUnexpected);
   const std::vector<std::string> expected = {"line 5 column 2 - Warning: discarding unexpected <b>",
                                              "line 5 column 2 - Error: discarding unexpected <b>"};
   EXPECT_EQ(lines(), expected);
-  EXPECT_EQ(doc->errorCount, 1u);
+  EXPECT_EQ(doc->reporter.errorCount, 1u);
   EXPECT_EQ(documentStatus(doc), 2);
 }
 
 TEST_F(ReportFamilies, ElementPositionsFallBackToTheNodeAndThenToTheLexer) {
-  reportTagWarning(doc, nullptr, node.get(), MessageCode::MissingEndTagBefore);
-  reportTagWarning(doc, nullptr, nullptr, MessageCode::MissingEndTagBefore);
-  reportTagWarning(doc, nullptr, node.get(), MessageCode::TrimEmptyElement);
-  reportTagWarning(doc, element.get(), nullptr, MessageCode::MissingStartTag);
-  doc->lexer.reset();
-  reportTagWarning(doc, nullptr, nullptr, MessageCode::MissingStartTag);
+  reportTagWarning(&doc->reporter, nullptr, node.get(), MessageCode::MissingEndTagBefore);
+  reportTagWarning(&doc->reporter, nullptr, nullptr, MessageCode::MissingEndTagBefore);
+  reportTagWarning(&doc->reporter, nullptr, node.get(), MessageCode::TrimEmptyElement);
+  reportTagWarning(&doc->reporter, element.get(), nullptr, MessageCode::MissingStartTag);
+  setLexer(doc, nullptr);
+  reportTagWarning(&doc->reporter, nullptr, nullptr, MessageCode::MissingStartTag);
   const std::vector<std::string> expected = {
       "line 5 column 2 - Warning: missing </> before <b>",
       "line 9 column 4 - Warning: missing </> before ",
@@ -268,18 +268,19 @@ TEST_F(ReportFamilies, ElementPositionsFallBackToTheNodeAndThenToTheLexer) {
 }
 
 TEST_F(ReportFamilies, AttributeProblemsAtTheEndOfInputUseTheLexerWithoutAStream) {
-  doc->input = nullptr;
-  reportAttributeProblem(doc, node.get(), nullptr, MessageCode::UnexpectedEndOfFileInAttributes);
+  setInput(doc, nullptr);
+  reportAttributeProblem(&doc->reporter, node.get(), nullptr,
+                         MessageCode::UnexpectedEndOfFileInAttributes);
   EXPECT_EQ(lines(), std::vector<std::string>{
                          "line 9 column 4 - Warning: <b> end of file while parsing attributes"});
 }
 
 TEST_F(ReportFamilies, AbsentTextsAreShownAsNull) {
   NodeAttribute nameless;  // neither name nor value
-  reportEntityProblem(doc, MessageCode::UnknownEntity, nullptr);
-  reportAttributeProblem(doc, node.get(), &nameless, MessageCode::InvalidAttributeName);
-  reportAttributeProblem(doc, node.get(), nullptr, MessageCode::RepeatedAttribute);
-  reportMissingAttribute(doc, node.get(), nullptr);
+  reportEntityProblem(&doc->reporter, MessageCode::UnknownEntity, nullptr);
+  reportAttributeProblem(&doc->reporter, node.get(), &nameless, MessageCode::InvalidAttributeName);
+  reportAttributeProblem(&doc->reporter, node.get(), nullptr, MessageCode::RepeatedAttribute);
+  reportMissingAttribute(&doc->reporter, node.get(), nullptr);
   const std::vector<std::string> expected = {
       "line 9 column 4 - Warning: unescaped & or unknown entity \"NULL\"",
       "line 5 column 2 - Warning: <b> attribute name \"NULL\" (value=\"NULL\") is invalid",
@@ -292,12 +293,12 @@ TEST_F(ReportFamilies, AbsentTextsAreShownAsNull) {
 TEST_F(ReportFamilies, AttributeFamiliesCutDescriptionsTo63AndTagFamiliesTo255Bytes) {
   LooseNode longNode(NodeKind::StartTag, std::string(300, 'x'), 2, 2);
   setOption("show-errors", "1000");
-  reportAttributeProblem(doc, longNode.get(), &attribute, MessageCode::UnknownAttribute);
-  reportMissingAttribute(doc, longNode.get(), "alt");
-  reportTagWarning(doc, nullptr, longNode.get(), MessageCode::CantBeNested);
-  reportTagError(doc, nullptr, longNode.get(), MessageCode::UnknownElement);
-  reportNestingProblem(doc, nullptr, longNode.get(), MessageCode::NestedEmphasis);
-  reportReplacement(doc, longNode.get(), node.get(), MessageCode::ReplacingElement);
+  reportAttributeProblem(&doc->reporter, longNode.get(), &attribute, MessageCode::UnknownAttribute);
+  reportMissingAttribute(&doc->reporter, longNode.get(), "alt");
+  reportTagWarning(&doc->reporter, nullptr, longNode.get(), MessageCode::CantBeNested);
+  reportTagError(&doc->reporter, nullptr, longNode.get(), MessageCode::UnknownElement);
+  reportNestingProblem(&doc->reporter, nullptr, longNode.get(), MessageCode::NestedEmphasis);
+  reportReplacement(&doc->reporter, longNode.get(), node.get(), MessageCode::ReplacingElement);
   const std::string short63 = "<" + std::string(62, 'x');
   const std::string short255 = "<" + std::string(254, 'x');
   const std::vector<std::string> expected = {
@@ -330,7 +331,7 @@ TEST_F(ReportFamilies, EncodingProblemsNameTheActionAndTheCharacter) {
   };
   std::vector<std::string> expected;
   for (const Case& c : cases) {
-    reportEncodingProblem(doc, c.code, c.character, c.discarded);
+    reportEncodingProblem(&doc->reporter, c.code, c.character, c.discarded);
     expected.push_back(std::string("line 9 column 4 - Warning: ") + c.expected);
   }
   EXPECT_EQ(lines(), expected);
@@ -350,33 +351,33 @@ TEST_F(ReportFamilies, AdviceBitsAreSetEvenWhenTheMessageIsHidden) {
       {MessageCode::InvalidNumericReference, 0x40},
   };
   for (const Case& c : cases) {
-    doc->encodingAdvice = 0;
-    reportEncodingProblem(doc, c.code, 150, true);
-    EXPECT_EQ(doc->encodingAdvice, c.bit) << int(c.code);
+    doc->reporter.encodingAdvice = 0;
+    reportEncodingProblem(&doc->reporter, c.code, 150, true);
+    EXPECT_EQ(doc->reporter.encodingAdvice, c.bit) << int(c.code);
   }
-  doc->encodingAdvice = 0;
-  reportEncodingMismatch(doc, MessageCode::EncodingMismatch, int(Encoding::Utf16be));
-  EXPECT_EQ(doc->encodingAdvice, 0x10u);
+  doc->reporter.encodingAdvice = 0;
+  reportEncodingMismatch(&doc->reporter, MessageCode::EncodingMismatch, Encoding::Utf16be);
+  EXPECT_EQ(doc->reporter.encodingAdvice, 0x10u);
 
-  doc->accessAdvice = 0x1;
-  reportAttributeProblem(doc, node.get(), &attribute, MessageCode::MissingImageMap);
-  EXPECT_EQ(doc->accessAdvice, 0x9u);
-  reportAttributeProblem(doc, node.get(), &attribute, MessageCode::UnknownAttribute);
-  EXPECT_EQ(doc->accessAdvice, 0x9u);
+  doc->reporter.accessAdvice = 0x1;
+  reportAttributeProblem(&doc->reporter, node.get(), &attribute, MessageCode::MissingImageMap);
+  EXPECT_EQ(doc->reporter.accessAdvice, 0x9u);
+  reportAttributeProblem(&doc->reporter, node.get(), &attribute, MessageCode::UnknownAttribute);
+  EXPECT_EQ(doc->reporter.accessAdvice, 0x9u);
 
   EXPECT_EQ(output(), "");
-  EXPECT_EQ(doc->warningCount, std::size(cases) + 3);
+  EXPECT_EQ(doc->reporter.warningCount, std::size(cases) + 3);
 }
 
 TEST_F(ReportFamilies, MismatchNamesBothEncodingsByCharsetName) {
   setOption("input-encoding", "utf8");
-  reportEncodingMismatch(doc, MessageCode::EncodingMismatch, int(Encoding::Utf16le));
+  reportEncodingMismatch(&doc->reporter, MessageCode::EncodingMismatch, Encoding::Utf16le);
   setOption("input-encoding", "raw");
-  reportEncodingMismatch(doc, MessageCode::EncodingMismatch, int(Encoding::Utf8));
+  reportEncodingMismatch(&doc->reporter, MessageCode::EncodingMismatch, Encoding::Utf8);
   const std::string prefix = "line 9 column 4 - Warning: specified input encoding (";
   const std::vector<std::string> expected = {
-      prefix + charsetName(int(Encoding::Utf8)) + ") does not match actual input encoding (" +
-          charsetName(int(Encoding::Utf16le)) + ")",
+      prefix + charsetName(Encoding::Utf8) + ") does not match actual input encoding (" +
+          charsetName(Encoding::Utf16le) + ")",
       prefix + "unknown) does not match actual input encoding (utf-8)",
   };
   EXPECT_EQ(lines(), expected);
@@ -384,22 +385,22 @@ TEST_F(ReportFamilies, MismatchNamesBothEncodingsByCharsetName) {
 
 TEST_F(ReportFamilies, CodesWithoutATextReportNothing) {
   for (int code : {0, 43, 67, 81, 90, 1006, 1000})
-    reportTagWarning(doc, element.get(), node.get(), MessageCode(code));
+    reportTagWarning(&doc->reporter, element.get(), node.get(), MessageCode(code));
   EXPECT_EQ(output(), "");
-  EXPECT_EQ(doc->warningCount, 0u);
+  EXPECT_EQ(doc->reporter.warningCount, 0u);
 }
 
 TEST_F(ReportFamilies, NullDocumentIsIgnored) {
   reportEntityProblem(nullptr, MessageCode::UnknownEntity, "&x");
   reportEncodingProblem(nullptr, MessageCode::InvalidUtf8, 1, true);
-  reportEncodingMismatch(nullptr, MessageCode::EncodingMismatch, 4);
+  reportEncodingMismatch(nullptr, MessageCode::EncodingMismatch, Encoding::Utf8);
   reportAttributeProblem(nullptr, node.get(), &attribute, MessageCode::UnknownAttribute);
   reportMissingAttribute(nullptr, node.get(), "alt");
   reportNestingProblem(nullptr, element.get(), node.get(), MessageCode::NestedEmphasis);
   reportReplacement(nullptr, element.get(), node.get(), MessageCode::ReplacingElement);
   reportTagWarning(nullptr, element.get(), node.get(), MessageCode::MissingEndTag);
   reportTagError(nullptr, element.get(), node.get(), MessageCode::UnknownElement);
-  reportAccessProblem(nullptr, node.get(), 1001);
+  reportAccessProblem(nullptr, node.get(), AccessCode(1001));
   EXPECT_EQ(output(), "");
 }
 

@@ -202,26 +202,26 @@ TEST_F(ReportAccess, FindingsAreAccessMessagesAtTheNode) {
   LooseNode root(NodeKind::Root, "", 1, 1);
   std::vector<std::string> expected;
   for (const AccessRow& row : kAccessRows) {
-    reportAccessProblem(doc, root.get(), row.code);
+    reportAccessProblem(&doc->reporter, root.get(), AccessCode(row.code));
     expected.push_back(std::string("line 1 column 1 - Access: ") + row.text);
   }
   EXPECT_EQ(lines(), expected);
-  EXPECT_EQ(doc->accessWarningCount, std::size(kAccessRows));
-  EXPECT_EQ(doc->warningCount + doc->errorCount, 0u);
+  EXPECT_EQ(doc->reporter.accessWarningCount, std::size(kAccessRows));
+  EXPECT_EQ(doc->reporter.warningCount + doc->reporter.errorCount, 0u);
 }
 
 TEST_F(ReportAccess, AFindingLeavesOnlyTheGeneralAccessAdvice) {
-  doc->accessAdvice = 0x8 | 0x4;
+  doc->reporter.accessAdvice = 0x8 | 0x4;
   setOption("show-errors", "0");
-  reportAccessProblem(doc, nullptr, 1001);
-  EXPECT_EQ(doc->accessAdvice, 1u);
-  EXPECT_EQ(doc->accessWarningCount, 1u);
+  reportAccessProblem(&doc->reporter, nullptr, AccessCode(1001));
+  EXPECT_EQ(doc->reporter.accessAdvice, 1u);
+  EXPECT_EQ(doc->reporter.accessWarningCount, 1u);
   EXPECT_EQ(output(), "");
 }
 
 TEST_F(ReportAccess, FindingWithoutANodeUsesTheLexerPosition) {
   useLexer(4, 4);
-  reportAccessProblem(doc, nullptr, 1037);
+  reportAccessProblem(&doc->reporter, nullptr, AccessCode(1037));
   EXPECT_EQ(lines(),
             std::vector<std::string>{"line 4 column 4 - Access: [3.2.1.1]: <doctype> missing."});
 }

@@ -25,8 +25,8 @@ std::string writtenIn(Encoding encoding) {
     test::DocumentPtr doc(createDocument());
     setOptionInt(doc.get(), OptionId::OutputEncoding, uint32_t(encoding));
     setOptionInt(doc.get(), OptionId::Newline, 0);
-    setErrorFile(doc.get(), path.c_str());
-    reportGeneral(doc.get(), MessageLevel::Warning, "%s", "caf\xC3\xA9 \xE2\x80\x93");
+    EXPECT_NE(setErrorFile(doc.get(), path.c_str()), nullptr);
+    reportGeneral(&doc->reporter, MessageLevel::Warning, "%s", "caf\xC3\xA9 \xE2\x80\x93");
   }
   std::ifstream in(path, std::ios::binary);
   std::string bytes{std::istreambuf_iterator<char>(in), {}};

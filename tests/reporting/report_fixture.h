@@ -13,8 +13,8 @@
 
 #include "document/document.h"
 #include "lexer/lexer.h"
-#include "lexer/node.h"
 #include "quarv/quarv.h"
+#include "tree/node.h"
 
 namespace quarv::test {
 
@@ -50,7 +50,7 @@ class ReportFixture : public ::testing::Test {
   }
 
   void TearDown() override {
-    doc->input = nullptr;
+    setInput(doc, nullptr);
     releaseDocument(doc);
     std::remove(path_.c_str());
   }
@@ -60,7 +60,7 @@ class ReportFixture : public ::testing::Test {
   }
 
   void useLexer(uint32_t line, uint32_t column) {
-    doc->lexer = std::make_unique<Lexer>();
+    setLexer(doc, std::make_unique<Lexer>());
     doc->lexer->line = line;
     doc->lexer->column = int32_t(column);
   }

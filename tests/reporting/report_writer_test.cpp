@@ -15,70 +15,71 @@ TEST_F(ReportWriter, WritesEachLevelWithItsPrefixAndCounter) {
   struct Case {
     MessageLevel level;
     const char* prefix;
-    uint32_t Document::*counter;  // null: the level counts nothing
+    uint32_t MessageReporter::*counter;  // null: the level counts nothing
   };
   const Case cases[] = {
-      {MessageLevel::Info, "Info: ", &Document::infoCount},
-      {MessageLevel::Warning, "Warning: ", &Document::warningCount},
-      {MessageLevel::Config, "Config: ", &Document::configErrorCount},
-      {MessageLevel::Access, "Access: ", &Document::accessWarningCount},
-      {MessageLevel::Error, "Error: ", &Document::errorCount},
-      {MessageLevel::DocumentLevel, "Document: ", &Document::documentErrorCount},
+      {MessageLevel::Info, "Info: ", &MessageReporter::infoCount},
+      {MessageLevel::Warning, "Warning: ", &MessageReporter::warningCount},
+      {MessageLevel::Config, "Config: ", &MessageReporter::configErrorCount},
+      {MessageLevel::Access, "Access: ", &MessageReporter::accessWarningCount},
+      {MessageLevel::Error, "Error: ", &MessageReporter::errorCount},
+      {MessageLevel::DocumentLevel, "Document: ", &MessageReporter::documentErrorCount},
       {MessageLevel::Panic, "panic: ", nullptr},
   };
-  uint32_t Document::*const counters[] = {
-      &Document::infoCount,          &Document::warningCount, &Document::configErrorCount,
-      &Document::accessWarningCount, &Document::errorCount,   &Document::documentErrorCount};
+  uint32_t MessageReporter::*const counters[] = {
+      &MessageReporter::infoCount,        &MessageReporter::warningCount,
+      &MessageReporter::configErrorCount, &MessageReporter::accessWarningCount,
+      &MessageReporter::errorCount,       &MessageReporter::documentErrorCount};
 
   std::vector<std::string> expected;
   for (const Case& c : cases) {
     std::vector<uint32_t> before;
-    for (auto counter : counters) before.push_back(doc->*counter);
-    reportGeneral(doc, c.level, "text %d", 7);
+    for (auto counter : counters) before.push_back(doc->reporter.*counter);
+    reportGeneral(&doc->reporter, c.level, "text %d", 7);
     expected.push_back(std::string(c.prefix) + "text 7");
     EXPECT_STREQ(levelPrefix(c.level), c.prefix);
     for (std::size_t i = 0; i < std::size(counters); ++i)
-      EXPECT_EQ(doc->*counters[i], before[i] + (counters[i] == c.counter ? 1 : 0))
+      EXPECT_EQ(doc->reporter.*counters[i], before[i] + (counters[i] == c.counter ? 1 : 0))
           << c.prefix << " counter " << i;
   }
   EXPECT_EQ(lines(), expected);
 }
 
 TEST_F(ReportWriter, ShowsSixErrorsByDefaultAndCountsTheSeventh) {
-  for (int i = 1; i <= 7; ++i) reportGeneral(doc, MessageLevel::Error, "error %d", i);
+  for (int i = 1; i <= 7; ++i) reportGeneral(&doc->reporter, MessageLevel::Error, "error %d", i);
   const std::vector<std::string> expected = {"Error: error 1", "Error: error 2", "Error: error 3",
                                              "Error: error 4", "Error: error 5", "Error: error 6"};
   EXPECT_EQ(lines(), expected);
-  EXPECT_EQ(doc->errorCount, 7u);
+  EXPECT_EQ(doc->reporter.errorCount, 7u);
 }
 
 TEST_F(ReportWriter, OnceTheErrorLimitIsReachedNoLevelIsShownButAllAreCounted) {
   setOption("show-errors", "2");
-  reportGeneral(doc, MessageLevel::Warning, "w1");
-  reportGeneral(doc, MessageLevel::Error, "e1");
-  reportGeneral(doc, MessageLevel::Info, "i1");
-  reportGeneral(doc, MessageLevel::Error, "e2");
-  reportGeneral(doc, MessageLevel::Warning, "w2");
-  reportGeneral(doc, MessageLevel::Info, "i2");
-  reportGeneral(doc, MessageLevel::Config, "c1");
-  reportGeneral(doc, MessageLevel::Access, "a1");
-  reportGeneral(doc, MessageLevel::Error, "e3");
+  reportGeneral(&doc->reporter, MessageLevel::Warning, "w1");
+  reportGeneral(&doc->reporter, MessageLevel::Error, "e1");
+  reportGeneral(&doc->reporter, MessageLevel::Info, "i1");
+  reportGeneral(&doc->reporter, MessageLevel::Error, "e2");
+  reportGeneral(&doc->reporter, MessageLevel::Warning, "w2");
+  reportGeneral(&doc->reporter, MessageLevel::Info, "i2");
+  reportGeneral(&doc->reporter, MessageLevel::Config, "c1");
+  reportGeneral(&doc->reporter, MessageLevel::Access, "a1");
+  reportGeneral(&doc->reporter, MessageLevel::Error, "e3");
   const std::vector<std::string> expected = {"Warning: w1", "Error: e1", "Info: i1", "Error: e2"};
   EXPECT_EQ(lines(), expected);
-  EXPECT_EQ(doc->errorCount, 3u);
-  EXPECT_EQ(doc->warningCount, 2u);
-  EXPECT_EQ(doc->infoCount, 2u);
-  EXPECT_EQ(doc->configErrorCount, 1u);
-  EXPECT_EQ(doc->accessWarningCount, 1u);
+  EXPECT_EQ(doc->reporter.errorCount, 3u);
+  EXPECT_EQ(doc->reporter.warningCount, 2u);
+  EXPECT_EQ(doc->reporter.infoCount, 2u);
+  EXPECT_EQ(doc->reporter.configErrorCount, 1u);
+  EXPECT_EQ(doc->reporter.accessWarningCount, 1u);
 }
 
 TEST_F(ReportWriter, HiddenWarningsAreStillCounted) {
   setOption("show-warnings", "no");
-  reportGeneral(doc, MessageLevel::Warning, "hidden");
-  reportGeneral(doc, MessageLevel::Error, "shown");
-  reportGeneral(doc, MessageLevel::Warning, "hidden too");
+  reportGeneral(&doc->reporter, MessageLevel::Warning, "hidden");
+  reportGeneral(&doc->reporter, MessageLevel::Error, "shown");
+  reportGeneral(&doc->reporter, MessageLevel::Warning, "hidden too");
   EXPECT_EQ(lines(), std::vector<std::string>{"Error: shown"});
-  EXPECT_EQ(doc->warningCount, 2u);
+  EXPECT_EQ(doc->reporter.warningCount, 2u);
   EXPECT_EQ(documentStatus(doc), 2);
 }
 
@@ -86,10 +87,10 @@ TEST_F(ReportWriter, ShowErrorsZeroShowsNothingAtAll) {
   setOption("show-errors", "0");
   for (MessageLevel level : {MessageLevel::Info, MessageLevel::Warning, MessageLevel::Config,
                              MessageLevel::Access, MessageLevel::Error})
-    reportGeneral(doc, level, "anything");
+    reportGeneral(&doc->reporter, level, "anything");
   EXPECT_EQ(output(), "");
-  EXPECT_EQ(doc->errorCount, 1u);
-  EXPECT_EQ(doc->warningCount, 1u);
+  EXPECT_EQ(doc->reporter.errorCount, 1u);
+  EXPECT_EQ(doc->reporter.warningCount, 1u);
 }
 
 TEST_F(ReportWriter, PositionPrefixNeedsBothLineAndColumn) {
@@ -106,7 +107,7 @@ TEST_F(ReportWriter, PositionPrefixNeedsBothLineAndColumn) {
   };
   std::vector<std::string> expected;
   for (const Case& c : cases) {
-    reportAtPosition(doc, MessageLevel::Warning, {c.line, c.column}, "here");
+    reportAtPosition(&doc->reporter, MessageLevel::Warning, {c.line, c.column}, "here");
     expected.push_back(c.expected);
   }
   EXPECT_EQ(lines(), expected);
@@ -114,13 +115,13 @@ TEST_F(ReportWriter, PositionPrefixNeedsBothLineAndColumn) {
 
 TEST_F(ReportWriter, ReportsAtTheNodeOrElseAtTheLexer) {
   LooseNode node(NodeKind::Text, "", 4, 9);
-  reportAt(doc, MessageLevel::Warning, nullptr, "no lexer yet");
-  reportAtLexer(doc, MessageLevel::Warning, "no lexer yet");
+  reportAt(&doc->reporter, MessageLevel::Warning, nullptr, "no lexer yet");
+  reportAtLexer(&doc->reporter, MessageLevel::Warning, "no lexer yet");
   useLexer(7, 3);
-  reportAt(doc, MessageLevel::Warning, node.get(), "at node");
-  reportAt(doc, MessageLevel::Warning, nullptr, "at lexer");
-  reportAtLexer(doc, MessageLevel::Warning, "at lexer");
-  reportGeneral(doc, MessageLevel::Warning, "nowhere");
+  reportAt(&doc->reporter, MessageLevel::Warning, node.get(), "at node");
+  reportAt(&doc->reporter, MessageLevel::Warning, nullptr, "at lexer");
+  reportAtLexer(&doc->reporter, MessageLevel::Warning, "at lexer");
+  reportGeneral(&doc->reporter, MessageLevel::Warning, "nowhere");
   const std::vector<std::string> expected = {"Warning: no lexer yet",
                                              "Warning: no lexer yet",
                                              "line 4 column 9 - Warning: at node",
@@ -134,20 +135,21 @@ TEST_F(ReportWriter, GnuEmacsPrefixKeepsTheWholePositionAfterALongFileName) {
   const std::string longName = "/very/long/" + std::string(200, 'd') + "/page.html";
   setOption("gnu-emacs", "yes");
   setOption("gnu-emacs-file", longName.c_str());
-  reportAtPosition(doc, MessageLevel::Warning, {12, 5}, "missing <!DOCTYPE> declaration");
+  reportAtPosition(&doc->reporter, MessageLevel::Warning, {12, 5},
+                   "missing <!DOCTYPE> declaration");
   EXPECT_EQ(lines(),
             std::vector<std::string>{longName + ":12:5: Warning: missing <!DOCTYPE> declaration"});
 }
 
 TEST_F(ReportWriter, GnuEmacsPrefixNeedsBothTheOptionAndAFileName) {
-  reportAtPosition(doc, MessageLevel::Error, {3, 2}, "a");  // neither
+  reportAtPosition(&doc->reporter, MessageLevel::Error, {3, 2}, "a");  // neither
   setOption("gnu-emacs", "yes");
-  reportAtPosition(doc, MessageLevel::Error, {3, 2}, "b");  // no file name
+  reportAtPosition(&doc->reporter, MessageLevel::Error, {3, 2}, "b");  // no file name
   setOption("gnu-emacs-file", "page.html");
-  reportAtPosition(doc, MessageLevel::Error, {3, 2}, "c");
-  reportGeneral(doc, MessageLevel::Error, "d");  // no position, no prefix
+  reportAtPosition(&doc->reporter, MessageLevel::Error, {3, 2}, "c");
+  reportGeneral(&doc->reporter, MessageLevel::Error, "d");  // no position, no prefix
   setOption("gnu-emacs", "no");
-  reportAtPosition(doc, MessageLevel::Error, {3, 2}, "e");
+  reportAtPosition(&doc->reporter, MessageLevel::Error, {3, 2}, "e");
   const std::vector<std::string> expected = {
       "line 3 column 2 - Error: a", "line 3 column 2 - Error: b", "page.html:3:2: Error: c",
       "Error: d", "line 3 column 2 - Error: e"};
@@ -169,11 +171,11 @@ bool dropWarnings(Document*, MessageLevel level, uint32_t line, uint32_t column,
 TEST_F(ReportWriter, FilterSeesTheFormattedTextAndCanSuppressAMessage) {
   seenReports.clear();
   setReportFilter(doc, dropWarnings);
-  reportAtPosition(doc, MessageLevel::Warning, {2, 8}, "dropped %s", "here");
-  reportAtPosition(doc, MessageLevel::Error, {3, 1}, "kept %d", 42);
+  reportAtPosition(&doc->reporter, MessageLevel::Warning, {2, 8}, "dropped %s", "here");
+  reportAtPosition(&doc->reporter, MessageLevel::Error, {3, 1}, "kept %d", 42);
   EXPECT_EQ(lines(), std::vector<std::string>{"line 3 column 1 - Error: kept 42"});
-  EXPECT_EQ(doc->warningCount, 1u);
-  EXPECT_EQ(doc->errorCount, 1u);
+  EXPECT_EQ(doc->reporter.warningCount, 1u);
+  EXPECT_EQ(doc->reporter.errorCount, 1u);
   ASSERT_EQ(seenReports.size(), 2u);
   EXPECT_EQ(seenReports[0].level, MessageLevel::Warning);
   EXPECT_EQ(seenReports[0].line, 2u);
@@ -186,34 +188,34 @@ TEST_F(ReportWriter, FilterIsNotAskedAboutMessagesOverTheLimit) {
   seenReports.clear();
   setReportFilter(doc, dropWarnings);
   setOption("show-warnings", "no");
-  reportGeneral(doc, MessageLevel::Warning, "hidden");
+  reportGeneral(&doc->reporter, MessageLevel::Warning, "hidden");
   EXPECT_TRUE(seenReports.empty());
-  EXPECT_EQ(doc->warningCount, 1u);
+  EXPECT_EQ(doc->reporter.warningCount, 1u);
 }
 
 TEST_F(ReportWriter, CutsLongTextsTo2047Bytes) {
   const std::string longText(5000, 'x');
-  reportGeneral(doc, MessageLevel::Info, "%s", longText.c_str());
+  reportGeneral(&doc->reporter, MessageLevel::Info, "%s", longText.c_str());
   EXPECT_EQ(lines(), std::vector<std::string>{"Info: " + std::string(2047, 'x')});
 }
 
 TEST_F(ReportWriter, GeneralTextIsWrittenAsItIsUnlessQuiet) {
-  writeGeneralText(doc, "%u %s", 1u, "warning");
-  writeGeneralText(doc, " found\n");
+  writeGeneralText(&doc->reporter, "%u %s", 1u, "warning");
+  writeGeneralText(&doc->reporter, " found\n");
   setOption("quiet", "yes");
-  writeGeneralText(doc, "not written\n");
+  writeGeneralText(&doc->reporter, "not written\n");
   EXPECT_EQ(output(), "1 warning found\n");
-  EXPECT_EQ(doc->infoCount + doc->warningCount + doc->errorCount, 0u);
+  EXPECT_EQ(doc->reporter.infoCount + doc->reporter.warningCount + doc->reporter.errorCount, 0u);
 }
 
 TEST_F(ReportWriter, QuietDoesNotHideMessages) {
   setOption("quiet", "yes");
-  reportGeneral(doc, MessageLevel::Config, "unknown option: %s", "colour");
+  reportGeneral(&doc->reporter, MessageLevel::Config, "unknown option: %s", "colour");
   EXPECT_EQ(lines(), std::vector<std::string>{"Config: unknown option: colour"});
 }
 
 TEST_F(ReportWriter, CantOpenTextKeepsItsOwnNewline) {
-  reportGeneral(doc, MessageLevel::Error, "Can't open \"%s\"\n", "missing.html");
+  reportGeneral(&doc->reporter, MessageLevel::Error, "Can't open \"%s\"\n", "missing.html");
   EXPECT_EQ(output(), "Error: Can't open \"missing.html\"\n\n");
 }
 
@@ -222,17 +224,15 @@ TEST_F(ReportWriter, NullDocumentIsIgnored) {
   reportAtLexer(nullptr, MessageLevel::Error, "x");
   reportAt(nullptr, MessageLevel::Error, nullptr, "x");
   writeGeneralText(nullptr, "x");
-  setLexerPosition(nullptr, 1, 1);
-  addEncodingAdvice(nullptr, 1);
   EXPECT_EQ(output(), "");
 }
 
 TEST_F(ReportWriter, LexerPositionCanBeMoved) {
-  setLexerPosition(doc, 5, 5);  // no lexer: nothing to move
-  reportAtLexer(doc, MessageLevel::Warning, "a");
+  doc->reporter.setPosition(5, 5);  // no lexer: nothing to move
+  reportAtLexer(&doc->reporter, MessageLevel::Warning, "a");
   useLexer(1, 1);
-  setLexerPosition(doc, 20, 30);
-  reportAtLexer(doc, MessageLevel::Warning, "b");
+  doc->reporter.setPosition(20, 30);
+  reportAtLexer(&doc->reporter, MessageLevel::Warning, "b");
   EXPECT_EQ(lines(), (std::vector<std::string>{"Warning: a", "line 20 column 30 - Warning: b"}));
 }
 

@@ -1,11 +1,13 @@
 #include "support/document_runner.h"
 
+#include <gtest/gtest.h>
+
 #include "base/text_buffer.h"
 #include "charsets/encoding_names.h"
 #include "charsets/input_stream.h"
 #include "document/document.h"
-#include "lexer/node_dump.h"
 #include "reporting/report.h"
+#include "tree/node_dump.h"
 
 namespace quarv::test {
 namespace {
@@ -25,7 +27,7 @@ DocumentRun::DocumentRun(std::initializer_list<OptionSetting> options) : doc_(cr
   gReports = &reports_;
   setReportFilter(doc_.get(), record);
   for (const OptionSetting& option : options)
-    setOptionByName(doc_.get(), option.name, option.value);
+    EXPECT_TRUE(setOptionByName(doc_.get(), option.name, option.value)) << option.name;
 }
 
 DocumentRun::~DocumentRun() {
@@ -36,7 +38,7 @@ int DocumentRun::parse(std::string_view text) {
   gReports = &reports_;
   TextBuffer buffer;
   initTextBuffer(&buffer, text.data(), uint32_t(text.size()));
-  InputStream* in = newBufferInputStream(doc_.get(), &buffer, int(Encoding::Utf8));
+  InputStream* in = newBufferInputStream(streamSetupFor(doc_.get()), &buffer, Encoding::Utf8);
   const int status = parseStream(doc_.get(), in);
   closeInputStream(in);
   return status;
@@ -48,7 +50,7 @@ int DocumentRun::clean() {
 }
 
 std::string DocumentRun::tree() const {
-  return dumpTree(doc_.get(), &doc_->root);
+  return dumpTree(&doc_.get()->tree, &doc_->tree.root);
 }
 
 }  // namespace quarv::test

@@ -1,0 +1,80 @@
+# Checks that the source folders depend on each other in one direction only.
+#
+# The order of the folders, lowest first, is the QUARV_LAYERS list in the top
+# CMakeLists.txt. Each folder's CMakeLists.txt names the folders its files may
+# include with quarv_layer_uses(...). This script fails when a folder names a
+# folder that is not below it, or when a file includes a header from a folder
+# its CMakeLists.txt does not name. The public header (quarv/) is open to all.
+#
+# Run as: cmake -DQUARV_ROOT=<source tree> -P CheckLayers.cmake
+cmake_minimum_required(VERSION 3.25)
+if(NOT QUARV_ROOT)
+  message(FATAL_ERROR "QUARV_ROOT is not set")
+endif()
+get_filename_component(QUARV_ROOT "${QUARV_ROOT}" ABSOLUTE)
+
+file(READ "${QUARV_ROOT}/CMakeLists.txt" top)
+string(REGEX MATCH "set\\(QUARV_LAYERS([^)]*)\\)" found "${top}")
+if(NOT found)
+  message(FATAL_ERROR "${QUARV_ROOT}/CMakeLists.txt does not set QUARV_LAYERS")
+endif()
+string(REGEX REPLACE "[ \t\r\n]+" ";" layers "${CMAKE_MATCH_1}")
+list(REMOVE_ITEM layers "")
+
+set(problems 0)
+set(position 0)
+foreach(layer IN LISTS layers)
+  set(rank_${layer} ${position})
+  math(EXPR position "${position} + 1")
+endforeach()
+
+foreach(layer IN LISTS layers)
+  set(lists_file "${QUARV_ROOT}/src/${layer}/CMakeLists.txt")
+  if(NOT EXISTS "${lists_file}")
+    message(NOTICE "src/${layer}: no CMakeLists.txt")
+    math(EXPR problems "${problems} + 1")
+    continue()
+  endif()
+  file(READ "${lists_file}" text)
+  set(uses "")
+  if(text MATCHES "quarv_layer_uses\\(([^)]*)\\)")
+    string(REGEX REPLACE "[ \t\r\n]+" ";" uses "${CMAKE_MATCH_1}")
+    list(REMOVE_ITEM uses "")
+  endif()
+  foreach(used IN LISTS uses)
+    if(NOT DEFINED rank_${used})
+      message(NOTICE "src/${layer} uses \"${used}\", which is not a layer")
+      math(EXPR problems "${problems} + 1")
+    elseif(NOT rank_${used} LESS rank_${layer})
+      message(NOTICE "src/${layer} uses src/${used}, which is not below it")
+      math(EXPR problems "${problems} + 1")
+    endif()
+  endforeach()
+
+  file(GLOB_RECURSE sources RELATIVE "${QUARV_ROOT}"
+       "${QUARV_ROOT}/src/${layer}/*.h" "${QUARV_ROOT}/src/${layer}/*.cpp")
+  foreach(source IN LISTS sources)
+    file(STRINGS "${QUARV_ROOT}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+      if(NOT line MATCHES "\"([A-Za-z0-9_]+)/")
+        continue()
+      endif()
+      set(target "${CMAKE_MATCH_1}")
+      if(target STREQUAL layer OR target STREQUAL "quarv")
+        continue()
+      endif()
+      list(FIND uses "${target}" index)
+      if(index EQUAL -1)
+        string(STRIP "${line}" line)
+        message(NOTICE "${source}: ${line}: src/${layer} may not include src/${target}")
+        math(EXPR problems "${problems} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(problems GREATER 0)
+  message(FATAL_ERROR "layering problems found: ${problems}")
+endif()
+list(JOIN layers " < " order)
+message(STATUS "layers hold: ${order}")

@@ -1,0 +1,101 @@
+#include "tree/node_arena.h"
+
+#include <cstring>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define QUARV_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
+#define QUARV_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
+#else
+#define QUARV_POISON(address, size) ((void)(address), (void)(size))
+#define QUARV_UNPOISON(address, size) ((void)(address), (void)(size))
+#endif
+
+namespace quarv {
+namespace {
+
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+static_assert(sizeof(Node) >= sizeof(void*) && sizeof(NodeAttribute) >= sizeof(void*));
+
+}  // namespace
+
+void* NodeArena::allocate(std::size_t size, std::size_t alignment) {
+  const auto misalignment = reinterpret_cast<std::uintptr_t>(cursor_) % alignment;
+  const std::size_t padding = misalignment ? alignment - misalignment : 0;
+  if (!cursor_ || remaining_ < size + padding) {
+    const std::size_t blockSize = size + alignment > kBlockSize ? size + alignment : kBlockSize;
+    blocks_.push_back({std::make_unique_for_overwrite<std::byte[]>(blockSize), blockSize});
+    cursor_ = blocks_.back().bytes.get();
+    remaining_ = blockSize;
+    return allocate(size, alignment);
+  }
+  std::byte* result = cursor_ + padding;
+  cursor_ = result + size;
+  remaining_ -= size + padding;
+  return result;
+}
+
+Node* NodeArena::newNode() {
+  void* memory;
+  if (freeNodes_) {
+    FreeRecord* record = freeNodes_;
+    QUARV_UNPOISON(record, sizeof(Node));
+    freeNodes_ = record->next;
+    memory = record;
+  } else {
+    memory = allocate(sizeof(Node), alignof(Node));
+  }
+  return new (memory) Node{};
+}
+
+NodeAttribute* NodeArena::newAttribute() {
+  void* memory;
+  if (freeAttributes_) {
+    FreeRecord* record = freeAttributes_;
+    QUARV_UNPOISON(record, sizeof(NodeAttribute));
+    freeAttributes_ = record->next;
+    memory = record;
+  } else {
+    memory = allocate(sizeof(NodeAttribute), alignof(NodeAttribute));
+  }
+  return new (memory) NodeAttribute{};
+}
+
+void NodeArena::releaseNode(Node* node) {
+  if (!node) return;
+  auto* record = reinterpret_cast<FreeRecord*>(node);
+  record->next = freeNodes_;
+  freeNodes_ = record;
+  // The link stays readable for the free list; the rest is poisoned.
+  QUARV_POISON(reinterpret_cast<std::byte*>(node) + sizeof(FreeRecord),
+               sizeof(Node) - sizeof(FreeRecord));
+}
+
+void NodeArena::releaseAttribute(NodeAttribute* attribute) {
+  if (!attribute) return;
+  auto* record = reinterpret_cast<FreeRecord*>(attribute);
+  record->next = freeAttributes_;
+  freeAttributes_ = record;
+  QUARV_POISON(reinterpret_cast<std::byte*>(attribute) + sizeof(FreeRecord),
+               sizeof(NodeAttribute) - sizeof(FreeRecord));
+}
+
+char* NodeArena::copyString(std::string_view text) {
+  auto* copy = static_cast<char*>(allocate(text.size() + 1, 1));
+  if (!text.empty()) std::memcpy(copy, text.data(), text.size());
+  copy[text.size()] = '\0';
+  return copy;
+}
+
+void NodeArena::reset() {
+  for (auto& block : blocks_) QUARV_UNPOISON(block.bytes.get(), block.size);
+  blocks_.clear();
+  cursor_ = nullptr;
+  remaining_ = 0;
+  freeNodes_ = nullptr;
+  freeAttributes_ = nullptr;
+}
+
+}  // namespace quarv

@@ -1,0 +1,54 @@
+// One document tree: the root, the memory its nodes, attributes and strings
+// live in, and the character data its text nodes point into. Everything goes
+// at once when the next input is parsed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "tree/node.h"
+#include "tree/node_arena.h"
+
+namespace quarv {
+
+// The style rules the repairs generate, each a class for one element name
+// and one declaration text. They belong to the tree they were made for.
+struct StyleRule {
+  std::string elementName;
+  std::string className;
+  std::string declarations;
+};
+
+struct StyleRules {
+  std::vector<StyleRule> rules;  // oldest first
+  // Position in rules of each element name and declarations, joined by a NUL.
+  std::unordered_map<std::string, std::size_t> index;
+};
+
+struct Tree {
+  NodeArena nodes;
+  Node root;
+  // UTF-8 text of every token and node; c_str() keeps it NUL-terminated.
+  std::string text;
+  // Elements parsed as preformatted (pre and its kin) in this tree; while
+  // there are none, no node can be inside one, and deep trees need no walk
+  // up to find out.
+  uint32_t preElements = 0;
+  StyleRules styleRules;
+  // Never reset: generated class names count across inputs.
+  uint32_t classCounter = 0;
+
+  uint32_t textSize() const { return uint32_t(text.size()); }
+  void reset() {
+    root = Node{};
+    nodes.reset();
+    text.clear();
+    preElements = 0;
+    styleRules = StyleRules{};
+  }
+};
+
+}  // namespace quarv

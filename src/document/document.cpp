@@ -38,6 +38,7 @@ std::unique_ptr<Lexer> createLexer(Document* doc) {
   lexer->attributes = &doc->attributeDictionary;
   lexer->reporter = &doc->reporter;
   lexer->options = &doc->config;
+  loadLexerSettings(lexer.get());
   if (doc->tree.text.capacity() < kInitialTextCapacity)
     doc->tree.text.reserve(kInitialTextCapacity);
   return lexer;

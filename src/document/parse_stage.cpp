@@ -96,6 +96,7 @@ int parseStreamStage(Document* doc, InputStream* in) {
     adjustForOutputEncoding(optionsOf(doc));
   }
 
+  loadLexerSettings(doc->lexer.get());  // the encodings are settled now
   Parser parser = parserFor(doc->lexer.get());
   if (xml)
     parseXmlDocument(&parser);

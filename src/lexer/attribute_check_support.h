@@ -60,7 +60,7 @@ inline void checkLowerCaseValue(Lexer* lexer, Node* element, NodeAttribute* attr
   if (xhtml)
     reportAttributeProblem(lexer->reporter, element, attribute,
                            MessageCode::AttributeValueNotLowerCase);
-  if (xhtml || getOptionBool(lexer->options, OptionId::LowerLiterals))
+  if (xhtml || lexer->settings.lowerLiterals)
     toLowerInPlace(attribute->value);
 }
 

@@ -29,7 +29,7 @@ void checkColor(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   }
   if (hex) {
     const char* name = colorHexToName(attribute->value);
-    if (name && getOptionBool(lexer->options, OptionId::ReplaceColor))
+    if (name && lexer->settings.replaceColor)
       replaceValue(lexer, attribute, name);
   } else if (!colorNameToHex(attribute->value)) {
     reportInvalidValue(lexer, element, attribute);

@@ -10,7 +10,7 @@ namespace quarv {
 namespace {
 
 void dropIfAsked(Lexer* lexer, Node* element, NodeAttribute* attribute) {
-  if (getOptionBool(lexer->options, OptionId::DropProprietaryAttributes))
+  if (lexer->settings.dropProprietaryAttributes)
     removeAttribute(lexer, element, attribute);
 }
 
@@ -42,7 +42,7 @@ const AttributeDef* checkAttribute(Lexer* lexer, Node* element, NodeAttribute* a
     // in HTML5, whose HTML syntax allows it.
     if ((def->versions & VersionBit::XmlOnly) && !(lexer && lexer->isHtml5)) {
       if (lexer) lexer->isXhtml = true;
-      if (!getOptionBool(lexer->options, OptionId::OutputHtml)) {
+      if (!lexer->settings.outputHtml) {
         setOptionBool(lexer->options, OptionId::OutputXhtml, true);
         setOptionBool(lexer->options, OptionId::OutputXml, true);
       }

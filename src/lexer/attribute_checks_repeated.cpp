@@ -32,8 +32,8 @@ void appendStyle(std::string& joined, std::string_view second) {
 }
 
 bool joinsRepeats(const Lexer* lexer, AttributeId id) {
-  return (id == AttributeId::Class && getOptionBool(lexer->options, OptionId::JoinClasses)) ||
-         (id == AttributeId::Style && getOptionBool(lexer->options, OptionId::JoinStyles));
+  return (id == AttributeId::Class && lexer->settings.joinClasses) ||
+         (id == AttributeId::Style && lexer->settings.joinStyles);
 }
 
 // The element's attributes in order, each with the position of the next one
@@ -88,7 +88,7 @@ void unlinkRemoved(Lexer* lexer, Node* element, const std::vector<AttributeRow>&
 void checkRepeatedAttributes(Lexer* lexer, Node* element) {
   if (!lexer || !element || !element->attributes || !element->attributes->next) return;
   constexpr uint32_t kKeepFirst = 0;
-  const bool keepFirst = getOptionInt(lexer->options, OptionId::RepeatedAttributes) == kKeepFirst;
+  const bool keepFirst = lexer->settings.repeatedAttributes == kKeepFirst;
   std::vector<AttributeRow> rows = attributeRows(element);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     AttributeRow& first = rows[i];

@@ -36,8 +36,8 @@ std::string escaped(const char* value) {
 }
 
 void checkUriValue(Lexer* lexer, Node* element, NodeAttribute* attribute) {
-  const bool fixBackslash = getOptionBool(lexer->options, OptionId::FixBackslash);
-  const bool fixUri = getOptionBool(lexer->options, OptionId::FixUri);
+  const bool fixBackslash = lexer->settings.fixBackslash;
+  const bool fixUri = lexer->settings.fixUri;
   uint32_t backslashes = 0;
   uint32_t toEscape = 0;
   for (char* p = attribute->value; *p; ++p) {

@@ -129,7 +129,7 @@ void checkLang(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   if (attribute->value) return;
   // The accessibility checks report a missing language themselves.
   if (isAttribute(attribute, AttributeId::XmlLang) ||
-      getOptionInt(lexer->options, OptionId::AccessibilityCheck) > 0) {
+      lexer->settings.accessibilityCheck > 0) {
     return;
   }
   reportLacksValue(lexer, element, attribute);

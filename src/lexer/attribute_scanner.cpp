@@ -215,7 +215,7 @@ char* parseAttributeValue(Lexer* lexer, const char* name, bool foldCase, bool* i
     ungetChar(c, in);
   }
 
-  const bool literal = getOptionBool(lexer->options, OptionId::LiteralAttributes);
+  const bool literal = lexer->settings.literalAttributes;
   // XML values mean exactly what they say, after XML's own normalisation of
   // each white-space character to a space: nothing is collapsed or trimmed.
   const bool xml = isXmlInput(lexer);

@@ -52,8 +52,8 @@ struct ReportPosition {
 };
 
 bool numericReferencesAllowed(const Lexer* lexer) {
-  const auto encoding = getOptionEncoding(lexer->options, OptionId::InputEncoding);
-  return getOptionBool(lexer->options, OptionId::Ncr) && encoding != Encoding::Big5 &&
+  const auto encoding = lexer->settings.inputEncoding;
+  return lexer->settings.ncr && encoding != Encoding::Big5 &&
          encoding != Encoding::ShiftJis;
 }
 
@@ -126,7 +126,7 @@ bool decodeLegacyPrefix(Lexer* lexer, const std::string& text, bool semicolon, b
     const uint32_t start = lexer->tree->textSize() - uint32_t(text.size());
     lexer->tree->text.resize(start);
     appendLexerChar(lexer, entity->code);
-    if (entity->code == '&' && !getOptionBool(lexer->options, OptionId::QuoteAmpersand))
+    if (entity->code == '&' && !lexer->settings.quoteAmpersand)
       lexer->tree->text.append("amp;");
     lexer->tree->text.append(rest);
     lexer->versions &= entity->versions | VersionBit::Proprietary;
@@ -235,7 +235,7 @@ void parseCharRef(Lexer* lexer, LexerMode mode, bool inAttribute) {
     uint32_t c = ref.code == 0 ? 0xFFFD : ref.code;
     if (c == 160 && mode == LexerMode::KeepSpace && !xml) c = ' ';
     appendLexerChar(lexer, c);
-    if (c == '&' && (xml || !getOptionBool(lexer->options, OptionId::QuoteAmpersand)))
+    if (c == '&' && (xml || !lexer->settings.quoteAmpersand))
       lexer->tree->text.append("amp;");
     lexer->versions &= ref.versions | VersionBit::Proprietary;
     return;

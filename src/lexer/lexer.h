@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "charsets/encoding.h"
 #include "dictionaries/versions.h"
 #include "tree/tree.h"
 
@@ -50,6 +51,30 @@ enum class LexerState : uint32_t {
   InXmlDecl = 13,
 };
 
+// The options the tokenizer and the attribute checks consult, read once
+// when the parse begins. output-xml and output-xhtml are not among them: what
+// the lexer reads can turn them on, so they are asked of the options.
+struct LexerSettings {
+  bool inputXml = false;
+  bool outputHtml = false;
+  bool lowerLiterals = false;
+  bool joinClasses = false;
+  bool joinStyles = false;
+  uint32_t repeatedAttributes = 0;
+  bool clean = false;
+  bool literalAttributes = false;
+  bool fixBadComments = false;
+  bool assumeXmlProcins = false;
+  bool replaceColor = false;
+  uint32_t accessibilityCheck = 0;
+  bool fixBackslash = false;
+  bool fixUri = false;
+  bool ncr = false;
+  bool quoteAmpersand = false;
+  bool dropProprietaryAttributes = false;
+  Encoding inputEncoding{};
+};
+
 struct Lexer {
   uint32_t line = 1;  // position of the first character of the token being read
   int32_t column = 1;
@@ -76,6 +101,7 @@ struct Lexer {
   // The document's options; reading a DOCTYPE or an xmlns turns XHTML
   // output on in them.
   OptionStore* options = nullptr;
+  LexerSettings settings;  // see loadLexerSettings
   // The charset the input declares when its bytes are kept undecoded
   // (charsets/kept_bytes.h); empty otherwise.
   std::string keptCharset;
@@ -84,6 +110,10 @@ struct Lexer {
   uint32_t badCommentHyphens = 0;              // "--" pairs inside the comment being read
   NodeAttribute* xmlDeclAttributes = nullptr;  // XML declaration being read
 };
+
+// Reads the lexer's settings from its options; the parse stage calls it
+// once the input's encodings are settled.
+void loadLexerSettings(Lexer* lexer);
 
 // Switches HTML5 mode for the lexer and the dictionaries it looks names up
 // in.

@@ -91,7 +91,7 @@ Node* newTagToken(Lexer* lexer, NodeKind kind) {
                                 lexer->textEnd - lexer->textStart);
     node->elementName = arenaOf(lexer).copyString(name);
   }
-  assignTagDef(lexer->tags, node, getOptionBool(lexer->options, OptionId::InputXml),
+  assignTagDef(lexer->tags, node, lexer->settings.inputXml,
                lexer && lexer->inForeign);
   notePreElement(lexer, node);
   return node;

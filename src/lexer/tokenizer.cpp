@@ -267,7 +267,7 @@ void checkStartTag(Lexer* lexer, Node* token) {
   const TagDef* tag = token->tagDef;
   lexer->versions &= tag->versions | VersionMask(VersionBit::Proprietary);
   if (tag->versions & VersionBit::Proprietary) {
-    const bool cleaned = getOptionBool(lexer->options, OptionId::Clean) &&
+    const bool cleaned = lexer->settings.clean &&
                          (nodeIs(token, TagId::Nobr) || nodeIs(token, TagId::Wbr));
     if (!cleaned) {
       reportTagWarning(lexer->reporter, nullptr, token, MessageCode::ProprietaryElement);

@@ -37,7 +37,7 @@ inline void moveTokenPosition(Lexer* lexer) {
 }
 
 inline bool isXmlInput(const Lexer* lexer) {
-  return getOptionBool(lexer->options, OptionId::InputXml);
+  return lexer->settings.inputXml;
 }
 
 // svg and math roots in HTML5 mode and everything below them.

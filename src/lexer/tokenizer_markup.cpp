@@ -95,7 +95,7 @@ Node* readComment(Lexer* lexer, int32_t c, bool* atEnd) {
       lexer->line = in->line;
       lexer->column = int32_t(in->column) - int32_t(kCommentPositionSetBack);
     }
-    if (getOptionBool(lexer->options, OptionId::FixBadComments))
+    if (lexer->settings.fixBadComments)
       lexer->tree->text[lexer->tree->text.size() - 2] = '=';
     if (e == '-') {
       appendLexerByte(lexer, '-');
@@ -131,7 +131,7 @@ Node* readProcessingInstruction(Lexer* lexer, int32_t c, bool* atEnd) {
     lexer->xmlDeclAttributes = nullptr;
     return nullptr;
   }
-  if (getOptionBool(lexer->options, OptionId::AssumeXmlProcins) || lexer->isXhtml) {
+  if (lexer->settings.assumeXmlProcins || lexer->isXhtml) {
     if (c != '?') return nullptr;
     const int32_t d = readChar(in);
     if (d == -1) {

@@ -67,12 +67,10 @@ void loadPrintSettings(PrettyPrinter& printer) {
 }
 
 void setPrintWrap(PrettyPrinter& printer, uint32_t wrap) {
-  setOptionInt(printer.options, OptionId::Wrap, wrap);
   printer.settings.wrap = wrap;
 }
 
 void setPrintUppercaseAttributes(PrettyPrinter& printer, bool on) {
-  setOptionBool(printer.options, OptionId::UppercaseAttributes, on);
   printer.settings.uppercaseAttributes = on;
 }
 

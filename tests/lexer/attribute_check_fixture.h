@@ -36,6 +36,7 @@ class AttributeCheckDocument {
 
   void set(const std::vector<OptionSetting>& options) {
     for (const auto& [id, value] : options) setOptionInt(doc, id, value);
+    loadLexerSettings(doc->lexer.get());  // as a parse would, once its options are set
   }
 
   // A start tag of the element, whose entry carries the element's list.

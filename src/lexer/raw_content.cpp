@@ -205,6 +205,13 @@ Node* RawReader::read() {
     }
   }
   if (state_ == RawState::EndTagName) endTagAtEnd();
+  // Templates cut off inside this one are closed, or read again they would
+  // take this template's end tag and the rest of the page.
+  for (; nesting_ > 0; --nesting_) {
+    lexer_->tree->text.append("</");
+    lexer_->tree->text.append(name_);
+    lexer_->tree->text.push_back('>');
+  }
   if (!endless_)
     reportTagWarning(lexer_->reporter, container_, container_, MessageCode::MissingEndTag);
   return contentNode(allWhite_ ? lexer_->textStart : lexer_->tree->textSize());

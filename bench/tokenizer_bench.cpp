@@ -51,7 +51,7 @@ void tokenizeAll(benchmark::State& state, const std::string& input) {
     setInput(doc, in);
     setLexer(doc, createLexer(doc));
     std::size_t tokens = 0;
-    while (Node* token = getToken(doc, LexerMode::CollapseSpace)) {
+    while (Node* token = readToken(doc->lexer.get(), LexerMode::CollapseSpace)) {
       freeNode(doc->lexer.get(), token);
       ++tokens;
     }

@@ -32,7 +32,7 @@ bool isEmptyText(const Node* node) {
   return node->kind == NodeKind::Text && node->textStart >= node->textEnd;
 }
 
-// Writes a space into the lexer's buffer at offset, growing the buffer when
+// Writes a space into the tree's text at offset, growing the buffer when
 // the offset is its end.
 void putSpaceAt(Lexer* lexer, uint32_t offset) {
   if (offset < lexer->tree->text.size())

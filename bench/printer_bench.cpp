@@ -18,10 +18,19 @@
 #include "parser/tree_ops.h"
 #include "printer/printer.h"
 #include "quarv/quarv.h"
-#include "support/stage_records.h"
 
 namespace quarv {
 namespace {
+
+PrettyPrinter& printerOf(Document* doc) {
+  PrettyPrinter& printer = doc->printer;
+  printer.tree = &doc->tree;
+  printer.lexer = doc->lexer.get();
+  printer.options = &doc->config;
+  printer.out = doc->output;
+  return printer;
+}
+
 
 class Tree {
  public:
@@ -72,10 +81,10 @@ class Tree {
 using Walk = std::function<void(Document*)>;
 
 void printHtml(Document* doc) {
-  printTree(test::printerOf(doc), &doc->tree.root);
+  printTree(printerOf(doc), &doc->tree.root);
 }
 void printXml(Document* doc) {
-  printXmlTree(test::printerOf(doc), &doc->tree.root);
+  printXmlTree(printerOf(doc), &doc->tree.root);
 }
 
 void printTo(std::FILE* file, Document* doc, const Walk& walk) {
@@ -83,7 +92,7 @@ void printTo(std::FILE* file, Document* doc, const Walk& walk) {
                                       int(getOptionInt(doc, OptionId::Newline)));
   doc->output = out;
   walk(doc);
-  endLine(test::printerOf(doc));
+  endLine(printerOf(doc));
   doc->output = nullptr;
   std::fflush(file);
   freeOutputStream(out);

@@ -50,7 +50,7 @@ bool isBlank(const char* text);
 bool isNonElement(const Node* node);
 bool isTextNode(const Node* node);
 
-// The node's text range as stored, bounded by the lexer buffer. An element
+// The node's text range as stored, bounded by the tree's text. An element
 // never has text of its own: its range is taken as empty.
 std::string_view nodeTextRange(AccessChecker* checker, const Node* node);
 // At most 127 bytes of the node's text, zero-terminated in the state's

@@ -7,7 +7,7 @@
 
 namespace quarv {
 
-// Document::encodingAdvice: character problems met.
+// Encoding advice (Reporter::addEncodingAdvice): character problems met.
 namespace EncodingAdviceBit {
 inline constexpr uint32_t VendorCharacterDiscarded = 0x1;  // undefined vendor character dropped
 inline constexpr uint32_t Character128To159 = 0x2;         // met in another encoding
@@ -18,7 +18,7 @@ inline constexpr uint32_t UriEscaped = 0x20;
 inline constexpr uint32_t InvalidNumericReference = 0x40;
 }  // namespace EncodingAdviceBit
 
-// Document::accessAdvice: accessibility conditions met while the checks are
+// Access advice (Reporter::addAccessAdvice): accessibility conditions met while the checks are
 // off. A finding of the checks sets the whole field to 1 instead.
 namespace AccessAdviceBit {
 inline constexpr uint32_t ImageLacksAlt = 0x1;
@@ -29,7 +29,7 @@ inline constexpr uint32_t UsesFrames = 0x10;
 inline constexpr uint32_t HasNoframes = 0x20;
 }  // namespace AccessAdviceBit
 
-// Document::layoutAdvice: presentational markup met.
+// Layout advice (Reporter::addLayoutAdvice): presentational markup met.
 namespace LayoutAdviceBit {
 inline constexpr uint32_t Spacer = 0x1;
 inline constexpr uint32_t Layer = 0x2;
@@ -38,7 +38,7 @@ inline constexpr uint32_t Font = 0x8;
 inline constexpr uint32_t BodyColours = 0x10;  // body colour attributes became style rules
 }  // namespace LayoutAdviceBit
 
-// Document::formAdvice: a flag, any bit set means a form tag was discarded.
+// Form advice (Reporter::addFormAdvice): a flag, any bit set means a form tag was discarded.
 namespace FormAdviceBit {
 inline constexpr uint32_t DiscardedFormTag = 0x1;
 }  // namespace FormAdviceBit

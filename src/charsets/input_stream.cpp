@@ -4,6 +4,7 @@
 #include "base/reporter.h"
 #include "charsets/code_pages.h"
 #include "charsets/encoding_names.h"
+#include "charsets/kept_bytes.h"
 #include "charsets/surrogates.h"
 #include "charsets/utf8.h"
 
@@ -241,6 +242,10 @@ int32_t readDecodedChar(InputStream* in) {
 
     switch (encoding) {
       case Encoding::Raw:
+        ++in->column;
+        if (!in->keepsBytes || c < 0x80) return c;
+        in->keptAny = true;
+        return int32_t(keptByteChar(uint32_t(c)));
       case Encoding::Iso2022:
       case Encoding::Utf8:
       case Encoding::Big5:

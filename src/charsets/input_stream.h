@@ -40,6 +40,8 @@ struct InputStream {
   uint32_t line = 1;
   Encoding encoding = Encoding::Raw;
   bool fromBuffer = false;
+  bool keepsBytes = false;  // raw input: bytes from 0x80 up are delivered as kept bytes
+  bool keptAny = false;     // such a byte was delivered
   ByteSource source;
   StreamSetup setup;
 

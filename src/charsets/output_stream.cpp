@@ -4,6 +4,7 @@
 
 #include "charsets/code_pages.h"
 #include "charsets/encoding_names.h"
+#include "charsets/kept_bytes.h"
 #include "charsets/surrogates.h"
 #include "charsets/utf8.h"
 
@@ -119,7 +120,9 @@ void encodeChar(uint32_t c, OutputStream* stream) {
   const Encoding encoding = stream->encoding;
   switch (encoding) {
     case Encoding::Utf8:
-      if (c < 0x80)
+      if (isKeptByte(c))
+        sink.putByte(keptByteValue(c));
+      else if (c < 0x80)
         sink.putByte(c);
       else
         putUtf8Char(c, sink);
@@ -147,6 +150,10 @@ void encodeChar(uint32_t c, OutputStream* stream) {
     default: {
       if (c < 0x80) {
         sink.putByte(c);
+        return;
+      }
+      if (isKeptByte(c)) {
+        sink.putByte(keptByteValue(c));
         return;
       }
       const int byte = singleByteFor(c, encoding);
@@ -240,7 +247,7 @@ bool canEncodeChar(uint32_t c, Encoding encoding) {
     case Encoding::ShiftJis:
       return isShiftJisSingleByte(c) || (isDoubleByteValue(c) && isShiftJisLead(c >> 8));
     default:
-      return c < 0x80 || singleByteFor(c, encoding) >= 0;
+      return c < 0x80 || isKeptByte(c) || singleByteFor(c, encoding) >= 0;
   }
 }
 

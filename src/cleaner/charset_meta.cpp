@@ -67,6 +67,41 @@ std::string withCharset(std::string_view content, const char* charset) {
   return joined;
 }
 
+// A kept byte is a code point from U+DC80 to U+DCFF, in UTF-8 ED B2 80 to
+// ED B3 BF.
+bool holdsKeptByte(std::string_view text) {
+  for (std::size_t at = text.find('\xED'); at != std::string_view::npos;
+       at = text.find('\xED', at + 1)) {
+    const unsigned char second =
+        static_cast<unsigned char>(at + 1 < text.size() ? text[at + 1] : 0);
+    if (second == 0xB2 || second == 0xB3) return true;
+  }
+  return false;
+}
+
+// Whether any text, name or value of the tree still holds a kept byte.
+bool treeHoldsKeptBytes(const Tree* tree) {
+  const std::string_view text = tree->text;
+  const Node* top = &tree->root;
+  for (const Node* node = top->firstChild; node;) {
+    if (node->textEnd > node->textStart && node->textEnd <= text.size() &&
+        holdsKeptByte(text.substr(node->textStart, node->textEnd - node->textStart)))
+      return true;
+    if (node->elementName && holdsKeptByte(node->elementName)) return true;
+    for (const NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next)
+      if ((attribute->name && holdsKeptByte(attribute->name)) ||
+          (attribute->value && holdsKeptByte(attribute->value)))
+        return true;
+    if (node->firstChild) {
+      node = node->firstChild;
+      continue;
+    }
+    while (node != top && !node->next) node = node->parent;
+    node = node == top ? nullptr : node->next;
+  }
+  return false;
+}
+
 bool hasCharsetName(Encoding encoding) {
   return encoding != Encoding::Raw && encoding != Encoding::Iso2022 && encoding < Encoding::Count;
 }
@@ -77,6 +112,12 @@ void fixCharsetMeta(Cleaner* cleaner) {
   if (!cleaner) return;
   const Encoding encoding = getOptionEncoding(cleaner->options, OptionId::OutputEncoding);
   if (!hasCharsetName(encoding)) return;
+  // Bytes kept undecoded are still in the encoding the document names. When
+  // none is left to write, the output is plain ASCII and labelled as such.
+  if (cleaner->lexer && !cleaner->lexer->keptCharset.empty()) {
+    if (treeHoldsKeptBytes(cleaner->tree)) return;
+    cleaner->lexer->keptCharset.clear();
+  }
   const bool html5 = cleaner->lexer && cleaner->lexer->isHtml5;
   const char* charset = charsetName(encoding);
   // ASCII output is UTF-8 as well, and HTML5 asks the declaration to say so.

@@ -3,7 +3,6 @@
 // dictionaries, reporter and options.
 #pragma once
 
-#include "cleaner/cleaner_context.h"
 #include "lexer/lexer.h"
 
 namespace quarv {

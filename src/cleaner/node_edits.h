@@ -26,7 +26,7 @@ void stripOnlyChild(Cleaner* cleaner, Node* node);
 // Removes the node; its children, if any, take its place. Returns where a
 // walk continues: the first of those children, else the former next sibling.
 Node* discardContainer(Cleaner* cleaner, Node* node);
-// The node's text in the lexer's buffer.
+// The node's text in the tree's text.
 std::string_view nodeText(const Cleaner* cleaner, const Node* node);
 
 }  // namespace quarv

@@ -141,14 +141,14 @@ const OptionDef* optionById(OptionId id);
 const OptionDef* optionById(uint32_t id);
 const OptionDef* optionByName(const char* name);
 
-// Iteration over options 1 to 83 in id order; the placeholder record is
+// Iteration over options 1 to kOptionCount - 1 in id order; the placeholder record is
 // skipped. The iterator is 0 once the last option has been returned.
 using OptionIterator = uint32_t;
 OptionIterator firstOption();
 const OptionDef* nextOption(OptionIterator* iterator);
 
 // Field accessors that tolerate a null record.
-uint32_t optionId(const OptionDef* option);  // 84 for null
+uint32_t optionId(const OptionDef* option);  // kOptionCount for null
 const char* optionName(const OptionDef* option);
 int optionType(const OptionDef* option);      // -1 for null
 int optionCategory(const OptionDef* option);  // -1 for null

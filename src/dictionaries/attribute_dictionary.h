@@ -2,7 +2,7 @@
 // table: the name cache, the anchors (id and name values) defined so far,
 // the questions the scanner and printer ask about an attribute, and the
 // versions an attribute allows on an element. The value checks themselves
-// belong to the parser.
+// run with the tokenizer (lexer/attribute_checks.h).
 #pragma once
 
 #include <array>

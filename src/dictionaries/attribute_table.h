@@ -12,7 +12,6 @@
 
 namespace quarv {
 
-struct Document;
 struct Node;
 struct NodeAttribute;
 

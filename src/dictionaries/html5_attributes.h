@@ -11,7 +11,6 @@
 
 namespace quarv {
 
-struct Document;
 struct Node;
 struct NodeAttribute;
 

@@ -76,7 +76,9 @@ int cleanStage(Document* doc) {
   }
   Cleaner cleaner = cleanerFor(doc->lexer.get());
   if (isOn(doc, OptionId::OutputXml)) addForeignNamespaces(&cleaner);
-  if (isOn(doc, OptionId::OutputXml) && isOn(doc, OptionId::AddXmlDecl))
+  // Bytes kept undecoded need a declaration that names them for an XML reader.
+  const bool keptBytes = !doc->lexer->keptCharset.empty();
+  if (isOn(doc, OptionId::OutputXml) && (isOn(doc, OptionId::AddXmlDecl) || keptBytes))
     fixXmlDeclaration(doc->lexer.get());
   return documentStatus(doc);
 }

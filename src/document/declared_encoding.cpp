@@ -7,6 +7,7 @@
 #include "charsets/input_stream.h"
 #include "config/option_snapshot.h"
 #include "document/document.h"
+#include "lexer/lexer.h"
 #include "reporting/system_messages.h"
 
 namespace quarv {
@@ -16,6 +17,19 @@ DeclaredCharset findDeclaration(std::string_view prefix, bool html) {
   DeclaredCharset declared = findXmlDeclarationCharset(prefix);
   if (declared.form == DeclaredCharset::Form::None && html) declared = findMetaCharset(prefix);
   return declared;
+}
+
+// Text in an encoding this program cannot decode is neither decoded nor
+// relabelled: its bytes pass through unchanged under the name it declares,
+// and whatever references name is written as references, so the output
+// says what it is and reads back the same.
+void keepBytes(Document* doc, InputStream* in, const std::string& declared) {
+  reportKeptDeclaredEncoding(&doc->reporter, declared.c_str());
+  setStreamEncoding(in, Encoding::Raw);
+  in->keepsBytes = true;
+  setOptionEncoding(doc, OptionId::InputEncoding, Encoding::Raw);
+  setOptionEncoding(doc, OptionId::OutputEncoding, Encoding::Ascii);
+  if (doc->lexer) doc->lexer->keptCharset = declared;
 }
 
 }  // namespace
@@ -29,6 +43,10 @@ void applyDeclaredEncoding(Document* doc, InputStream* in) {
   if (declared.form != DeclaredCharset::Form::None) {
     const std::optional<Encoding> named = encodingByCharsetName(declared.name);
     if (!named) {
+      if (!doc->config.userOutputEncoding) {
+        keepBytes(doc, in, declared.name);
+        return;
+      }
       reportUnusableDeclaredEncoding(&doc->reporter, declared.name.c_str(),
                                      charsetName(getOptionEncoding(doc, OptionId::InputEncoding)));
       return;

@@ -9,19 +9,12 @@
 #include "document/document.h"
 
 namespace quarv {
-namespace {
-
-// Buffers address at most 4 GB; the rest of a longer input is not read.
-uint32_t bufferLength(std::size_t length) {
-  return length > UINT32_MAX ? UINT32_MAX : uint32_t(length);
-}
-
-}  // namespace
 
 int loadConfigBytes(Document* doc, const void* bytes, std::size_t length) {
-  if (!doc || (!bytes && length)) return kStatusInvalid;
+  // Like parseBuffer, more than a buffer can hold is refused, not cut short.
+  if (!doc || (!bytes && length) || length > UINT32_MAX) return kStatusInvalid;
   TextBuffer buffer;
-  initTextBuffer(&buffer, bytes, bufferLength(length));
+  initTextBuffer(&buffer, bytes, uint32_t(length));
   InputStream* in = newBufferInputStream(streamSetupFor(doc), &buffer, Encoding::Raw);
   const int status = readConfigStream(optionsOf(doc), in);
   closeInputStream(in);

@@ -104,6 +104,9 @@ int parseStreamStage(Document* doc, InputStream* in) {
     parseDocument(&parser);
   finishParser(&parser);
   failOnBrokenTree(doc);
+  // Text without a byte to keep is plain ASCII, which every label fits: it
+  // is labelled like any ASCII output.
+  if (in->keepsBytes && !in->keptAny) doc->lexer->keptCharset.clear();
   setInput(doc, nullptr);
   return documentStatus(doc);
 }

@@ -1,4 +1,5 @@
 #include "frontend/check_mode.h"
+#include "frontend/output_rule.h"
 
 #include <cstdio>
 #include <string>
@@ -41,9 +42,7 @@ CheckOutcome checkInput(Document* doc, const char* path) {
   if (status >= 0) status = runDiagnostics(doc);
   // What a save would write; an input whose output would be withheld (errors
   // without force-output, markup off) has nothing to compare.
-  const bool saved = status >= 0 && (status <= 1 || getOptionBool(doc, OptionId::ForceOutput)) &&
-                     getOptionBool(doc, OptionId::Markup);
-  if (!saved) {
+  if (!writesOutput(doc, status)) {
     restoreOptions(doc);
     return outcome;
   }

@@ -18,6 +18,7 @@
 #include "document/document.h"
 #include "frontend/check_mode.h"
 #include "frontend/help.h"
+#include "frontend/output_rule.h"
 #include "frontend/run_inputs.h"
 #include "frontend/stdin_notice.h"
 #include "reporting/summary.h"
@@ -297,9 +298,7 @@ void Driver::processInput(const char* path) {
   const bool parsed = status >= 0;
   if (status >= 0) status = cleanAndRepair(doc_);
   if (status >= 0) status = runDiagnostics(doc_);
-  const bool save = status >= 0 && (status <= 1 || getOptionBool(doc_, OptionId::ForceOutput)) &&
-                    getOptionBool(doc_, OptionId::Markup);
-  if (save) {
+  if (writesOutput(doc_, status)) {
     saveOutput(path);
   } else if (parsed) {
     // Without a save the options this input changed would carry over into

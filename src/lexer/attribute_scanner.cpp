@@ -37,7 +37,7 @@ bool isQuote(int32_t c) {
 }
 
 // A server-side block standing where an attribute was expected: "<%...%>"
-// or "<?...?>". Its text stays in the lexer's buffer.
+// or "<?...?>". Its text stays in the tree's text.
 Node* parseServerBlockInTag(Lexer* lexer, NodeKind kind, char closing) {
   InputStream* in = lexer->input;
   const uint32_t start = lexer->tree->textSize();

@@ -106,6 +106,9 @@ struct Lexer {
   // output on in them.
   OptionStore* options = nullptr;
   LexerSettings settings;  // see loadLexerSettings
+  // The charset the input declares when its bytes are kept undecoded
+  // (charsets/kept_bytes.h); empty otherwise.
+  std::string keptCharset;
 
   // State of constructs read over several characters.
   uint32_t badCommentHyphens = 0;              // "--" pairs inside the comment being read

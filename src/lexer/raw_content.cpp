@@ -239,6 +239,13 @@ Node* RawReader::read() {
     }
   }
   if (state_ == RawState::EndTagName) endTagAtEnd();
+  // Templates cut off inside this one are closed, or read again they would
+  // take this template's end tag and the rest of the page.
+  for (; nesting_ > 0; --nesting_) {
+    lexer_->tree->text.append("</");
+    lexer_->tree->text.append(name_);
+    lexer_->tree->text.push_back('>');
+  }
   // A "<script" cut off after "<!--" is the opener of a double escape once
   // the line end written after the content follows it.
   if (state_ == RawState::StartTagName && escape_ == ScriptEscape::Escaped &&

@@ -22,7 +22,7 @@ void noticeXhtmlNamespace(Parser* parser, const Node* html) {
   if (!xmlns || !xmlns->value || !equalsNoCase(xmlns->value, kXhtmlNamespace)) return;
   // XHTML5 and polyglot files stay XHTML, but claim no XHTML 1.x version.
   if (!parser->lexer->isHtml5) parser->lexer->isXhtml = true;
-  const bool toHtml = getOptionBool(parser->options, OptionId::OutputHtml);
+  const bool toHtml = parser->settings.outputHtml;
   setOptionBool(parser->options, OptionId::OutputXhtml, !toHtml);
   setOptionBool(parser->options, OptionId::OutputXml, !toHtml);
   if (!toHtml) {
@@ -40,7 +40,7 @@ void parseDocumentElement(Parser* parser, Node* html) {
 
 void parseDocument(Parser* parser) {
   Node* root = &parser->tree->root;
-  const uint32_t html5 = getOptionInt(parser->options, OptionId::Html5);
+  const uint32_t html5 = parser->settings.html5;
   setHtml5Mode(parser->lexer, html5 == 1);
   while (Node* token = getToken(parser, LexerMode::SkipSpace)) {
     if (token->kind == NodeKind::XmlDeclaration) {
@@ -101,9 +101,8 @@ void parseDocument(Parser* parser) {
   // Trimming may have emptied elements that held only white space; read
   // back, they would be empty and pruned.
   quarv::dropEmptyElements(parser->lexer, root->firstChild);
-  if (getOptionBool(parser->options, OptionId::EncloseText)) encloseBodyText(parser->lexer);
-  if (getOptionBool(parser->options, OptionId::EncloseBlockText))
-    encloseBlockText(parser->lexer, root->firstChild);
+  if (parser->settings.encloseText) encloseBodyText(parser->lexer);
+  if (parser->settings.encloseBlockText) encloseBlockText(parser->lexer, root->firstChild);
 }
 
 bool checkTreeIntegrity(const Lexer* lexer) {

@@ -105,13 +105,15 @@ bool startsWithSpace(const std::string& buffer, const Node* text) {
 void moveEdgeSpaces(Lexer* lexer, Node* element) {
   if (!givesSpaceOutward(lexer, element)) return;
   const std::string& buffer = lexer->tree->text;
-  if (Node* first = element->firstChild; startsWithSpace(buffer, first)) {
+  if (Node* first = element->firstChild;
+      startsWithSpace(buffer, first) && !isSpaceBesideBlock(lexer, first, first->next)) {
     ++first->textStart;
     if (first->textStart >= first->textEnd) discardNode(lexer, first);
     if (!endsWithSpace(buffer, element->prev))
       insertBefore(element, newLiteralTextNode(lexer, " "));
   }
-  if (Node* last = element->lastChild; endsWithSpace(buffer, last)) {
+  if (Node* last = element->lastChild;
+      endsWithSpace(buffer, last) && !isSpaceBesideBlock(lexer, last, last->prev)) {
     --last->textEnd;
     if (last->textStart >= last->textEnd) discardNode(lexer, last);
     if (!startsWithSpace(buffer, element->next))

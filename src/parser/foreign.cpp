@@ -115,7 +115,7 @@ class OpenElements {
 void convertForHtml(Parser* parser, Node* token) {
   if (token->elementName) toLowerInPlace(token->elementName);
   token->tagDef = nullptr;
-  assignTagDef(parser->tags, token, getOptionBool(parser->options, OptionId::InputXml),
+  assignTagDef(parser->tags, token, parser->settings.inputXml,
                parser->lexer && parser->lexer->inForeign);
   for (NodeAttribute* attribute = token->attributes; attribute; attribute = attribute->next) {
     if (!attribute->name) continue;

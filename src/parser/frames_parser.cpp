@@ -9,7 +9,7 @@ using namespace parsing;
 namespace {
 
 bool accessibilityChecksOff(const Parser* parser) {
-  return getOptionInt(parser->options, OptionId::AccessibilityCheck) == 0;
+  return parser->settings.accessibilityCheck == 0;
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void parseHtml(Parser* parser, Node* html, LexerMode mode) {
 
   Node* frameset = nullptr;
   Node* noframes = nullptr;
-  const bool checkingAccess = getOptionInt(parser->options, OptionId::AccessibilityCheck) != 0;
+  const bool checkingAccess = parser->settings.accessibilityCheck != 0;
   while (Node* token = getToken(parser, LexerMode::SkipSpace)) {
     if (nodeIs(token, TagId::Html)) {
       if (!isStartTag(token) && !frameset)

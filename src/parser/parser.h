@@ -28,6 +28,19 @@ struct InlineEntry {
   NodeAttribute* attributes = nullptr;  // a copy of the element's attributes
 };
 
+// The options the parse routines consult, read once when the parse begins.
+// output-xml and output-xhtml are not among them: what the parse meets can
+// turn them on, so they are asked of the options.
+struct ParseSettings {
+  uint32_t accessibilityCheck = 0;
+  bool outputHtml = false;
+  bool inputXml = false;
+  uint32_t html5 = 0;
+  bool encloseText = false;
+  bool encloseBlockText = false;
+  bool addXmlDecl = false;
+};
+
 // The parser's record for one parse: what it reads its tokens from and
 // builds the tree in, the token given back, the inline elements waiting to be
 // re-opened and the elements whose parse routines are running.
@@ -38,6 +51,7 @@ struct Parser {
   AttributeDictionary* attributes = nullptr;
   Reporter* reporter = nullptr;
   OptionStore* options = nullptr;
+  ParseSettings settings;
 
   Node* token = nullptr;  // the token most recently given to a parse routine
   bool pushed = false;    // that token was given back with ungetToken
@@ -55,7 +69,7 @@ struct Parser {
 };
 
 // A parser over the lexer, for one parse: it reads and builds what the
-// lexer does.
+// lexer does, with its settings read from the lexer's options.
 Parser parserFor(Lexer* lexer);
 // Frees the token given back and not taken again.
 void finishParser(Parser* parser);

@@ -10,20 +10,6 @@ using namespace parsing;
 
 namespace {
 
-// Inserts node in front of the table that holds row. A row outside any
-// table (a pre split by a row leaves one behind it) stands for the table:
-// moving the node in front of the row's parent instead would climb out of
-// the body, and at the top level past the root, one level per repetition.
-void moveBeforeTable(Node* row, Node* node) {
-  for (Node* ancestor = row->parent; ancestor; ancestor = ancestor->parent) {
-    if (nodeIs(ancestor, TagId::Table)) {
-      insertBefore(ancestor, node);
-      return;
-    }
-  }
-  insertBefore(row, node);
-}
-
 void fixEmptyRow(Parser* parser, Node* row) {
   if (row->firstChild) return;
   Node* cell = inferElement(parser->lexer, TagId::Td);
@@ -52,6 +38,20 @@ void placeBeforeTable(Parser* parser, Node* table, Node* token) {
     insertBefore(table, form);
   }
   appendChild(form, token);
+}
+
+// Inserts node in front of the table that holds row. A row outside any
+// table (a pre split by a row leaves one behind it) stands for the table:
+// moving the node in front of the row's parent instead would climb out of
+// the body, and at the top level past the root, one level per repetition.
+void moveBeforeTable(Parser* parser, Node* row, Node* node) {
+  for (Node* ancestor = row->parent; ancestor; ancestor = ancestor->parent) {
+    if (nodeIs(ancestor, TagId::Table)) {
+      placeBeforeTable(parser, ancestor, node);
+      return;
+    }
+  }
+  insertBefore(row, node);
 }
 
 // Rows drop the white space a text begins with; moved in front of the
@@ -191,7 +191,7 @@ void parseRowGroup(Parser* parser, Node* rowGroup, LexerMode) {
         continue;
       }
       if (movesOutOfTable(token)) {
-        moveBeforeTable(rowGroup, token);
+        moveBeforeTable(parser, rowGroup, token);
         keepDroppedSpace(parser, token);
         reportTagWarning(parser->reporter, rowGroup, token, MessageCode::TagNotAllowedIn);
         parseExiled(parser, token);
@@ -284,7 +284,7 @@ void parseRow(Parser* parser, Node* row, LexerMode) {
       token = inferElement(parser->lexer, TagId::Td);
       reportTagWarning(parser->reporter, row, token, MessageCode::MissingStartTag);
     } else if (movesOutOfTable(token)) {
-      moveBeforeTable(row, token);
+      moveBeforeTable(parser, row, token);
       keepDroppedSpace(parser, token);
       reportTagWarning(parser->reporter, row, token, MessageCode::TagNotAllowedIn);
       const bool excludeBlocks = parser->excludeBlocks;

@@ -2,6 +2,7 @@
 // being re-opened, then the next one the lexer reads.
 #include "parser/token_stream.h"
 
+#include "config/option_store.h"
 #include "lexer/node_ops.h"
 #include "lexer/tokenizer.h"
 #include "parser/inline_stack.h"
@@ -17,6 +18,13 @@ Parser parserFor(Lexer* lexer) {
   parser.attributes = lexer->attributes;
   parser.reporter = lexer->reporter;
   parser.options = lexer->options;
+  parser.settings.accessibilityCheck = getOptionInt(parser.options, OptionId::AccessibilityCheck);
+  parser.settings.outputHtml = getOptionBool(parser.options, OptionId::OutputHtml);
+  parser.settings.inputXml = getOptionBool(parser.options, OptionId::InputXml);
+  parser.settings.html5 = getOptionInt(parser.options, OptionId::Html5);
+  parser.settings.encloseText = getOptionBool(parser.options, OptionId::EncloseText);
+  parser.settings.encloseBlockText = getOptionBool(parser.options, OptionId::EncloseBlockText);
+  parser.settings.addXmlDecl = getOptionBool(parser.options, OptionId::AddXmlDecl);
   return parser;
 }
 

@@ -8,6 +8,7 @@
 #include "config/option_store.h"
 #include "dictionaries/tag_def.h"
 #include "dictionaries/tag_table.h"
+#include "lexer/character_classes.h"
 #include "lexer/node_ops.h"
 #include "parser/block_boundary.h"
 #include "parser/open_elements.h"
@@ -32,7 +33,7 @@ bool isEmptyText(const Node* node) {
   return node->kind == NodeKind::Text && node->textStart >= node->textEnd;
 }
 
-// Writes a space into the lexer's buffer at offset, growing the buffer when
+// Writes a space into the tree's text at offset, growing the buffer when
 // the offset is its end.
 void putSpaceAt(Lexer* lexer, uint32_t offset) {
   if (offset < lexer->tree->text.size())
@@ -92,9 +93,17 @@ void trimSpaces(Lexer* lexer, Node* element) {
   if (nodeIsText(element->lastChild)) trimTrailingSpace(lexer, element, element->lastChild);
 }
 
+bool isSpaceBesideBlock(const Lexer* lexer, const Node* text, const Node* beside) {
+  if (!beside || !nodeIsElement(beside) || nodeIsInline(beside)) return false;
+  const std::string& buffer = lexer->tree->text;
+  for (uint32_t at = text->textStart; at < text->textEnd; ++at)
+    if (!isWhite(static_cast<unsigned char>(buffer[at]))) return false;
+  return true;
+}
+
 void trimInitialSpace(Lexer* lexer, Node* element, Node* text) {
   if (text->textStart >= text->textEnd || lexer->tree->text[text->textStart] != ' ') return;
-  if (movesSpaceOutward(element)) {
+  if (movesSpaceOutward(element) && !isSpaceBesideBlock(lexer, text, text->next)) {
     Node* previous = element->prev;
     if (nodeIsText(previous)) {
       if (previous->textEnd != 0 && lexer->tree->text[previous->textEnd - 1] != ' ') {
@@ -117,8 +126,10 @@ void trimInitialSpace(Lexer* lexer, Node* element, Node* text) {
 void trimTrailingSpace(Lexer* lexer, Node* element, Node* lastText) {
   if (lastText->textStart >= lastText->textEnd || lexer->tree->text[lastText->textEnd - 1] != ' ')
     return;
+  const bool outward =
+      movesSpaceOutward(element) && !isSpaceBesideBlock(lexer, lastText, lastText->prev);
   --lastText->textEnd;
-  if (movesSpaceOutward(element)) lexer->insertSpace = true;
+  if (outward) lexer->insertSpace = true;
 }
 
 bool insertMiscNode(Node* element, Node* node) {

@@ -19,6 +19,10 @@ void coerceElement(Lexer* lexer, Node* node, TagId id, bool obsolete, bool unexp
 void trimSpaces(Lexer* lexer, Node* element);
 void trimInitialSpace(Lexer* lexer, Node* element, Node* text);
 void trimTrailingSpace(Lexer* lexer, Node* element, Node* lastText);
+// The text is white space alone and its neighbour inside the element is a
+// block: at a block's edge such space means nothing and is not moved out of
+// the element (it would come back as a space that was not there).
+bool isSpaceBesideBlock(const Lexer* lexer, const Node* text, const Node* beside);
 // Appends comments, instructions, sections and declared empty elements;
 // false for anything that needs parsing.
 bool insertMiscNode(Node* element, Node* node);

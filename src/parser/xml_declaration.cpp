@@ -1,7 +1,9 @@
 // The XML declaration of XML and XHTML output: made when missing, with the
 // version and the output encoding it lacks.
+#include <string>
 #include <string_view>
 
+#include "base/ascii.h"
 #include "charsets/encoding_names.h"
 #include "config/option_store.h"
 #include "lexer/node_ops.h"
@@ -25,7 +27,11 @@ void fixXmlDeclaration(Lexer* lexer) {
   }
   const Encoding output = getOptionEncoding(lexer->options, OptionId::OutputEncoding);
   if (!findAttributeByName(declaration, "encoding") && output != Encoding::Utf8) {
-    const char* name = charsetName(output);
+    // Bytes kept undecoded are named by the charset the input declared; a
+    // declaration's values read back folded to lower case.
+    std::string kept = lexer->keptCharset;
+    for (char& c : kept) c = char(toLowerAscii(static_cast<unsigned char>(c)));
+    const char* name = kept.empty() ? charsetName(output) : kept.c_str();
     if (std::string_view(name) != "unknown") addAttribute(lexer, declaration, "encoding", name);
   }
   if (!findAttributeByName(declaration, "version"))

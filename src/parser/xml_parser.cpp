@@ -107,7 +107,7 @@ void parseXmlDocument(Parser* parser) {
     }
     discardToken(parser, nullptr, token);
   }
-  if (getOptionBool(parser->options, OptionId::AddXmlDecl)) fixXmlDeclaration(parser->lexer);
+  if (parser->settings.addXmlDecl) fixXmlDeclaration(parser->lexer);
 }
 
 }  // namespace quarv

@@ -4,6 +4,7 @@
 
 #include "base/ascii.h"
 #include "charsets/encoding.h"
+#include "charsets/kept_bytes.h"
 #include "charsets/output_stream.h"
 #include "dictionaries/entity_table.h"
 #include "printer/line_buffer.h"
@@ -114,7 +115,8 @@ void appendForEncoding(PrettyPrinter& printer, uint32_t c, PrintMode mode) {
 
 void appendCarried(PrettyPrinter& printer, uint32_t c) {
   const PrintSettings& settings = printer.settings;
-  if (c < 0x80 || encodingCarries(settings, c))
+  // A kept byte is no character: the output stream writes it back as it came.
+  if (c < 0x80 || isKeptByte(c) || encodingCarries(settings, c))
     appendChar(printer, c);
   else if (settings.inputXml)
     appendNumericReference(printer, c);
@@ -159,7 +161,7 @@ void printChar(PrettyPrinter& printer, uint32_t c, PrintMode mode) {
     }
     printer.breakPoint = printer.lineLength;
   }
-  if (mode & (CommentText | Literal)) {
+  if (mode & (CommentText | Literal) || isKeptByte(c)) {
     appendCarried(printer, c);
     return;
   }

@@ -60,6 +60,8 @@ void printForeignChild(PrettyPrinter& printer, PrintMode mode, uint32_t indent, 
     printForeign(printer, mode, indent, child);
   else if (child->kind == NodeKind::Comment)
     printComment(printer, indent, child);
+  else if (child->kind == NodeKind::CDataSection)
+    printCDataInLine(printer, 0, child);  // foreign text, whose lines are its own
   else
     printDeclarationOrSection(printer, indent, child);
 }

@@ -219,10 +219,18 @@ void printTree(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node* no
     case NodeKind::Root:
       printChildren(printer, mode, indent, node);
       return;
+    case NodeKind::CDataSection:
+      // An HTML5 reader takes the section for text or a comment where it
+      // stands: a line break added at either side would read back as text.
+      if (printer.lexer && printer.lexer->isHtml5) {
+        printCDataInLine(printer, indent, node);
+        return;
+      }
+      printDeclarationOrSection(printer, indent, node);
+      return;
     case NodeKind::DocTypeDecl:
     case NodeKind::ProcessingInstruction:
     case NodeKind::XmlDeclaration:
-    case NodeKind::CDataSection:
     case NodeKind::MarkedSection:
     case NodeKind::AspSection:
     case NodeKind::JsteSection:

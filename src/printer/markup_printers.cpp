@@ -166,17 +166,22 @@ void printCDataSection(PrettyPrinter& printer, uint32_t indent, const Node* node
   const PrintSettings& settings = printer.settings;
   const uint32_t cdataIndent = settings.indentCdata ? indent : 0;
   endLineIfAny(printer, cdataIndent);
+  printCDataInLine(printer, cdataIndent, node);
+  endLineIfAny(printer, cdataIndent);
+}
+
+void printCDataInLine(PrettyPrinter& printer, uint32_t indent, const Node* node) {
+  const PrintSettings& settings = printer.settings;
   if (settings.outputXml || settings.outputXhtml) {
-    printSection(printer, cdataIndent, node, "<![CDATA[", "]]>", false, CommentText);
+    printSection(printer, indent, node, "<![CDATA[", "]]>", false, CommentText);
   } else {
     const uint32_t savedWrap = settings.wrap;
     setPrintWrap(printer, kWrapOff);
     appendText(printer, "<![CDATA[");
-    printHtmlCDataBody(printer, cdataIndent, node);
+    printHtmlCDataBody(printer, indent, node);
     appendText(printer, "]]>");
     setPrintWrap(printer, savedWrap);
   }
-  endLineIfAny(printer, cdataIndent);
 }
 
 void printDeclarationOrSection(PrettyPrinter& printer, uint32_t indent, Node* node) {

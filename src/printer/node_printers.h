@@ -50,6 +50,9 @@ void printAspSection(PrettyPrinter& printer, uint32_t indent, const Node* node);
 void printJsteSection(PrettyPrinter& printer, uint32_t indent, const Node* node);
 void printPhpSection(PrettyPrinter& printer, uint32_t indent, const Node* node);
 void printCDataSection(PrettyPrinter& printer, uint32_t indent, const Node* node);
+// The section alone, with no line ended before or after it: where it is
+// character data, such a break would read back as text.
+void printCDataInLine(PrettyPrinter& printer, uint32_t indent, const Node* node);
 void printMarkedSection(PrettyPrinter& printer, uint32_t indent, const Node* node);
 
 void printScriptStyle(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node* node);

@@ -10,6 +10,7 @@
 #include "printer/node_printers.h"
 #include "printer/print_settings.h"
 #include "printer/text_source.h"
+#include "printer/xml_fragment.h"
 
 namespace quarv {
 namespace {
@@ -91,11 +92,23 @@ void printScriptStyle(PrettyPrinter& printer, PrintMode mode, uint32_t indent, N
   if (html5 &&
       (nodeIs(node, TagId::Template) || (nodeIs(node, TagId::Script) && !isHtml5JavaScript(node))))
     wrapsInCData = false;
+  // In XHTML, template markup that would not read as XML, and a data block
+  // (which is text) holding markup characters, are kept as character data,
+  // which reads back the same (a "]]>" in it could not be).
+  const bool dataBlock = html5 && nodeIs(node, TagId::Script) && !isHtml5JavaScript(node);
+  if (html5 && settings.outputXhtml && (dataBlock || nodeIs(node, TagId::Template)) &&
+      nodeIsText(node->firstChild) && !node->firstChild->next) {
+    const std::string_view content = nodeText(printer, node->firstChild);
+    const bool markup = dataBlock ? content.find_first_of("<&") != std::string_view::npos
+                                  : !isWellFormedXmlFragment(content);
+    wrapsInCData = markup && content.find("]]>") == std::string_view::npos;
+  }
   bool cdataPresent = false;
   CommentDelimiters delimiters;
   if (wrapsInCData) {
     delimiters = scriptCommentDelimiters(node);
     if (html5 && nodeIs(node, TagId::Script)) delimiters = kScriptCommentDelimiters[0];
+    if (dataBlock) delimiters = {};
     if (html5 && nodeIs(node, TagId::Style) && !findAttribute(node, AttributeId::Type))
       delimiters = kScriptCommentDelimiters[1];
     const Node* first = node->firstChild;

@@ -1,5 +1,5 @@
 // Reading the UTF-8 text that the printers print, one code point at a time:
-// node text in the lexer's buffer, names and attribute values.
+// node text in the tree's text, names and attribute values.
 #pragma once
 
 #include <algorithm>
@@ -27,7 +27,7 @@ inline uint32_t nextCodePoint(const char*& p, const char* end) {
   return c;
 }
 
-// The node's text in the lexer's buffer; empty without a lexer.
+// The node's text in the tree's text.
 inline std::string_view nodeText(const PrettyPrinter& printer, const Node* node) {
   if (!printer.lexer || !node) return {};
   const std::string& buffer = printer.tree->text;

@@ -11,6 +11,13 @@ void reportUnusableDeclaredEncoding(MessageReporter* rep, const char* declared, 
               used);
 }
 
+void reportKeptDeclaredEncoding(MessageReporter* rep, const char* declared) {
+  reportCoded(rep, MessageLevel::Warning, kCodeUnusableDeclaredEncoding, {},
+              "document declares encoding \"%s\", which cannot be used; its bytes are kept as "
+              "they are",
+              declared);
+}
+
 void reportCannotWrite(MessageReporter* rep, const char* path, const char* reason) {
   reportCoded(rep, MessageLevel::Error, kCodeCannotWrite, {}, "Can't write \"%s\": %s",
               printableName(path ? path : "NULL").c_str(), reason);

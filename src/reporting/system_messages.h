@@ -9,6 +9,8 @@ class MessageReporter;
 // Warning: the document declares an encoding that is not one of the
 // fourteen, or one its bytes cannot be in; `used` is the charset read.
 void reportUnusableDeclaredEncoding(MessageReporter* rep, const char* declared, const char* used);
+// Warning: the same, when the document's bytes pass through undecoded.
+void reportKeptDeclaredEncoding(MessageReporter* rep, const char* declared);
 
 // Error: the named output could not be written completely; `reason` is the
 // system's own text.

@@ -1,5 +1,5 @@
 // Nodes of the document tree and the tokens the tokenizer returns. A node
-// does not hold its character data: text lives in the lexer's buffer and a
+// does not hold its character data: text lives in its tree's text and a
 // node keeps a pair of offsets into it. Names and attribute values are
 // strings the node owns.
 #pragma once
@@ -51,7 +51,7 @@ struct Node {
   const TagDef* coercedFrom = nullptr;  // the element this one replaced, if any
   const TagDef* tagDef = nullptr;
   char* elementName = nullptr;
-  uint32_t textStart = 0;  // offsets into the lexer's buffer
+  uint32_t textStart = 0;  // offsets into the tree's text
   uint32_t textEnd = 0;
   NodeKind kind = NodeKind::Root;
   uint32_t line = 0;

@@ -53,6 +53,8 @@ const EncodeCase kEncodeCases[] = {
     {"ASCII lacks", Encoding::Ascii, Newline::Lf, {0x0141}, ""},
     {"raw bytes", Encoding::Raw, Newline::Lf, {0xE9, 0x93}, "\xE9\x93"},
     {"raw wide", Encoding::Raw, Newline::Lf, {0x4E00}, ""},
+    {"kept bytes in ASCII", Encoding::Ascii, Newline::Lf, {0xDCC1, '!', 0xDCF6}, "\xC1!\xF6"},
+    {"kept bytes in UTF-8", Encoding::Utf8, Newline::Lf, {0xDCC1, 0xDCF6}, "\xC1\xF6"},
     {"Shift_JIS half-width", Encoding::ShiftJis, Newline::Lf, {0xB1}, "\xB1"},
     {"Shift_JIS double-byte", Encoding::ShiftJis, Newline::Lf, {0x82A0, 'x'}, "\x82\xA0x"},
     {"Shift_JIS not a raw value", Encoding::ShiftJis, Newline::Lf, {0xE9, 0x4E00, 0x10000}, ""},
@@ -86,9 +88,9 @@ TEST(OutputStream, WritesAByteOrderMarkOnlyForUnicodeEncodings) {
 }
 
 TEST(OutputStream, CanEncodeCharAgreesWithWhatPutCharWrites) {
-  const uint32_t kChars[] = {'a',    0x80,   0x93,    0xA4,     0xE9,     0xFF,
-                             0x100,  0x141,  0x20AC,  0x4E00,   0x82A0,   0xA440,
-                             0xD800, 0xFFFE, 0x1F600, 0x10FFFE, 0x110000, 0x80000000};
+  const uint32_t kChars[] = {'a',    0x80,    0x93,     0xA4,     0xE9,      0xFF,   0x100,
+                             0x141,  0x20AC,  0x4E00,   0x82A0,   0xA440,    0xD800, 0xDCA9,
+                             0xFFFE, 0x1F600, 0x10FFFE, 0x110000, 0x80000000};
   for (int encoding = 0; encoding < int(Encoding::Count); ++encoding) {
     for (uint32_t c : kChars) {
       const bool written = !encodeChars({c}, Encoding(encoding)).empty();

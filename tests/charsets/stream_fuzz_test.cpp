@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "charsets/kept_bytes.h"
 #include "document_fixture.h"
 #include "stream_test_support.h"
 
@@ -134,6 +135,8 @@ uint32_t randomChar(std::mt19937& random) {
 bool readsBackAsItself(uint32_t c, Encoding encoding) {
   if (c < 32) return c == '\n';
   if (c >= 128 && c <= 159 && repairsC1(encoding)) return false;
+  // A kept byte is written as the byte, which reads back as a character.
+  if (isKeptByte(c) && encoding != Encoding::Big5 && encoding != Encoding::ShiftJis) return false;
   // Surrogates read in UTF-8 or UTF-16 become U+FFFD.
   const bool unicode = encoding == Encoding::Utf8 || encoding == Encoding::Utf16le ||
                        encoding == Encoding::Utf16be || encoding == Encoding::Utf16;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "charsets/kept_bytes.h"
 #include "stream_test_support.h"
 
 namespace quarv {
@@ -38,6 +39,30 @@ TEST(StreamRoundTrip, EverySingleByteCharacterIsWrittenBackAsItsByte) {
           << encodingName(encoding) << " byte " << byte;
     }
   }
+}
+
+// Text in an encoding that cannot be decoded: each byte from 0x80 up is kept
+// as a value no reference can produce, and the byte-oriented outputs write it
+// back (the double-byte and UTF-16 ones have values of their own there).
+TEST(StreamRoundTrip, KeptBytesComeOutAsTheSameBytesInEveryEncoding) {
+  std::string in;
+  for (int byte = 0x80; byte < 256; ++byte) in += char(byte);
+  TextBuffer text;
+  initTextBuffer(&text, in.data(), uint32_t(in.size()));
+  InputStream* stream = newBufferInputStream(StreamSetup{}, &text, Encoding::Raw);
+  stream->keepsBytes = true;
+  std::vector<uint32_t> chars;
+  for (int32_t c = readChar(stream); c != -1; c = readChar(stream)) {
+    EXPECT_TRUE(isKeptByte(uint32_t(c))) << c;
+    chars.push_back(uint32_t(c));
+  }
+  closeInputStream(stream);
+  ASSERT_EQ(chars.size(), in.size());
+  const Encoding kEncodings[] = {Encoding::Raw,    Encoding::Ascii, Encoding::Latin0,
+                                 Encoding::Latin1, Encoding::Mac,   Encoding::Win1252,
+                                 Encoding::Ibm858, Encoding::Utf8};
+  for (Encoding encoding : kEncodings)
+    EXPECT_EQ(encodeChars(chars, encoding), in) << encodingName(encoding);
 }
 
 TEST(StreamRoundTrip, DoubleByteTextComesOutAsTheSameBytes) {

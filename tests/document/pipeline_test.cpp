@@ -13,6 +13,7 @@
 #include "charsets/output_stream.h"
 #include "config/option_store.h"
 #include "document/document.h"
+#include "document/memory_io.h"
 #include "quarv/quarv.h"
 #include "reporting/report.h"
 #include "support/document_runner.h"
@@ -82,6 +83,15 @@ TEST(DocumentStatus, FollowsTheCounters) {
   doc->reporter.configErrorCount = doc->reporter.infoCount = doc->reporter.documentErrorCount = 9;
   doc->reporter.errorCount = doc->reporter.warningCount = 0;
   EXPECT_EQ(documentStatus(doc.get()), 0);
+}
+
+TEST(DocumentStatus, SettingsTooLongForABufferAreRefusedNotCut) {
+  test::DocumentPtr doc(createDocument());
+  // Refused before any byte is read, as parseBuffer refuses such a length.
+  EXPECT_EQ(loadConfigBytes(doc.get(), "wrap: 5\n", std::size_t(UINT32_MAX) + 1), kStatusInvalid);
+  EXPECT_EQ(getOptionInt(doc.get(), OptionId::Wrap), 68u);
+  EXPECT_EQ(loadConfigBytes(doc.get(), "wrap: 5\n", 8), 0);
+  EXPECT_EQ(getOptionInt(doc.get(), OptionId::Wrap), 5u);
 }
 
 TEST(DocumentStatus, EveryOperationAcceptsANullDocument) {

@@ -57,7 +57,10 @@ class AttributeCheckDocument {
     std::vector<std::string> list;
     for (const NodeAttribute* a = element->attributes; a; a = a->next) {
       std::string text = a->name ? a->name : "(server)";
-      if (a->value) text += "=" + std::string(a->value);
+      if (a->value) {
+        text += '=';
+        text += a->value;
+      }
       list.push_back(text);
     }
     return list;

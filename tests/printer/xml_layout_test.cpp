@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "document/document.h"
+#include "lexer/node_ops.h"
 #include "print_fixture.h"
 
 namespace quarv::test {
@@ -30,12 +32,68 @@ TEST(PrintXml, MixedContentStaysAtTheElementsIndentation) {
   EXPECT_EQ(fixture.printXml(), "<p>Hello <b>world</b> again</p>\n");
 }
 
-TEST(PrintXml, CommentsStartOnANewLine) {
-  PrintFixture fixture({{"input-xml", "yes"}});
-  Node* doc = fixture.named(fixture.root(), "doc");
-  fixture.text(doc, "text");
-  fixture.node(doc, NodeKind::Comment, " c ");
-  EXPECT_EQ(fixture.printXml(), "<doc>text\n<!-- c --></doc>\n");
+// Whatever the printer adds between children comes back as white space on
+// the next reading: in element content it is layout, in mixed content it
+// would be character data, so nothing is added there.
+TEST(PrintXml, LineBreaksAreAddedOnlyBetweenChildrenOfElementContent) {
+  struct Case {
+    const char* what;
+    void (*build)(PrintFixture&, Node* doc);
+    const char* expected;
+  };
+  const Case kCases[] = {
+      {"a comment in element content starts a new line",
+       [](PrintFixture& f, Node* doc) {
+         f.named(doc, "e");
+         f.node(doc, NodeKind::Comment, " c ");
+       },
+       "<doc>\n  <e></e>\n  <!-- c -->\n</doc>\n"},
+      {"a comment in mixed content stays on the line",
+       [](PrintFixture& f, Node* doc) {
+         f.text(doc, "text");
+         f.node(doc, NodeKind::Comment, " c ");
+         f.named(doc, "e");
+       },
+       "<doc>text<!-- c --><e></e></doc>\n"},
+      {"the newline a comment took is not followed by indentation",
+       [](PrintFixture& f, Node* doc) {
+         Node* p = f.named(doc, "p");
+         f.text(p, "text");
+         f.node(p, NodeKind::Comment, " c ")->lineBreak = true;
+         f.text(p, "more");
+       },
+       "<doc>\n  <p>text<!-- c -->\nmore</p>\n</doc>\n"},
+      {"a processing instruction in element content starts a new line",
+       [](PrintFixture& f, Node* doc) {
+         f.named(doc, "e");
+         f.node(doc, NodeKind::ProcessingInstruction, " x")->elementName =
+             copyDocumentString(f.doc()->lexer.get(), "pi");
+         f.named(doc, "e");
+       },
+       "<doc>\n  <e></e>\n  <?pi x?>\n  <e></e>\n</doc>\n"},
+      {"white space between every two elements is the layout's line break",
+       [](PrintFixture& f, Node* doc) {
+         f.named(doc, "e");
+         f.text(doc, " ");
+         f.node(doc, NodeKind::Comment, " c ");
+         f.text(doc, " ");
+         f.named(doc, "e");
+       },
+       "<doc>\n  <e></e>\n  <!-- c -->\n  <e></e>\n</doc>\n"},
+      {"two elements without white space between them make it mixed",
+       [](PrintFixture& f, Node* doc) {
+         f.named(doc, "e");
+         f.text(doc, " ");
+         f.named(doc, "e");
+         f.named(doc, "e");
+       },
+       "<doc><e></e> <e></e><e></e></doc>\n"},
+  };
+  for (const Case& c : kCases) {
+    PrintFixture fixture({{"input-xml", "yes"}, {"indent", "yes"}});
+    c.build(fixture, fixture.named(fixture.root(), "doc"));
+    EXPECT_EQ(fixture.printXml(), c.expected) << c.what;
+  }
 }
 
 TEST(PrintXml, PreservedContentComesOutByteForByte) {

@@ -76,7 +76,7 @@ class BlockParser {
     if (!(model_ & ContentModelBit::OptionalEndTag))
       reportTagWarning(parser_->reporter, element_, element_, MessageCode::MissingEndTag);
     closeObject();
-    trimSpaces(parser_->lexer, element_);
+    trimSpaces(parser_, element_);
   }
   void reportMissingEndBefore(Node* token) {
     reportTagWarning(parser_->reporter, element_, token, MessageCode::MissingEndTagBefore);
@@ -84,7 +84,7 @@ class BlockParser {
   // The element ends and leaves the token to an enclosing routine.
   void endBefore() {
     restoreBase();
-    trimSpaces(parser_->lexer, element_);
+    trimSpaces(parser_, element_);
   }
 
   Parser* parser_;
@@ -110,7 +110,7 @@ void BlockParser::run() {
       freeNode(parser_->lexer, token);
       closeObject();
       element_->closed = true;
-      trimSpaces(parser_->lexer, element_);
+      trimSpaces(parser_, element_);
       return;
     }
     if (nodeIs(token, TagId::Body) && hasAncestor(element_, TagId::Head)) {
@@ -147,7 +147,7 @@ void BlockParser::run() {
       } else if (parser_->exiled && hasModel(token, ContentModelBit::TableContent)) {
         // Back to the table, whose end restores the inline base.
         ungetToken(parser_);
-        trimSpaces(parser_->lexer, element_);
+        trimSpaces(parser_, element_);
         return;
       }
     }
@@ -212,7 +212,7 @@ BlockParser::Step BlockParser::handleHeadNoscript(Node* token) {
     return Step::Next;
   }
   ungetToken(parser_);
-  trimSpaces(parser_->lexer, element_);
+  trimSpaces(parser_, element_);
   return Step::Return;
 }
 
@@ -258,7 +258,7 @@ BlockParser::Step BlockParser::handleCellContent(Node*& token, PushedBack& pushe
   }
   if (hasModel(token, ContentModelBit::Block)) return Step::Place;
   ungetToken(parser_);
-  trimSpaces(parser_->lexer, element_);
+  trimSpaces(parser_, element_);
   return Step::Return;
 }
 
@@ -303,7 +303,7 @@ BlockParser::Step BlockParser::handleMisplaced(Node*& token, PushedBack& pushedB
     wrapper = TagId::Table;
   } else {
     closeObject();
-    trimSpaces(parser_->lexer, element_);
+    trimSpaces(parser_, element_);
     return Step::Return;
   }
   pushedBack = pending;
@@ -324,7 +324,7 @@ void BlockParser::place(Node* token, const PushedBack& pushedBack) {
     checkStack_ = true;
     mode_ = LexerMode::SkipSpace;
   }
-  if (nodeIs(token, TagId::Br)) trimSpaces(parser_->lexer, element_);
+  if (nodeIs(token, TagId::Br)) trimSpaces(parser_, element_);
   appendChild(element_, token);
   if (token->implicit)
     reportTagWarning(parser_->reporter, element_, token, MessageCode::InsertingTag);

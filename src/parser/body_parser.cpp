@@ -41,7 +41,7 @@ void relocateHeadObjects(Node* html) {
 }
 
 void endBody(Parser* parser, Node* body) {
-  trimSpaces(parser->lexer, body);
+  trimSpaces(parser, body);
   ungetToken(parser);
 }
 
@@ -122,7 +122,7 @@ void parseBody(Parser* parser, Node* body, LexerMode) {
       reportTagWarning(parser->reporter, body, token, MessageCode::ContentAfterBody);
     if (nodeIs(token, TagId::Body) && isEndTag(token)) {
       body->closed = true;
-      trimSpaces(parser->lexer, body);
+      trimSpaces(parser, body);
       freeNode(parser->lexer, token);
       parser->seenEndBody = true;
       mode = LexerMode::SkipSpace;
@@ -174,7 +174,7 @@ void parseBody(Parser* parser, Node* body, LexerMode) {
           !(model & (ContentModelBit::Block | ContentModelBit::Inline))) {
         Node* replacement = nullptr;
         if (!handleMisplacedInBody(parser, body, token, &replacement)) {
-          trimSpaces(parser->lexer, body);
+          trimSpaces(parser, body);
           return;
         }
         if (!replacement) continue;

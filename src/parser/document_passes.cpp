@@ -15,16 +15,21 @@ bool isInlineNode(const Node* node) {
   return nodeIsInline(node);
 }
 
-// Texts whose white space is not to be touched.
-bool whiteSpaceIsFixed(const Lexer* lexer, const Node* text) {
+bool isPreformatted(const Node* node) {
+  return node && node->tagDef && node->tagDef->parse == ParseRoutine::Pre;
+}
+
+// Texts whose white space is not to be touched. The walks pass down whether
+// a preformatted element is above: asking each node would walk up the tree.
+bool whiteSpaceIsFixed(const Node* text, bool insidePre) {
   const Node* parent = text->parent;
   if (parent && parent->kind == NodeKind::DocTypeDecl) return true;
-  if (lexer->tree->preElements && isInsidePre(text)) return true;
+  if (insidePre) return true;
   return parent && parent->tagDef && parent->tagDef->parse == ParseRoutine::Script;
 }
 
-bool mayTrimLeading(const Lexer* lexer, const Node* text) {
-  if (whiteSpaceIsFixed(lexer, text)) return false;
+bool mayTrimLeading(const Node* text, bool insidePre) {
+  if (whiteSpaceIsFixed(text, insidePre)) return false;
   const Node* previous = text->prev;
   const Node* parent = text->parent;
   if (nodeIs(previous, TagId::Br)) return true;
@@ -35,8 +40,8 @@ bool mayTrimLeading(const Lexer* lexer, const Node* text) {
   return false;
 }
 
-bool mayTrimTrailing(const Lexer* lexer, const Node* text) {
-  if (whiteSpaceIsFixed(lexer, text)) return false;
+bool mayTrimTrailing(const Lexer* lexer, const Node* text, bool insidePre) {
+  if (whiteSpaceIsFixed(text, insidePre)) return false;
   const Node* next = text->next;
   const Node* parent = text->parent;
   if (!next) {
@@ -84,13 +89,13 @@ Node* encloseRun(Lexer* lexer, Node* node) {
 // Inline elements give the white space at their edges to their parent, as
 // the parser does when it closes them; empty elements dropped since may have
 // left such space at an edge.
-bool givesSpaceOutward(const Lexer* lexer, const Node* element) {
+bool givesSpaceOutward(const Lexer* lexer, const Node* element, bool insidePre) {
   const ContentModel model = modelOf(element);
   if (!(model & ContentModelBit::Inline) || (model & ContentModelBit::FormField) ||
       !nodeIsElement(element))
     return false;
   if (element->tagDef->parse == ParseRoutine::Script) return false;
-  return !(lexer->tree->preElements && (nodeIs(element, TagId::Pre) || isInsidePre(element)));
+  return !(lexer->tree->preElements && (nodeIs(element, TagId::Pre) || insidePre));
 }
 
 bool endsWithSpace(const std::string& buffer, const Node* text) {
@@ -102,8 +107,8 @@ bool startsWithSpace(const std::string& buffer, const Node* text) {
   return nodeIsText(text) && text->textEnd > text->textStart && buffer[text->textStart] == ' ';
 }
 
-void moveEdgeSpaces(Lexer* lexer, Node* element) {
-  if (!givesSpaceOutward(lexer, element)) return;
+void moveEdgeSpaces(Lexer* lexer, Node* element, bool insidePre) {
+  if (!givesSpaceOutward(lexer, element, insidePre)) return;
   const std::string& buffer = lexer->tree->text;
   if (Node* first = element->firstChild;
       startsWithSpace(buffer, first) && !isSpaceBesideBlock(lexer, first, first->next)) {
@@ -126,18 +131,28 @@ void moveEdgeSpaces(Lexer* lexer, Node* element) {
 void moveEdgeSpacesOut(Lexer* lexer, Node* first) {
   if (!first) return;
   const Node* top = first->parent;
+  // The preformatted elements above the node; the top's own ancestors count
+  // once, at the start.
+  uint32_t preAbove = 0;
+  if (lexer->tree->preElements)
+    for (const Node* ancestor = top; ancestor; ancestor = ancestor->parent)
+      preAbove += isPreformatted(ancestor) ? 1 : 0;
   // Children before their parents, without recursion: trees may nest very deeply.
   for (Node* node = first; node;) {
-    while (node->firstChild) node = node->firstChild;
+    while (node->firstChild) {
+      preAbove += isPreformatted(node) ? 1 : 0;
+      node = node->firstChild;
+    }
     for (;;) {
       Node* parent = node->parent;
-      moveEdgeSpaces(lexer, node);
+      moveEdgeSpaces(lexer, node, preAbove > 0);
       if (node->next) {
         node = node->next;
         break;
       }
       node = parent == top ? nullptr : parent;
       if (!node) break;
+      preAbove -= isPreformatted(node) ? 1 : 0;
     }
   }
 }
@@ -161,21 +176,29 @@ void replaceObsoleteElements(Lexer* lexer, Node* node) {
 }
 
 void trimBoundaryWhitespace(Lexer* lexer, Node* node) {
+  bool insidePre = false;
+  if (node && lexer->tree->preElements)
+    for (const Node* ancestor = node->parent; ancestor && !insidePre; ancestor = ancestor->parent)
+      insidePre = isPreformatted(ancestor);
+  trimBoundaryWhitespace(lexer, node, insidePre);
+}
+
+void trimBoundaryWhitespace(Lexer* lexer, Node* node, bool insidePre) {
   const std::string& buffer = lexer->tree->text;
   while (node) {
     Node* next = node->next;
     if (nodeIsText(node)) {
-      if (mayTrimLeading(lexer, node))
+      if (mayTrimLeading(node, insidePre))
         while (node->textStart < node->textEnd &&
                isWhite(static_cast<unsigned char>(buffer[node->textStart])))
           ++node->textStart;
-      if (mayTrimTrailing(lexer, node))
+      if (mayTrimTrailing(lexer, node, insidePre))
         while (node->textEnd > node->textStart &&
                isWhite(static_cast<unsigned char>(buffer[node->textEnd - 1])))
           --node->textEnd;
       if (node->textStart >= node->textEnd) discardNode(lexer, node);
     } else if (node->firstChild) {
-      trimBoundaryWhitespace(lexer, node->firstChild);
+      trimBoundaryWhitespace(lexer, node->firstChild, insidePre || isPreformatted(node));
     }
     node = next;
   }

@@ -11,6 +11,8 @@ void replaceObsoleteElements(Lexer* lexer, Node* node);
 // Moves spaces at the edges of inline elements out of them, innermost first.
 void moveEdgeSpacesOut(Lexer* lexer, Node* node);
 void trimBoundaryWhitespace(Lexer* lexer, Node* node);
+// insidePre: a preformatted element stands above node.
+void trimBoundaryWhitespace(Lexer* lexer, Node* node, bool insidePre);
 void encloseBodyText(Lexer* lexer);
 void encloseBlockText(Lexer* lexer, Node* node);
 

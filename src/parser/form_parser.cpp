@@ -16,7 +16,7 @@ bool endsAtEnclosingEndTag(Parser* parser, Node* element, Node* token) {
   if (!hasModel(element, ContentModelBit::OptionalEndTag))
     reportTagWarning(parser->reporter, element, token, MessageCode::MissingEndTagBefore);
   ungetToken(parser);
-  trimSpaces(parser->lexer, element);
+  trimSpaces(parser, element);
   return true;
 }
 
@@ -58,7 +58,7 @@ void parseSelect(Parser* parser, Node* select, LexerMode) {
     if (isEndTagOf(token, select)) {
       freeNode(parser->lexer, token);
       select->closed = true;
-      trimSpaces(parser->lexer, select);
+      trimSpaces(parser, select);
       return;
     }
     if (insertMiscNode(select, token)) continue;
@@ -98,7 +98,7 @@ void parseOptGroup(Parser* parser, Node* optGroup, LexerMode) {
     if (isEndTagOf(token, optGroup)) {
       freeNode(parser->lexer, token);
       optGroup->closed = true;
-      trimSpaces(parser->lexer, optGroup);
+      trimSpaces(parser, optGroup);
       return;
     }
     if (insertMiscNode(optGroup, token)) continue;

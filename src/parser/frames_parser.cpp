@@ -21,7 +21,7 @@ void parseFrameSet(Parser* parser, Node* frameset, LexerMode) {
     if (nodeIs(token, TagId::Frameset) && isEndTag(token)) {
       freeNode(parser->lexer, token);
       frameset->closed = true;
-      trimSpaces(parser->lexer, frameset);
+      trimSpaces(parser, frameset);
       return;
     }
     if (insertMiscNode(frameset, token)) continue;
@@ -62,11 +62,11 @@ void parseNoFrames(Parser* parser, Node* noframes, LexerMode) {
     if (nodeIs(token, TagId::Noframes) && isEndTag(token)) {
       freeNode(parser->lexer, token);
       noframes->closed = true;
-      trimSpaces(parser->lexer, noframes);
+      trimSpaces(parser, noframes);
       return;
     }
     if (nodeIs(token, TagId::Frame) || nodeIs(token, TagId::Frameset)) {
-      trimSpaces(parser->lexer, noframes);
+      trimSpaces(parser, noframes);
       if (isEndTag(token)) {
         discardToken(parser, noframes, token);
       } else {

@@ -231,7 +231,7 @@ void parseTitle(Parser* parser, Node* title, LexerMode) {
     if (nodeIs(token, TagId::Title) && isEndTag(token)) {
       freeNode(parser->lexer, token);
       title->closed = true;
-      trimSpaces(parser->lexer, title);
+      trimSpaces(parser, title);
       return;
     }
     if (nodeIsText(token)) {
@@ -249,7 +249,7 @@ void parseTitle(Parser* parser, Node* title, LexerMode) {
     }
     reportTagWarning(parser->reporter, title, token, MessageCode::MissingEndTagBefore);
     ungetToken(parser);
-    trimSpaces(parser->lexer, title);
+    trimSpaces(parser, title);
     return;
   }
   reportTagWarning(parser->reporter, title, title, MessageCode::MissingEndTag);

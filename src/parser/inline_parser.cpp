@@ -59,7 +59,7 @@ Node* splitHeading(Parser* parser, Node* heading, Node* token) {
     return heading;
   }
   insertAfter(heading, token);
-  trimSpaces(parser->lexer, heading);
+  trimSpaces(parser, heading);
   Node* clone = cloneNode(parser->lexer, heading);
   if (isRule)
     insertAfter(token, clone);
@@ -78,7 +78,7 @@ Node* splitTerm(Parser* parser, Node* term, Node* rule) {
     return term;
   }
   insertAfter(term, definition);
-  trimSpaces(parser->lexer, term);
+  trimSpaces(parser, term);
   Node* clone = cloneNode(parser->lexer, term);
   insertAfter(definition, clone);
   return clone;
@@ -132,7 +132,7 @@ void parseInline(Parser* parser, Node* element, LexerMode mode) {
   const bool isInline = (model & ContentModelBit::Inline) != 0;
   const bool isHeading = (model & ContentModelBit::Heading) != 0;
   auto endElement = [&] {
-    if (mode != LexerMode::KeepSpace) trimSpaces(parser->lexer, element);
+    if (mode != LexerMode::KeepSpace) trimSpaces(parser, element);
   };
   const bool flowAnchor = isHtml5(parser) && nodeIs(element, TagId::A) && isInFlowPosition(element);
 
@@ -140,16 +140,16 @@ void parseInline(Parser* parser, Node* element, LexerMode mode) {
     if (isHtml5(parser) && endsRubyText(element, token)) {
       if (isInlineOnTop(parser, element, element)) popInline(parser, element);
       ungetToken(parser);
-      trimSpaces(parser->lexer, element);
+      trimSpaces(parser, element);
       return;
     }
     if (isEndTagOf(token, element)) {
       if (isInline) popInline(parser, token);
       freeNode(parser->lexer, token);
-      trimSpaces(parser->lexer, element);
+      trimSpaces(parser, element);
       if (nodeIs(element, TagId::Font)) putAnchorOutside(element);
       element->closed = true;
-      trimSpaces(parser->lexer, element);
+      trimSpaces(parser, element);
       return;
     }
     if (isStartTag(token) && token->tagDef == element->tagDef && isInline && !token->implicit &&
@@ -188,7 +188,7 @@ void parseInline(Parser* parser, Node* element, LexerMode mode) {
           !isHtml5(parser) && (nodeIs(element, TagId::Dt) || hasAncestor(element, TagId::Dt));
       if (mode == LexerMode::KeepSpace || inTerm) {
         turnIntoBreak(parser, token);
-        trimSpaces(parser->lexer, element);
+        trimSpaces(parser, element);
         appendChild(element, token);
         continue;
       }
@@ -208,7 +208,7 @@ void parseInline(Parser* parser, Node* element, LexerMode mode) {
     if (isEndTag(token)) {
       if (nodeIs(token, TagId::P) && !hasAncestor(element, TagId::P)) {
         coerceElement(parser->lexer, token, TagId::Br, false, false);
-        trimSpaces(parser->lexer, element);
+        trimSpaces(parser, element);
         appendChild(element, token);
         appendChild(element, inferElement(parser->lexer, TagId::Br));
         continue;
@@ -227,7 +227,7 @@ void parseInline(Parser* parser, Node* element, LexerMode mode) {
       }
       if (parser->exiled && (tokenModel & ContentModelBit::TableContent)) {
         ungetToken(parser);
-        trimSpaces(parser->lexer, element);
+        trimSpaces(parser, element);
         return;
       }
     }
@@ -289,7 +289,7 @@ void parseInline(Parser* parser, Node* element, LexerMode mode) {
         nodeIsElement(token)) {
       if (token->implicit)
         reportTagWarning(parser->reporter, element, token, MessageCode::InsertingTag);
-      if (nodeIs(token, TagId::Br)) trimSpaces(parser->lexer, element);
+      if (nodeIs(token, TagId::Br)) trimSpaces(parser, element);
       // HTML5: a block inside ins, del, slot or a custom element stays free
       // of the inline elements around it.
       if (isHtml5(parser) && (model & ContentModelBit::Mixed) &&

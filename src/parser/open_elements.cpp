@@ -1,8 +1,11 @@
 #include "parser/open_elements.h"
 
 #include "config/option_store.h"
+#include "dictionaries/tag_def.h"
 #include "parser/parser.h"
+#include "parser/tree_repairs.h"
 #include "tree/node.h"
+#include "tree/tree.h"
 
 namespace quarv {
 namespace {
@@ -13,14 +16,42 @@ bool walkForTag(const Node* node, const TagDef* tag) {
   return false;
 }
 
-void countTag(std::unordered_map<const TagDef*, uint32_t>& counts, const TagDef* tag) {
-  if (tag) ++counts[tag];
+// Elements parsed as preformatted are also counted under one key of their
+// own, whatever their entry, so that "inside a pre" costs no walk up.
+const TagDef kPreformatted{};
+
+bool isPreformatted(const TagDef* tag) {
+  return tag && tag->parse == ParseRoutine::Pre;
 }
 
-void uncountTag(std::unordered_map<const TagDef*, uint32_t>& counts, const TagDef* tag) {
+void countTag(std::unordered_map<const TagDef*, uint32_t>& counts, const TagDef* tag) {
   if (!tag) return;
+  ++counts[tag];
+  if (isPreformatted(tag)) ++counts[&kPreformatted];
+}
+
+void uncount(std::unordered_map<const TagDef*, uint32_t>& counts, const TagDef* tag) {
   auto it = counts.find(tag);
   if (it != counts.end() && --it->second == 0) counts.erase(it);
+}
+
+// The counts answer for node when it is the innermost open element, still
+// under the parent it had when its parse began.
+bool countsAnswerFor(const OpenElements& open, const Node* node) {
+  return !open.frames.empty() && open.frames.back().node == node &&
+         open.frames.back().parent == node->parent && open.frames.back().tag == node->tagDef;
+}
+
+uint32_t countOf(const OpenElements& open, const TagDef* tag) {
+  const auto it = open.counts.find(tag);
+  return it == open.counts.end() ? 0 : it->second;
+}
+
+// Takes off what countTag added for the entry.
+void uncountTag(std::unordered_map<const TagDef*, uint32_t>& counts, const TagDef* tag) {
+  if (!tag) return;
+  uncount(counts, tag);
+  if (isPreformatted(tag)) uncount(counts, &kPreformatted);
 }
 
 // Content moved in front of a table goes under an element still open lower
@@ -78,12 +109,15 @@ void closeElement(Parser* parser) {
 bool hasAncestorTag(const Parser* parser, const Node* node, const TagDef* tag) {
   if (!tag) return false;
   const OpenElements& open = parser->openElements;
-  if (open.frames.empty() || open.frames.back().node != node ||
-      open.frames.back().parent != node->parent || open.frames.back().tag != node->tagDef)
-    return walkForTag(node, tag);
-  const auto it = open.counts.find(tag);
-  const uint32_t count = it == open.counts.end() ? 0 : it->second;
-  return count > (node->tagDef == tag ? 1u : 0u);
+  if (!countsAnswerFor(open, node)) return walkForTag(node, tag);
+  return countOf(open, tag) > (node->tagDef == tag ? 1u : 0u);
+}
+
+bool hasPreformattedAncestor(const Parser* parser, const Node* node) {
+  if (!parser->tree->preElements) return false;
+  const OpenElements& open = parser->openElements;
+  if (!countsAnswerFor(open, node)) return isInsidePre(node);
+  return countOf(open, &kPreformatted) > (isPreformatted(node->tagDef) ? 1u : 0u);
 }
 
 }  // namespace quarv

@@ -38,5 +38,8 @@ void closeElement(Parser* parser);
 // from the counts when node is the innermost open element still under the
 // parent it had; otherwise by walking up the tree.
 bool hasAncestorTag(const Parser* parser, const Node* node, const TagDef* tag);
+// A proper ancestor of node is parsed as preformatted (pre and its kin),
+// answered the same way.
+bool hasPreformattedAncestor(const Parser* parser, const Node* node);
 
 }  // namespace quarv

@@ -17,7 +17,7 @@ bool fitsInPre(const Node* token) {
 // <p> in preformatted text stands for a line break.
 void placeParagraphBreak(Parser* parser, Node* pre, Node* token) {
   reportTagWarning(parser->reporter, pre, token, MessageCode::UsingBr);
-  trimSpaces(parser->lexer, pre);
+  trimSpaces(parser, pre);
   coerceElement(parser->lexer, token, TagId::Br, false, false);
   freeAttributes(parser->lexer, token);
   appendChild(pre, token);
@@ -78,7 +78,7 @@ void parsePre(Parser* parser, Node* pre, LexerMode) {
         ungetToken(parser);
       }
       pre->closed = true;
-      trimSpaces(parser->lexer, pre);
+      trimSpaces(parser, pre);
       return;
     }
     if (nodeIsText(token)) {
@@ -92,7 +92,7 @@ void parsePre(Parser* parser, Node* pre, LexerMode) {
     if (nodeIs(token, TagId::Body) && hasAncestor(pre, TagId::Head)) {
       reportTagWarning(parser->reporter, pre, token, MessageCode::MissingEndTagBefore);
       ungetToken(parser);
-      trimSpaces(parser->lexer, pre);
+      trimSpaces(parser, pre);
       return;
     }
     if (!token->tagDef ||
@@ -108,7 +108,7 @@ void parsePre(Parser* parser, Node* pre, LexerMode) {
       continue;
     }
     if (fitsInPre(token) && nodeIsElement(token)) {
-      if (nodeIs(token, TagId::Br)) trimSpaces(parser->lexer, pre);
+      if (nodeIs(token, TagId::Br)) trimSpaces(parser, pre);
       appendAndParse(parser, pre, token, LexerMode::KeepSpace);
       continue;
     }
@@ -130,7 +130,7 @@ void parseText(Parser* parser, Node* field, LexerMode) {
     if (isEndTagOf(token, field)) {
       freeNode(parser->lexer, token);
       field->closed = true;
-      trimSpaces(parser->lexer, field);
+      trimSpaces(parser, field);
       return;
     }
     if (insertMiscNode(field, token)) continue;
@@ -149,7 +149,7 @@ void parseText(Parser* parser, Node* field, LexerMode) {
       if (!(model & ContentModelBit::OptionalEndTag))
         reportTagWarning(parser->reporter, field, token, MessageCode::MissingEndTagBefore);
       ungetToken(parser);
-      trimSpaces(parser->lexer, field);
+      trimSpaces(parser, field);
       return;
     }
     discardToken(parser, field, token);

@@ -1,5 +1,6 @@
 #include "parser/tree_repairs.h"
 #include "dictionaries/tag_dictionary.h"
+#include "parser/open_elements.h"
 #include "parser/parse_routines.h"
 
 #include "dictionaries/html5_tag_table.h"
@@ -86,7 +87,15 @@ void coerceElement(Lexer* lexer, Node* node, TagId id, bool obsolete, bool unexp
 }
 
 void trimSpaces(Lexer* lexer, Node* element) {
-  if (nodeIs(element, TagId::Pre) || (lexer->tree->preElements && isInsidePre(element))) return;
+  trimSpacesUnlessPreserved(lexer, element, lexer->tree->preElements && isInsidePre(element));
+}
+
+void trimSpaces(Parser* parser, Node* element) {
+  trimSpacesUnlessPreserved(parser->lexer, element, hasPreformattedAncestor(parser, element));
+}
+
+void trimSpacesUnlessPreserved(Lexer* lexer, Node* element, bool insidePre) {
+  if (nodeIs(element, TagId::Pre) || insidePre) return;
   // Script and style text is not text of the page: no space of it moves out.
   if (element->tagDef && element->tagDef->parse == ParseRoutine::Script) return;
   if (nodeIsText(element->firstChild)) trimInitialSpace(lexer, element, element->firstChild);

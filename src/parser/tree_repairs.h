@@ -17,6 +17,11 @@ bool isInsidePre(const Node* node);
 
 void coerceElement(Lexer* lexer, Node* node, TagId id, bool obsolete, bool unexpected);
 void trimSpaces(Lexer* lexer, Node* element);
+// The same while the element is being parsed: its open ancestors tell
+// whether it is inside a pre.
+void trimSpaces(Parser* parser, Node* element);
+// insidePre: the element has a preformatted ancestor, whose space stays.
+void trimSpacesUnlessPreserved(Lexer* lexer, Node* element, bool insidePre);
 void trimInitialSpace(Lexer* lexer, Node* element, Node* text);
 void trimTrailingSpace(Lexer* lexer, Node* element, Node* lastText);
 // The text is white space alone and its neighbour inside the element is a

@@ -94,6 +94,17 @@ TEST(LargeShapes, ManyInlineElementsClosedByOneBlockEnd) {
 
 // Past the level limit each line is as long as at the limit, so the output
 // grows with the input, not with the square of the depth.
+TEST(LargeShapes, DeepInlineNestingBesideAPre) {
+  // One pre anywhere made every text and inline element ask all its
+  // ancestors whether one of them was a pre.
+  constexpr std::size_t kDepth = 40000;
+  const std::string output = process("<pre> a </pre>" + repeat("<span> t ", kDepth),
+                                     {{"show-body-only", "yes"}, {"indent", "no"}, {"wrap", "0"}});
+  EXPECT_EQ(output.rfind("<pre>\n a \n</pre>\n", 0), 0u) << output.substr(0, 40);
+  EXPECT_NE(output.find(repeat("<span>t ", 3)), std::string::npos) << output.substr(0, 80);
+  EXPECT_NE(output.find("t</span>" + repeat("</span>", 3)), std::string::npos);
+}
+
 TEST(LargeShapes, IndentedDeepNestingStaysLinear) {
   constexpr std::size_t kDepth = 10000;
   const std::string input = repeat("<div>", kDepth) + "x";

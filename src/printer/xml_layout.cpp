@@ -161,8 +161,14 @@ void printXmlNode(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node*
         printXmlNode(printer, mode, indent, child, false);
       return;
     case NodeKind::DocTypeDecl:
-    case NodeKind::ProcessingInstruction:
     case NodeKind::XmlDeclaration:
+      // Declarations have no copied form: in mixed content they only stay on
+      // the line.
+      if (!inMixedContent && node->parent && node->parent->kind != NodeKind::Root)
+        endLineIfAny(printer, indent);
+      printDeclarationOrSection(printer, indent, node);
+      return;
+    case NodeKind::ProcessingInstruction:
     case NodeKind::CDataSection:
     case NodeKind::MarkedSection:
     case NodeKind::AspSection:

@@ -67,6 +67,9 @@ void printText(PrettyPrinter& printer, PrintMode mode, uint32_t indent, const No
   const char* p = text.data();
   const char* end = p + (reindents ? endWithoutTrailingBlanks(text) : text.size());
   if (reindents) p = skipBlanks(p, end, indent);
+  const PrintSettings& settings = printer.settings;
+  const bool keepsControlSpace = nodeIsText(node) && mode == 0 && settings.outputXml &&
+                                 !settings.outputXhtml && settings.inputXml;
   while (p < end) {
     breakIfOverlong(printer, indent);
     if (isPlainAscii(static_cast<unsigned char>(*p))) {
@@ -86,7 +89,13 @@ void printText(PrettyPrinter& printer, PrintMode mode, uint32_t indent, const No
       continue;
     }
     const uint32_t c = nextCodePoint(p, end);
-    if (c == '\n') {
+    if (keepsControlSpace && (c == '\n' || c == '\t' || c == '\r')) {
+      // XML content outside preserved elements is read with its white space
+      // collapsed, so such a character stands in the tree only because a
+      // reference wrote it; written raw it would become a space, or vanish
+      // at an edge, on the next reading.
+      appendText(printer, c == '\n' ? "&#10;" : c == '\t' ? "&#9;" : "&#13;");
+    } else if (c == '\n') {
       endLine(printer, indent);
       if (reindents) p = skipBlanks(p, end, indent);
     } else if (c == '&') {

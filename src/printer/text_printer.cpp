@@ -67,9 +67,11 @@ void printText(PrettyPrinter& printer, PrintMode mode, uint32_t indent, const No
   const char* p = text.data();
   const char* end = p + (reindents ? endWithoutTrailingBlanks(text) : text.size());
   if (reindents) p = skipBlanks(p, end, indent);
-  const PrintSettings& settings = printer.settings;
-  const bool keepsControlSpace = nodeIsText(node) && mode == 0 && settings.outputXml &&
-                                 !settings.outputXhtml && settings.inputXml;
+  const bool keepsControlSpace = nodeIsText(node) && mode == 0;
+  // HTML input has its tabs expanded as it is read: a tab in preformatted
+  // text came from a reference too.
+  const bool keepsTab =
+      nodeIsText(node) && (mode & PrintModeBit::Preformatted) && !printer.settings.inputXml;
   while (p < end) {
     breakIfOverlong(printer, indent);
     if (isPlainAscii(static_cast<unsigned char>(*p))) {
@@ -89,8 +91,8 @@ void printText(PrettyPrinter& printer, PrintMode mode, uint32_t indent, const No
       continue;
     }
     const uint32_t c = nextCodePoint(p, end);
-    if (keepsControlSpace && (c == '\n' || c == '\t' || c == '\r')) {
-      // XML content outside preserved elements is read with its white space
+    if ((keepsControlSpace && (c == '\n' || c == '\t' || c == '\r')) || (keepsTab && c == '\t')) {
+      // Text outside preformatted content is read with its white space
       // collapsed, so such a character stands in the tree only because a
       // reference wrote it; written raw it would become a space, or vanish
       // at an edge, on the next reading.

@@ -23,14 +23,8 @@ namespace quarv {
 namespace {
 
 PrettyPrinter& printerOf(Document* doc) {
-  PrettyPrinter& printer = doc->printer;
-  printer.tree = &doc->tree;
-  printer.lexer = doc->lexer.get();
-  printer.options = &doc->config;
-  printer.out = doc->output;
-  return printer;
+  return printerFor(doc, doc->output);
 }
-
 
 class Tree {
  public:

@@ -74,7 +74,7 @@ void replaceInText(Lexer* lexer, Node* node, Replacement replace) {
 }
 
 bool parsedAsPre(const Node* node) {
-  return node->tagDef && node->tagDef->parse == ParseRoutine::Pre;
+  return isPreformatted(node->tagDef);
 }
 
 // Over node, its following siblings and all their descendants; only inside

@@ -27,4 +27,10 @@ struct TagDef {
   TagDef* next = nullptr;                   // the following user-declared entry
 };
 
+// The entry's elements are parsed as preformatted: pre and its kin (listing,
+// xmp, plaintext, declared pre tags).
+inline bool isPreformatted(const TagDef* tag) {
+  return tag && tag->parse == ParseRoutine::Pre;
+}
+
 }  // namespace quarv

@@ -44,6 +44,15 @@ std::unique_ptr<Lexer> createLexer(Document* doc) {
   return lexer;
 }
 
+PrettyPrinter& printerFor(Document* doc, OutputStream* out) {
+  PrettyPrinter& printer = doc->printer;
+  printer.tree = &doc->tree;
+  printer.lexer = doc->lexer.get();
+  printer.options = &doc->config;
+  printer.out = out;
+  return printer;
+}
+
 void freeLexer(Document* doc) {
   setLexer(doc, nullptr);
 }

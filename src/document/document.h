@@ -59,6 +59,10 @@ void setInput(Document* doc, InputStream* input);
 // Switches HTML5 mode for the lexer and the dictionaries alike.
 void setHtml5Mode(Document* doc, bool on);
 
+// The document's printer, pointed at its tree, lexer, options and the
+// stream it is to write to.
+PrettyPrinter& printerFor(Document* doc, OutputStream* out);
+
 // The settings of an input stream read for the document (defaults for none).
 inline StreamSetup streamSetupFor(Document* doc) {
   return doc ? streamSetupFrom(doc->config, &doc->reporter) : StreamSetup{};

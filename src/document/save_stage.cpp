@@ -52,11 +52,7 @@ bool wantsByteOrderMark(const Document* doc) {
 void printDocument(Document* doc, OutputStream* out) {
   if (wantsByteOrderMark(doc)) writeBom(out);
   doc->output = out;
-  PrettyPrinter& printer = doc->printer;
-  printer.tree = &doc->tree;
-  printer.lexer = doc->lexer.get();
-  printer.options = &doc->config;
-  printer.out = out;
+  PrettyPrinter& printer = printerFor(doc, out);
   if (isOn(doc, OptionId::OutputXml) && !isOn(doc, OptionId::OutputXhtml))
     printXmlTree(doc->printer, &doc->tree.root);
   else if (isOn(doc, OptionId::ShowBodyOnly))

@@ -18,7 +18,7 @@ NodeArena& arenaOf(Lexer* lexer) {
 }
 
 void notePreElement(Lexer* lexer, const Node* node) {
-  if (node->tagDef && node->tagDef->parse == ParseRoutine::Pre) ++lexer->tree->preElements;
+  if (isPreformatted(node->tagDef)) ++lexer->tree->preElements;
 }
 
 // A zero-filled node at the lexer's token position.
@@ -91,8 +91,7 @@ Node* newTagToken(Lexer* lexer, NodeKind kind) {
                                 lexer->textEnd - lexer->textStart);
     node->elementName = arenaOf(lexer).copyString(name);
   }
-  assignTagDef(lexer->tags, node, lexer->settings.inputXml,
-               lexer && lexer->inForeign);
+  assignTagDef(lexer->tags, node, lexer->settings.inputXml, lexer && lexer->inForeign);
   notePreElement(lexer, node);
   return node;
 }

@@ -15,10 +15,6 @@ bool isInlineNode(const Node* node) {
   return nodeIsInline(node);
 }
 
-bool isPreformatted(const Node* node) {
-  return node && node->tagDef && node->tagDef->parse == ParseRoutine::Pre;
-}
-
 // Texts whose white space is not to be touched. The walks pass down whether
 // a preformatted element is above: asking each node would walk up the tree.
 bool whiteSpaceIsFixed(const Node* text, bool insidePre) {
@@ -136,11 +132,11 @@ void moveEdgeSpacesOut(Lexer* lexer, Node* first) {
   uint32_t preAbove = 0;
   if (lexer->tree->preElements)
     for (const Node* ancestor = top; ancestor; ancestor = ancestor->parent)
-      preAbove += isPreformatted(ancestor) ? 1 : 0;
+      preAbove += isPreformatted(ancestor->tagDef) ? 1 : 0;
   // Children before their parents, without recursion: trees may nest very deeply.
   for (Node* node = first; node;) {
     while (node->firstChild) {
-      preAbove += isPreformatted(node) ? 1 : 0;
+      preAbove += isPreformatted(node->tagDef) ? 1 : 0;
       node = node->firstChild;
     }
     for (;;) {
@@ -152,7 +148,7 @@ void moveEdgeSpacesOut(Lexer* lexer, Node* first) {
       }
       node = parent == top ? nullptr : parent;
       if (!node) break;
-      preAbove -= isPreformatted(node) ? 1 : 0;
+      preAbove -= isPreformatted(node->tagDef) ? 1 : 0;
     }
   }
 }
@@ -179,7 +175,7 @@ void trimBoundaryWhitespace(Lexer* lexer, Node* node) {
   bool insidePre = false;
   if (node && lexer->tree->preElements)
     for (const Node* ancestor = node->parent; ancestor && !insidePre; ancestor = ancestor->parent)
-      insidePre = isPreformatted(ancestor);
+      insidePre = isPreformatted(ancestor->tagDef);
   trimBoundaryWhitespace(lexer, node, insidePre);
 }
 
@@ -198,7 +194,7 @@ void trimBoundaryWhitespace(Lexer* lexer, Node* node, bool insidePre) {
           --node->textEnd;
       if (node->textStart >= node->textEnd) discardNode(lexer, node);
     } else if (node->firstChild) {
-      trimBoundaryWhitespace(lexer, node->firstChild, insidePre || isPreformatted(node));
+      trimBoundaryWhitespace(lexer, node->firstChild, insidePre || isPreformatted(node->tagDef));
     }
     node = next;
   }

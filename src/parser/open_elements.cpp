@@ -20,10 +20,6 @@ bool walkForTag(const Node* node, const TagDef* tag) {
 // own, whatever their entry, so that "inside a pre" costs no walk up.
 const TagDef kPreformatted{};
 
-bool isPreformatted(const TagDef* tag) {
-  return tag && tag->parse == ParseRoutine::Pre;
-}
-
 void countTag(std::unordered_map<const TagDef*, uint32_t>& counts, const TagDef* tag) {
   if (!tag) return;
   ++counts[tag];

@@ -64,7 +64,7 @@ bool hasAncestor(const Node* node, TagId id) {
 
 bool isInsidePre(const Node* node) {
   for (const Node* ancestor = node ? node->parent : nullptr; ancestor; ancestor = ancestor->parent)
-    if (ancestor->tagDef && ancestor->tagDef->parse == ParseRoutine::Pre) return true;
+    if (isPreformatted(ancestor->tagDef)) return true;
   return false;
 }
 
@@ -83,7 +83,7 @@ void coerceElement(Lexer* lexer, Node* node, TagId id, bool obsolete, bool unexp
   node->kind = NodeKind::StartTag;
   node->implicit = true;
   node->elementName = copyDocumentString(lexer, tag ? tag->name : nullptr);
-  if (tag && tag->parse == ParseRoutine::Pre) ++lexer->tree->preElements;
+  if (isPreformatted(tag)) ++lexer->tree->preElements;
 }
 
 void trimSpaces(Lexer* lexer, Node* element) {

@@ -49,7 +49,7 @@ bool preservesWhitespace(const Lexer* lexer, const Node* element) {
     def = findTag(lexer->tags, element->elementName);
   if (def && (def->id == TagId::Pre || def->id == TagId::Script || def->id == TagId::Style))
     return true;
-  if (def && def->parse == ParseRoutine::Pre) return true;
+  if (isPreformatted(def)) return true;
   return equalsNoCase(element->elementName, "xsl:text");
 }
 

@@ -43,8 +43,7 @@ bool hasTextChild(const Node* node) {
 }
 
 bool isPreformatted(const Node* node) {
-  return nodeIs(node, TagId::Textarea) ||
-         (node->tagDef && node->tagDef->parse == ParseRoutine::Pre);
+  return nodeIs(node, TagId::Textarea) || isPreformatted(node->tagDef);
 }
 
 void printChildren(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node* node) {

@@ -26,12 +26,7 @@ inline AccessChecker* checkerOf(Document* doc) {
 
 // The document's printer, pointed at its tree, lexer, options and output.
 inline PrettyPrinter& printerOf(Document* doc) {
-  PrettyPrinter& printer = doc->printer;
-  printer.tree = &doc->tree;
-  printer.lexer = doc->lexer.get();
-  printer.options = &doc->config;
-  printer.out = doc->output;
-  return printer;
+  return printerFor(doc, doc->output);
 }
 
 }  // namespace quarv::test

@@ -294,25 +294,28 @@ void decorateInferredList(Lexer* lexer, Node* ul) {
 }
 
 bool checkTreeIntegrity(const Node* node) {
-  // Iterative: the tree may be deeper than any stack.
-  const Node* current = node;
-  while (current) {
-    const Node* previous = nullptr;
-    for (const Node* child = current->firstChild; child; child = child->next) {
-      if (child->parent != current || child->prev != previous) return false;
-      if (child->prev && child->prev->next != child) return false;
-      previous = child;
-    }
-    if (current->lastChild != previous) return false;
-    if (current->firstChild) {
+  if (!node) return true;
+  // One visit per node, without recursion (the tree may be deeper than any
+  // stack): a node is reached through its previous sibling's next or its
+  // parent's firstChild, so its parent and prev links are checked against
+  // where the walk came from, and a parent's lastChild once its children end.
+  const Node* parent = node;
+  const Node* previous = nullptr;
+  const Node* current = node->firstChild;
+  for (;;) {
+    if (current) {
+      if (current->parent != parent || current->prev != previous) return false;
+      parent = current;
+      previous = nullptr;
       current = current->firstChild;
       continue;
     }
-    while (current && current != node && !current->next) current = current->parent;
-    if (!current || current == node) break;
-    current = current->next;
+    if (parent->lastChild != previous) return false;
+    if (parent == node) return true;
+    previous = parent;
+    current = parent->next;
+    parent = parent->parent;
   }
-  return true;
 }
 
 }  // namespace quarv

@@ -5,6 +5,7 @@
 #include "dictionaries/tag_def.h"
 #include "dictionaries/tag_dictionary.h"
 #include "dictionaries/tag_table.h"
+#include "lexer/held_tags.h"
 #include "lexer/node_ops.h"
 #include "parser/tree_ops.h"
 
@@ -30,6 +31,7 @@ Node* newElement(Cleaner* cleaner, TagId id) {
 void retagElement(Cleaner* cleaner, Node* node, TagId id) {
   const TagDef* tag = tagForId(cleaner->tags, id);
   node->tagDef = tag;
+  noteTagDef(cleaner->tree, node);
   node->elementName = copyDocumentString(cleaner->lexer, tag ? tag->name : nullptr);
 }
 

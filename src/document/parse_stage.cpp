@@ -11,6 +11,7 @@
 #include "document/declared_encoding.h"
 #include "document/document.h"
 #include "document/stages.h"
+#include "lexer/held_tags.h"
 #include "parser/parser.h"
 #include "reporting/report.h"
 
@@ -39,6 +40,11 @@ int parseOver(Document* doc, std::FILE* file) {
 
 void failOnBrokenTree(const Document* doc) {
   if (!checkTreeIntegrity(doc->lexer.get())) fatalError("\nPanic - tree has lost its integrity\n");
+#if defined(__SANITIZE_ADDRESS__)
+  // Instrumented builds also make sure that no way of giving a node its entry
+  // escapes the notes that passes are skipped by.
+  if (!tagNotesCoverTree(doc->lexer->tree)) fatalError("\nPanic - a node's entry was not noted\n");
+#endif
 }
 
 int parseFileStage(Document* doc, const char* path) {

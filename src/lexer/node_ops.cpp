@@ -8,6 +8,7 @@
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_dictionary.h"
 #include "dictionaries/tag_table.h"
+#include "lexer/held_tags.h"
 #include "lexer/lexer.h"
 
 namespace quarv {
@@ -17,8 +18,10 @@ NodeArena& arenaOf(Lexer* lexer) {
   return lexer->tree->nodes;
 }
 
-void notePreElement(Lexer* lexer, const Node* node) {
+// After the node got its entry.
+void noteEntry(Lexer* lexer, Node* node) {
   if (isPreformatted(node->tagDef)) ++lexer->tree->preElements;
+  noteTagDef(lexer->tree, node);
 }
 
 // A zero-filled node at the lexer's token position.
@@ -92,7 +95,7 @@ Node* newTagToken(Lexer* lexer, NodeKind kind) {
     node->elementName = arenaOf(lexer).copyString(name);
   }
   assignTagDef(lexer->tags, node, lexer->settings.inputXml, lexer && lexer->inForeign);
-  notePreElement(lexer, node);
+  noteEntry(lexer, node);
   return node;
 }
 
@@ -118,7 +121,7 @@ Node* inferElement(Lexer* lexer, TagId id) {
   node->implicit = true;
   node->tagDef = tagForId(lexer->tags, id);
   if (node->tagDef) node->elementName = arenaOf(lexer).copyString(node->tagDef->name);
-  notePreElement(lexer, node);
+  noteEntry(lexer, node);
   node->textStart = lexer->textStart;
   node->textEnd = lexer->textEnd;
   return node;
@@ -135,7 +138,7 @@ Node* cloneNode(Lexer* lexer, const Node* source) {
     node->tagDef = source->tagDef;
     node->elementName = copyDocumentString(lexer, source->elementName);
     node->attributes = duplicateAttributes(lexer, source->attributes);
-    notePreElement(lexer, node);
+    noteEntry(lexer, node);
   }
   return node;
 }
@@ -259,6 +262,7 @@ void freeNode(Lexer* lexer, Node* node) {
       } else {
         freeAttributes(lexer, current);
         if (current->firstChild) pending.push_back(current->firstChild);
+        forgetFreedNode(lexer->tree, current);
         arenaOf(lexer).releaseNode(current);
       }
       current = next;

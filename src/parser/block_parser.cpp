@@ -2,6 +2,7 @@
 // elements and the like. They take text, inline and block children; stray
 // list items and table parts get their wrappers inferred; inline elements
 // left open by the previous block are re-opened before the first text.
+#include "lexer/held_tags.h"
 #include "parser/content_parsing.h"
 
 namespace quarv {
@@ -275,6 +276,7 @@ BlockParser::Step BlockParser::handleMisplaced(Node*& token, PushedBack& pushedB
     // The form made the cell: further cell tags are the form's own cells.
     if (nodeIs(token, TagId::Th)) {
       parent->tagDef = tagForId(parser_->tags, TagId::Th);
+      noteTagDef(parser_->tree, parent);
       parent->elementName = copyDocumentString(parser_->lexer, "th");
     }
     discardToken(parser_, element_, token);

@@ -10,6 +10,7 @@
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/html5_tag_table.h"
 #include "lexer/foreign_names.h"
+#include "lexer/held_tags.h"
 #include "parser/content_parsing.h"
 
 namespace quarv {
@@ -117,6 +118,7 @@ void convertForHtml(Parser* parser, Node* token) {
   token->tagDef = nullptr;
   assignTagDef(parser->tags, token, parser->settings.inputXml,
                parser->lexer && parser->lexer->inForeign);
+  noteTagDef(parser->tree, token);
   for (NodeAttribute* attribute = token->attributes; attribute; attribute = attribute->next) {
     if (!attribute->name) continue;
     toLowerInPlace(attribute->name);

@@ -3,6 +3,7 @@
 // examines or changes foreign markup, and put back afterwards.
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -29,10 +30,12 @@ class ForeignLeaves {
     Node* firstChild;
     Node* lastChild;
     NodeAttribute* attributes;
+    uint32_t serial;  // the root's as a candidate
   };
   Lexer* lexer_;
-  // By root. A root that a pass removed is not found in the tree again, so
-  // its content is never put back into freed memory.
+  // By root. A root that a pass removed is no longer a candidate of the
+  // tree (or one with a new serial), so its content is never put back into
+  // freed memory.
   std::unordered_map<Node*, SetAside> setAside_;
 };
 

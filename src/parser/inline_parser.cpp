@@ -5,6 +5,7 @@
 // Also the empty elements, which read at most one token.
 #include "base/advice_bits.h"
 #include "dictionaries/html5_tag_table.h"
+#include "lexer/held_tags.h"
 #include "parser/content_parsing.h"
 
 namespace quarv {
@@ -42,6 +43,7 @@ void putAnchorOutside(Node* font) {
 // A paragraph start tag where paragraphs cannot stand becomes a line break.
 void turnIntoBreak(Parser* parser, Node* token) {
   token->tagDef = tagForId(parser->tags, TagId::Br);
+  noteTagDef(parser->tree, token);
   token->elementName = copyDocumentString(parser->lexer, "br");
 }
 

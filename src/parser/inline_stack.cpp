@@ -3,6 +3,7 @@
 #include "charsets/input_stream.h"
 #include "config/option_store.h"
 #include "dictionaries/tag_def.h"
+#include "lexer/held_tags.h"
 #include "lexer/node_ops.h"
 #include "parser/parser.h"
 
@@ -106,6 +107,7 @@ Node* nextReplayedToken(Parser* parser) {
   node->textEnd = lexer->textEnd;
   node->elementName = copyDocumentString(parser->lexer, entry.elementName);
   node->tagDef = entry.tagDef;
+  noteTagDef(parser->tree, node);
   node->attributes = duplicateAttributes(parser->lexer, entry.attributes);
   if (++parser->insertPoint >= parser->inlineStack.size()) parser->insertPoint = SIZE_MAX;
   return node;

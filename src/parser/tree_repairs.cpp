@@ -10,6 +10,7 @@
 #include "dictionaries/tag_def.h"
 #include "dictionaries/tag_table.h"
 #include "lexer/character_classes.h"
+#include "lexer/held_tags.h"
 #include "lexer/node_ops.h"
 #include "parser/block_boundary.h"
 #include "parser/open_elements.h"
@@ -84,6 +85,7 @@ void coerceElement(Lexer* lexer, Node* node, TagId id, bool obsolete, bool unexp
   node->implicit = true;
   node->elementName = copyDocumentString(lexer, tag ? tag->name : nullptr);
   if (isPreformatted(tag)) ++lexer->tree->preElements;
+  noteTagDef(lexer->tree, node);
 }
 
 void trimSpaces(Lexer* lexer, Node* element) {

@@ -3,6 +3,7 @@
 // at once when the next input is parsed.
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,6 +30,9 @@ struct StyleRules {
 };
 
 struct Tree {
+  // More than the number of tag ids.
+  static constexpr std::size_t kTagIdLimit = 256;
+  static constexpr std::size_t kCandidateFilterBits = 1 << 16;
   NodeArena nodes;
   Node root;
   // UTF-8 text of every token and node; c_str() keeps it NUL-terminated.
@@ -37,6 +41,18 @@ struct Tree {
   // there are none, no node can be inside one, and deep trees need no walk
   // up to find out.
   uint32_t preElements = 0;
+  // The element entries its nodes were ever given, by tag id: a pass that
+  // acts on some elements only has nothing to do while none was ever made.
+  // Set wherever a node gets an entry; cleared only with the whole tree.
+  std::bitset<kTagIdLimit> heldTags;
+  // The nodes given an svg or math entry and not freed since, each with the
+  // serial it got then (memory a freed node leaves is reused, and a serial
+  // tells the new node from the old). The foreign roots are among them.
+  std::unordered_map<Node*, uint32_t> foreignCandidates;
+  uint32_t candidateSerial = 0;
+  // A bit per hash of each candidate's address, so that freeing a node
+  // rarely needs a look-up to find it is none.
+  std::bitset<kCandidateFilterBits> candidateFilter;
   StyleRules styleRules;
   // Never reset: generated class names count across inputs.
   uint32_t classCounter = 0;
@@ -47,6 +63,9 @@ struct Tree {
     nodes.reset();
     text.clear();
     preElements = 0;
+    heldTags.reset();
+    foreignCandidates.clear();
+    candidateFilter.reset();
     styleRules = StyleRules{};
   }
 };

@@ -5,6 +5,7 @@
 #include "cleaner/cleaner_context.h"
 #include "cleaner/node_edits.h"
 #include "config/option_store.h"
+#include "lexer/held_tags.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {
@@ -38,14 +39,19 @@ void retagEmphasis(Cleaner* cleaner, Node* node) {
   }
 }
 
+bool mayHoldEmphasis(const Cleaner* cleaner) {
+  return mayHoldAnyTag(cleaner->tree, {TagId::B, TagId::I});
+}
+
 }  // namespace
 
 void fixNestedEmphasis(Cleaner* cleaner) {
-  if (cleaner) collapseNestedEmphasis(cleaner, cleaner->tree->root.firstChild);
+  if (cleaner && mayHoldEmphasis(cleaner))
+    collapseNestedEmphasis(cleaner, cleaner->tree->root.firstChild);
 }
 
 void applyLogicalEmphasis(Cleaner* cleaner) {
-  if (cleaner) retagEmphasis(cleaner, cleaner->tree->root.firstChild);
+  if (cleaner && mayHoldEmphasis(cleaner)) retagEmphasis(cleaner, cleaner->tree->root.firstChild);
 }
 
 }  // namespace quarv

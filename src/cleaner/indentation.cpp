@@ -8,6 +8,7 @@
 #include "cleaner/node_edits.h"
 #include "config/option_store.h"
 #include "dictionaries/tag_def.h"
+#include "lexer/held_tags.h"
 #include "lexer/node_ops.h"
 #include "parser/tree_repairs.h"
 
@@ -25,6 +26,7 @@ void listsToBlockquotes(Cleaner* cleaner, Node* node) {
       stripOnlyChild(cleaner, node);
       retagElement(cleaner, node, TagId::Blockquote);
       node->implicit = true;
+      noteTagDef(cleaner->tree, node);
     }
   }
 }
@@ -50,12 +52,16 @@ void blockquotesToDivs(Cleaner* cleaner, Node* node) {
 
 }  // namespace
 
+// Without an implicit node no list holds one; without an implicit
+// blockquote there is nothing to turn into a div.
 void listToBlockquote(Cleaner* cleaner) {
-  if (cleaner) listsToBlockquotes(cleaner, cleaner->tree->root.firstChild);
+  if (cleaner && mayHoldAnyInferred(cleaner->tree))
+    listsToBlockquotes(cleaner, cleaner->tree->root.firstChild);
 }
 
 void blockquoteToDiv(Cleaner* cleaner) {
-  if (cleaner) blockquotesToDivs(cleaner, cleaner->tree->root.firstChild);
+  if (cleaner && mayHoldInferred(cleaner->tree, TagId::Blockquote))
+    blockquotesToDivs(cleaner, cleaner->tree->root.firstChild);
 }
 
 }  // namespace quarv

@@ -20,6 +20,7 @@ bool tagNotesCoverTree(const Tree* tree) {
   const Node* node = top->firstChild;
   while (node) {
     if (node->tagDef && !mayHoldTag(tree, node->tagDef->id)) return false;
+    if (node->tagDef && node->implicit && !mayHoldInferred(tree, node->tagDef->id)) return false;
     if (isSvgOrMath(node->tagDef) && !tree->foreignCandidates.contains(const_cast<Node*>(node)))
       return false;
     if (node->firstChild) {

@@ -17,11 +17,13 @@ static_assert(std::size_t(TagId::Count) <= Tree::kTagIdLimit);
 
 void noteForeignCandidate(Tree* tree, Node* node);
 
-// Call after giving the node its entry (or a new one).
+// Call after giving the node its entry (or a new one), and after marking it
+// implicit.
 inline void noteTagDef(Tree* tree, Node* node) {
   const TagDef* def = node->tagDef;
   if (!def) return;
   tree->heldTags[std::size_t(def->id)] = true;
+  if (node->implicit) tree->inferredTags[std::size_t(def->id)] = true;
   if (def->id == TagId::Svg || def->id == TagId::Math) noteForeignCandidate(tree, node);
 }
 // The bit of the tree's candidate filter that stands for the node.
@@ -43,6 +45,13 @@ inline bool mayHoldAnyTag(const Tree* tree, std::initializer_list<TagId> ids) {
   for (TagId id : ids)
     if (mayHoldTag(tree, id)) return true;
   return false;
+}
+// The same for implicit nodes.
+inline bool mayHoldInferred(const Tree* tree, TagId id) {
+  return tree->inferredTags[std::size_t(id)];
+}
+inline bool mayHoldAnyInferred(const Tree* tree) {
+  return tree->inferredTags.any();
 }
 
 // Whether every node under the root has its entry noted and every node with

@@ -141,6 +141,7 @@ void BlockParser::run() {
       } else if (nodeIs(token, TagId::P)) {
         token->kind = NodeKind::EmptyTag;
         token->implicit = true;
+        noteTagDef(parser_->tree, token);
       } else if (hasAncestorTag(parser_, element_, token->tagDef)) {
         ungetToken(parser_);
         endWithReport();

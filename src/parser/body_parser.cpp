@@ -1,6 +1,7 @@
 // The body: text and inline elements directly in it, blocks, the wrappers
 // inferred for stray list items, table parts and form fields, and what comes
 // after the body's end tag.
+#include "lexer/held_tags.h"
 #include "parser/parser_internal.h"
 
 namespace quarv {
@@ -186,6 +187,7 @@ void parseBody(Parser* parser, Node* body, LexerMode) {
         } else if (nodeIs(token, TagId::P)) {
           token->kind = NodeKind::EmptyTag;
           token->implicit = true;
+          noteTagDef(parser->tree, token);
         } else if (modelOf(token) & ContentModelBit::Inline) {
           popInline(parser, token);
         }

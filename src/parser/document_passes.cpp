@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "lexer/character_classes.h"
+#include "lexer/held_tags.h"
 #include "parser/parser_internal.h"
 
 namespace quarv {
@@ -154,6 +155,9 @@ void moveEdgeSpacesOut(Lexer* lexer, Node* first) {
 }
 
 void replaceObsoleteElements(Lexer* lexer, Node* node) {
+  if (!mayHoldAnyTag(lexer->tree,
+                     {TagId::Dir, TagId::Menu, TagId::Xmp, TagId::Listing, TagId::Plaintext}))
+    return;
   std::vector<Node*> pending;
   if (node) pending.push_back(node);
   while (!pending.empty()) {

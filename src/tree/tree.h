@@ -45,6 +45,9 @@ struct Tree {
   // acts on some elements only has nothing to do while none was ever made.
   // Set wherever a node gets an entry; cleared only with the whole tree.
   std::bitset<kTagIdLimit> heldTags;
+  // The same for the entries of nodes marked implicit (inferred, or made by
+  // a repair).
+  std::bitset<kTagIdLimit> inferredTags;
   // The nodes given an svg or math entry and not freed since, each with the
   // serial it got then (memory a freed node leaves is reused, and a serial
   // tells the new node from the old). The foreign roots are among them.
@@ -64,6 +67,7 @@ struct Tree {
     text.clear();
     preElements = 0;
     heldTags.reset();
+    inferredTags.reset();
     foreignCandidates.clear();
     candidateFilter.reset();
     styleRules = StyleRules{};

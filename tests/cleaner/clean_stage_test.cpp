@@ -52,6 +52,38 @@ TEST(CleanStage, RunsThePassesAfterParsing) {
   }
 }
 
+// Passes that act on a few elements only are skipped while the tree never
+// had one; these elements appear only through the parser's repairs (an
+// inferred item, a coerced obsolete list or listing, a re-opened bold), and
+// the passes must still find them.
+constexpr StageCase kRepairedCases[] = {
+    {"an inferred item makes the only blockquote", "", "<ul>indented</ul>",
+     "start(div style=\"margin-left: 2em\")\n  text(\"indented\")\n"},
+    {"nested lists of inferred items", "", "<ol><li>one</ol><ul><ul>deep</ul></ul>",
+     "start(ol)\n  start(li)\n    text(\"one\")\nstart(div style=\"margin-left: 4em\")\n"
+     "  text(\"deep\")\n"},
+    {"dir becomes a list, then an indented div", "", "<dir>x</dir>",
+     "start(div style=\"margin-left: 2em\")\n  text(\"x\")\n"},
+    {"xmp becomes pre", "", "<xmp>a</xmp>", "start(pre)\n  text(\"a\")\n"},
+    {"a bold re-opened inside a bold collapses", "", "<b><p>a<b>b</b></p></b>",
+     "start(p)\n  start(b)\n    text(\"a\")\n    text(\"b\")\n"},
+    {"as does an italic, to em", "logical-emphasis", "<i><p>a<i>b</i></p></i>",
+     "start(p)\n  start(em)\n    text(\"a\")\n    text(\"b\")\n"},
+};
+
+TEST(CleanStage, PassesFindTheElementsOnlyRepairsMade) {
+  for (const StageCase& c : kRepairedCases) {
+    DocumentRun run({{"quarv-mark", "no"}});
+    if (*c.option) {
+      EXPECT_TRUE(setOptionByName(run.doc(), c.option, "yes"));
+    }
+    run.parse(std::string("<!DOCTYPE html><html><head><title>t</title></head><body>") + c.input +
+              "</body></html>");
+    run.clean();
+    EXPECT_EQ(children(run.doc(), findBody(&run.doc()->tree.root)), c.body) << c.name;
+  }
+}
+
 TEST(CleanStage, CentredParagraphGetsAStyleElementOfOneLine) {
   DocumentRun run({{"quarv-mark", "no"}, {"clean", "yes"}});
   run.parse("<title>t</title><center><p>x</p></center>");

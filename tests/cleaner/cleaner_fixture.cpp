@@ -6,6 +6,7 @@
 
 #include "dictionaries/tag_dictionary.h"
 #include "document/document.h"
+#include "lexer/held_tags.h"
 #include "lexer/node_ops.h"
 #include "tree/node_dump.h"
 
@@ -22,6 +23,7 @@ void giveHtmlEntries(Document* doc, Node* node) {
         removeAttribute(doc->lexer.get(), node, mark);
         node->implicit = true;
       }
+      noteTagDef(doc->lexer->tree, node);  // as the parser notes each entry it gives
     }
     if (node->firstChild) giveHtmlEntries(doc, node->firstChild);
   }

@@ -270,22 +270,6 @@ void freeNode(Lexer* lexer, Node* node) {
   }
 }
 
-bool nodeIsText(const Node* node) {
-  return node && node->kind == NodeKind::Text;
-}
-
-bool nodeIsElement(const Node* node) {
-  return node && (node->kind == NodeKind::StartTag || node->kind == NodeKind::EmptyTag);
-}
-
-bool nodeHasModel(const Node* node, uint32_t bits) {
-  return node && hasModelBit(node->tagDef, bits);
-}
-
-bool nodeIsInline(const Node* node) {
-  return nodeHasModel(node, ContentModelBit::Inline);
-}
-
 bool nodeIsEmptyElement(const Node* node) {
   return nodeHasModel(node, ContentModelBit::Empty);
 }

@@ -53,11 +53,20 @@ char* copyDocumentText(Lexer* lexer, std::string_view text);
 void freeAttributes(Lexer* lexer, Node* node);
 void freeNode(Lexer* lexer, Node* node);
 
-// Tests and finders; a null node answers false or null.
-bool nodeIsText(const Node* node);
-bool nodeIsElement(const Node* node);
-bool nodeHasModel(const Node* node, uint32_t bits);
-bool nodeIsInline(const Node* node);
+// Tests and finders; a null node answers false or null. The first ones are
+// inline: the tree passes ask them of nearly every node they pass.
+inline bool nodeIsText(const Node* node) {
+  return node && node->kind == NodeKind::Text;
+}
+inline bool nodeIsElement(const Node* node) {
+  return node && (node->kind == NodeKind::StartTag || node->kind == NodeKind::EmptyTag);
+}
+inline bool nodeHasModel(const Node* node, uint32_t bits) {
+  return node && node->tagDef && (node->tagDef->model & bits);
+}
+inline bool nodeIsInline(const Node* node) {
+  return nodeHasModel(node, ContentModelBit::Inline);
+}
 bool nodeIsEmptyElement(const Node* node);
 bool nodeIsHeading(const Node* node);
 int headingLevel(const Node* node);

@@ -26,6 +26,11 @@ void fixCharsetMeta(Cleaner* cleaner);
 void fixAnchors(Cleaner* cleaner, bool wantName, bool wantId);
 void fixXmlns(Cleaner* cleaner, bool wantNamespace);
 void fixLanguage(Cleaner* cleaner, bool wantXmlLang, bool wantLang);
+// fixAnchors and then fixLanguage, in one walk.
+struct AnchorAndLanguageWants {
+  bool name, id, xmlLang, lang;
+};
+void fixAnchorsAndLanguage(Cleaner* cleaner, const AnchorAndLanguageWants& wants);
 // HTML5 mode, XML and XHTML output: xmlns (and xmlns:xlink) on svg and math.
 void addForeignNamespaces(Cleaner* cleaner);
 

@@ -133,6 +133,26 @@ void fixAnchors(Cleaner* cleaner, bool wantName, bool wantId) {
     fixAnchorsFrom(cleaner, cleaner->tree->root.firstChild, wantName, wantId);
 }
 
+void fixAnchorsAndLanguage(Cleaner* cleaner, const AnchorAndLanguageWants& wants) {
+  if (!cleaner || !cleaner->lexer) return;
+  // Both fix-ups change only the attributes of the element they stand on,
+  // and only the anchor one reports or reads the anchors, so one walk that
+  // does both on each element in turn leaves what the two walks would.
+  // Without recursion: the tree may be very deep.
+  const Node* top = &cleaner->tree->root;
+  Node* node = top->firstChild;
+  while (node) {
+    if (isAnchorLike(cleaner, node)) fixAnchor(cleaner, node, wants.name, wants.id);
+    if (nodeIsElement(node)) fixElementLanguage(cleaner, node, wants.xmlLang, wants.lang);
+    if (node->firstChild) {
+      node = node->firstChild;
+      continue;
+    }
+    while (node != top && !node->next) node = node->parent;
+    node = node == top ? nullptr : node->next;
+  }
+}
+
 void fixXmlns(Cleaner* cleaner, bool wantNamespace) {
   if (!cleaner) return;
   Node* html = findHtml(&cleaner->tree->root);

@@ -42,16 +42,16 @@ void runFixUps(Document* doc) {
   if (toHtml && isXhtml(doc->lexer.get())) {
     if (Node* doctype = findDocType(&doc->tree.root)) discardNode(doc->lexer.get(), doctype);
   }
+  // The namespace fix-up changes html's xmlns only, which the anchor fix-up
+  // never looks at: it may come first, and the other two share a walk.
   if (isOn(doc, OptionId::OutputXhtml) && !toHtml) {
     setXhtmlDoctype(&cleaner);
-    fixAnchors(&cleaner, true, true);
     fixXmlns(&cleaner, true);
-    fixLanguage(&cleaner, true, true);
+    fixAnchorsAndLanguage(&cleaner, {.name = true, .id = true, .xmlLang = true, .lang = true});
   } else {
     fixDoctype(&cleaner);
-    fixAnchors(&cleaner, true, true);
     fixXmlns(&cleaner, false);
-    fixLanguage(&cleaner, false, true);
+    fixAnchorsAndLanguage(&cleaner, {.name = true, .id = true, .xmlLang = false, .lang = true});
   }
   if (isOn(doc, OptionId::QuarvMark)) addGeneratorMeta(&cleaner);
 }

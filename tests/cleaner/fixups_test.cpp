@@ -236,3 +236,55 @@ TEST(FixLanguage, PairsLangAndXmlLang) {
 
 }  // namespace
 }  // namespace quarv
+
+namespace quarv {
+namespace {
+
+// The clean stage runs the namespace fix-up first and the anchor and language
+// fix-ups in one walk; the result must be that of the three in their own
+// order, reports included, on elements that take both fix-ups.
+TEST(FixAnchorsAndLanguage, OneWalkLeavesWhatTheSeparatePassesLeave) {
+  const char* const page =
+      "<html lang=\"en\" xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head>"
+      "<body><a name=\"top\" lang=\"en\">x</a><p xml:lang=\"fr\"><a name=\"1st\" "
+      "xml:lang=\"de\">y</a><img id=\"i\" lang=\"nl\" src=\"i.png\" alt=\"\"></p>"
+      "<form name=\"f\" id=\"g\" lang=\"it\"><div><a id=\"top\" name=\"top\">z</a></div></form>"
+      "<map id=\"m\" xml:lang=\"en\" name=\"m\"></map><a name=\"x\" id=\"y\" lang=\"en\">w</a>"
+      "</body></html>";
+  const char* const doctypes[] = {
+      "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">",
+      "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+      "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">",
+      "<!DOCTYPE html>",
+  };
+  for (const char* doctype : doctypes) {
+    for (const bool xhtml : {false, true}) {
+      SCOPED_TRACE(std::string(doctype) + (xhtml ? " as XHTML" : " as HTML"));
+      const std::string input = std::string(doctype) + page;
+      // The tree and the fix-ups' reports (runs report to the latest parse).
+      auto fixedBy = [&](auto fixUps) {
+        test::DocumentRun run;
+        EXPECT_GE(run.parse(input), 0);
+        const std::size_t before = run.reports().size();
+        fixUps(test::cleanerOf(run.doc()));
+        return std::pair(run.tree(), std::vector<std::string>(run.reports().begin() + long(before),
+                                                              run.reports().end()));
+      };
+      const auto separate = fixedBy([&](Cleaner* cleaner) {
+        fixAnchors(cleaner, true, true);
+        fixXmlns(cleaner, xhtml);
+        fixLanguage(cleaner, xhtml, true);
+      });
+      const auto merged = fixedBy([&](Cleaner* cleaner) {
+        fixXmlns(cleaner, xhtml);
+        fixAnchorsAndLanguage(cleaner, {.name = true, .id = true, .xmlLang = xhtml, .lang = true});
+      });
+      EXPECT_EQ(merged.first, separate.first);
+      EXPECT_EQ(merged.second, separate.second);
+      EXPECT_FALSE(separate.second.empty()) << "the page should get reports";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quarv

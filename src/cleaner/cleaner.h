@@ -11,6 +11,8 @@ struct Node;
 // Structural clean-ups and style rules.
 void fixNestedEmphasis(Cleaner* cleaner);
 void listToBlockquote(Cleaner* cleaner);
+// fixNestedEmphasis and then listToBlockquote, in one walk.
+void fixNestedEmphasisAndLists(Cleaner* cleaner);
 void blockquoteToDiv(Cleaner* cleaner);
 void applyLogicalEmphasis(Cleaner* cleaner);
 void cleanPresentation(Cleaner* cleaner);

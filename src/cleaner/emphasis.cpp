@@ -1,6 +1,5 @@
-// Emphasis clean-ups that run for every HTML document: nested b and i
-// elements collapse, and, under logical-emphasis, i and b become em and
-// strong.
+// Under logical-emphasis, i and b become em and strong. (Nested b and i
+// collapse in emphasis_and_lists.cpp.)
 #include "cleaner/cleaner.h"
 #include "cleaner/cleaner_context.h"
 #include "cleaner/node_edits.h"
@@ -10,24 +9,6 @@
 
 namespace quarv {
 namespace {
-
-bool repeatsParentEmphasis(const Node* node) {
-  return (nodeIs(node, TagId::B) && nodeIs(node->parent, TagId::B)) ||
-         (nodeIs(node, TagId::I) && nodeIs(node->parent, TagId::I));
-}
-
-// Over node and its following siblings. The children of a removed element
-// are examined in its place, so a chain of repeats collapses in one walk.
-void collapseNestedEmphasis(Cleaner* cleaner, Node* node) {
-  while (node) {
-    if (repeatsParentEmphasis(node)) {
-      node = discardContainer(cleaner, node);
-      continue;
-    }
-    if (node->firstChild) collapseNestedEmphasis(cleaner, node->firstChild);
-    node = node->next;
-  }
-}
 
 void retagEmphasis(Cleaner* cleaner, Node* node) {
   for (; node; node = node->next) {
@@ -44,11 +25,6 @@ bool mayHoldEmphasis(const Cleaner* cleaner) {
 }
 
 }  // namespace
-
-void fixNestedEmphasis(Cleaner* cleaner) {
-  if (cleaner && mayHoldEmphasis(cleaner))
-    collapseNestedEmphasis(cleaner, cleaner->tree->root.firstChild);
-}
 
 void applyLogicalEmphasis(Cleaner* cleaner) {
   if (cleaner && mayHoldEmphasis(cleaner)) retagEmphasis(cleaner, cleaner->tree->root.firstChild);

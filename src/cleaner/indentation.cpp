@@ -1,6 +1,5 @@
-// Indentation clean-ups that run for every HTML document: a list that only
-// holds an inferred item was used for indenting and becomes a blockquote,
-// and such inferred blockquotes become divs with a left margin.
+// Inferred blockquotes, which lists used for indenting became (see
+// emphasis_and_lists.cpp), become divs with a left margin.
 #include <cstdio>
 
 #include "cleaner/cleaner.h"
@@ -14,22 +13,6 @@
 
 namespace quarv {
 namespace {
-
-bool isList(const Node* node) {
-  return node->tagDef && node->tagDef->parse == ParseRoutine::List;
-}
-
-void listsToBlockquotes(Cleaner* cleaner, Node* node) {
-  for (; node; node = node->next) {
-    if (node->firstChild) listsToBlockquotes(cleaner, node->firstChild);
-    if (isList(node) && hasOneChild(node) && node->firstChild->implicit) {
-      stripOnlyChild(cleaner, node);
-      retagElement(cleaner, node, TagId::Blockquote);
-      node->implicit = true;
-      noteTagDef(cleaner->tree, node);
-    }
-  }
-}
 
 void blockquotesToDivs(Cleaner* cleaner, Node* node) {
   for (; node; node = node->next) {
@@ -52,13 +35,7 @@ void blockquotesToDivs(Cleaner* cleaner, Node* node) {
 
 }  // namespace
 
-// Without an implicit node no list holds one; without an implicit
-// blockquote there is nothing to turn into a div.
-void listToBlockquote(Cleaner* cleaner) {
-  if (cleaner && mayHoldAnyInferred(cleaner->tree))
-    listsToBlockquotes(cleaner, cleaner->tree->root.firstChild);
-}
-
+// Without an implicit blockquote there is nothing to turn into a div.
 void blockquoteToDiv(Cleaner* cleaner) {
   if (cleaner && mayHoldInferred(cleaner->tree, TagId::Blockquote))
     blockquotesToDivs(cleaner, cleaner->tree->root.firstChild);

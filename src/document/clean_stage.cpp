@@ -22,8 +22,7 @@ bool isOn(const Document* doc, OptionId id) {
 
 void runCleaningPasses(Document* doc) {
   Cleaner cleaner = cleanerFor(doc->lexer.get());
-  fixNestedEmphasis(&cleaner);
-  listToBlockquote(&cleaner);
+  fixNestedEmphasisAndLists(&cleaner);
   blockquoteToDiv(&cleaner);
   if (isOn(doc, OptionId::LogicalEmphasis)) applyLogicalEmphasis(&cleaner);
   if (isOn(doc, OptionId::Word2000) && isWord2000(&cleaner)) {

@@ -108,3 +108,37 @@ TEST(CleanIndentation, InferredBlockquotesBecomeIndentedDivs) {
 
 }  // namespace
 }  // namespace quarv
+
+namespace quarv {
+namespace {
+
+// The clean stage collapses emphasis and turns lists in one walk; the result
+// must be that of the two passes one after the other, on trees where the
+// two meet: repeats inside, around and as the only child of lists.
+TEST(CleanEmphasisAndLists, OneWalkLeavesWhatTheTwoPassesLeave) {
+  constexpr const char* kBodies[] = {
+      "<ul><b _implicit=\"\"><b>x</b></b></ul>",
+      "<b><ul><li _implicit=\"\"><b>y</b></li></ul></b>",
+      "<i><i><ul><li _implicit=\"\">a<i>b</i></li></ul></i></i>",
+      "<b>a<b>b<ul><li _implicit=\"\"><b>c<b>d</b></b></li></ul></b></b>",
+      "<ol><li _implicit=\"\"><ul><li _implicit=\"\"><i><i>e</i></i></li></ul></li></ol><b><b>f</b>"
+      "</b>",
+      "<ul><li _implicit=\"\">g</li><li _implicit=\"\"><b><b>h</b></b></li></ul>",
+  };
+  for (const char* body : kBodies) {
+    CleanerRun separate;
+    separate.build(page(body));
+    fixNestedEmphasis(test::cleanerOf(separate.doc()));
+    listToBlockquote(test::cleanerOf(separate.doc()));
+    CleanerRun merged;
+    merged.build(page(body));
+    fixNestedEmphasisAndLists(test::cleanerOf(merged.doc()));
+    EXPECT_EQ(merged.body(), separate.body()) << body;
+    CleanerRun untouched;
+    untouched.build(page(body));
+    EXPECT_NE(merged.body(), untouched.body()) << body;
+  }
+}
+
+}  // namespace
+}  // namespace quarv

@@ -7,6 +7,7 @@
 #include "cleaner/cleaner_context.h"
 #include "config/option_store.h"
 #include "dictionaries/tag_def.h"
+#include "lexer/held_tags.h"
 #include "lexer/node_ops.h"
 
 namespace quarv {
@@ -109,7 +110,9 @@ void nbspToSpace(Cleaner* cleaner) {
 }
 
 void preNbspToSpace(Cleaner* cleaner) {
-  replaceInDocument(cleaner, plainSpace, true);
+  // No text is inside a pre-like element while the tree never had one.
+  if (cleaner && mayHoldTagWhere(cleaner->tree, isPreformatted))
+    replaceInDocument(cleaner, plainSpace, true);
 }
 
 }  // namespace quarv

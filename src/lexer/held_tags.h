@@ -46,6 +46,9 @@ inline bool mayHoldAnyTag(const Tree* tree, std::initializer_list<TagId> ids) {
     if (mayHoldTag(tree, id)) return true;
   return false;
 }
+// False only if no node of the tree was ever given an entry that passes the
+// test; entries without an id (declared, custom, XML) count as passing.
+bool mayHoldTagWhere(const Tree* tree, bool (*test)(const TagDef* def));
 // The same for implicit nodes.
 inline bool mayHoldInferred(const Tree* tree, TagId id) {
   return tree->inferredTags[std::size_t(id)];

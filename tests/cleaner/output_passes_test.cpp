@@ -61,6 +61,22 @@ TEST(CleanOutput, PassesChangeTheTreeBeforePrinting) {
   }
 }
 
+// The pass is skipped while the tree never had a preformatted element; it
+// must still run when the only one came from a repair: an obsolete xmp,
+// whose no-break spaces the parser kept, made into a pre.
+TEST(CleanOutput, PreformattedContentThatARepairMadeLosesNoBreakSpaces) {
+  constexpr const char* kNbsp = "\xC2\xA0";
+  test::DocumentRun run;
+  run.parse(
+      "<!DOCTYPE html><html><head><title>t</title></head><body><xmp>a\u00A0b</xmp>"
+      "</body></html>");
+  run.clean();
+  ASSERT_NE(run.tree().find("start(pre)"), std::string::npos);
+  ASSERT_NE(run.tree().find(kNbsp), std::string::npos);
+  preNbspToSpace(test::cleanerOf(run.doc()));
+  EXPECT_EQ(run.tree().find(kNbsp), std::string::npos);
+}
+
 TEST(CleanOutput, CommentsBeforeHtmlGoToo) {
   CleanerRun run;
   run.build("<!-- a --><html><head><title>t</title></head></html>");

@@ -42,6 +42,7 @@ struct InputStream {
   bool fromBuffer = false;
   bool keepsBytes = false;  // raw input: bytes from 0x80 up are delivered as kept bytes
   bool keptAny = false;     // such a byte was delivered
+  bool nulIsReplacement = false;  // NUL is delivered as U+FFFD instead of dropped
   ByteSource source;
   StreamSetup setup;
 

@@ -53,8 +53,7 @@ void noteBrowserTextStart(Lexer* lexer, const Node* token) {
 
 void noteBrowserTextEnd(Lexer* lexer, const Node* token) {
   // Nothing ends plaintext.
-  if (!lexer->browserText || token->tagDef != lexer->browserText ||
-      nodeIs(token, TagId::Plaintext))
+  if (!lexer->browserText || token->tagDef != lexer->browserText || nodeIs(token, TagId::Plaintext))
     return;
   lexer->browserText = nullptr;
   lexer->input->nulIsReplacement = false;

@@ -120,8 +120,7 @@ Node* readComment(Lexer* lexer, int32_t c, bool* atEnd) {
       lexer->line = in->line;
       lexer->column = int32_t(in->column) - int32_t(kCommentPositionSetBack);
     }
-    if (lexer->settings.fixBadComments)
-      lexer->tree->text[lexer->tree->text.size() - 2] = '=';
+    if (lexer->settings.fixBadComments) lexer->tree->text[lexer->tree->text.size() - 2] = '=';
     if (e == '-') {
       appendLexerByte(lexer, '-');
       continue;

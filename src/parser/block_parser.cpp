@@ -94,7 +94,7 @@ class BlockParser {
   ContentModel model_;
   bool isObject_;
   std::size_t savedBase_;
-  bool inHeadNoscript_;  // HTML5: head content stays inside, anything else ends it
+  bool inHeadNoscript_;  // HTML5: head content stays inside, until other content comes
   LexerMode mode_ = LexerMode::SkipSpace;
   bool checkStack_ = true;
 };
@@ -142,7 +142,8 @@ void BlockParser::run() {
         token->kind = NodeKind::EmptyTag;
         token->implicit = true;
         noteTagDef(parser_->tree, token);
-      } else if (hasAncestorTag(parser_, element_, token->tagDef)) {
+      } else if (hasAncestorTag(parser_, element_, token->tagDef) ||
+                 closesLeftOpenHeading(parser_, element_, token)) {
         ungetToken(parser_);
         endWithReport();
         return;
@@ -196,8 +197,10 @@ void BlockParser::run() {
   endWithReport();
 }
 
-// Inside a noscript in head (HTML5): head content is the noscript's own;
-// other content ends it silently, and the head after it.
+// Inside a noscript in head (HTML5): head content is the noscript's own.
+// Other content does not end it: browsers that run scripts read everything
+// up to its end tag as its text. From there on it is read as a noscript of
+// the body, which takes that part in when it begins (relocateHeadObjects).
 BlockParser::Step BlockParser::handleHeadNoscript(Node* token) {
   if (nodeIsText(token)) {
     const std::string_view text(lexer_->tree->text.data() + token->textStart,
@@ -213,9 +216,8 @@ BlockParser::Step BlockParser::handleHeadNoscript(Node* token) {
     parseElement(parser_, token, LexerMode::SkipSpace);
     return Step::Next;
   }
-  ungetToken(parser_);
-  trimSpaces(parser_, element_);
-  return Step::Return;
+  inHeadNoscript_ = false;
+  return Step::Place;
 }
 
 // A start, empty or end tag that is not inline. Either it is dealt with
@@ -302,6 +304,10 @@ BlockParser::Step BlockParser::handleMisplaced(Node*& token, PushedBack& pushedB
       return Step::Return;
     }
     wrapper = TagId::Dl;
+  } else if (endsMovedContent(parser_, token)) {
+    closeObject();
+    trimSpaces(parser_, element_);
+    return Step::Return;
   } else if (tokenModel & (ContentModelBit::TableContent | ContentModelBit::Row)) {
     wrapper = TagId::Table;
   } else {

@@ -75,20 +75,44 @@ void handleText(Lexer* lexer, int32_t c, LexerMode& mode) {
 }
 
 // Takes a run of text that handleText would only append: characters other
-// than "<", "&" and white space, and single spaces. Everything else is left
-// to the character loop.
-void readPlainText(Lexer* lexer, InputStream* in) {
-  readAsciiRun(in, [lexer](char c) {
-    if (c == '<' || c == '&') return false;
-    if (c == ' ') {
-      if (lexer->wasWhite) return false;
-      lexer->wasWhite = true;
-    } else {
-      lexer->wasWhite = false;
+// than "<", "&", control characters and white space, and single spaces;
+// with UTF-8 input also the characters beyond ASCII that decode without a
+// repair. Their bytes go into the text as they stand in the input.
+// Everything else is left to the character loop.
+void readPlainText(Lexer* lexer, InputStream* in, bool nbspToSpace) {
+  const bool utf8 = in->encoding == Encoding::Utf8;
+  bool wasWhite = lexer->wasWhite;
+  for (;;) {
+    const ByteRun run = peekInputRun(in);
+    const uint8_t* p = run.data;
+    const uint8_t* end = p + run.size;
+    uint32_t chars = 0;
+    while (p < end) {
+      const uint8_t b = *p;
+      if (b < 0x80) {
+        if (b < 32 || b == '<' || b == '&') break;
+        if (b == ' ') {
+          if (wasWhite) break;
+          wasWhite = true;
+        } else {
+          wasWhite = false;
+        }
+        ++p;
+      } else {
+        const uint32_t length = utf8 ? plainUtf8Length(p, end) : 0;
+        // Preformatted HTML shows a no-break space as a space.
+        if (length == 0 || (nbspToSpace && b == 0xC2 && p[1] == 0xA0)) break;
+        p += length;
+        wasWhite = false;
+      }
+      ++chars;
     }
-    lexer->tree->text.push_back(c);
-    return true;
-  });
+    const uint32_t bytes = uint32_t(p - run.data);
+    lexer->tree->text.append(reinterpret_cast<const char*>(run.data), bytes);
+    takeInputRun(in, bytes, chars);
+    if (p < end || run.size == 0) break;
+  }
+  lexer->wasWhite = wasWhite;
 }
 
 // Skips input up to and including the next ">".
@@ -376,8 +400,11 @@ int32_t parseTagName(Lexer* lexer) {
   const bool xml = isXmlInput(lexer) || lexer->inForeign;
   if (!xml)
     lexer->tree->text[lexer->textStart] = char(foldToLower(lexer->tree->text[lexer->textStart]));
-  int32_t c = readChar(in);
-  while (c != -1) {
+  int32_t c;
+  for (;;) {
+    takeNameRun(lexer, in, !xml);
+    c = readChar(in);
+    if (c == -1) break;
     if (xml) {
       if (!isXmlNameChar(uint32_t(c))) break;
       appendLexerChar(lexer, uint32_t(c));
@@ -385,7 +412,6 @@ int32_t parseTagName(Lexer* lexer) {
       if (!isNameChar(c)) break;
       appendLexerByte(lexer, uint8_t(foldToLower(c)));
     }
-    c = readChar(in);
   }
   lexer->textEnd = lexer->tree->textSize();
   return c;
@@ -407,7 +433,7 @@ Node* readToken(Lexer* lexer, LexerMode mode) {
     // Leading white space of a SkipSpace call is dropped character by
     // character, so the first character goes through handleText.
     if (lexer->state == LexerState::InText && mode != LexerMode::SkipSpace && !lexer->insertSpace)
-      readPlainText(lexer, in);
+      readPlainText(lexer, in, nbspToSpace);
     int32_t c = readChar(in);
     if (c == -1) {
       if (reopenCutOffSection(lexer)) continue;

@@ -6,7 +6,6 @@
 
 #include "base/reporter.h"
 #include "base/string_helpers.h"
-#include "charsets/utf8.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "lexer/char_refs.h"
 #include "lexer/character_classes.h"
@@ -36,6 +35,38 @@ bool isQuote(int32_t c) {
   return c == '"' || c == '\'';
 }
 
+// A byte of an attribute name that the name loop would only append: printable
+// ASCII other than space, "=", "<", ">" and the quote marks.
+bool isPlainNameByte(uint8_t b) {
+  return b > ' ' && b < 0x80 && b != '=' && b != '<' && b != '>' && !isQuote(b);
+}
+
+// The bytes of the name ahead that the name loop would only append, taken in
+// place and folded to lower case when asked.
+void takeAttributeNameRun(Lexer* lexer, InputStream* in, bool fold) {
+  std::string& text = lexer->tree->text;
+  for (;;) {
+    const ByteRun run = peekInputRun(in);
+    uint32_t length = 0;
+    while (length < run.size && isPlainNameByte(run.data[length])) ++length;
+    const std::size_t at = text.size();
+    text.append(reinterpret_cast<const char*>(run.data), length);
+    if (fold)
+      for (std::size_t i = at; i < text.size(); ++i) text[i] = char(foldToLower(text[i]));
+    takeInputRun(in, length, length);
+    if (length < run.size || run.size == 0) return;
+  }
+}
+
+// A byte of a value that the value loop would only append, other than a
+// space: printable ASCII but for "&", a backslash, "<" and ">", and the value's quote
+// mark; an unquoted value also ends at either quote mark and at "/".
+bool isPlainValueByte(uint8_t b, int32_t quote) {
+  if (b <= ' ' || b >= 0x80 || b == '&' || b == '\\' || b == '<' || b == '>') return false;
+  if (quote) return b != quote;
+  return !isQuote(b) && b != '/';
+}
+
 // A server-side block standing where an attribute was expected: "<%...%>"
 // or "<?...?>". Its text stays in the tree's text.
 Node* parseServerBlockInTag(Lexer* lexer, NodeKind kind, char closing) {
@@ -56,16 +87,6 @@ Node* parseServerBlockInTag(Lexer* lexer, NodeKind kind, char closing) {
   block->textEnd = lexer->tree->textSize();
   lexer->textStart = lexer->tree->textSize();  // kept when the tag's text is trimmed
   return block;
-}
-
-void appendTo(std::string& text, int32_t c) {
-  if (c < 0x80) {
-    text.push_back(char(c));
-    return;
-  }
-  char bytes[8];
-  const char* end = putUtf8(bytes, uint32_t(c));
-  text.append(bytes, std::size_t(end - bytes));
 }
 
 // "<" directly after "=": a server-side script block ("<%", "<?", "<@") or
@@ -133,7 +154,7 @@ bool isValidAttrName(const char* name) {
   return true;
 }
 
-char* parseAttributeName(Lexer* lexer, bool* isEmpty, Node** asp, Node** php) {
+char* parseAttributeName(Lexer* lexer, bool* isEmpty, Node** asp, Node** php, uint32_t* length) {
   InputStream* in = lexer->input;
   const bool xml = isXmlInput(lexer) || isForeignTag(lexer, lexer->token);
   int32_t c = readChar(in);
@@ -175,25 +196,31 @@ char* parseAttributeName(Lexer* lexer, bool* isEmpty, Node** asp, Node** php) {
     return nullptr;
   }
 
-  std::string name;
+  std::string& text = lexer->tree->text;
+  const uint32_t start = lexer->tree->textSize();
   for (; c != -1; c = readChar(in)) {
     if (c == '=' || c == '<' || c == '>') {
       ungetChar(c, in);
       break;
     }
     if (isWhite(c)) break;
-    if (isQuote(c) && !name.empty() && name.back() == '-') {
-      name.pop_back();
+    if (isQuote(c) && text.size() > start && text.back() == '-') {
+      text.pop_back();
       ungetChar(c, in);
       break;
     }
-    appendTo(name, xml ? c : foldToLower(c));
+    appendLexerChar(lexer, uint32_t(xml ? c : foldToLower(c)));
+    takeAttributeNameRun(lexer, in, !xml);
   }
-  return name.empty() ? nullptr : copyDocumentString(lexer, name.c_str());
+  const std::string_view name = std::string_view(text).substr(start);
+  if (length) *length = uint32_t(name.size());
+  char* copy = name.empty() ? nullptr : lexer->tree->nodes.copyString(name);
+  text.resize(start);
+  return copy;
 }
 
-char* parseAttributeValue(Lexer* lexer, const char* name, bool foldCase, bool* isEmpty,
-                          int32_t* delimiter) {
+char* parseAttributeValue(Lexer* lexer, const char* name, const AttributeDef* def, bool foldCase,
+                          bool* isEmpty, int32_t* delimiter) {
   InputStream* in = lexer->input;
   *delimiter = '"';
   int32_t c = readChar(in);
@@ -219,7 +246,7 @@ char* parseAttributeValue(Lexer* lexer, const char* name, bool foldCase, bool* i
   // XML values mean exactly what they say, after XML's own normalisation of
   // each white-space character to a space: nothing is collapsed or trimmed.
   const bool xml = isXmlInput(lexer);
-  const bool uri = isUrlAttribute(lexer->attributes, name);
+  const bool uri = def && def->checker == AttributeChecker::Uri;
   const uint32_t start = lexer->tree->textSize();
   uint32_t suspicious = 0;  // line feeds, "<" and ">" inside a quoted value
   bool sawGreaterThan = false;
@@ -228,25 +255,46 @@ char* parseAttributeValue(Lexer* lexer, const char* name, bool foldCase, bool* i
            isWhite(static_cast<unsigned char>(lexer->tree->text.back()));
   };
 
+  const bool utf8 = in->encoding == Encoding::Utf8;
+  const bool collapse = quote && !literal && !xml;
   // Characters that the loop below would only append (or, for a second
-  // space, drop) are taken as a run.
-  auto takePlain = [&](char b) {
-    if (b == '&' || b == '\\' || b == '<' || b == '>') return false;
-    if (quote) {
-      if (b == quote) return false;
-      if (b == ' ' && !literal && !xml) {
-        if (!lastIsWhite()) lexer->tree->text.push_back(' ');
-        return true;
+  // space, drop) are taken in place: runs of them go into the text at once.
+  auto takePlain = [&] {
+    std::string& text = lexer->tree->text;
+    for (;;) {
+      const ByteRun run = peekInputRun(in);
+      const uint8_t* p = run.data;
+      const uint8_t* end = p + run.size;
+      uint32_t chars = 0;
+      while (p < end) {
+        const uint8_t* from = p;
+        while (p < end && isPlainValueByte(*p, quote)) ++p;
+        chars += uint32_t(p - from);
+        if (foldCase)
+          for (const uint8_t* q = from; q < p; ++q) text.push_back(char(foldToLower(*q)));
+        else
+          text.append(reinterpret_cast<const char*>(from), std::size_t(p - from));
+        if (p == end) break;
+        if (*p == ' ' && collapse) {
+          if (!lastIsWhite()) text.push_back(' ');
+          ++p;
+          ++chars;
+          continue;
+        }
+        const uint32_t length = *p >= 0x80 && utf8 ? plainUtf8Length(p, end) : 0;
+        if (length == 0) break;
+        text.append(reinterpret_cast<const char*>(p), length);
+        p += length;
+        ++chars;
       }
-    } else if (b == ' ' || isQuote(b) || b == '/') {
-      return false;
+      const uint32_t bytes = uint32_t(p - run.data);
+      takeInputRun(in, bytes, chars);
+      if (p < end || run.size == 0) return;
     }
-    lexer->tree->text.push_back(foldCase ? char(foldToLower(b)) : b);
-    return true;
   };
 
   for (;;) {
-    readAsciiRun(in, takePlain);
+    takePlain();
     c = readChar(in);
     if (c == -1) {
       reportOnTag(lexer, MessageCode::UnexpectedEndOfFileInAttributes);
@@ -328,10 +376,10 @@ char* parseAttributeValue(Lexer* lexer, const char* name, bool foldCase, bool* i
   // The value is copied once, straight from the buffer, which is then cut
   // back to where it was.
   std::string_view value = std::string_view(lexer->tree->text).substr(start);
-  const bool missingQuote = quote && suspicious > kMissingQuoteThreshold && sawGreaterThan &&
-                            !literal && !xml && !isScriptAttribute(lexer->attributes, name) &&
-                            !(uri && value.starts_with("javascript:")) &&
-                            !value.starts_with("<xml ");
+  const bool missingQuote =
+      quote && suspicious > kMissingQuoteThreshold && sawGreaterThan && !literal && !xml &&
+      !(def && def->checker == AttributeChecker::ScriptAttribute) &&
+      !(uri && value.starts_with("javascript:")) && !value.starts_with("<xml ");
   const bool unquotedEmpty = !quote && value.empty();
   if (!literal && !xml && !keepsWhiteSpaceAtEnds(name)) {
     const std::size_t first = value.find_first_not_of(" \t\r\n\f");
@@ -361,13 +409,20 @@ NodeAttribute* parseAttributes(Lexer* lexer, bool* isEmpty) {
   while (!isEndOfInput(in) || in->hasPushback()) {
     Node* asp = nullptr;
     Node* php = nullptr;
-    char* name = parseAttributeName(lexer, isEmpty, &asp, &php);
+    uint32_t length = 0;
+    char* name = parseAttributeName(lexer, isEmpty, &asp, &php, &length);
     if (name) {
+      // Looked up once: the value's reading and the attribute both need it.
+      const AttributeDef* def = lookupAttribute(lexer->attributes, name);
       int32_t delimiter = '"';
-      char* value = parseAttributeValue(lexer, name, false, isEmpty, &delimiter);
-      if (isValidAttrName(name) || (xml && isValidXmlName(name))) {
-        NodeAttribute* attribute = makeAttribute(lexer, name, value, delimiter);
-        if (foreign) attribute->attrDef = nullptr;  // not an HTML attribute
+      char* value = parseAttributeValue(lexer, name, def, false, isEmpty, &delimiter);
+      if (isValidAttrName(name) || (xml && isValidXmlName(std::string_view(name, length)))) {
+        // The name and value are the document's own copies already.
+        NodeAttribute* attribute = newAttribute(lexer);
+        attribute->name = name;
+        attribute->value = value;
+        attribute->delimiter = delimiter;
+        attribute->attrDef = foreign ? nullptr : def;  // foreign: not an HTML attribute
         append(attribute);
       } else if (std::string_view(name).ends_with('"')) {
         reportOnTag(lexer, MessageCode::MissingQuoteMark);

@@ -95,8 +95,7 @@ Node* readComment(Lexer* lexer, int32_t c, bool* atEnd) {
       lexer->line = in->line;
       lexer->column = int32_t(in->column) - int32_t(kCommentPositionSetBack);
     }
-    if (lexer->settings.fixBadComments)
-      lexer->tree->text[lexer->tree->text.size() - 2] = '=';
+    if (lexer->settings.fixBadComments) lexer->tree->text[lexer->tree->text.size() - 2] = '=';
     if (e == '-') {
       appendLexerByte(lexer, '-');
       continue;
@@ -184,7 +183,8 @@ Node* readXmlDeclaration(Lexer* lexer, int32_t c) {
     if (php) freeNode(lexer, php);
     if (name) {
       int32_t delimiter = '"';
-      char* value = parseAttributeValue(lexer, name, true, &isEmpty, &delimiter);
+      char* value = parseAttributeValue(lexer, name, lookupAttribute(lexer->attributes, name), true,
+                                        &isEmpty, &delimiter);
       NodeAttribute* attribute = makeAttribute(lexer, name, value, delimiter);
       NodeAttribute** tail = &lexer->xmlDeclAttributes;
       while (*tail) tail = &(*tail)->next;

@@ -139,8 +139,9 @@ char* parseServerValue(Lexer* lexer, int32_t* delimiter) {
   return value;
 }
 
-bool keepsWhiteSpaceAtEnds(const char* name) {
-  for (const char* kept : {"alt", "title", "value", "prompt"})
+bool keepsWhiteSpaceAtEnds(std::string_view name) {
+  using namespace std::string_view_literals;
+  for (std::string_view kept : {"alt"sv, "title"sv, "value"sv, "prompt"sv})
     if (equalsNoCase(name, kept)) return true;
   return false;
 }
@@ -219,8 +220,8 @@ char* parseAttributeName(Lexer* lexer, bool* isEmpty, Node** asp, Node** php, ui
   return copy;
 }
 
-char* parseAttributeValue(Lexer* lexer, const char* name, const AttributeDef* def, bool foldCase,
-                          bool* isEmpty, int32_t* delimiter) {
+char* parseAttributeValue(Lexer* lexer, std::string_view name, const AttributeDef* def,
+                          bool foldCase, bool* isEmpty, int32_t* delimiter) {
   InputStream* in = lexer->input;
   *delimiter = '"';
   int32_t c = readChar(in);
@@ -415,7 +416,8 @@ NodeAttribute* parseAttributes(Lexer* lexer, bool* isEmpty) {
       // Looked up once: the value's reading and the attribute both need it.
       const AttributeDef* def = lookupAttribute(lexer->attributes, name);
       int32_t delimiter = '"';
-      char* value = parseAttributeValue(lexer, name, def, false, isEmpty, &delimiter);
+      char* value = parseAttributeValue(lexer, std::string_view(name, length), def, false, isEmpty,
+                                        &delimiter);
       if (isValidAttrName(name) || (xml && isValidXmlName(std::string_view(name, length)))) {
         // The name and value are the document's own copies already.
         NodeAttribute* attribute = newAttribute(lexer);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace quarv {
 
@@ -24,8 +25,8 @@ char* parseAttributeName(Lexer* lexer, bool* isEmpty, Node** asp, Node** php,
 // A value owned by the document, or null for none. def is the dictionary's
 // entry for the name (null when it has none); foldCase lowers the value (the
 // XML declaration's pseudo-attributes).
-char* parseAttributeValue(Lexer* lexer, const char* name, const AttributeDef* def, bool foldCase,
-                          bool* isEmpty, int32_t* delimiter);
+char* parseAttributeValue(Lexer* lexer, std::string_view name, const AttributeDef* def,
+                          bool foldCase, bool* isEmpty, int32_t* delimiter);
 // An ASCII letter followed by name characters.
 bool isValidAttrName(const char* name);
 

@@ -51,8 +51,22 @@ struct InputStream {
   static constexpr int32_t kNoUnit = -2;
   int32_t lookahead = kNoUnit;
 
+  // Whether readChar may take bytes straight from the source: nothing given
+  // back, no tab's spaces or read-ahead unit owed, and an encoding in which
+  // a printable ASCII byte means itself (not UTF-16, no ISO-2022 escape
+  // state). Kept up to date by every function below that changes one of
+  // those, so that the hot paths test one flag.
+  bool inPlace = false;
+
   bool hasPushback() const { return !pushback.empty(); }
 };
+
+// Sets inPlace from the fields it stands for.
+inline void refreshInPlace(InputStream* stream) {
+  stream->inPlace = !isUtf16Encoding(stream->encoding) && stream->pushback.empty() &&
+                    stream->pendingSpaces == 0 && stream->lookahead == InputStream::kNoUnit &&
+                    stream->isoState == 0;
+}
 
 InputStream* newFileInputStream(const StreamSetup& setup, std::FILE* file, Encoding encoding);
 // The stream reads the buffer in place from its next position on; the buffer
@@ -71,13 +85,9 @@ void setStreamEncoding(InputStream* stream, Encoding encoding);
 // characters and everything that needs decoding.
 int32_t readDecodedChar(InputStream* stream);
 
-// True while readChar takes bytes straight from the source: nothing given
-// back, no tab's spaces or read-ahead unit owed, and an encoding in which a
-// printable ASCII byte means itself (not UTF-16, no ISO-2022 escape state).
+// True while readChar takes bytes straight from the source (see inPlace).
 inline bool readsInPlace(const InputStream* stream) {
-  return !isUtf16Encoding(stream->encoding) && stream->pushback.empty() &&
-         stream->pendingSpaces == 0 && stream->lookahead == InputStream::kNoUnit &&
-         stream->isoState == 0;
+  return stream->inPlace;
 }
 // The bytes ahead, for a reader that takes characters straight from them
 // while readsInPlace holds; empty otherwise. Which bytes mean characters of

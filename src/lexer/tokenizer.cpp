@@ -123,6 +123,9 @@ void discardThroughGreaterThan(InputStream* in, int32_t c) {
 struct TagOpenResult {
   Node* token = nullptr;
   bool atEnd = false;
+  // A tag begins and no text is pending: the tag is read at once, this
+  // character (the name's first letter) already taken.
+  int32_t tagLetter = -1;
 };
 
 TagOpenResult handleTagOpen(Lexer* lexer, int32_t c, LexerMode mode, LexerMode requested) {
@@ -137,14 +140,17 @@ TagOpenResult handleTagOpen(Lexer* lexer, int32_t c, LexerMode mode, LexerMode r
       return {};
     }
     removeBytes(lexer, 3);
-    ungetChar(d, in);
-    in->column -= kEndTagSetBack;
     lexer->state = LexerState::InEndTag;
     lexer->spaceBeforeEndTag = requested == LexerMode::SkipSpace &&
                                lexer->tree->textSize() > lexer->textStart &&
                                lexer->tree->text.back() == ' ';
     if (lexer->spaceBeforeEndTag) removeBytes(lexer, 1);
-    return {pendingText(lexer, 0)};
+    Node* text = pendingText(lexer, 0);
+    if (!text) return {nullptr, false, d};
+    // The next call reads the tag from its first letter on.
+    ungetChar(d, in);
+    in->column -= kEndTagSetBack;
+    return {text};
   }
   if (mode == LexerMode::TextOnly) {
     lexer->wasWhite = false;
@@ -200,12 +206,16 @@ TagOpenResult handleTagOpen(Lexer* lexer, int32_t c, LexerMode mode, LexerMode r
       break;
   }
   if (isLetterChar(c)) {
-    ungetChar(c, in);
-    ungetChar('<', in);
-    in->column -= 1;  // the tag's token position is its "<"
     removeBytes(lexer, 2);
     lexer->state = LexerState::InStartTag;
-    return {pendingText(lexer, 0)};
+    Node* text = pendingText(lexer, 0);
+    if (!text) return {nullptr, false, c};
+    // The next call reads the tag from its "<" on: that is the position its
+    // token takes.
+    ungetChar(c, in);
+    ungetChar('<', in);
+    in->column -= 1;
+    return {text};
   }
   lexer->wasWhite = false;
   lexer->state = LexerState::InText;
@@ -242,6 +252,7 @@ int32_t skipEndTagRest(InputStream* in, int32_t c) {
   return c;
 }
 
+// The end tag whose name's first letter has just been appended.
 TagResult readEndTag(Lexer* lexer) {
   InputStream* in = lexer->input;
   in->column += kEndTagSetBack;
@@ -319,9 +330,11 @@ bool tokenizer::isForeignTag(const Lexer* lexer, const Node* token) {
 
 namespace {
 
-TagResult readStartTag(Lexer* lexer, LexerMode mode) {
+// The start tag whose "<" has just been appended; first is the name's first
+// letter when it has been read already, else -1.
+TagResult readStartTag(Lexer* lexer, LexerMode mode, int32_t first = -1) {
   InputStream* in = lexer->input;
-  const int32_t first = readChar(in);
+  if (first == -1) first = readChar(in);
   if (first == -1) return {nullptr, true};
   lexer->tree->text.back() = char(first);  // the letter takes the place of the "<"
   lexer->textStart = lexer->tree->textSize() - 1;
@@ -348,6 +361,27 @@ TagResult readStartTag(Lexer* lexer, LexerMode mode) {
   }
   if (!isXmlInput(lexer) && !lexer->inForeign) checkStartTag(lexer, token);
   return {token};
+}
+
+// Reads a tag whose "<" (and "/") and first letter have been taken, with the
+// same effect as giving the letter back, with the "<" of a start tag, and
+// reading the tag from there, as is done when text comes before the tag.
+TagResult readTagAtOnce(Lexer* lexer, int32_t letter, LexerMode mode) {
+  InputStream* in = lexer->input;
+  // Where reading the given-back characters again would leave the column.
+  in->column = in->lastColumn + 1;
+  if (lexer->state == LexerState::InEndTag) in->column -= kEndTagSetBack;
+  if (lexer->insertSpace) {
+    appendLexerByte(lexer, ' ');
+    lexer->wasWhite = true;
+    lexer->insertSpace = false;
+  }
+  if (lexer->state == LexerState::InEndTag) {
+    appendLexerChar(lexer, uint32_t(letter));
+    return readEndTag(lexer);
+  }
+  appendLexerByte(lexer, '<');
+  return readStartTag(lexer, mode, letter);
 }
 
 // Browsers show "<%" and "<#" as text. A section that the end of the input
@@ -457,6 +491,11 @@ Node* readToken(Lexer* lexer, LexerMode mode) {
         const TagOpenResult result = handleTagOpen(lexer, c, mode, requested);
         token = result.token;
         atEnd = result.atEnd;
+        if (result.tagLetter != -1) {
+          const TagResult tag = readTagAtOnce(lexer, result.tagLetter, mode);
+          token = tag.token;
+          atEnd = tag.atEnd;
+        }
         break;
       }
       case LexerState::InEndTag: {

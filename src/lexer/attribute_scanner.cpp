@@ -1,6 +1,7 @@
 #include "lexer/attribute_scanner.h"
 #include "lexer/lexer.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -58,13 +59,27 @@ void takeAttributeNameRun(Lexer* lexer, InputStream* in, bool fold) {
   }
 }
 
-// A byte of a value that the value loop would only append, other than a
-// space: printable ASCII but for "&", a backslash, "<" and ">", and the value's quote
-// mark; an unquoted value also ends at either quote mark and at "/".
-bool isPlainValueByte(uint8_t b, int32_t quote) {
-  if (b <= ' ' || b >= 0x80 || b == '&' || b == '\\' || b == '<' || b == '>') return false;
-  if (quote) return b != quote;
-  return !isQuote(b) && b != '/';
+// Bytes of a value that the value loop would only append, other than a
+// space: printable ASCII but for "&", a backslash, "<" and ">", and the
+// value's quote mark; an unquoted value also ends at either quote mark and at
+// "/". One bit for each kind of value.
+constexpr uint8_t kInDoubleQuotes = 1;
+constexpr uint8_t kInSingleQuotes = 2;
+constexpr uint8_t kUnquoted = 4;
+constexpr std::array<uint8_t, 256> kPlainValueBytes = [] {
+  std::array<uint8_t, 256> bytes{};
+  for (int b = '!'; b < 0x80; ++b) {
+    if (b == '&' || b == '\\' || b == '<' || b == '>') continue;
+    bytes[b] = kInDoubleQuotes | kInSingleQuotes | kUnquoted;
+    if (b == '"') bytes[b] = kInSingleQuotes;
+    if (b == '\'') bytes[b] = kInDoubleQuotes;
+    if (b == '/') bytes[b] &= uint8_t(~kUnquoted);
+  }
+  return bytes;
+}();
+
+uint8_t plainValueBit(int32_t quote) {
+  return quote == '"' ? kInDoubleQuotes : quote == '\'' ? kInSingleQuotes : kUnquoted;
 }
 
 // A server-side block standing where an attribute was expected: "<%...%>"
@@ -258,6 +273,7 @@ char* parseAttributeValue(Lexer* lexer, std::string_view name, const AttributeDe
 
   const bool utf8 = in->encoding == Encoding::Utf8;
   const bool collapse = quote && !literal && !xml;
+  const uint8_t plainBit = plainValueBit(quote);
   // Characters that the loop below would only append (or, for a second
   // space, drop) are taken in place: runs of them go into the text at once.
   auto takePlain = [&] {
@@ -269,7 +285,7 @@ char* parseAttributeValue(Lexer* lexer, std::string_view name, const AttributeDe
       uint32_t chars = 0;
       while (p < end) {
         const uint8_t* from = p;
-        while (p < end && isPlainValueByte(*p, quote)) ++p;
+        while (p < end && (kPlainValueBytes[*p] & plainBit)) ++p;
         chars += uint32_t(p - from);
         if (foldCase)
           for (const uint8_t* q = from; q < p; ++q) text.push_back(char(foldToLower(*q)));

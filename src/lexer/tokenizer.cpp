@@ -6,6 +6,7 @@
 #include "lexer/attribute_checks.h"
 #include "lexer/lexer.h"
 
+#include <array>
 #include <vector>
 
 #include "base/reporter.h"
@@ -74,6 +75,13 @@ void handleText(Lexer* lexer, int32_t c, LexerMode& mode) {
   }
 }
 
+// Printable ASCII other than space, "<" and "&".
+constexpr std::array<bool, 256> kPlainTextBytes = [] {
+  std::array<bool, 256> bytes{};
+  for (int b = '!'; b < 0x80; ++b) bytes[b] = b != '<' && b != '&';
+  return bytes;
+}();
+
 // Takes a run of text that handleText would only append: characters other
 // than "<", "&", control characters and white space, and single spaces;
 // with UTF-8 input also the characters beyond ASCII that decode without a
@@ -88,15 +96,17 @@ void readPlainText(Lexer* lexer, InputStream* in, bool nbspToSpace) {
     const uint8_t* end = p + run.size;
     uint32_t chars = 0;
     while (p < end) {
+      const uint8_t* from = p;
+      while (p < end && kPlainTextBytes[*p]) ++p;
+      if (p > from) {
+        chars += uint32_t(p - from);
+        wasWhite = false;
+        if (p == end) break;
+      }
       const uint8_t b = *p;
       if (b < 0x80) {
-        if (b < 32 || b == '<' || b == '&') break;
-        if (b == ' ') {
-          if (wasWhite) break;
-          wasWhite = true;
-        } else {
-          wasWhite = false;
-        }
+        if (b != ' ' || wasWhite) break;
+        wasWhite = true;
         ++p;
       } else {
         const uint32_t length = utf8 ? plainUtf8Length(p, end) : 0;

@@ -118,6 +118,16 @@ inline int32_t readChar(InputStream* stream) {
   }
   return readDecodedChar(stream);
 }
+// The next character without taking it, when it is a printable ASCII byte
+// that readChar would take in place; -1 when readChar must be asked. Not
+// taking the character leaves the stream as reading it and giving it back
+// would, for everything read after it.
+inline int32_t peekAsciiChar(InputStream* stream) {
+  const ByteRun run = peekInputRun(stream);
+  if (run.size == 0 || run.data[0] < 32 || run.data[0] >= 128) return -1;
+  stream->lastColumn = stream->column;
+  return run.data[0];
+}
 // Reads printable ASCII characters for as long as `take` accepts them, with
 // the same effect as that many readChar calls; the first character refused
 // stays unread. Reads nothing while readChar would need its general path

@@ -227,6 +227,8 @@ char* parseAttributeName(Lexer* lexer, bool* isEmpty, Node** asp, Node** php, ui
     }
     appendLexerChar(lexer, uint32_t(xml ? c : foldToLower(c)));
     takeAttributeNameRun(lexer, in, !xml);
+    const int32_t next = peekAsciiChar(in);
+    if (next == '=' || next == '<' || next == '>') break;  // left for the value or the tag
   }
   const std::string_view name = std::string_view(text).substr(start);
   if (length) *length = uint32_t(name.size());
@@ -239,22 +241,37 @@ char* parseAttributeValue(Lexer* lexer, std::string_view name, const AttributeDe
                           bool foldCase, bool* isEmpty, int32_t* delimiter) {
   InputStream* in = lexer->input;
   *delimiter = '"';
-  int32_t c = readChar(in);
-  while (isWhite(c)) c = readChar(in);
+  // A character that would be read only to be given back is looked at and
+  // left unread.
+  constexpr int32_t kUnread = -2;
+  int32_t c;
+  for (;;) {
+    const int32_t next = peekAsciiChar(in);
+    if (next != -1 && next != ' ' && next != '=' && !isQuote(next)) return nullptr;
+    c = readChar(in);
+    if (!isWhite(c)) break;
+  }
   if (c != '=' && !isQuote(c)) {
     ungetChar(c, in);
     return nullptr;
   }
   if (c == '=') {
-    c = readChar(in);
-    while (isWhite(c)) c = readChar(in);
+    for (;;) {
+      const int32_t next = peekAsciiChar(in);
+      if (next != -1 && next != ' ' && next != '<' && !isQuote(next)) {
+        c = kUnread;
+        break;
+      }
+      c = readChar(in);
+      if (!isWhite(c)) break;
+    }
   }
   int32_t quote = 0;
   if (isQuote(c)) {
     quote = c;
   } else if (c == '<') {
     return parseServerValue(lexer, delimiter);
-  } else {
+  } else if (c != kUnread) {
     ungetChar(c, in);
   }
 
@@ -312,6 +329,7 @@ char* parseAttributeValue(Lexer* lexer, std::string_view name, const AttributeDe
 
   for (;;) {
     takePlain();
+    if (!quote && peekAsciiChar(in) == '>') break;  // left for the tag's end
     c = readChar(in);
     if (c == -1) {
       reportOnTag(lexer, MessageCode::UnexpectedEndOfFileInAttributes);

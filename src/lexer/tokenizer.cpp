@@ -290,8 +290,11 @@ void dropNewlineAfterTag(Lexer* lexer, Node* token, LexerMode mode) {
   const bool keep = mode == LexerMode::KeepSpace;
   const bool container = !keep && nodeIsContainerStartTag(token);
   if (!xml && (container || (!keep && nodeIs(token, TagId::Br)) || nodeIs(token, TagId::Hr))) {
-    const int32_t c = readChar(lexer->input);
-    if (c != '\n' && c != '\f') ungetChar(c, lexer->input);
+    // A printable character that follows is no newline: it is left unread.
+    if (peekAsciiChar(lexer->input) == -1) {
+      const int32_t c = readChar(lexer->input);
+      if (c != '\n' && c != '\f') ungetChar(c, lexer->input);
+    }
     lexer->wasWhite = true;
   } else {
     lexer->wasWhite = false;

@@ -355,9 +355,4 @@ std::optional<Encoding> readBom(InputStream* in) {
   return std::nullopt;
 }
 
-bool isEndOfInput(const InputStream* in) {
-  return in->pushback.empty() && in->pendingSpaces == 0 && in->lookahead == InputStream::kNoUnit &&
-         in->source.isEnd();
-}
-
 }  // namespace quarv

@@ -148,13 +148,17 @@ inline uint32_t readAsciiRun(InputStream* stream, Take take) {
     if (taken == 0 || taken < run.size) return count;
   }
 }
-// Gives a character back to be read again; -1 is ignored.
+// Gives a character back to be read again; -1 is ignored. The column goes
+// back to that of the character read last.
 void ungetChar(int32_t c, InputStream* stream);
 // Consumes a byte-order mark at the start of the input and returns the
 // encoding it announces (warning when that differs from the stream's); none
 // when there is no mark.
 std::optional<Encoding> readBom(InputStream* stream);
 // True when nothing at all is left to read.
-bool isEndOfInput(const InputStream* stream);
+inline bool isEndOfInput(const InputStream* stream) {
+  return stream->pushback.empty() && stream->pendingSpaces == 0 &&
+         stream->lookahead == InputStream::kNoUnit && stream->source.isEnd();
+}
 
 }  // namespace quarv

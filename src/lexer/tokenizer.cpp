@@ -337,11 +337,6 @@ void checkStartTag(Lexer* lexer, Node* token) {
   checkRepeatedAttributes(lexer, token);
 }
 
-bool tokenizer::isForeignTag(const Lexer* lexer, const Node* token) {
-  if (!lexer->isHtml5) return false;
-  return lexer->inForeign || nodeIs(token, TagId::Svg) || nodeIs(token, TagId::Math);
-}
-
 namespace {
 
 // The start tag whose "<" has just been appended; first is the name's first

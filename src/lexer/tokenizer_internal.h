@@ -8,6 +8,7 @@
 #include "config/option_store.h"
 #include "lexer/character_classes.h"
 #include "lexer/lexer.h"
+#include "lexer/node_ops.h"
 
 namespace quarv::tokenizer {
 
@@ -83,7 +84,10 @@ inline void takeNameRun(Lexer* lexer, InputStream* in, bool fold) {
 }
 
 // svg and math roots in HTML5 mode and everything below them.
-bool isForeignTag(const Lexer* lexer, const Node* token);
+inline bool isForeignTag(const Lexer* lexer, const Node* token) {
+  if (!lexer->isHtml5) return false;
+  return lexer->inForeign || nodeIs(token, TagId::Svg) || nodeIs(token, TagId::Math);
+}
 
 // The markup states. Each is given the character just appended and returns a
 // token when one is complete, null to go on reading.

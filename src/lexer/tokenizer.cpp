@@ -125,6 +125,37 @@ void readPlainText(Lexer* lexer, InputStream* in, bool nbspToSpace) {
   lexer->wasWhite = wasWhite;
 }
 
+// Takes a run of comment text that readComment would only append: printable
+// ASCII other than "-" and ">" (and, where an end tag can end the comment,
+// other than space and "/"), and with UTF-8 input the characters beyond
+// ASCII that decode as they stand.
+void readCommentText(Lexer* lexer, InputStream* in, bool nbspToSpace) {
+  const bool utf8 = in->encoding == Encoding::Utf8;
+  const bool endTagEnds = lexer->browserText != nullptr;
+  for (;;) {
+    const ByteRun run = peekInputRun(in);
+    const uint8_t* p = run.data;
+    const uint8_t* end = p + run.size;
+    uint32_t chars = 0;
+    while (p < end) {
+      const uint8_t b = *p;
+      if (b < 0x80) {
+        if (b < 32 || b == '-' || b == '>' || (endTagEnds && (b == ' ' || b == '/'))) break;
+        ++p;
+      } else {
+        const uint32_t length = utf8 ? plainUtf8Length(p, end) : 0;
+        if (length == 0 || (nbspToSpace && b == 0xC2 && p[1] == 0xA0)) break;
+        p += length;
+      }
+      ++chars;
+    }
+    const uint32_t bytes = uint32_t(p - run.data);
+    lexer->tree->text.append(reinterpret_cast<const char*>(run.data), bytes);
+    takeInputRun(in, bytes, chars);
+    if (p < end || run.size == 0) break;
+  }
+}
+
 // Skips input up to and including the next ">".
 void discardThroughGreaterThan(InputStream* in, int32_t c) {
   while (c != '>' && c != -1) c = readChar(in);
@@ -478,6 +509,8 @@ Node* readToken(Lexer* lexer, LexerMode mode) {
     // character, so the first character goes through handleText.
     if (lexer->state == LexerState::InText && mode != LexerMode::SkipSpace && !lexer->insertSpace)
       readPlainText(lexer, in, nbspToSpace);
+    else if (lexer->state == LexerState::InComment && !lexer->insertSpace)
+      readCommentText(lexer, in, nbspToSpace);
     int32_t c = readChar(in);
     if (c == -1) {
       if (reopenCutOffSection(lexer)) continue;

@@ -31,6 +31,9 @@ const char* const kDocuments[] = {
     "<ul><li>one<li>two</ul>\r\nline\rbreaks\r\n end",
     "<script>if (a < b && c) x = '</p>';</script><style>p { x: y }</style>",
     "<p title=\"many\n\nlines\n<a>\n<b>\n<c>\n<d>\n<e>\n<f>\n<g>\n<h>\n<i>\n<j>\n<k>\n\">x",
+    "<!-- caf\xC3\xA9 > - --- x \xC2\xA0 y/z --><!----><!-->x<!--->y<!-- a --!> b",
+    "<title>t <!-- a </title> b --></title><textarea><!-- x </textarea\n> y",
+    "<title>u <!-- c </title > d --><xmp><!-- e </xmp/> f -->",
     "x\xE0\xA4\xA8\xE0\xA4\xBF y \xEF\xBF\xBD z \xF4\x8F\xBF\xBD w \xED\x9F\xBF",
 };
 

@@ -1,6 +1,11 @@
 #include "charsets/output_stream.h"
 
 #include <algorithm>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "charsets/code_pages.h"
 #include "charsets/encoding_names.h"
@@ -46,7 +51,7 @@ int singleByteFor(uint32_t c, Encoding encoding) {
   }
 }
 
-void putUtf16Unit(uint32_t unit, Encoding encoding, const ByteSink& sink) {
+void putUtf16Unit(uint32_t unit, Encoding encoding, ByteSink& sink) {
   if (encoding == Encoding::Utf16le) {
     sink.putByte(unit & 0xFF);
     sink.putByte(unit >> 8);
@@ -56,7 +61,7 @@ void putUtf16Unit(uint32_t unit, Encoding encoding, const ByteSink& sink) {
   }
 }
 
-void putUtf16(uint32_t c, Encoding encoding, const ByteSink& sink) {
+void putUtf16(uint32_t c, Encoding encoding, ByteSink& sink) {
   if (c > 0x10FFFF) return;
   if (needsSurrogates(c)) {
     uint32_t high, low;
@@ -68,7 +73,7 @@ void putUtf16(uint32_t c, Encoding encoding, const ByteSink& sink) {
   putUtf16Unit(c, encoding, sink);
 }
 
-void putUtf8Char(uint32_t c, const ByteSink& sink) {
+void putUtf8Char(uint32_t c, ByteSink& sink) {
   // Values of 2^31 and above have no form at all; they stand for a character
   // that was lost, so they come out as U+FFFD.
   if (c >= 0x80000000u) {
@@ -110,13 +115,13 @@ void putIso2022(uint32_t c, OutputStream* stream) {
   stream->sink.putByte(c);
 }
 
-void putDoubleByte(uint32_t c, const ByteSink& sink) {
+void putDoubleByte(uint32_t c, ByteSink& sink) {
   sink.putByte(c >> 8);
   sink.putByte(c & 0xFF);
 }
 
 void encodeChar(uint32_t c, OutputStream* stream) {
-  const ByteSink& sink = stream->sink;
+  ByteSink& sink = stream->sink;
   const Encoding encoding = stream->encoding;
   switch (encoding) {
     case Encoding::Utf8:
@@ -163,6 +168,81 @@ void encodeChar(uint32_t c, OutputStream* stream) {
   }
 }
 
+// Printable ASCII, which every encoding but UTF-16 writes as its own byte.
+bool isPrintableAscii(uint32_t c) {
+  return c - 32 < 96;
+}
+
+#if defined(__SSE2__)
+// Lanes of four characters hold printable ASCII where (c - 32) < 96 as
+// unsigned numbers; SSE2 compares signed ones, so both sides are moved down
+// by 2^31 first.
+inline __m128i printableLanes(const uint32_t* chars) {
+  const __m128i shifted = _mm_add_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(chars)),
+                                        _mm_set1_epi32(int32_t(0x80000000u - 32)));
+  return _mm_cmplt_epi32(shifted, _mm_set1_epi32(int32_t(0x80000000u + 96)));
+}
+#endif
+
+// Copies the leading printable ASCII of chars to out, one byte each, and
+// returns how many there were. Bytes past that count may be written too,
+// within count.
+std::size_t narrowAscii(const uint32_t* chars, std::size_t count, char* out) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  for (; i + 16 <= count; i += 16) {
+    const uint32_t* at = chars + i;
+    const __m128i low = _mm_packs_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)),
+                                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 4)));
+    const __m128i high =
+        _mm_packs_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 8)),
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 12)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+    const __m128i printable =
+        _mm_packs_epi16(_mm_packs_epi32(printableLanes(at), printableLanes(at + 4)),
+                        _mm_packs_epi32(printableLanes(at + 8), printableLanes(at + 12)));
+    const auto mask = uint32_t(_mm_movemask_epi8(printable));
+    if (mask != 0xFFFF) return i + std::size_t(std::countr_one(mask));
+  }
+  for (; i + 4 <= count; i += 4) {
+    const auto mask = uint32_t(_mm_movemask_ps(_mm_castsi128_ps(printableLanes(chars + i))));
+    if (mask != 0xF) {
+      const std::size_t length = std::size_t(std::countr_one(mask));
+      for (std::size_t k = 0; k < length; ++k) out[i + k] = char(chars[i + k]);
+      return i + length;
+    }
+    for (std::size_t k = 0; k < 4; ++k) out[i + k] = char(chars[i + k]);
+  }
+#endif
+  for (; i < count && isPrintableAscii(chars[i]); ++i) out[i] = char(chars[i]);
+  return i;
+}
+
+// Writes the leading printable ASCII of chars straight into the sink's
+// buffer, or through a block on the stack when the sink has none, and
+// returns how many characters that was.
+std::size_t putAsciiRun(const uint32_t* chars, std::size_t count, ByteSink& sink) {
+  constexpr std::size_t kStep = 4096;
+  std::size_t done = 0;
+  while (done < count) {
+    std::size_t step = std::min(count - done, kStep);
+    char local[512];
+    char* out = sink.room(step);
+    if (!out) {
+      out = local;
+      step = std::min(step, sizeof local);
+    }
+    const std::size_t length = narrowAscii(chars + done, step, out);
+    if (out == local)
+      sink.putBytes(local, length);
+    else
+      sink.commit(length);
+    done += length;
+    if (length < step) break;
+  }
+  return done;
+}
+
 }  // namespace
 
 OutputStream* newOutputStream(std::FILE* file, Encoding encoding, int newline) {
@@ -174,18 +254,31 @@ OutputStream* newOutputStream(std::FILE* file, Encoding encoding, int newline) {
 }
 
 OutputStream* standardErrorStream() {
-  static OutputStream stream{Encoding::Ascii, 0, int(Newline::Lf), false, {stderr}};
+  static OutputStream stream{Encoding::Ascii, 0, int(Newline::Lf), false, ByteSink(stderr)};
   return &stream;
 }
 
 void releaseOutputStream(OutputStream* stream) {
   if (!stream || stream == standardErrorStream()) return;
+  stream->sink.flush();
   if (!stream->keepFile && stream->sink.sinkData) std::fclose(stream->sink.sinkData);
   delete stream;
 }
 
 void freeOutputStream(OutputStream* stream) {
-  if (stream != standardErrorStream()) delete stream;
+  if (!stream || stream == standardErrorStream()) return;
+  stream->sink.flush();
+  delete stream;
+}
+
+void startBuffering(OutputStream* stream) {
+  // The shared error stream stays unbuffered: other code writes to its file
+  // too, and documents on other threads share it.
+  if (stream && stream != standardErrorStream()) stream->sink.startBuffering();
+}
+
+void stopBuffering(OutputStream* stream) {
+  if (stream) stream->sink.stopBuffering();
 }
 
 void putEncodedChar(uint32_t c, OutputStream* stream) {
@@ -203,7 +296,6 @@ void putChars(const uint32_t* chars, std::size_t count, OutputStream* stream) {
     for (std::size_t i = 0; i < count; ++i) putEncodedChar(chars[i], stream);
     return;
   }
-  char run[512];
   std::size_t i = 0;
   while (i < count) {
     // An ISO-2022 escape sequence changes how the bytes after it are written.
@@ -211,11 +303,8 @@ void putChars(const uint32_t* chars, std::size_t count, OutputStream* stream) {
       putChar(chars[i++], stream);
       continue;
     }
-    const std::size_t limit = std::min(count, i + sizeof run);
-    std::size_t length = 0;
-    for (; i < limit && chars[i] - 32 < 96; ++i) run[length++] = char(chars[i]);
-    if (length > 0) stream->sink.putBytes(run, length);
-    if (i < count && (chars[i] < 32 || chars[i] >= 128)) putEncodedChar(chars[i++], stream);
+    i += putAsciiRun(chars + i, count - i, stream->sink);
+    if (i < count) putEncodedChar(chars[i++], stream);
   }
 }
 

@@ -29,6 +29,11 @@ void releaseOutputStream(OutputStream* stream);
 // Frees a stream without closing its file; for streams over files the caller
 // closes itself.
 void freeOutputStream(OutputStream* stream);
+// While a stream is buffered its bytes reach the file in large blocks; they
+// are all there once buffering stops or the stream is freed or released. The
+// shared standard-error stream is never buffered.
+void startBuffering(OutputStream* stream);
+void stopBuffering(OutputStream* stream);
 // The process-wide stream on standard error (ascii), made on first use; its
 // line ends follow the newline option of the document that writes to it.
 OutputStream* standardErrorStream();

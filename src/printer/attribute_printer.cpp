@@ -64,7 +64,13 @@ void printAttrValue(PrettyPrinter& printer, uint32_t indent, const char* value, 
     const bool marksLiterals = script && settings.wrapScriptLiterals;
     const char* p = text.data();
     const char* end = p + text.size();
+    // Plain ASCII sets no marks and breaks no line here, so a run of it goes at once.
+    const bool plainRuns = !isPlainAscii(uint32_t(delimiter));
     while (p < end) {
+      if (plainRuns && isPlainAscii(static_cast<unsigned char>(*p))) {
+        p = appendPlainAscii(printer, p, end, UINT64_MAX);
+        continue;
+      }
       const uint32_t c = nextCodePoint(p, end);
       if (wrappable && c == ' ') {
         markBreakInValue(printer, indent, valueStart, literal);

@@ -3,9 +3,11 @@
 // break points that spaces and punctuation give the line.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
+#include "printer/line_buffer.h"
 #include "printer/print_mode.h"
 
 namespace quarv {
@@ -26,17 +28,57 @@ inline bool isPlainAscii(uint32_t c) {
   return c < 0x80 && kPlainAscii[c];
 }
 
-// Appends the output form of c to the line.
-void printChar(PrettyPrinter& printer, uint32_t c, PrintMode mode);
+// Appends the plain ASCII that begins at p, at most limit bytes of it, and
+// returns where it stops. The room made for it is bounded, so a long text
+// does not make the line that large unless it stays on one line.
+inline const char* appendPlainAscii(PrettyPrinter& printer, const char* p, const char* end,
+                                    uint64_t limit) {
+  constexpr uint64_t kMostAtOnce = 1024;
+  const auto most = std::size_t(std::min({uint64_t(end - p), limit, kMostAtOnce}));
+  uint32_t* chars = reserveLine(printer, most);
+  std::size_t count = 0;
+  for (; count < most && isPlainAscii(static_cast<unsigned char>(p[count])); ++count)
+    chars[count] = static_cast<unsigned char>(p[count]);
+  printer.lineLength += uint32_t(count);
+  return p + count;
+}
+
+// printChar's general path: everything but plain ASCII and ordinary spaces.
+void printOtherChar(PrettyPrinter& printer, uint32_t c, PrintMode mode);
+
+// Appends the output form of c to the line. Plain ASCII is itself, and so is
+// a space, which in flowing text also marks where the line may break.
+inline void printChar(PrettyPrinter& printer, uint32_t c, PrintMode mode) {
+  using namespace PrintModeBit;
+  if (isPlainAscii(c)) {
+    appendChar(printer, c);
+    return;
+  }
+  if (c == ' ' && !(mode & NoBreak)) {
+    if (!(mode & (Preformatted | CommentText | AttrValue | Literal)))
+      printer.breakPoint = printer.lineLength;
+    appendChar(printer, c);
+    return;
+  }
+  printOtherChar(printer, c, mode);
+}
 
 // XML input keeps its references in the text ("&amp;" included): an "&"
 // that starts one, at p (just after the "&"), is written as it stands.
 bool startsReference(const char* p, const char* end);
 void printAmpersand(PrettyPrinter& printer, const char* p, const char* end, PrintMode mode);
 
+// appendCarried's path for characters beyond ASCII.
+void appendWideCarried(PrettyPrinter& printer, uint32_t c);
+
 // Appends c itself when the output encoding can carry it; otherwise a
 // reference to it, so that no character is lost or turned into a byte that
 // stands for another one.
-void appendCarried(PrettyPrinter& printer, uint32_t c);
+inline void appendCarried(PrettyPrinter& printer, uint32_t c) {
+  if (c < 0x80)
+    appendChar(printer, c);
+  else
+    appendWideCarried(printer, c);
+}
 
 }  // namespace quarv

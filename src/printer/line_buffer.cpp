@@ -113,14 +113,6 @@ void growLine(PrettyPrinter& printer, uint32_t index) {
   printer.lineChars.resize(capacity, 0);
 }
 
-void appendText(PrettyPrinter& printer, std::string_view text) {
-  const uint32_t end = printer.lineLength + uint32_t(text.size());
-  if (end >= printer.lineChars.size()) growLine(printer, end);
-  uint32_t* chars = printer.lineChars.data() + printer.lineLength;
-  for (unsigned char byte : text) *chars++ = byte;
-  printer.lineLength = end;
-}
-
 bool markBreak(PrettyPrinter& printer, uint32_t indent) {
   if (uint64_t(printer.lineLength) + indent < printer.settings.wrap) {
     if (printer.indent[0].spaces < 0) printer.indent[0].spaces = int32_t(indent);

@@ -37,6 +37,14 @@ void appendName(PrettyPrinter& printer, const char* name, bool upperCase) {
   const std::string_view text = stringOrEmpty(name);
   const char* p = text.data();
   const char* end = p + text.size();
+  // Names are ASCII but for the odd one: they go at once, one entry a byte.
+  uint32_t* chars = reserveLine(printer, text.size());
+  std::size_t count = 0;
+  for (; p < end && static_cast<unsigned char>(*p) < 0x80; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    chars[count++] = upperCase && c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
+  }
+  printer.lineLength += uint32_t(count);
   while (p < end) {
     uint32_t c = nextCodePoint(p, end);
     if (upperCase && c >= 'a' && c <= 'z') c -= 'a' - 'A';
@@ -79,15 +87,11 @@ void printText(PrettyPrinter& printer, PrintMode mode, uint32_t indent, const No
       // each of them can only break where the line reaches the width: as
       // many as still fit go at once, and all of them when the line is full
       // and has nowhere to break.
-      const char* run = p;
-      while (run < end && isPlainAscii(static_cast<unsigned char>(*run))) ++run;
-      std::size_t count = std::size_t(run - p);
-      if (!lineIsFull(printer)) {
-        const uint64_t used = printer.lineLength + uint64_t(std::max(printer.indent[0].spaces, 0));
-        count = std::min<uint64_t>(count, printer.settings.wrap - used);
-      }
-      appendText(printer, std::string_view(p, count));
-      p += count;
+      uint64_t limit = UINT64_MAX;
+      if (!lineIsFull(printer))
+        limit = printer.settings.wrap - printer.lineLength -
+                uint64_t(std::max(printer.indent[0].spaces, 0));
+      p = appendPlainAscii(printer, p, end, limit);
       continue;
     }
     const uint32_t c = nextCodePoint(p, end);

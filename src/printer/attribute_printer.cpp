@@ -64,11 +64,14 @@ void printAttrValue(PrettyPrinter& printer, uint32_t indent, const char* value, 
     const bool marksLiterals = script && settings.wrapScriptLiterals;
     const char* p = text.data();
     const char* end = p + text.size();
-    // Plain ASCII sets no marks and breaks no line here, so a run of it goes at once.
-    const bool plainRuns = !isPlainAscii(uint32_t(delimiter));
+    // Plain ASCII, and spaces where the value never breaks, set no marks and
+    // break no line, so a run of them goes at once.
+    const bool runs = !isPlainAscii(uint32_t(delimiter)) && delimiter != ' ';
+    const RunSpaces spaces = wrappable ? RunSpaces::Stop : RunSpaces::Keep;
     while (p < end) {
-      if (plainRuns && isPlainAscii(static_cast<unsigned char>(*p))) {
-        p = appendPlainAscii(printer, p, end, UINT64_MAX);
+      if (runs && (isPlainAscii(static_cast<unsigned char>(*p)) ||
+                   (*p == ' ' && spaces == RunSpaces::Keep))) {
+        p = appendAsciiRun(printer, p, end, UINT64_MAX, spaces);
         continue;
       }
       const uint32_t c = nextCodePoint(p, end);

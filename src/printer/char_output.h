@@ -28,17 +28,38 @@ inline bool isPlainAscii(uint32_t c) {
   return c < 0x80 && kPlainAscii[c];
 }
 
-// Appends the plain ASCII that begins at p, at most limit bytes of it, and
-// returns where it stops. The room made for it is bounded, so a long text
-// does not make the line that large unless it stays on one line.
-inline const char* appendPlainAscii(PrettyPrinter& printer, const char* p, const char* end,
-                                    uint64_t limit) {
+// What a space in a run of ASCII is: the end of the run (it becomes a
+// reference, or must break a full line), itself, or itself and a break point.
+enum class RunSpaces : uint8_t { Stop, Keep, Mark };
+
+// The rule for spaces of text printed in the mode, as printChar applies it.
+inline RunSpaces runSpacesFor(PrintMode mode) {
+  using namespace PrintModeBit;
+  if (mode & (Preformatted | CommentText | AttrValue | Literal)) return RunSpaces::Keep;
+  return mode & NoBreak ? RunSpaces::Stop : RunSpaces::Mark;
+}
+
+// Appends the plain ASCII, and the spaces the rule lets in, that begin at p,
+// at most limit bytes of them, and returns where it stops: what printChar
+// does for each of them, without a break check between them, so the limit
+// must end the run before the line is full. The room made for it is
+// bounded, so a long text makes the line that large only when it stays on
+// one line.
+inline const char* appendAsciiRun(PrettyPrinter& printer, const char* p, const char* end,
+                                  uint64_t limit, RunSpaces spaces) {
   constexpr uint64_t kMostAtOnce = 1024;
   const auto most = std::size_t(std::min({uint64_t(end - p), limit, kMostAtOnce}));
   uint32_t* chars = reserveLine(printer, most);
+  const uint32_t start = printer.lineLength;
   std::size_t count = 0;
-  for (; count < most && isPlainAscii(static_cast<unsigned char>(p[count])); ++count)
-    chars[count] = static_cast<unsigned char>(p[count]);
+  for (; count < most; ++count) {
+    const auto byte = static_cast<unsigned char>(p[count]);
+    if (!isPlainAscii(byte)) {
+      if (byte != ' ' || spaces == RunSpaces::Stop) break;
+      if (spaces == RunSpaces::Mark) printer.breakPoint = start + uint32_t(count);
+    }
+    chars[count] = byte;
+  }
   printer.lineLength += uint32_t(count);
   return p + count;
 }
@@ -54,11 +75,13 @@ inline void printChar(PrettyPrinter& printer, uint32_t c, PrintMode mode) {
     appendChar(printer, c);
     return;
   }
-  if (c == ' ' && !(mode & NoBreak)) {
-    if (!(mode & (Preformatted | CommentText | AttrValue | Literal)))
-      printer.breakPoint = printer.lineLength;
-    appendChar(printer, c);
-    return;
+  if (c == ' ') {
+    const RunSpaces rule = runSpacesFor(mode);
+    if (rule != RunSpaces::Stop) {
+      if (rule == RunSpaces::Mark) printer.breakPoint = printer.lineLength;
+      appendChar(printer, c);
+      return;
+    }
   }
   printOtherChar(printer, c, mode);
 }

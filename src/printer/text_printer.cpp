@@ -80,18 +80,22 @@ void printText(PrettyPrinter& printer, PrintMode mode, uint32_t indent, const No
   // text came from a reference too.
   const bool keepsTab =
       nodeIsText(node) && (mode & PrintModeBit::Preformatted) && !printer.settings.inputXml;
+  const RunSpaces spaces = runSpacesFor(mode);
   while (p < end) {
     breakIfOverlong(printer, indent);
-    if (isPlainAscii(static_cast<unsigned char>(*p))) {
-      // A run of plain characters sets no break point, so the checks before
-      // each of them can only break where the line reaches the width: as
-      // many as still fit go at once, and all of them when the line is full
-      // and has nowhere to break.
-      uint64_t limit = UINT64_MAX;
-      if (!lineIsFull(printer))
-        limit = printer.settings.wrap - printer.lineLength -
-                uint64_t(std::max(printer.indent[0].spaces, 0));
-      p = appendPlainAscii(printer, p, end, limit);
+    const auto byte = static_cast<unsigned char>(*p);
+    const bool full = lineIsFull(printer);
+    if (isPlainAscii(byte) || (byte == ' ' && spaces != RunSpaces::Stop && !full)) {
+      // Within the room left on the line no break check can break it, so as
+      // much as fits goes at once. A full line with nowhere to break takes
+      // plain characters up to the next break point, a space.
+      if (full) {
+        p = appendAsciiRun(printer, p, end, UINT64_MAX, RunSpaces::Stop);
+      } else {
+        const uint64_t room = printer.settings.wrap - printer.lineLength -
+                              uint64_t(std::max(printer.indent[0].spaces, 0));
+        p = appendAsciiRun(printer, p, end, room, spaces);
+      }
       continue;
     }
     const uint32_t c = nextCodePoint(p, end);

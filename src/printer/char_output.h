@@ -5,7 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "printer/line_buffer.h"
 #include "printer/print_mode.h"
@@ -52,6 +57,36 @@ inline const char* appendAsciiRun(PrettyPrinter& printer, const char* p, const c
   uint32_t* chars = reserveLine(printer, most);
   const uint32_t start = printer.lineLength;
   std::size_t count = 0;
+#if defined(__SSE2__)
+  // Sixteen at a time: the bytes are classified and widened in vector
+  // registers; entries past the run are written but not counted.
+  const __m128i zero = _mm_setzero_si128();
+  for (; count + 16 <= most; count += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + count));
+    const auto is = [bytes](char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
+    const __m128i printable = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(' ')),
+                                            _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x7F)));
+    const __m128i markup = _mm_or_si128(_mm_or_si128(is('<'), is('>')),
+                                        _mm_or_si128(is('&'), _mm_or_si128(is('"'), is('\''))));
+    const auto plain = uint32_t(_mm_movemask_epi8(_mm_andnot_si128(markup, printable)));
+    const auto space = spaces == RunSpaces::Stop ? 0u : uint32_t(_mm_movemask_epi8(is(' ')));
+    const auto taken = uint32_t(std::countr_one(plain | space));
+    const __m128i low = _mm_unpacklo_epi8(bytes, zero);
+    const __m128i high = _mm_unpackhi_epi8(bytes, zero);
+    auto* out = reinterpret_cast<__m128i*>(chars + count);
+    _mm_storeu_si128(out, _mm_unpacklo_epi16(low, zero));
+    _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(low, zero));
+    _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(high, zero));
+    _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(high, zero));
+    const uint32_t marks = spaces == RunSpaces::Mark ? space & ((1u << taken) - 1) : 0;
+    if (marks) printer.breakPoint = start + uint32_t(count) + uint32_t(std::bit_width(marks)) - 1;
+    if (taken < 16) {
+      count += taken;
+      printer.lineLength += uint32_t(count);
+      return p + count;
+    }
+  }
+#endif
   for (; count < most; ++count) {
     const auto byte = static_cast<unsigned char>(p[count]);
     if (!isPlainAscii(byte)) {

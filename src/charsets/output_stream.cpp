@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -205,13 +206,12 @@ std::size_t narrowAscii(const uint32_t* chars, std::size_t count, char* out) {
     if (mask != 0xFFFF) return i + std::size_t(std::countr_one(mask));
   }
   for (; i + 4 <= count; i += 4) {
+    const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
+    const __m128i words = _mm_packs_epi32(lanes, lanes);
+    const auto bytes = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+    std::memcpy(out + i, &bytes, 4);
     const auto mask = uint32_t(_mm_movemask_ps(_mm_castsi128_ps(printableLanes(chars + i))));
-    if (mask != 0xF) {
-      const std::size_t length = std::size_t(std::countr_one(mask));
-      for (std::size_t k = 0; k < length; ++k) out[i + k] = char(chars[i + k]);
-      return i + length;
-    }
-    for (std::size_t k = 0; k < 4; ++k) out[i + k] = char(chars[i + k]);
+    if (mask != 0xF) return i + std::size_t(std::countr_one(mask));
   }
 #endif
   for (; i < count && isPrintableAscii(chars[i]); ++i) out[i] = char(chars[i]);
@@ -306,6 +306,20 @@ void putChars(const uint32_t* chars, std::size_t count, OutputStream* stream) {
     i += putAsciiRun(chars + i, count - i, stream->sink);
     if (i < count) putEncodedChar(chars[i++], stream);
   }
+}
+
+void putSpaces(std::size_t count, OutputStream* stream) {
+  ByteSink& sink = stream->sink;
+  const bool ownBytes = !isUtf16Encoding(stream->encoding) && stream->isoState == 0;
+  while (count > 0) {
+    const std::size_t step = std::min<std::size_t>(count, 4096);
+    char* out = ownBytes ? sink.room(step) : nullptr;
+    if (!out) break;
+    std::memset(out, ' ', step);
+    sink.commit(step);
+    count -= step;
+  }
+  for (; count > 0; --count) putChar(' ', stream);
 }
 
 void writeBom(OutputStream* stream) {

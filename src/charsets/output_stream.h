@@ -52,6 +52,8 @@ inline void putChar(uint32_t c, OutputStream* stream) {
 // Writes the characters in turn, as putChar would; runs of printable ASCII
 // go to the sink whole.
 void putChars(const uint32_t* chars, std::size_t count, OutputStream* stream);
+// Writes count spaces, as putChars would.
+void putSpaces(std::size_t count, OutputStream* stream);
 // Writes U+FEFF for the UTF-8 and UTF-16 encodings, nothing otherwise.
 void writeBom(OutputStream* stream);
 

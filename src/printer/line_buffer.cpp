@@ -28,11 +28,7 @@ void writeChar(PrettyPrinter& printer, uint32_t c) {
 }
 
 void writeSpaces(PrettyPrinter& printer, int32_t count) {
-  static constexpr uint32_t kSpaces[] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                                         ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-  if (!printer.out) return;
-  for (; count > 0; count -= int32_t(std::size(kSpaces)))
-    putChars(kSpaces, std::min(std::size_t(count), std::size(kSpaces)), printer.out);
+  if (printer.out && count > 0) putSpaces(std::size_t(count), printer.out);
 }
 
 void writeEntries(PrettyPrinter& printer, uint32_t end) {

@@ -122,6 +122,34 @@ TEST(PutChars, RunsLongerThanTheBufferArriveWhole) {
   }
 }
 
+TEST(PutSpaces, WritesWhatPutCharWritesInEveryEncoding) {
+  // After an ISO-2022 escape even a space is written through the state.
+  const std::vector<uint32_t> kBefore[] = {{}, {'a'}, {27, '$'}};
+  for (int encoding = 0; encoding < int(Encoding::Count); ++encoding) {
+    for (const std::vector<uint32_t>& before : kBefore) {
+      for (std::size_t count : {0, 1, 16, 4097, 70000}) {
+        for (bool buffered : {false, true}) {
+          std::vector<uint32_t> chars = before;
+          chars.insert(chars.end(), count, ' ');
+          chars.push_back('b');
+          MemoryFile memory;
+          OutputStream* out = newOutputStream(memory.file(), Encoding(encoding), int(Newline::Lf));
+          if (buffered) startBuffering(out);
+          putChars(before.data(), before.size(), out);
+          putSpaces(count, out);
+          putChar('b', out);
+          stopBuffering(out);
+          const std::string bytes = memory.bytes();
+          freeOutputStream(out);
+          EXPECT_EQ(bytes, write(chars, Encoding(encoding), Newline::Lf, Writing::OneAtATime))
+              << encodingName(Encoding(encoding)) << " " << count << " spaces after "
+              << before.size() << (buffered ? ", buffered" : "");
+        }
+      }
+    }
+  }
+}
+
 TEST(BufferedOutput, HoldsBytesUntilBufferingStopsOrTheStreamIsFreed) {
   MemoryFile memory;
   OutputStream* out = newOutputStream(memory.file(), Encoding::Utf8, int(Newline::Lf));

@@ -243,6 +243,29 @@ std::size_t putAsciiRun(const uint32_t* chars, std::size_t count, ByteSink& sink
   return done;
 }
 
+// putChars in UTF-16: characters of one unit, newlines apart, go straight
+// into the sink's buffer, two bytes each.
+void putUtf16Chars(const uint32_t* chars, std::size_t count, OutputStream* stream) {
+  ByteSink& sink = stream->sink;
+  const bool littleEndian = stream->encoding == Encoding::Utf16le;
+  std::size_t i = 0;
+  while (i < count) {
+    const std::size_t step = std::min<std::size_t>(count - i, 2048);
+    std::size_t length = 0;
+    if (char* out = sink.room(2 * step)) {
+      for (; length < step; ++length) {
+        const uint32_t c = chars[i + length];
+        if (c > 0xFFFF || c == '\n') break;
+        out[2 * length] = char(littleEndian ? c : c >> 8);
+        out[2 * length + 1] = char(littleEndian ? c >> 8 : c);
+      }
+      sink.commit(2 * length);
+      i += length;
+    }
+    if (length < step) putEncodedChar(chars[i++], stream);
+  }
+}
+
 }  // namespace
 
 OutputStream* newOutputStream(std::FILE* file, Encoding encoding, int newline) {
@@ -293,7 +316,7 @@ void putEncodedChar(uint32_t c, OutputStream* stream) {
 
 void putChars(const uint32_t* chars, std::size_t count, OutputStream* stream) {
   if (isUtf16Encoding(stream->encoding)) {
-    for (std::size_t i = 0; i < count; ++i) putEncodedChar(chars[i], stream);
+    putUtf16Chars(chars, count, stream);
     return;
   }
   std::size_t i = 0;

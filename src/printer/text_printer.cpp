@@ -1,6 +1,7 @@
 // Text nodes and the bodies of comments, sections and instructions, and the
 // names of elements, attributes and instruction targets.
 #include <algorithm>
+#include <cstring>
 
 #include "lexer/node_ops.h"
 #include "printer/char_output.h"
@@ -34,17 +35,22 @@ std::size_t endWithoutTrailingBlanks(std::string_view text) {
 }  // namespace
 
 void appendName(PrettyPrinter& printer, const char* name, bool upperCase) {
-  const std::string_view text = stringOrEmpty(name);
-  const char* p = text.data();
-  const char* end = p + text.size();
-  // Names are ASCII but for the odd one: they go at once, one entry a byte.
-  uint32_t* chars = reserveLine(printer, text.size());
-  std::size_t count = 0;
-  for (; p < end && static_cast<unsigned char>(*p) < 0x80; ++p) {
-    const auto c = static_cast<unsigned char>(*p);
-    chars[count++] = upperCase && c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
+  if (!name) return;
+  // Names are ASCII but for the odd one: they go on the line as they are
+  // read, in blocks, without measuring them first.
+  constexpr std::size_t kBlock = 32;
+  const char* p = name;
+  for (std::size_t count = kBlock; count == kBlock; p += count) {
+    uint32_t* chars = reserveLine(printer, kBlock);
+    for (count = 0; count < kBlock; ++count) {
+      const auto c = static_cast<unsigned char>(p[count]);
+      if (c == 0 || c >= 0x80) break;
+      chars[count] = upperCase && c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
+    }
+    printer.lineLength += uint32_t(count);
   }
-  printer.lineLength += uint32_t(count);
+  if (*p == 0) return;
+  const char* end = p + std::strlen(p);
   while (p < end) {
     uint32_t c = nextCodePoint(p, end);
     if (upperCase && c >= 'a' && c <= 'z') c -= 'a' - 'A';
@@ -71,15 +77,15 @@ void printText(PrettyPrinter& printer, PrintMode mode, uint32_t indent, const No
   const std::string_view text = nodeText(printer, node);
   // Script and style content and the DOCTYPE's internal subset are
   // re-indented: their own leading blanks give way to the printer's.
-  const bool reindents = nodeIsText(node) && (mode & (CommentText | Literal));
+  const bool isText = nodeIsText(node);
+  const bool reindents = isText && (mode & (CommentText | Literal));
   const char* p = text.data();
   const char* end = p + (reindents ? endWithoutTrailingBlanks(text) : text.size());
   if (reindents) p = skipBlanks(p, end, indent);
-  const bool keepsControlSpace = nodeIsText(node) && mode == 0;
+  const bool keepsControlSpace = isText && mode == 0;
   // HTML input has its tabs expanded as it is read: a tab in preformatted
   // text came from a reference too.
-  const bool keepsTab =
-      nodeIsText(node) && (mode & PrintModeBit::Preformatted) && !printer.settings.inputXml;
+  const bool keepsTab = isText && (mode & PrintModeBit::Preformatted) && !printer.settings.inputXml;
   const RunSpaces spaces = runSpacesFor(mode);
   while (p < end) {
     breakIfOverlong(printer, indent);

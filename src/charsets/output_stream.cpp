@@ -218,25 +218,15 @@ std::size_t narrowAscii(const uint32_t* chars, std::size_t count, char* out) {
   return i;
 }
 
-// Writes the leading printable ASCII of chars straight into the sink's
-// buffer, or through a block on the stack when the sink has none, and
-// returns how many characters that was.
-std::size_t putAsciiRun(const uint32_t* chars, std::size_t count, ByteSink& sink) {
-  constexpr std::size_t kStep = 4096;
+// Writes the leading printable ASCII of chars through a block on the stack,
+// for a sink without a buffer, and returns how many characters that was.
+std::size_t putAsciiRunUnbuffered(const uint32_t* chars, std::size_t count, ByteSink& sink) {
   std::size_t done = 0;
   while (done < count) {
-    std::size_t step = std::min(count - done, kStep);
-    char local[512];
-    char* out = sink.room(step);
-    if (!out) {
-      out = local;
-      step = std::min(step, sizeof local);
-    }
-    const std::size_t length = narrowAscii(chars + done, step, out);
-    if (out == local)
-      sink.putBytes(local, length);
-    else
-      sink.commit(length);
+    char block[512];
+    const std::size_t step = std::min(count - done, sizeof block);
+    const std::size_t length = narrowAscii(chars + done, step, block);
+    sink.putBytes(block, length);
     done += length;
     if (length < step) break;
   }
@@ -326,8 +316,17 @@ void putChars(const uint32_t* chars, std::size_t count, OutputStream* stream) {
       putChar(chars[i++], stream);
       continue;
     }
-    i += putAsciiRun(chars + i, count - i, stream->sink);
-    if (i < count) putEncodedChar(chars[i++], stream);
+    // Printable ASCII goes straight into the sink's buffer.
+    const std::size_t step = std::min<std::size_t>(count - i, 4096);
+    std::size_t length;
+    if (char* out = stream->sink.room(step)) {
+      length = narrowAscii(chars + i, step, out);
+      stream->sink.commit(length);
+    } else {
+      length = putAsciiRunUnbuffered(chars + i, step, stream->sink);
+    }
+    i += length;
+    if (length < step) putEncodedChar(chars[i++], stream);
   }
 }
 

@@ -233,6 +233,28 @@ std::size_t putAsciiRunUnbuffered(const uint32_t* chars, std::size_t count, Byte
   return done;
 }
 
+// The two- and three-byte UTF-8 forms straight into the sink's buffer, for
+// the characters that have one and stand for themselves (a kept byte is
+// written back as the byte); false for anything else.
+bool putUtf8Form(uint32_t c, ByteSink& sink) {
+  if (c < 0x80 || c >= 0xFFFE || isKeptByte(c)) return false;
+  if (c < 0x800) {
+    char* out = sink.room(2);
+    if (!out) return false;
+    out[0] = char(0xC0 | (c >> 6));
+    out[1] = char(0x80 | (c & 0x3F));
+    sink.commit(2);
+    return true;
+  }
+  char* out = sink.room(3);
+  if (!out) return false;
+  out[0] = char(0xE0 | (c >> 12));
+  out[1] = char(0x80 | ((c >> 6) & 0x3F));
+  out[2] = char(0x80 | (c & 0x3F));
+  sink.commit(3);
+  return true;
+}
+
 // putChars in UTF-16: characters of one unit, newlines apart, go straight
 // into the sink's buffer, two bytes each.
 void putUtf16Chars(const uint32_t* chars, std::size_t count, OutputStream* stream) {
@@ -326,7 +348,13 @@ void putChars(const uint32_t* chars, std::size_t count, OutputStream* stream) {
       length = putAsciiRunUnbuffered(chars + i, step, stream->sink);
     }
     i += length;
-    if (length < step) putEncodedChar(chars[i++], stream);
+    if (length == step) continue;
+    if (stream->encoding == Encoding::Utf8) {
+      const std::size_t start = i;
+      while (i < count && putUtf8Form(chars[i], stream->sink)) ++i;
+      if (i > start) continue;
+    }
+    putEncodedChar(chars[i++], stream);
   }
 }
 

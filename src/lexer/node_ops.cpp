@@ -25,7 +25,7 @@ void notePreElement(Lexer* lexer, const Node* node) {
 Node* positionedNode(Lexer* lexer) {
   Node* node = arenaOf(lexer).newNode();
   node->line = lexer->line;
-  node->column = uint32_t(lexer->column);
+  setNodeColumn(lexer->tree, node, uint32_t(lexer->column));
   return node;
 }
 
@@ -259,6 +259,7 @@ void freeNode(Lexer* lexer, Node* node) {
       } else {
         freeAttributes(lexer, current);
         if (current->firstChild) pending.push_back(current->firstChild);
+        forgetNode(lexer->tree, current);
         arenaOf(lexer).releaseNode(current);
       }
       current = next;

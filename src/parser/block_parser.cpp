@@ -106,7 +106,8 @@ void BlockParser::run() {
 
   while (Node* token = getToken(parser_, mode_)) {
     if (isEndTag(token) && token->tagDef &&
-        (token->tagDef == element_->tagDef || token->tagDef == element_->coercedFrom)) {
+        (token->tagDef == element_->tagDef ||
+         (element_->coerced && token->tagDef == coercedFrom(parser_->tree, element_)))) {
       freeNode(parser_->lexer, token);
       closeObject();
       element_->closed = true;

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "dictionaries/tag_dictionary.h"
+#include "dictionaries/tag_table.h"
+#include "document/document.h"
+#include "lexer/lexer.h"
+#include "lexer/node_ops.h"
+#include "support/document_runner.h"
+#include "tree/tree.h"
+
+namespace quarv::test {
+namespace {
+
+class TreeRecords : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_GE(run.parse("<p>x</p>"), 0); }
+  Lexer* lexer() { return run.doc()->lexer.get(); }
+  Tree* tree() { return &run.doc()->tree; }
+
+  DocumentRun run;
+};
+
+TEST_F(TreeRecords, ColumnsOfEverySizeAreKeptExactly) {
+  const uint32_t columns[] = {0,        1,          80, kFarColumn - 1, kFarColumn, kFarColumn + 1,
+                              1u << 24, 2000000000u};
+  for (const uint32_t column : columns) {
+    lexer()->line = 3;
+    lexer()->column = int32_t(column);
+    const Node* node = newNode(lexer());
+    EXPECT_EQ(node->line, 3u);
+    EXPECT_EQ(nodeColumn(tree(), node), column);
+  }
+}
+
+TEST_F(TreeRecords, AReusedRecordForgetsItsFarColumn) {
+  lexer()->column = int32_t(kFarColumn + 40);
+  Node* far = newNode(lexer());
+  freeNode(lexer(), far);
+  lexer()->column = 12;
+  const Node* near = newNode(lexer());
+  ASSERT_EQ(near, far) << "the freed record is reused";
+  EXPECT_EQ(nodeColumn(tree(), near), 12u);
+  lexer()->column = int32_t(kFarColumn + 7);
+  const Node* farAgain = newNode(lexer());
+  EXPECT_EQ(nodeColumn(tree(), farAgain), kFarColumn + 7);
+}
+
+TEST_F(TreeRecords, CoercedFromIsKeptUntilTheNodeIsFreed) {
+  const TagDef* dir = tagForId(lexer()->tags, TagId::Dir);
+  const TagDef* ul = tagForId(lexer()->tags, TagId::Ul);
+  Node* node = inferElement(lexer(), TagId::Ul);
+  Node* other = inferElement(lexer(), TagId::Ul);
+  EXPECT_EQ(coercedFrom(tree(), node), nullptr);
+  setCoercedFrom(tree(), node, dir);
+  setCoercedFrom(tree(), other, ul);
+  EXPECT_EQ(coercedFrom(tree(), node), dir);
+  EXPECT_EQ(coercedFrom(tree(), other), ul);
+  setCoercedFrom(tree(), other, nullptr);
+  EXPECT_EQ(coercedFrom(tree(), other), nullptr);
+
+  freeNode(lexer(), node);
+  EXPECT_FALSE(tree()->coercedFrom.contains(node));
+  const Node* reused = inferElement(lexer(), TagId::Ul);
+  ASSERT_EQ(reused, node) << "the freed record is reused";
+  EXPECT_EQ(coercedFrom(tree(), reused), nullptr);
+}
+
+}  // namespace
+}  // namespace quarv::test

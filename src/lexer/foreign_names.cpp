@@ -130,9 +130,9 @@ const char* adjustedName(const NameFix (&fixes)[N], std::string_view folded) {
   return nullptr;
 }
 
-// Folds the name in place (the arena copy is the node's own) and replaces
-// it by the table's spelling when there is one; the adjusted names are
-// no longer than the folded ones.
+// Folds an attribute name in place (the arena copy is the attribute's own)
+// and replaces it by the table's spelling when there is one; the adjusted
+// names are no longer than the folded ones.
 template <std::size_t N>
 void adjust(char* name, const NameFix (&fixes)[N]) {
   if (!name) return;
@@ -156,10 +156,10 @@ void adjustForeignAttributeNames(Lexer*, Node* element, bool math) {
 
 void adjustForeignNames(Lexer* lexer, Node* element, bool math) {
   if (!element) return;
-  if (math) {
-    if (element->elementName) toLowerInPlace(element->elementName);
-  } else {
-    adjust(element->elementName, kSvgElementNames);
+  lowerElementName(lexer, element);
+  if (!math && element->elementName) {
+    if (const char* adjusted = adjustedName(kSvgElementNames, element->elementName))
+      element->elementName = adjusted;
   }
   adjustForeignAttributeNames(lexer, element, math);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/string_helpers.h"
 #include "config/option_store.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_dictionary.h"
@@ -64,6 +65,14 @@ char* copyDocumentText(Lexer* lexer, std::string_view text) {
   return arenaOf(lexer).copyString(text.substr(0, text.find('\0')));
 }
 
+void lowerElementName(Lexer* lexer, Node* node) {
+  const char* name = node->elementName;
+  if (!name) return;
+  const char* upper = name;
+  while (*upper && !(*upper >= 'A' && *upper <= 'Z')) ++upper;
+  if (*upper) node->elementName = toLowerInPlace(arenaOf(lexer).copyString(name));
+}
+
 Node* newNode(Lexer* lexer) {
   Node* node = positionedNode(lexer);
   node->kind = NodeKind::Text;
@@ -87,11 +96,29 @@ Node* newTagToken(Lexer* lexer, NodeKind kind) {
   node->kind = kind;
   node->textStart = node->textEnd = lexer->textStart;
   if (lexer->textEnd > lexer->textStart) {
-    const std::string_view name(lexer->tree->text.data() + lexer->textStart,
-                                lexer->textEnd - lexer->textStart);
-    node->elementName = arenaOf(lexer).copyString(name);
+    // The name is looked up where it lies in the text, NUL-terminated for
+    // the moment; a name the tag table spells the same way is not copied.
+    std::string& text = lexer->tree->text;
+    const std::size_t end = text.size();
+    const bool atEnd = lexer->textEnd >= end;
+    const char saved = atEnd ? '\0' : text[lexer->textEnd];
+    if (atEnd)
+      text.push_back('\0');
+    else
+      text[lexer->textEnd] = '\0';
+    const std::string_view name(text.data() + lexer->textStart, lexer->textEnd - lexer->textStart);
+    node->elementName = name.data();
+    assignTagDef(lexer->tags, node, lexer->settings.inputXml, lexer->inForeign);
+    const char* tableName = node->tagDef ? node->tagDef->name : nullptr;
+    node->elementName =
+        tableName && name == tableName ? tableName : arenaOf(lexer).copyString(name);
+    if (atEnd)
+      text.resize(end);
+    else
+      text[lexer->textEnd] = saved;
+  } else {
+    assignTagDef(lexer->tags, node, lexer->settings.inputXml, lexer->inForeign);
   }
-  assignTagDef(lexer->tags, node, lexer->settings.inputXml, lexer && lexer->inForeign);
   notePreElement(lexer, node);
   return node;
 }
@@ -117,7 +144,7 @@ Node* inferElement(Lexer* lexer, TagId id) {
   node->kind = NodeKind::StartTag;
   node->implicit = true;
   node->tagDef = tagForId(lexer->tags, id);
-  if (node->tagDef) node->elementName = arenaOf(lexer).copyString(node->tagDef->name);
+  if (node->tagDef) node->elementName = node->tagDef->name;
   notePreElement(lexer, node);
   node->textStart = lexer->textStart;
   node->textEnd = lexer->textEnd;
@@ -133,7 +160,7 @@ Node* cloneNode(Lexer* lexer, const Node* source) {
     node->closed = source->closed;
     node->implicit = source->implicit;
     node->tagDef = source->tagDef;
-    node->elementName = copyDocumentString(lexer, source->elementName);
+    node->elementName = source->elementName;
     node->attributes = duplicateAttributes(lexer, source->attributes);
     notePreElement(lexer, node);
   }

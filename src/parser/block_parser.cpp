@@ -276,7 +276,7 @@ BlockParser::Step BlockParser::handleMisplaced(Node*& token, PushedBack& pushedB
     // The form made the cell: further cell tags are the form's own cells.
     if (nodeIs(token, TagId::Th)) {
       parent->tagDef = tagForId(parser_->tags, TagId::Th);
-      parent->elementName = copyDocumentString(parser_->lexer, "th");
+      parent->elementName = "th";
     }
     discardToken(parser_, element_, token);
     return Step::Next;

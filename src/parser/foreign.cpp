@@ -113,7 +113,7 @@ class OpenElements {
 
 // A token that ends the subtree goes back to the HTML parser as an HTML tag.
 void convertForHtml(Parser* parser, Node* token) {
-  if (token->elementName) toLowerInPlace(token->elementName);
+  lowerElementName(parser->lexer, token);
   token->tagDef = nullptr;
   assignTagDef(parser->tags, token, parser->settings.inputXml,
                parser->lexer && parser->lexer->inForeign);

@@ -33,8 +33,8 @@ void pushInline(Parser* parser, Node* node) {
   std::vector<InlineEntry>& stack = parser->inlineStack;
   if (stack.size() == stack.capacity())
     stack.reserve(stack.capacity() == 0 ? kFirstCapacity : stack.capacity() * 2);
-  stack.push_back({node->tagDef, copyDocumentString(parser->lexer, node->elementName),
-                   duplicateAttributes(parser->lexer, node->attributes)});
+  stack.push_back(
+      {node->tagDef, node->elementName, duplicateAttributes(parser->lexer, node->attributes)});
 }
 
 void popInline(Parser* parser, Node* node) {
@@ -104,7 +104,7 @@ Node* nextReplayedToken(Parser* parser) {
   node->implicit = true;
   node->textStart = lexer->textStart;
   node->textEnd = lexer->textEnd;
-  node->elementName = copyDocumentString(parser->lexer, entry.elementName);
+  node->elementName = entry.elementName;
   node->tagDef = entry.tagDef;
   node->attributes = duplicateAttributes(parser->lexer, entry.attributes);
   if (++parser->insertPoint >= parser->inlineStack.size()) parser->insertPoint = SIZE_MAX;

@@ -24,7 +24,7 @@ struct Tree;
 // An inline element that is open: re-created after a block boundary cuts it.
 struct InlineEntry {
   const TagDef* tagDef = nullptr;
-  char* elementName = nullptr;
+  const char* elementName = nullptr;
   NodeAttribute* attributes = nullptr;  // a copy of the element's attributes
 };
 

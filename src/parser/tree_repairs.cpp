@@ -82,7 +82,7 @@ void coerceElement(Lexer* lexer, Node* node, TagId id, bool obsolete, bool unexp
   node->tagDef = tag;
   node->kind = NodeKind::StartTag;
   node->implicit = true;
-  node->elementName = copyDocumentString(lexer, tag ? tag->name : nullptr);
+  node->elementName = tag ? tag->name : nullptr;
   if (isPreformatted(tag)) ++lexer->tree->preElements;
 }
 

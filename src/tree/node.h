@@ -62,7 +62,7 @@ struct Node {
   bool coerced : 1 = false;    // the tree records the element this one replaced
   uint32_t line = 0;
   NodeAttribute* attributes = nullptr;
-  char* elementName = nullptr;
+  const char* elementName = nullptr;
   uint32_t textStart = 0;  // offsets into the tree's text
   uint32_t textEnd = 0;
 };

@@ -67,5 +67,26 @@ TEST_F(TreeRecords, CoercedFromIsKeptUntilTheNodeIsFreed) {
   EXPECT_EQ(coercedFrom(tree(), reused), nullptr);
 }
 
+TEST_F(TreeRecords, LoweringASharedNameLeavesItsOtherHoldersAlone) {
+  Node* source = newNode(lexer());
+  source->kind = NodeKind::StartTag;
+  source->elementName = copyDocumentString(lexer(), "FooBar");
+  Node* clone = cloneNode(lexer(), source);
+  Node* paragraph = inferElement(lexer(), TagId::P);
+  Node* sameName = inferElement(lexer(), TagId::P);
+  struct Case {
+    Node* lowered;
+    const char* expected;
+  };
+  const Case cases[] = {{clone, "foobar"}, {paragraph, "p"}};
+  for (const Case& c : cases) {
+    lowerElementName(lexer(), c.lowered);
+    EXPECT_STREQ(c.lowered->elementName, c.expected);
+  }
+  EXPECT_STREQ(source->elementName, "FooBar");
+  EXPECT_STREQ(sameName->elementName, "p");
+  EXPECT_STREQ(tagForId(lexer()->tags, TagId::P)->name, "p");
+}
+
 }  // namespace
 }  // namespace quarv::test

@@ -175,7 +175,7 @@ NodeAttribute* makeAttribute(Lexer* lexer, const char* name, const char* value, 
   NodeAttribute* attribute = newAttribute(lexer);
   attribute->name = copyDocumentString(lexer, name);
   attribute->value = copyDocumentString(lexer, value);
-  attribute->delimiter = delimiter;
+  attribute->delimiter = char(delimiter);
   attribute->attrDef = name ? lookupAttribute(lexer->attributes, name) : nullptr;
   return attribute;
 }
@@ -229,8 +229,8 @@ NodeAttribute* duplicateAttributes(Lexer* lexer, const NodeAttribute* list) {
   NodeAttribute** tail = &copies;
   for (const NodeAttribute* source = list; source; source = source->next) {
     NodeAttribute* copy = makeAttribute(lexer, source->name, source->value, source->delimiter);
-    if (source->asp) copy->asp = cloneNode(lexer, source->asp);
-    if (source->php) copy->php = cloneNode(lexer, source->php);
+    if (const Node* block = attributeBlock(lexer->tree, source))
+      setAttributeBlock(lexer->tree, copy, source->block, cloneNode(lexer, block));
     *tail = copy;
     tail = &copy->next;
   }
@@ -249,8 +249,10 @@ void removeAttribute(Lexer* lexer, Node* node, NodeAttribute* attribute) {
 
 void freeAttribute(Lexer* lexer, NodeAttribute* attribute) {
   if (!attribute) return;
-  if (attribute->asp) freeNode(lexer, attribute->asp);
-  if (attribute->php) freeNode(lexer, attribute->php);
+  if (Node* block = attributeBlock(lexer->tree, attribute)) {
+    freeNode(lexer, block);
+    forgetAttribute(lexer->tree, attribute);
+  }
   arenaOf(lexer).releaseAttribute(attribute);
 }
 

@@ -32,14 +32,18 @@ enum class NodeKind : uint8_t {
 
 struct Node;
 
+// A "<% %>" or "<? ?>" block that stood where an attribute was expected.
+enum class ServerBlock : uint8_t { None, Asp, Php };
+
 struct NodeAttribute {
   NodeAttribute* next = nullptr;
   const AttributeDef* attrDef = nullptr;  // null for names the dictionary lacks
-  Node* asp = nullptr;      // a "<% %>" block that stood where an attribute was expected
-  Node* php = nullptr;      // likewise a "<? ?>" block
-  int32_t delimiter = '"';  // quote to write the value with
   char* name = nullptr;
   char* value = nullptr;  // null: written without "=" and value
+  char delimiter = '"';   // quote to write the value with
+  // Such a block has no name nor value; the tree keeps its node (see
+  // attributeBlock), as few attributes have one.
+  ServerBlock block = ServerBlock::None;
 };
 
 // Columns at or past this value are kept by the tree (see nodeColumn).
@@ -68,6 +72,7 @@ struct Node {
 };
 
 static_assert(sizeof(Node) <= 80, "a node stays within 80 bytes");
+static_assert(sizeof(NodeAttribute) <= 40, "an attribute stays within 40 bytes");
 static_assert(int(NodeKind::Count) <= 16, "the kind is stored in four bits");
 
 }  // namespace quarv

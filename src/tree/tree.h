@@ -34,6 +34,8 @@ struct Tree {
   // replaced, and columns too large for a node's own field.
   std::unordered_map<const Node*, const TagDef*> coercedFrom;
   std::unordered_map<const Node*, uint32_t> farColumns;
+  // The node of each attribute that is a server block.
+  std::unordered_map<const NodeAttribute*, Node*> attributeBlocks;
   Node root;
   // UTF-8 text of every token and node; c_str() keeps it NUL-terminated.
   std::string text;
@@ -51,6 +53,7 @@ struct Tree {
     nodes.reset();
     coercedFrom.clear();
     farColumns.clear();
+    attributeBlocks.clear();
     text.clear();
     preElements = 0;
     styleRules = StyleRules{};
@@ -73,9 +76,21 @@ inline uint32_t nodeColumn(const Tree* tree, const Node* node) {
 }
 void setNodeColumn(Tree* tree, Node* node, uint32_t column);
 
+// The node of an attribute that is a server block, else null.
+inline Node* attributeBlock(const Tree* tree, const NodeAttribute* attribute) {
+  if (!attribute || attribute->block == ServerBlock::None || !tree) return nullptr;
+  const auto found = tree->attributeBlocks.find(attribute);
+  return found == tree->attributeBlocks.end() ? nullptr : found->second;
+}
+// Makes the attribute the given block (None with a null node: no block).
+void setAttributeBlock(Tree* tree, NodeAttribute* attribute, ServerBlock kind, Node* node);
+
 // Drops what the tree keeps for a node that is being freed.
 inline void forgetNode(Tree* tree, const Node* node) {
   if (node->coerced) tree->coercedFrom.erase(node);
+}
+inline void forgetAttribute(Tree* tree, const NodeAttribute* attribute) {
+  if (attribute->block != ServerBlock::None) tree->attributeBlocks.erase(attribute);
 }
 
 }  // namespace quarv

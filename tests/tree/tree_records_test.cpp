@@ -88,5 +88,40 @@ TEST_F(TreeRecords, LoweringASharedNameLeavesItsOtherHoldersAlone) {
   EXPECT_STREQ(tagForId(lexer()->tags, TagId::P)->name, "p");
 }
 
+TEST_F(TreeRecords, ACloneHasItsOwnServerBlocksAndFreeingItForgetsThem) {
+  Node* element = inferElement(lexer(), TagId::P);
+  struct Case {
+    ServerBlock kind;
+    NodeKind blockKind;
+  };
+  const Case cases[] = {{ServerBlock::Asp, NodeKind::AspSection},
+                        {ServerBlock::Php, NodeKind::PhpSection}};
+  for (const Case& c : cases) {
+    Node* block = newNode(lexer());
+    block->kind = c.blockKind;
+    NodeAttribute* attribute = newAttribute(lexer());
+    setAttributeBlock(tree(), attribute, c.kind, block);
+    appendAttribute(element, attribute);
+  }
+  Node* clone = cloneNode(lexer(), element);
+  const NodeAttribute* original = element->attributes;
+  const NodeAttribute* copy = clone->attributes;
+  for (const Case& c : cases) {
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->block, c.kind);
+    const Node* copiedBlock = attributeBlock(tree(), copy);
+    ASSERT_NE(copiedBlock, nullptr);
+    EXPECT_NE(copiedBlock, attributeBlock(tree(), original));
+    EXPECT_EQ(copiedBlock->kind, c.blockKind);
+    original = original->next;
+    copy = copy->next;
+  }
+  const std::size_t kept = tree()->attributeBlocks.size();
+  freeNode(lexer(), clone);
+  EXPECT_EQ(tree()->attributeBlocks.size(), kept - 2);
+  for (const NodeAttribute* attribute = element->attributes; attribute; attribute = attribute->next)
+    EXPECT_NE(attributeBlock(tree(), attribute), nullptr);
+}
+
 }  // namespace
 }  // namespace quarv::test

@@ -2,6 +2,7 @@
 
 #include "charsets/input_stream.h"
 #include "config/option_store.h"
+#include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_def.h"
 #include "lexer/node_ops.h"
 #include "parser/parser.h"
@@ -14,6 +15,26 @@ constexpr std::size_t kFirstCapacity = 12;
 bool isStackable(const Node* node) {
   return node && node->tagDef && (node->tagDef->model & ContentModelBit::Inline) &&
          !(node->tagDef->model & ContentModelBit::ObjectElement);
+}
+
+// The entry's copy of the element's attributes: records of its own over the
+// element's names and values, which nothing changes while the element is
+// being parsed; a replayed element copies them in full.
+NodeAttribute* shareAttributes(Lexer* lexer, const NodeAttribute* list) {
+  NodeAttribute* copies = nullptr;
+  NodeAttribute** tail = &copies;
+  for (const NodeAttribute* source = list; source; source = source->next) {
+    NodeAttribute* copy = newAttribute(lexer);
+    copy->name = source->name;
+    copy->value = source->value;
+    copy->delimiter = source->delimiter;
+    copy->attrDef = source->name ? lookupAttribute(lexer->attributes, source->name) : nullptr;
+    if (const Node* block = attributeBlock(lexer->tree, source))
+      setAttributeBlock(lexer->tree, copy, source->block, cloneNode(lexer, block));
+    *tail = copy;
+    tail = &copy->next;
+  }
+  return copies;
 }
 
 void popEntry(Parser* parser) {
@@ -34,7 +55,7 @@ void pushInline(Parser* parser, Node* node) {
   if (stack.size() == stack.capacity())
     stack.reserve(stack.capacity() == 0 ? kFirstCapacity : stack.capacity() * 2);
   stack.push_back(
-      {node->tagDef, node->elementName, duplicateAttributes(parser->lexer, node->attributes)});
+      {node->tagDef, node->elementName, shareAttributes(parser->lexer, node->attributes)});
 }
 
 void popInline(Parser* parser, Node* node) {

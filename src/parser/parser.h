@@ -25,7 +25,7 @@ struct Tree;
 struct InlineEntry {
   const TagDef* tagDef = nullptr;
   const char* elementName = nullptr;
-  NodeAttribute* attributes = nullptr;  // a copy of the element's attributes
+  NodeAttribute* attributes = nullptr;  // a copy of the element's attribute list
 };
 
 // The options the parse routines consult, read once when the parse begins.

@@ -1,5 +1,6 @@
 #include "tree/node_arena.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -15,7 +16,10 @@
 namespace quarv {
 namespace {
 
-constexpr std::size_t kBlockSize = 64 * 1024;
+// Blocks start small, for the many small pages, and grow with the document
+// so that a large one is carved out of a few hundred blocks at most.
+constexpr std::size_t kFirstBlockSize = 64 * 1024;
+constexpr std::size_t kLargestBlockSize = 4 * 1024 * 1024;
 
 static_assert(sizeof(Node) >= sizeof(void*) && sizeof(NodeAttribute) >= sizeof(void*));
 
@@ -25,8 +29,11 @@ void* NodeArena::allocate(std::size_t size, std::size_t alignment) {
   const auto misalignment = reinterpret_cast<std::uintptr_t>(cursor_) % alignment;
   const std::size_t padding = misalignment ? alignment - misalignment : 0;
   if (!cursor_ || remaining_ < size + padding) {
-    const std::size_t blockSize = size + alignment > kBlockSize ? size + alignment : kBlockSize;
+    // Not zero-filled here: each record is initialised when it is handed out.
+    const std::size_t grown = std::clamp(reserved_ / 4, kFirstBlockSize, kLargestBlockSize);
+    const std::size_t blockSize = std::max(size + alignment, grown);
     blocks_.push_back({std::make_unique_for_overwrite<std::byte[]>(blockSize), blockSize});
+    reserved_ += blockSize;
     cursor_ = blocks_.back().bytes.get();
     remaining_ = blockSize;
     return allocate(size, alignment);
@@ -92,6 +99,7 @@ char* NodeArena::copyString(std::string_view text) {
 void NodeArena::reset() {
   for (auto& block : blocks_) QUARV_UNPOISON(block.bytes.get(), block.size);
   blocks_.clear();
+  reserved_ = 0;
   cursor_ = nullptr;
   remaining_ = 0;
   freeNodes_ = nullptr;

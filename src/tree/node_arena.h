@@ -42,6 +42,7 @@ class NodeArena {
     std::size_t size;
   };
   std::vector<Block> blocks_;
+  std::size_t reserved_ = 0;  // bytes in all blocks
   std::byte* cursor_ = nullptr;
   std::size_t remaining_ = 0;
   FreeRecord* freeNodes_ = nullptr;

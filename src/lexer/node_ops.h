@@ -48,7 +48,8 @@ char* copyDocumentString(Lexer* lexer, const char* text);
 // The same for text that need not end in NUL; it ends at a NUL it holds.
 char* copyDocumentText(Lexer* lexer, std::string_view text);
 // Element names are shared (with the tag table, a clone, the inline stack),
-// so a name is never changed in place: these give the node a new one.
+// so a name is never changed in place: this gives the node a lower-case copy
+// when its name has capitals.
 void lowerElementName(Lexer* lexer, Node* node);
 
 // Release: freeNode takes the node and every sibling after it, with their

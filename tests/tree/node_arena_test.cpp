@@ -69,7 +69,7 @@ TEST(NodeArenaDeathTest, ReadingAFreedRecordIsCaught) {
   arena.releaseNode(node);
   arena.releaseAttribute(attribute);
   EXPECT_DEATH({ [[maybe_unused]] volatile auto line = node->line; }, "use-after-poison");
-  EXPECT_DEATH({ [[maybe_unused]] volatile auto* name = attribute->name; }, "use-after-poison");
+  EXPECT_DEATH({ [[maybe_unused]] auto* volatile name = attribute->name; }, "use-after-poison");
 }
 #endif
 

@@ -235,6 +235,11 @@ int32_t readDecodedChar(InputStream* in) {
         }
         case kEscape:
           return c;  // escape sequences pass through to the output
+        case 0:
+          // Where browsers show content as text, they show NUL as U+FFFD.
+          if (!in->nulIsReplacement) continue;
+          ++in->column;
+          return 0xFFFD;
         default:
           continue;  // other control characters are dropped
       }

@@ -40,8 +40,9 @@ struct InputStream {
   uint32_t line = 1;
   Encoding encoding = Encoding::Raw;
   bool fromBuffer = false;
-  bool keepsBytes = false;  // raw input: bytes from 0x80 up are delivered as kept bytes
-  bool keptAny = false;     // such a byte was delivered
+  bool keepsBytes = false;        // raw input: bytes from 0x80 up are delivered as kept bytes
+  bool keptAny = false;           // such a byte was delivered
+  bool nulIsReplacement = false;  // NUL is delivered as U+FFFD instead of dropped
   ByteSource source;
   StreamSetup setup;
 

@@ -95,6 +95,9 @@ struct Lexer {
   LexerState state = LexerState::InText;
   Node* token = nullptr;         // the token most recently made (reports about a tag name it)
   Node* rawContainer = nullptr;  // element whose raw content is being read
+  // From its start tag to its first end tag, the element whose content
+  // browsers read as text (see browser_text.cpp); null elsewhere.
+  const TagDef* browserText = nullptr;
 
   // What the lexer reads from and makes its tokens for.
   Tree* tree = nullptr;  // the tree the tokens are made for; holds their text

@@ -107,6 +107,9 @@ bool RawReader::handleLessThan() {
   const int32_t d = readChar(in_);
   if (isLetterChar(d)) {
     if (hasSource_ && allWhite_ && isScript_) {
+      // What follows is read, and written, as markup outside the script.
+      lexer_->browserText = nullptr;
+      in_->nulIsReplacement = false;
       ungetChar(d, in_);
       ungetChar('<', in_);
       lexer_->tree->text.resize(lexer_->textStart);

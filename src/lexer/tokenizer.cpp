@@ -231,6 +231,7 @@ TagResult readEndTag(Lexer* lexer) {
     freeNode(lexer, token);
     return {nullptr, true};
   }
+  noteBrowserTextEnd(lexer, token);
   lexer->state = LexerState::InText;
   lexer->wasWhite = false;
   return {token};
@@ -316,6 +317,7 @@ TagResult readStartTag(Lexer* lexer, LexerMode mode) {
     adjustForeignAttributeNames(lexer, token, nodeIs(token, TagId::Math));
   lexer->tree->text.resize(lexer->textStart);
   lexer->textEnd = lexer->textStart;
+  noteBrowserTextStart(lexer, token);  // before the newline after the tag is read
   dropNewlineAfterTag(lexer, token, mode);
   lexer->state = LexerState::InText;
   if (!token->tagDef) {

@@ -52,6 +52,13 @@ Node* readXmlDeclaration(Lexer* lexer, int32_t c);
 Node* readSection(Lexer* lexer, int32_t c, bool* atEnd);
 // The comment, when the input ends inside one.
 Node* endCommentAtEndOfInput(Lexer* lexer);
+// Content that browsers read as text (browser_text.cpp): a start tag of
+// such an element begins it, unless one is open already; its end tag ends it.
+void noteBrowserTextStart(Lexer* lexer, const Node* token);
+void noteBrowserTextEnd(Lexer* lexer, const Node* token);
+// The bytes of "</" and that element's name when the buffer ends with them
+// followed by c, the character just appended, and c may end the name; else 0.
+uint32_t browserTextEndTagBefore(const Lexer* lexer, int32_t c);
 // Script and style content up to the container's end tag.
 Node* readRawContent(Lexer* lexer, Node* container);
 

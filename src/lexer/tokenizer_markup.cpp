@@ -51,8 +51,33 @@ bool endsWithPair(const Lexer* lexer, char first) {
 
 }  // namespace
 
+// The end tag of an element whose content browsers read as text ends a
+// comment inside it, as it ends the text there: the comment stops before it,
+// reported as malformed, and the end tag is read next.
+Node* endCommentBeforeEndTag(Lexer* lexer, uint32_t tagBytes) {
+  InputStream* in = lexer->input;
+  std::string& text = lexer->tree->text;
+  const std::size_t tagStart = text.size() - 1 - tagBytes;
+  // Giving a character back steps the column back once only: the end tag's
+  // column is set here, so that the tag is placed where it was written.
+  const bool newline = text.back() == '\n';
+  uint32_t column = in->column - 1;
+  ungetChar(static_cast<unsigned char>(text.back()), in);
+  if (newline) column = in->column;
+  for (std::size_t at = text.size() - 1; at-- > tagStart;)
+    ungetChar(static_cast<unsigned char>(text[at]), in);
+  in->column = column > tagBytes ? column - tagBytes : 1;
+  // The end tag reader gives the name's first letter back once more, which
+  // sets the column to this one: the letter's.
+  in->lastColumn = in->column + 2;
+  text.resize(tagStart);
+  return endCommentAtEndOfInput(lexer);
+}
+
 Node* readComment(Lexer* lexer, int32_t c, bool* atEnd) {
   InputStream* in = lexer->input;
+  if (const uint32_t tagBytes = browserTextEndTagBefore(lexer, c))
+    return endCommentBeforeEndTag(lexer, tagBytes);
   // "<!-->" and "<!--->" are empty comments to a browser.
   const bool atStart = lexer->tree->textSize() == lexer->textStart + 1;
   if (atStart && c == '>') return closeSection(lexer, NodeKind::Comment, 1);
@@ -95,8 +120,7 @@ Node* readComment(Lexer* lexer, int32_t c, bool* atEnd) {
       lexer->line = in->line;
       lexer->column = int32_t(in->column) - int32_t(kCommentPositionSetBack);
     }
-    if (lexer->settings.fixBadComments)
-      lexer->tree->text[lexer->tree->text.size() - 2] = '=';
+    if (lexer->settings.fixBadComments) lexer->tree->text[lexer->tree->text.size() - 2] = '=';
     if (e == '-') {
       appendLexerByte(lexer, '-');
       continue;

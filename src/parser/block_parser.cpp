@@ -93,7 +93,7 @@ class BlockParser {
   ContentModel model_;
   bool isObject_;
   std::size_t savedBase_;
-  bool inHeadNoscript_;  // HTML5: head content stays inside, anything else ends it
+  bool inHeadNoscript_;  // HTML5: head content stays inside, until other content comes
   LexerMode mode_ = LexerMode::SkipSpace;
   bool checkStack_ = true;
 };
@@ -141,7 +141,8 @@ void BlockParser::run() {
       } else if (nodeIs(token, TagId::P)) {
         token->kind = NodeKind::EmptyTag;
         token->implicit = true;
-      } else if (hasAncestorTag(parser_, element_, token->tagDef)) {
+      } else if (hasAncestorTag(parser_, element_, token->tagDef) ||
+                 closesLeftOpenHeading(parser_, element_, token)) {
         ungetToken(parser_);
         endWithReport();
         return;
@@ -195,8 +196,10 @@ void BlockParser::run() {
   endWithReport();
 }
 
-// Inside a noscript in head (HTML5): head content is the noscript's own;
-// other content ends it silently, and the head after it.
+// Inside a noscript in head (HTML5): head content is the noscript's own.
+// Other content does not end it: browsers that run scripts read everything
+// up to its end tag as its text. From there on it is read as a noscript of
+// the body, which takes that part in when it begins (relocateHeadObjects).
 BlockParser::Step BlockParser::handleHeadNoscript(Node* token) {
   if (nodeIsText(token)) {
     const std::string_view text(lexer_->tree->text.data() + token->textStart,
@@ -212,9 +215,8 @@ BlockParser::Step BlockParser::handleHeadNoscript(Node* token) {
     parseElement(parser_, token, LexerMode::SkipSpace);
     return Step::Next;
   }
-  ungetToken(parser_);
-  trimSpaces(parser_, element_);
-  return Step::Return;
+  inHeadNoscript_ = false;
+  return Step::Place;
 }
 
 // A start, empty or end tag that is not inline. Either it is dealt with
@@ -300,6 +302,10 @@ BlockParser::Step BlockParser::handleMisplaced(Node*& token, PushedBack& pushedB
       return Step::Return;
     }
     wrapper = TagId::Dl;
+  } else if (endsMovedContent(parser_, token)) {
+    closeObject();
+    trimSpaces(parser_, element_);
+    return Step::Return;
   } else if (tokenModel & (ContentModelBit::TableContent | ContentModelBit::Row)) {
     wrapper = TagId::Table;
   } else {

@@ -1,7 +1,7 @@
 // The body: text and inline elements directly in it, blocks, the wrappers
 // inferred for stray list items, table parts and form fields, and what comes
 // after the body's end tag.
-#include "parser/parser_internal.h"
+#include "parser/content_parsing.h"
 
 namespace quarv {
 
@@ -11,8 +11,39 @@ namespace {
 
 constexpr VersionMask kNotForTextInBody = VersionBit::Html20 | VersionBit::StrictVersions;
 
-// Objects with real content found in the head belong to the body.
-void relocateHeadObjects(Node* html) {
+bool isObjectContent(const Node* node) {
+  return !nodeIs(node, TagId::Param);
+}
+
+bool isBodyContent(const Node* node) {
+  return nodeIsText(node) || (nodeIsElement(node) && !hasModel(node, ContentModelBit::HeadContent));
+}
+
+// The part of a head element that the body shows, from its first child
+// there on: an object's content other than parameters; a noscript's (HTML5)
+// after its head elements, moved in a copy of the noscript when head elements
+// come first. Null when there is none.
+Node* takeBodyPart(Parser* parser, Node* node) {
+  const bool object = nodeIs(node, TagId::Object);
+  if (!object && !nodeIs(node, TagId::Noscript)) return nullptr;
+  Node* first = node->firstChild;
+  while (first && !(object ? isObjectContent(first) : isBodyContent(first))) first = first->next;
+  if (!first) return nullptr;
+  if (object || first == node->firstChild) {
+    detachNode(node);
+    return node;
+  }
+  Node* part = cloneNode(parser->lexer, node);
+  while (Node* moved = first) {
+    first = first->next;
+    detachNode(moved);
+    appendChild(part, moved);
+  }
+  return part;
+}
+
+// What the head holds of the body's content goes to the start of the body.
+void relocateHeadObjects(Parser* parser, Node* html) {
   Node* head = nullptr;
   Node* body = nullptr;
   for (Node* child = html ? html->firstChild : nullptr; child; child = child->next) {
@@ -23,18 +54,12 @@ void relocateHeadObjects(Node* html) {
   Node* lastMoved = nullptr;  // they keep their order at the start of the body
   for (Node* child = head->firstChild; child;) {
     Node* next = child->next;
-    if (nodeIs(child, TagId::Object)) {
-      bool hasContent = false;
-      for (Node* inner = child->firstChild; inner && !hasContent; inner = inner->next)
-        hasContent = !nodeIs(inner, TagId::Param);
-      if (hasContent) {
-        detachNode(child);
-        if (lastMoved)
-          insertAfter(lastMoved, child);
-        else
-          prependChild(body, child);
-        lastMoved = child;
-      }
+    if (Node* part = takeBodyPart(parser, child)) {
+      if (lastMoved)
+        insertAfter(lastMoved, part);
+      else
+        prependChild(body, part);
+      lastMoved = part;
     }
     child = next;
   }
@@ -101,7 +126,7 @@ bool handleMisplacedInBody(Parser* parser, Node* body, Node* token, Node** repla
 }  // namespace
 
 void parseBody(Parser* parser, Node* body, LexerMode) {
-  relocateHeadObjects(body->parent);
+  relocateHeadObjects(parser, body->parent);
   LexerMode mode = LexerMode::SkipSpace;
   bool checkStack = true;
   const bool insideNoframes = nodeIs(body->parent, TagId::Noframes);
@@ -181,6 +206,9 @@ void parseBody(Parser* parser, Node* body, LexerMode) {
         token = replacement;
       }
       if (isEndTag(token)) {
+        // A heading left open in the body is closed here; the tag is still
+        // discarded, as nothing in the tree is left to close.
+        closesLeftOpenHeading(parser, body, token);
         if (nodeIs(token, TagId::Br)) {
           token->kind = NodeKind::StartTag;
         } else if (nodeIs(token, TagId::P)) {

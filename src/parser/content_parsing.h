@@ -7,6 +7,7 @@
 
 #include "base/advice_bits.h"
 #include "charsets/input_stream.h"
+#include "parser/heading_scope.h"
 #include "parser/open_elements.h"
 #include "parser/parser_internal.h"
 
@@ -27,6 +28,14 @@ inline bool isStrayFrame(const Parser* parser, const Node* element, const Node* 
   if (!nodeIs(token, TagId::Frame) && !nodeIs(token, TagId::Frameset)) return false;
   return !nodeIs(element, TagId::Noframes) &&
          !hasAncestorTag(parser, element, tagForId(parser->tags, TagId::Noframes));
+}
+
+// Content moved out in front of a table ends at the start tag of a row,
+// cell, row group, caption or column, which the table takes back: browsers
+// close the moved elements there, so the content after the tag is apart.
+inline bool endsMovedContent(const Parser* parser, const Node* token) {
+  return parser->exiled && nodeIsElement(token) &&
+         hasModel(token, ContentModelBit::TableContent | ContentModelBit::Row);
 }
 
 // A form tag that cannot be placed; from now on discards count as errors.

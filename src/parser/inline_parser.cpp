@@ -266,7 +266,8 @@ void parseInline(Parser* parser, Node* element, LexerMode mode) {
             cutsHeading ? splitHeading(parser, element, token) : splitTerm(parser, element, token);
       continue;
     }
-    if (isEndTag(token) && hasAncestorTag(parser, element, token->tagDef)) {
+    if (isEndTag(token) && (hasAncestorTag(parser, element, token->tagDef) ||
+                            closesLeftOpenHeading(parser, element, token))) {
       if (!(model & ContentModelBit::OptionalEndTag) && !element->implicit)
         reportTagWarning(parser->reporter, element, token, MessageCode::MissingEndTagBefore);
       if (isInlineOnTop(parser, element, token)) popInline(parser, element);
@@ -325,6 +326,7 @@ void parseInline(Parser* parser, Node* element, LexerMode mode) {
         return;
       }
       if (isAnchor && !nodeIsHeading(token)) popInline(parser, element);
+      if (isHeading) leaveHeadingOpen(parser, element);
       ungetToken(parser);
       endElement();
       return;

@@ -30,7 +30,7 @@ bool endsListAt(Parser* parser, Node* list, Node* token, bool popsInline) {
     discardToken(parser, list, token);
     return false;
   }
-  if (closesEnclosingElement(list, token)) {
+  if (closesLeftOpenHeading(parser, list, token) || closesEnclosingElement(list, token)) {
     reportTagWarning(parser->reporter, list, token, MessageCode::MissingEndTagBefore);
     ungetToken(parser);
     return true;
@@ -85,6 +85,11 @@ void parseList(Parser* parser, Node* list, LexerMode) {
     }
     if (nodeIs(token, TagId::Body) && hasAncestor(list, TagId::Head)) {
       // A list in an object in the head: no item could take the body.
+      reportTagWarning(parser->reporter, list, token, MessageCode::MissingEndTagBefore);
+      ungetToken(parser);
+      return;
+    }
+    if (endsMovedContent(parser, token)) {
       reportTagWarning(parser->reporter, list, token, MessageCode::MissingEndTagBefore);
       ungetToken(parser);
       return;

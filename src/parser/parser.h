@@ -62,6 +62,10 @@ struct Parser {
   OpenElements openElements;
   bool excludeBlocks = false;
   bool exiled = false;
+  // The parent of a heading that a block start tag ended, and the index of
+  // the parent's open-elements frame (heading_scope.h); null when none.
+  const Node* headingLeftOpenIn = nullptr;
+  std::size_t headingLeftOpenFrame = 0;
   bool seenEndBody = false;
   bool seenEndHtml = false;
 

@@ -66,7 +66,8 @@ void parsePre(Parser* parser, Node* pre, LexerMode) {
   replayInline(parser, nullptr);
   while (Node* token = getToken(parser, LexerMode::KeepSpace)) {
     if (isEndTag(token) && token->tagDef &&
-        (token->tagDef == pre->tagDef || hasAncestorTag(parser, pre, token->tagDef))) {
+        (token->tagDef == pre->tagDef || hasAncestorTag(parser, pre, token->tagDef) ||
+         closesLeftOpenHeading(parser, pre, token))) {
       if (nodeIs(token, TagId::Body) || nodeIs(token, TagId::Html)) {
         discardToken(parser, pre, token);
         continue;

@@ -12,6 +12,7 @@
 #include "lexer/character_classes.h"
 #include "lexer/node_ops.h"
 #include "parser/block_boundary.h"
+#include "parser/heading_scope.h"
 #include "parser/open_elements.h"
 #include "parser/parser.h"
 #include "parser/parser_internal.h"
@@ -180,7 +181,10 @@ void parseElement(Parser* parser, Node* node, LexerMode mode) {
   if (!(tag->model & ContentModelBit::Inline)) lexer->insertSpace = false;
   if (node->kind == NodeKind::EmptyTag) return;
   openElement(parser, node);
-  parse(parser, node, mode);
+  {
+    const parsing::HeadingScope scope(parser, node);
+    parse(parser, node, mode);
+  }
   closeElement(parser);
 }
 

@@ -328,6 +328,32 @@ TEST_F(InputStreamTest, UngetCharRestoresThePositionOfTheCharacter) {
   closeInputStream(in);
 }
 
+// Where the reader asks for it, NUL is a U+FFFD taking a column, in every
+// encoding; other control characters are still dropped.
+TEST_F(InputStreamTest, NulBecomesAReplacementCharacterWhenAskedFor) {
+  struct Case {
+    Encoding encoding;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {Encoding::Latin1, "a\0\fb"s},
+      {Encoding::Utf8, "a\0\fb"s},
+      {Encoding::Utf16le, "a\0\0\0\f\0b\0"s},
+  };
+  for (const Case& c : cases) {
+    TextBuffer text;
+    initTextBuffer(&text, c.bytes.data(), uint32_t(c.bytes.size()));
+    InputStream* in = newBufferInputStream(streamSetupFor(doc), &text, c.encoding);
+    in->nulIsReplacement = true;
+    EXPECT_EQ(readChar(in), 'a');
+    EXPECT_EQ(readChar(in), 0xFFFD);
+    EXPECT_EQ(in->column, 3u);
+    EXPECT_EQ(readChar(in), 'b');
+    EXPECT_EQ(readChar(in), -1);
+    closeInputStream(in);
+  }
+}
+
 TEST_F(InputStreamTest, PushedBackCharactersComeBackLastInFirstOut) {
   TextBuffer text;
   initTextBuffer(&text, "z", 1);

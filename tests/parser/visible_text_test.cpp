@@ -84,5 +84,94 @@ TEST(VisibleText, AnEmptyBlockBetweenWordsLeavesASpace) {
   });
 }
 
+// Browsers keep a heading open around a block start tag, which ends it
+// here; a heading end tag of any level then closes the block too.
+TEST(VisibleText, AHeadingEndTagEndsTheBlocksThatEndedTheHeading) {
+  constexpr const char* kEmptyH3 = "3:1 Warning: trimming empty <h3>";
+  constexpr const char* kH3BeforeP = "3:1 Warning: missing </h3> before <p>";
+  expectContentCases({
+      {"<h3><li>abc</h2>foo",
+       R"x(ul(li("abc")) "foo")x",
+       {"3:1 Warning: missing </h3> before <li>",
+        "3:1 Warning: <li> isn't allowed in <body> elements",
+        "3:5 Warning: inserting implicit <ul>", "3:5 Warning: missing </ul> before </h2>",
+        "3:12 Warning: discarding unexpected </h2>", kEmptyH3}},
+      {"<h3><p>abc</h6>foo",
+       R"x(p("abc") "foo")x",
+       {kH3BeforeP, "3:11 Warning: discarding unexpected </h6>", kEmptyH3}},
+      {"<h3><pre>a</h2>b",
+       R"x(pre("a") "b")x",
+       {"3:1 Warning: missing </h3> before <pre>", "3:5 Warning: missing </pre> before </h2>",
+        "3:11 Warning: discarding unexpected </h2>", kEmptyH3}},
+      {"<h3><dl><dd>a</h2>b",
+       R"x(dl(dd("a")) "b")x",
+       {"3:1 Warning: missing </h3> before <dl>", "3:5 Warning: missing </dl> before </h2>",
+        "3:14 Warning: discarding unexpected </h2>", kEmptyH3}},
+      // Back in the heading's parent, text before the end tag was the
+      // heading's: the words after it stay apart.
+      {"<h3><p>a</p>b</h2><b>c</b>",
+       R"x(p("a") "b" " " b("c"))x",
+       {kH3BeforeP, "3:14 Warning: discarding unexpected </h2>", kEmptyH3}},
+      // In a div the heading end tag closes back to the div, which goes on.
+      {"<div><h3><ul><li>a<div>b</h1>c</div>d",
+       R"x(div(ul(li("a" div("b"))) "c") "d")x",
+       {"3:6 Warning: missing </h3> before <ul>", "3:19 Warning: missing </div>",
+        "3:10 Warning: missing </ul> before </h1>", "3:25 Warning: discarding unexpected </h1>",
+        "3:6 Warning: trimming empty <h3>"}},
+  });
+}
+
+TEST(VisibleText, AHeadingEndTagLeavesWhatBrowsersDoNotCloseAlone) {
+  constexpr const char* kEmptyH3 = "3:1 Warning: trimming empty <h3>";
+  expectContentCases({
+      // No heading open: the end tag goes, the words are joined as in browsers.
+      {"<p>a</h2>b", R"x(p("a" "b"))x", {"3:5 Warning: discarding unexpected </h2>"}},
+      // A heading that starts beside the one left open closes that one.
+      {"<h3><p>a</p><h4>b</h4><div>c</h2>d",
+       R"x(p("a") h4("b") div("c" "d"))x",
+       {"3:1 Warning: missing </h3> before <p>", "3:29 Warning: discarding unexpected </h2>",
+        "3:23 Warning: missing </div>", kEmptyH3}},
+      // Inside a cell the heading is out of reach.
+      {"<h3><table><tr><td>a</h2>b</table>c</h2>d",
+       R"x(table(tr(td("a" "b"))) "c" " d")x",
+       {"3:1 Warning: missing </h3> before <table>", "3:21 Warning: discarding unexpected </h2>",
+        "3:36 Warning: discarding unexpected </h2>", kEmptyH3}},
+  });
+}
+
+// Browsers close the elements moved out in front of a table at the start tag
+// of a table part; what follows goes on in front of the table, or in it.
+TEST(VisibleText, ContentMovedOutOfATableEndsAtATablePart) {
+  constexpr const char* kDivInTable = "3:1 Warning: <div> isn't allowed in <table> elements";
+  expectContentCases({
+      {"<table><i>a<div>b<tr>c<b>d</i>e</table>",
+       R"x(i("a") div(i("b")) "c" b("d") "e")x",
+       {"3:1 Warning: <i> isn't allowed in <table> elements",
+        "3:8 Warning: missing </i> before <div>", kDivInTable,
+        "3:17 Warning: inserting implicit <i>", "3:17 Warning: missing </i> before <tr>",
+        "3:12 Warning: missing </div> before <tr>",
+        "3:18 Warning: plain text isn't allowed in <tr> elements",
+        "3:18 Warning: <b> isn't allowed in <tr> elements",
+        "3:23 Warning: replacing unexpected i by </i>",
+        "3:18 Warning: plain text isn't allowed in <tr> elements",
+        "3:18 Warning: trimming empty <tr>", "3:1 Warning: trimming empty <table>"}},
+      {"<table><ul><li>x<tr><td>y</table>",
+       R"x(ul(li("x")) table(tr(td("y"))))x",
+       {"3:1 Warning: <ul> isn't allowed in <table> elements",
+        "3:8 Warning: missing </ul> before <tr>"}},
+      {"<table><div><dl><dd>x<td>y</table>",
+       R"x(div(dl(dd("x"))) table(tr(td("y"))))x",
+       {kDivInTable, "3:13 Warning: <td> isn't allowed in <dl> elements",
+        "3:8 Warning: missing </div> before <td>", "3:22 Warning: missing <tr>"}},
+      {"<table><div>x<caption>y</table>",
+       R"x(div("x") table(caption("y")))x",
+       {kDivInTable, "3:8 Warning: missing </div> before <caption>",
+        "3:14 Warning: missing </caption> before </table>"}},
+      {"<table><div>x<col></table>",
+       R"x(div("x") table(col))x",
+       {kDivInTable, "3:8 Warning: missing </div> before <col>"}},
+  });
+}
+
 }  // namespace
 }  // namespace quarv

@@ -65,12 +65,23 @@ char* copyDocumentText(Lexer* lexer, std::string_view text) {
   return arenaOf(lexer).copyString(text.substr(0, text.find('\0')));
 }
 
-void lowerElementName(Lexer* lexer, Node* node) {
-  const char* name = node->elementName;
-  if (!name) return;
+namespace {
+
+const char* lowerCaseName(Lexer* lexer, const char* name) {
+  if (!name) return name;
   const char* upper = name;
   while (*upper && !(*upper >= 'A' && *upper <= 'Z')) ++upper;
-  if (*upper) node->elementName = toLowerInPlace(arenaOf(lexer).copyString(name));
+  return *upper ? toLowerInPlace(arenaOf(lexer).copyString(name)) : name;
+}
+
+}  // namespace
+
+void lowerElementName(Lexer* lexer, Node* node) {
+  node->elementName = lowerCaseName(lexer, node->elementName);
+}
+
+void lowerAttributeName(Lexer* lexer, NodeAttribute* attribute) {
+  attribute->name = lowerCaseName(lexer, attribute->name);
 }
 
 Node* newNode(Lexer* lexer) {
@@ -173,10 +184,11 @@ NodeAttribute* newAttribute(Lexer* lexer) {
 
 NodeAttribute* makeAttribute(Lexer* lexer, const char* name, const char* value, int32_t delimiter) {
   NodeAttribute* attribute = newAttribute(lexer);
-  attribute->name = copyDocumentString(lexer, name);
+  attribute->attrDef = name ? lookupAttribute(lexer->attributes, name) : nullptr;
+  // A name the dictionary knows is spelt exactly as its entry: no copy.
+  attribute->name = attribute->attrDef ? attribute->attrDef->name : copyDocumentString(lexer, name);
   attribute->value = copyDocumentString(lexer, value);
   attribute->delimiter = char(delimiter);
-  attribute->attrDef = name ? lookupAttribute(lexer->attributes, name) : nullptr;
   return attribute;
 }
 

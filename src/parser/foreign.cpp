@@ -119,7 +119,7 @@ void convertForHtml(Parser* parser, Node* token) {
                parser->lexer && parser->lexer->inForeign);
   for (NodeAttribute* attribute = token->attributes; attribute; attribute = attribute->next) {
     if (!attribute->name) continue;
-    toLowerInPlace(attribute->name);
+    lowerAttributeName(parser->lexer, attribute);
     attribute->attrDef = lookupAttribute(parser->attributes, attribute->name);
   }
   if (token->kind != NodeKind::EndTag && token->tagDef)

@@ -38,7 +38,7 @@ enum class ServerBlock : uint8_t { None, Asp, Php };
 struct NodeAttribute {
   NodeAttribute* next = nullptr;
   const AttributeDef* attrDef = nullptr;  // null for names the dictionary lacks
-  char* name = nullptr;
+  const char* name = nullptr;
   char* value = nullptr;  // null: written without "=" and value
   char delimiter = '"';   // quote to write the value with
   // Such a block has no name nor value; the tree keeps its node (see

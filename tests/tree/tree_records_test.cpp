@@ -86,6 +86,16 @@ TEST_F(TreeRecords, LoweringASharedNameLeavesItsOtherHoldersAlone) {
   EXPECT_STREQ(source->elementName, "FooBar");
   EXPECT_STREQ(sameName->elementName, "p");
   EXPECT_STREQ(tagForId(lexer()->tags, TagId::P)->name, "p");
+
+  NodeAttribute* known = addAttribute(lexer(), source, "title", "t");
+  NodeAttribute* unknown = addAttribute(lexer(), source, "DataX", "d");
+  NodeAttribute* sharing = newAttribute(lexer());
+  sharing->name = unknown->name;
+  lowerAttributeName(lexer(), known);
+  lowerAttributeName(lexer(), sharing);
+  EXPECT_STREQ(known->name, "title");
+  EXPECT_STREQ(sharing->name, "datax");
+  EXPECT_STREQ(unknown->name, "DataX");
 }
 
 TEST_F(TreeRecords, ACloneHasItsOwnServerBlocksAndFreeingItForgetsThem) {

@@ -175,12 +175,12 @@ void printAttributes(PrettyPrinter& printer, uint32_t indent, Node* node) {
   for (NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next) {
     if (attribute->name) {
       printAttribute(printer, indent, node, attribute);
-    } else if (attribute->asp) {
+    } else if (Node* block = attributeBlock(printer.tree, attribute)) {
       appendChar(printer, ' ');
-      printAspSection(printer, indent, attribute->asp);
-    } else if (attribute->php) {
-      appendChar(printer, ' ');
-      printPhpSection(printer, indent, attribute->php);
+      if (attribute->block == ServerBlock::Asp)
+        printAspSection(printer, indent, block);
+      else
+        printPhpSection(printer, indent, block);
     }
   }
 }

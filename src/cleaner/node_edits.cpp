@@ -30,7 +30,7 @@ Node* newElement(Cleaner* cleaner, TagId id) {
 void retagElement(Cleaner* cleaner, Node* node, TagId id) {
   const TagDef* tag = tagForId(cleaner->tags, id);
   node->tagDef = tag;
-  node->elementName = copyDocumentString(cleaner->lexer, tag ? tag->name : nullptr);
+  node->elementName = tag ? tag->name : nullptr;
 }
 
 bool hasOneChild(const Node* node) {

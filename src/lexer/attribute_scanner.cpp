@@ -469,8 +469,10 @@ NodeAttribute* parseAttributes(Lexer* lexer, bool* isEmpty) {
       }
     } else if (asp || php) {
       NodeAttribute* block = newAttribute(lexer);
-      block->asp = asp;
-      block->php = php;
+      if (asp)
+        setAttributeBlock(lexer->tree, block, ServerBlock::Asp, asp);
+      else
+        setAttributeBlock(lexer->tree, block, ServerBlock::Php, php);
       append(block);
     } else {
       break;

@@ -106,7 +106,8 @@ void BlockParser::run() {
 
   while (Node* token = getToken(parser_, mode_)) {
     if (isEndTag(token) && token->tagDef &&
-        (token->tagDef == element_->tagDef || token->tagDef == element_->coercedFrom)) {
+        (token->tagDef == element_->tagDef ||
+         (element_->coerced && token->tagDef == coercedFrom(parser_->tree, element_)))) {
       freeNode(parser_->lexer, token);
       closeObject();
       element_->closed = true;
@@ -277,7 +278,7 @@ BlockParser::Step BlockParser::handleMisplaced(Node*& token, PushedBack& pushedB
     // The form made the cell: further cell tags are the form's own cells.
     if (nodeIs(token, TagId::Th)) {
       parent->tagDef = tagForId(parser_->tags, TagId::Th);
-      parent->elementName = copyDocumentString(parser_->lexer, "th");
+      parent->elementName = "th";
     }
     discardToken(parser_, element_, token);
     return Step::Next;

@@ -42,7 +42,7 @@ void putAnchorOutside(Node* font) {
 // A paragraph start tag where paragraphs cannot stand becomes a line break.
 void turnIntoBreak(Parser* parser, Node* token) {
   token->tagDef = tagForId(parser->tags, TagId::Br);
-  token->elementName = copyDocumentString(parser->lexer, "br");
+  token->elementName = "br";
 }
 
 // A div, center or hr met inside a heading. The heading stops before it and

@@ -170,7 +170,11 @@ bool isValidAttrName(const char* name) {
   return true;
 }
 
-char* parseAttributeName(Lexer* lexer, bool* isEmpty, Node** asp, Node** php, uint32_t* length) {
+namespace {
+
+// The name ahead, left at the end of the tree's text for the caller to copy
+// or drop; empty when there is none (see parseAttributeName).
+std::string_view scanAttributeName(Lexer* lexer, bool* isEmpty, Node** asp, Node** php) {
   InputStream* in = lexer->input;
   const bool xml = isXmlInput(lexer) || isForeignTag(lexer, lexer->token);
   int32_t c = readChar(in);
@@ -184,32 +188,32 @@ char* parseAttributeName(Lexer* lexer, bool* isEmpty, Node** asp, Node** php, ui
       break;
     }
   }
-  if (c == '>') return nullptr;
+  if (c == '>') return {};
   if (c == -1) {
     reportOnTag(lexer, MessageCode::UnexpectedEndOfFileInAttributes);
-    return nullptr;
+    return {};
   }
   if (c == '/') {
     const int32_t d = readChar(in);
     if (d == '>') {
       *isEmpty = true;
-      return nullptr;
+      return {};
     }
     ungetChar(d, in);
   } else if (c == '<') {
     const int32_t d = readChar(in);
     if (d == '%') {
       *asp = parseServerBlockInTag(lexer, NodeKind::AspSection, '%');
-      return nullptr;
+      return {};
     }
     if (d == '?') {
       *php = parseServerBlockInTag(lexer, NodeKind::PhpSection, '?');
-      return nullptr;
+      return {};
     }
     ungetChar(d, in);
     ungetChar('<', in);
     reportOnTag(lexer, MessageCode::UnexpectedGt);
-    return nullptr;
+    return {};
   }
 
   std::string& text = lexer->tree->text;
@@ -230,10 +234,17 @@ char* parseAttributeName(Lexer* lexer, bool* isEmpty, Node** asp, Node** php, ui
     const int32_t next = peekAsciiChar(in);
     if (next == '=' || next == '<' || next == '>') break;  // left for the value or the tag
   }
-  const std::string_view name = std::string_view(text).substr(start);
+  return std::string_view(text).substr(start);
+}
+
+}  // namespace
+
+char* parseAttributeName(Lexer* lexer, bool* isEmpty, Node** asp, Node** php, uint32_t* length) {
+  const std::string_view name = scanAttributeName(lexer, isEmpty, asp, php);
   if (length) *length = uint32_t(name.size());
-  char* copy = name.empty() ? nullptr : lexer->tree->nodes.copyString(name);
-  text.resize(start);
+  if (name.empty()) return nullptr;
+  char* copy = lexer->tree->nodes.copyString(name);
+  lexer->tree->text.resize(lexer->tree->text.size() - name.size());
   return copy;
 }
 
@@ -444,11 +455,18 @@ NodeAttribute* parseAttributes(Lexer* lexer, bool* isEmpty) {
   while (!isEndOfInput(in) || in->hasPushback()) {
     Node* asp = nullptr;
     Node* php = nullptr;
-    uint32_t length = 0;
-    char* name = parseAttributeName(lexer, isEmpty, &asp, &php, &length);
-    if (name) {
+    const std::string_view scanned = scanAttributeName(lexer, isEmpty, &asp, &php);
+    if (!scanned.empty()) {
       // Looked up once: the value's reading and the attribute both need it.
-      const AttributeDef* def = lookupAttribute(lexer->attributes, name);
+      // A name the dictionary knows is spelt as its entry: no copy.
+      std::string& text = lexer->tree->text;
+      const std::size_t length = scanned.size();
+      const std::size_t nameStart = text.size() - length;
+      text.push_back('\0');
+      const AttributeDef* def = lookupAttribute(lexer->attributes, text.c_str() + nameStart);
+      const char* name =
+          def ? def->name : copyDocumentText(lexer, {text.data() + nameStart, length});
+      text.resize(nameStart);
       int32_t delimiter = '"';
       char* value = parseAttributeValue(lexer, std::string_view(name, length), def, false, isEmpty,
                                         &delimiter);

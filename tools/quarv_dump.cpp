@@ -35,7 +35,7 @@ int dumpTokens(quarv::Document* doc, const char* path) {
   quarv::setInput(doc, in);
   quarv::setLexer(doc, quarv::createLexer(doc));
   while (quarv::Node* token = quarv::readToken(doc->lexer.get(), quarv::LexerMode::CollapseSpace)) {
-    std::printf("%u:%u %s\n", token->line, token->column,
+    std::printf("%u:%u %s\n", token->line, quarv::nodeColumn(&doc->tree, token),
                 quarv::describeToken(&doc->tree, token).c_str());
   }
   quarv::setInput(doc, nullptr);

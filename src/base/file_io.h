@@ -1,7 +1,7 @@
-// Byte-at-a-time access to C file streams for the character streams. The
-// streams own their files for the whole read or write, so the per-call
-// locking of fgetc and fputc buys nothing; the unlocked forms keep the
-// per-byte cost at a few instructions.
+// Access to C file streams for the character streams. The streams own their
+// files for the whole read or write, so the per-call locking of fread and
+// fputc buys nothing; the unlocked forms keep the per-byte cost at a few
+// instructions.
 #pragma once
 
 #include <cstddef>
@@ -9,11 +9,12 @@
 
 namespace quarv {
 
-inline int readFileByte(std::FILE* file) {
+// Up to count bytes; fewer only at the end of the file or on an error.
+inline std::size_t readFileBytes(void* bytes, std::size_t count, std::FILE* file) {
 #if defined(_WIN32)
-  return _fgetc_nolock(file);
+  return _fread_nolock(bytes, 1, count, file);
 #else
-  return getc_unlocked(file);
+  return fread_unlocked(bytes, 1, count, file);
 #endif
 }
 

@@ -11,6 +11,14 @@ TextBuffer noBytes;
 
 }  // namespace
 
+bool ByteSource::refill() {
+  if (!window) window = std::make_unique_for_overwrite<uint8_t[]>(kWindowSize);
+  windowNext = 0;
+  windowSize = uint32_t(readFileBytes(window.get(), kWindowSize, file));
+  if (windowSize == 0) sawEnd = true;
+  return windowSize > 0;
+}
+
 void initFileSource(ByteSource* source, std::FILE* file) {
   if (!file) {
     initBufferSource(source, nullptr);
@@ -20,6 +28,7 @@ void initFileSource(ByteSource* source, std::FILE* file) {
   source->kind = ByteSource::Kind::File;
   source->file = file;
   source->text = nullptr;
+  source->windowNext = source->windowSize = 0;
   source->sawEnd = false;
 }
 
@@ -27,6 +36,8 @@ void initBufferSource(ByteSource* source, TextBuffer* text) {
   freeTextBuffer(&source->pushedBack);
   source->kind = ByteSource::Kind::Buffer;
   source->file = nullptr;
+  source->window.reset();
+  source->windowNext = source->windowSize = 0;
   source->text = text ? text : &noBytes;
   source->sawEnd = false;
 }
@@ -54,6 +65,8 @@ void closeByteSource(ByteSource* source, bool closeFile) {
   if (closeFile && source->kind == ByteSource::Kind::File && source->file)
     std::fclose(source->file);
   source->file = nullptr;
+  source->window.reset();
+  source->windowNext = source->windowSize = 0;
   source->kind = ByteSource::Kind::Buffer;
   source->text = &noBytes;
 }

@@ -156,6 +156,7 @@ InputStream* newFileInputStream(const StreamSetup& setup, std::FILE* file, Encod
   stream->encoding = encoding;
   stream->setup = setup;
   initFileSource(&stream->source, file);
+  refreshInPlace(stream);
   return stream;
 }
 
@@ -166,6 +167,7 @@ InputStream* newBufferInputStream(const StreamSetup& setup, TextBuffer* buffer, 
   stream->fromBuffer = true;
   stream->setup = setup;
   initBufferSource(&stream->source, buffer);
+  refreshInPlace(stream);
   return stream;
 }
 
@@ -180,10 +182,14 @@ void closeInputStream(InputStream* stream) {
 }
 
 void setStreamEncoding(InputStream* stream, Encoding encoding) {
-  if (stream) stream->encoding = encoding;
+  if (!stream) return;
+  stream->encoding = encoding;
+  refreshInPlace(stream);
 }
 
-int32_t readDecodedChar(InputStream* in) {
+namespace {
+
+int32_t decodeNextChar(InputStream* in) {
   if (!in->pushback.empty()) {
     const int32_t c = in->pushback.back();
     in->pushback.pop_back();
@@ -293,9 +299,18 @@ int32_t readDecodedChar(InputStream* in) {
   }
 }
 
+}  // namespace
+
+int32_t readDecodedChar(InputStream* in) {
+  const int32_t c = decodeNextChar(in);
+  refreshInPlace(in);
+  return c;
+}
+
 void ungetChar(int32_t c, InputStream* in) {
   if (c < 0) return;
   in->pushback.push_back(c);
+  in->inPlace = false;
   if (c == '\n') --in->line;
   in->column = in->lastColumn;
 }
@@ -338,11 +353,6 @@ std::optional<Encoding> readBom(InputStream* in) {
   source.ungetByte(b2);
   source.ungetByte(b1);
   return std::nullopt;
-}
-
-bool isEndOfInput(const InputStream* in) {
-  return in->pushback.empty() && in->pendingSpaces == 0 && in->lookahead == InputStream::kNoUnit &&
-         in->source.isEnd();
 }
 
 }  // namespace quarv

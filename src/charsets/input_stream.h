@@ -52,8 +52,22 @@ struct InputStream {
   static constexpr int32_t kNoUnit = -2;
   int32_t lookahead = kNoUnit;
 
+  // Whether readChar may take bytes straight from the source: nothing given
+  // back, no tab's spaces or read-ahead unit owed, and an encoding in which
+  // a printable ASCII byte means itself (not UTF-16, no ISO-2022 escape
+  // state). Kept up to date by every function below that changes one of
+  // those, so that the hot paths test one flag.
+  bool inPlace = false;
+
   bool hasPushback() const { return !pushback.empty(); }
 };
+
+// Sets inPlace from the fields it stands for.
+inline void refreshInPlace(InputStream* stream) {
+  stream->inPlace = !isUtf16Encoding(stream->encoding) && stream->pushback.empty() &&
+                    stream->pendingSpaces == 0 && stream->lookahead == InputStream::kNoUnit &&
+                    stream->isoState == 0;
+}
 
 InputStream* newFileInputStream(const StreamSetup& setup, std::FILE* file, Encoding encoding);
 // The stream reads the buffer in place from its next position on; the buffer
@@ -72,21 +86,48 @@ void setStreamEncoding(InputStream* stream, Encoding encoding);
 // characters and everything that needs decoding.
 int32_t readDecodedChar(InputStream* stream);
 
+// True while readChar takes bytes straight from the source (see inPlace).
+inline bool readsInPlace(const InputStream* stream) {
+  return stream->inPlace;
+}
+// The bytes ahead, for a reader that takes characters straight from them
+// while readsInPlace holds; empty otherwise. Which bytes mean characters of
+// their own is the reader's to know (printable ASCII in every such
+// encoding); the run is consumed with takeInputRun.
+inline ByteRun peekInputRun(InputStream* stream) {
+  return readsInPlace(stream) ? stream->source.peekRun() : ByteRun{};
+}
+// Consumes the first `bytes` bytes of the run, which hold `chars` characters
+// on the current line (no line break, tab or dropped control among them),
+// with the effect of that many readChar calls.
+inline void takeInputRun(InputStream* stream, uint32_t bytes, uint32_t chars) {
+  stream->source.skipRun(bytes);
+  if (chars > 0) {
+    stream->column += chars;
+    stream->lastColumn = stream->column - 1;
+  }
+}
+
 // The next character, or -1 at the end. A printable ASCII byte means itself
 // in every encoding but UTF-16 and the ISO-2022 escape states, so most bytes
 // of markup are taken here without the general path.
 inline int32_t readChar(InputStream* stream) {
-  if (!isUtf16Encoding(stream->encoding) && stream->pushback.empty() &&
-      stream->pendingSpaces == 0 && stream->lookahead == InputStream::kNoUnit &&
-      stream->isoState == 0) {
-    const int b = stream->source.getByte();
-    if (b >= 32 && b < 128) {
-      stream->lastColumn = stream->column++;
-      return b;
-    }
-    if (b >= 0) stream->source.ungetByte(b);
+  const ByteRun run = peekInputRun(stream);
+  if (run.size > 0 && run.data[0] >= 32 && run.data[0] < 128) {
+    takeInputRun(stream, 1, 1);
+    return run.data[0];
   }
   return readDecodedChar(stream);
+}
+// The next character without taking it, when it is a printable ASCII byte
+// that readChar would take in place; -1 when readChar must be asked. Not
+// taking the character leaves the stream as reading it and giving it back
+// would, for everything read after it.
+inline int32_t peekAsciiChar(InputStream* stream) {
+  const ByteRun run = peekInputRun(stream);
+  if (run.size == 0 || run.data[0] < 32 || run.data[0] >= 128) return -1;
+  stream->lastColumn = stream->column;
+  return run.data[0];
 }
 // Reads printable ASCII characters for as long as `take` accepts them, with
 // the same effect as that many readChar calls; the first character refused
@@ -95,32 +136,29 @@ inline int32_t readChar(InputStream* stream) {
 // Returns how many characters were taken.
 template <typename Take>
 inline uint32_t readAsciiRun(InputStream* stream, Take take) {
-  if (isUtf16Encoding(stream->encoding) || !stream->pushback.empty() ||
-      stream->pendingSpaces != 0 || stream->lookahead != InputStream::kNoUnit ||
-      stream->isoState != 0)
-    return 0;
   uint32_t count = 0;
   for (;;) {
-    const int b = stream->source.getByte();
-    if (b < 32 || b >= 128 || !take(char(b))) {
-      if (b >= 0) stream->source.ungetByte(b);
-      break;
-    }
-    ++count;
+    const ByteRun run = peekInputRun(stream);
+    uint32_t taken = 0;
+    while (taken < run.size && run.data[taken] >= 32 && run.data[taken] < 128 &&
+           take(char(run.data[taken])))
+      ++taken;
+    takeInputRun(stream, taken, taken);
+    count += taken;
+    if (taken == 0 || taken < run.size) return count;
   }
-  if (count > 0) {
-    stream->column += count;
-    stream->lastColumn = stream->column - 1;
-  }
-  return count;
 }
-// Gives a character back to be read again; -1 is ignored.
+// Gives a character back to be read again; -1 is ignored. The column goes
+// back to that of the character read last.
 void ungetChar(int32_t c, InputStream* stream);
 // Consumes a byte-order mark at the start of the input and returns the
 // encoding it announces (warning when that differs from the stream's); none
 // when there is no mark.
 std::optional<Encoding> readBom(InputStream* stream);
 // True when nothing at all is left to read.
-bool isEndOfInput(const InputStream* stream);
+inline bool isEndOfInput(const InputStream* stream) {
+  return stream->pushback.empty() && stream->pendingSpaces == 0 &&
+         stream->lookahead == InputStream::kNoUnit && stream->source.isEnd();
+}
 
 }  // namespace quarv

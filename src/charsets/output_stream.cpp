@@ -1,7 +1,5 @@
 #include "charsets/output_stream.h"
 
-#include <algorithm>
-
 #include "charsets/code_pages.h"
 #include "charsets/encoding_names.h"
 #include "charsets/kept_bytes.h"
@@ -46,7 +44,7 @@ int singleByteFor(uint32_t c, Encoding encoding) {
   }
 }
 
-void putUtf16Unit(uint32_t unit, Encoding encoding, const ByteSink& sink) {
+void putUtf16Unit(uint32_t unit, Encoding encoding, ByteSink& sink) {
   if (encoding == Encoding::Utf16le) {
     sink.putByte(unit & 0xFF);
     sink.putByte(unit >> 8);
@@ -56,7 +54,7 @@ void putUtf16Unit(uint32_t unit, Encoding encoding, const ByteSink& sink) {
   }
 }
 
-void putUtf16(uint32_t c, Encoding encoding, const ByteSink& sink) {
+void putUtf16(uint32_t c, Encoding encoding, ByteSink& sink) {
   if (c > 0x10FFFF) return;
   if (needsSurrogates(c)) {
     uint32_t high, low;
@@ -68,7 +66,7 @@ void putUtf16(uint32_t c, Encoding encoding, const ByteSink& sink) {
   putUtf16Unit(c, encoding, sink);
 }
 
-void putUtf8Char(uint32_t c, const ByteSink& sink) {
+void putUtf8Char(uint32_t c, ByteSink& sink) {
   // Values of 2^31 and above have no form at all; they stand for a character
   // that was lost, so they come out as U+FFFD.
   if (c >= 0x80000000u) {
@@ -110,13 +108,13 @@ void putIso2022(uint32_t c, OutputStream* stream) {
   stream->sink.putByte(c);
 }
 
-void putDoubleByte(uint32_t c, const ByteSink& sink) {
+void putDoubleByte(uint32_t c, ByteSink& sink) {
   sink.putByte(c >> 8);
   sink.putByte(c & 0xFF);
 }
 
 void encodeChar(uint32_t c, OutputStream* stream) {
-  const ByteSink& sink = stream->sink;
+  ByteSink& sink = stream->sink;
   const Encoding encoding = stream->encoding;
   switch (encoding) {
     case Encoding::Utf8:
@@ -174,18 +172,31 @@ OutputStream* newOutputStream(std::FILE* file, Encoding encoding, int newline) {
 }
 
 OutputStream* standardErrorStream() {
-  static OutputStream stream{Encoding::Ascii, 0, int(Newline::Lf), false, {stderr}};
+  static OutputStream stream{Encoding::Ascii, 0, int(Newline::Lf), false, ByteSink(stderr)};
   return &stream;
 }
 
 void releaseOutputStream(OutputStream* stream) {
   if (!stream || stream == standardErrorStream()) return;
+  stream->sink.flush();
   if (!stream->keepFile && stream->sink.sinkData) std::fclose(stream->sink.sinkData);
   delete stream;
 }
 
 void freeOutputStream(OutputStream* stream) {
-  if (stream != standardErrorStream()) delete stream;
+  if (!stream || stream == standardErrorStream()) return;
+  stream->sink.flush();
+  delete stream;
+}
+
+void startBuffering(OutputStream* stream) {
+  // The shared error stream stays unbuffered: other code writes to its file
+  // too, and documents on other threads share it.
+  if (stream && stream != standardErrorStream()) stream->sink.startBuffering();
+}
+
+void stopBuffering(OutputStream* stream) {
+  if (stream) stream->sink.stopBuffering();
 }
 
 void putEncodedChar(uint32_t c, OutputStream* stream) {
@@ -196,27 +207,6 @@ void putEncodedChar(uint32_t c, OutputStream* stream) {
       c = '\r';
   }
   encodeChar(c, stream);
-}
-
-void putChars(const uint32_t* chars, std::size_t count, OutputStream* stream) {
-  if (isUtf16Encoding(stream->encoding)) {
-    for (std::size_t i = 0; i < count; ++i) putEncodedChar(chars[i], stream);
-    return;
-  }
-  char run[512];
-  std::size_t i = 0;
-  while (i < count) {
-    // An ISO-2022 escape sequence changes how the bytes after it are written.
-    if (stream->isoState != 0) {
-      putChar(chars[i++], stream);
-      continue;
-    }
-    const std::size_t limit = std::min(count, i + sizeof run);
-    std::size_t length = 0;
-    for (; i < limit && chars[i] - 32 < 96; ++i) run[length++] = char(chars[i]);
-    if (length > 0) stream->sink.putBytes(run, length);
-    if (i < count && (chars[i] < 32 || chars[i] >= 128)) putEncodedChar(chars[i++], stream);
-  }
 }
 
 void writeBom(OutputStream* stream) {

@@ -29,6 +29,11 @@ void releaseOutputStream(OutputStream* stream);
 // Frees a stream without closing its file; for streams over files the caller
 // closes itself.
 void freeOutputStream(OutputStream* stream);
+// While a stream is buffered its bytes reach the file in large blocks; they
+// are all there once buffering stops or the stream is freed or released. The
+// shared standard-error stream is never buffered.
+void startBuffering(OutputStream* stream);
+void stopBuffering(OutputStream* stream);
 // The process-wide stream on standard error (ascii), made on first use; its
 // line ends follow the newline option of the document that writes to it.
 OutputStream* standardErrorStream();
@@ -47,6 +52,8 @@ inline void putChar(uint32_t c, OutputStream* stream) {
 // Writes the characters in turn, as putChar would; runs of printable ASCII
 // go to the sink whole.
 void putChars(const uint32_t* chars, std::size_t count, OutputStream* stream);
+// Writes count spaces, as putChars would.
+void putSpaces(std::size_t count, OutputStream* stream);
 // Writes U+FEFF for the UTF-8 and UTF-16 encodings, nothing otherwise.
 void writeBom(OutputStream* stream);
 

@@ -92,7 +92,7 @@ Utf8Decoded decodeUtf8(int lead, ByteSource* source) {
       });
 }
 
-Utf8Encoded encodeUtf8(uint32_t c, char* buffer, const ByteSink* sink) {
+Utf8Encoded encodeUtf8(uint32_t c, char* buffer, ByteSink* sink) {
   uint8_t bytes[6];
   uint32_t length;
   if (c < 0x80) {

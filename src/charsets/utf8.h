@@ -32,7 +32,7 @@ struct Utf8Encoded {
 
 // Builds the form of c (up to six bytes) in the buffer when one is given, and
 // sends it to the sink when one is given and c is valid.
-Utf8Encoded encodeUtf8(uint32_t c, char* buffer, const ByteSink* sink);
+Utf8Encoded encodeUtf8(uint32_t c, char* buffer, ByteSink* sink);
 
 // Decodes the character at bytes[0]; c becomes U+FFFD on error. Returns the
 // bytes consumed beyond the first: the next character starts at result + 1.

@@ -19,18 +19,14 @@ namespace {
 
 constexpr std::size_t kGeneratorTextLimit = 255;
 
-void foldNameToLower(Node* doctype) {
-  if (doctype->elementName) toLowerInPlace(doctype->elementName);
-}
-
 // The existing declaration with a lower-case name, or a new one.
 Node* declarationToFix(Cleaner* cleaner, Node* existing) {
   if (existing) {
-    foldNameToLower(existing);
+    lowerElementName(cleaner->lexer, existing);
     return existing;
   }
   Node* created = insertDocType(cleaner);
-  if (created) created->elementName = copyDocumentString(cleaner->lexer, "html");
+  if (created) created->elementName = "html";
   return created;
 }
 
@@ -180,9 +176,9 @@ void fixHtml5Doctype(Cleaner* cleaner, bool xhtmlOutput) {
     if (doctype) discardNode(cleaner->lexer, doctype);
     doctype = insertDocType(cleaner);
     if (!doctype) return;
-    doctype->elementName = copyDocumentString(cleaner->lexer, "html");
+    doctype->elementName = "html";
   }
-  if (xhtmlOutput) toLowerInPlace(doctype->elementName);
+  if (xhtmlOutput) lowerElementName(cleaner->lexer, doctype);
 }
 
 }  // namespace quarv

@@ -32,7 +32,7 @@ void retagElement(Cleaner* cleaner, Node* node, TagId id) {
   const TagDef* tag = tagForId(cleaner->tags, id);
   node->tagDef = tag;
   noteTagDef(cleaner->tree, node);
-  node->elementName = copyDocumentString(cleaner->lexer, tag ? tag->name : nullptr);
+  node->elementName = tag ? tag->name : nullptr;
 }
 
 bool hasOneChild(const Node* node) {

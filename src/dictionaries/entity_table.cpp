@@ -136,6 +136,14 @@ constexpr EntityIndex kByCode = [] {
 static_assert(std::ranges::adjacent_find(kByName, {}, nameOf) == kByName.end(),
               "entity names are unique");
 
+// The names in kByName's order with their lengths, so that the search does
+// not measure each name it compares with.
+constexpr std::array<std::string_view, kEntityCount> kSortedNames = [] {
+  std::array<std::string_view, kEntityCount> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = nameOf(kByName[i]);
+  return names;
+}();
+
 }  // namespace
 
 std::span<const EntityDef> entityTable() {
@@ -144,9 +152,9 @@ std::span<const EntityDef> entityTable() {
 
 const EntityDef* lookupEntity(std::string_view name) {
   if (name.empty()) return nullptr;
-  const auto* it = std::ranges::lower_bound(kByName, name, {}, nameOf);
-  if (it == kByName.end() || nameOf(*it) != name) return nullptr;
-  return &kEntities[*it];
+  const auto* it = std::ranges::lower_bound(kSortedNames, name);
+  if (it == kSortedNames.end() || *it != name) return nullptr;
+  return &kEntities[kByName[std::size_t(it - kSortedNames.begin())]];
 }
 
 const EntityDef* lookupEntity(const char* name) {

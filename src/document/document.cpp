@@ -20,6 +20,7 @@ Document* createDocument() {
   initPrinter(doc->printer);
   doc->reporter.owner = doc;
   doc->reporter.options = &doc->config;
+  doc->reporter.tree = &doc->tree;
   doc->reporter.errorOutput = standardErrorStream();
   return doc;
 }

@@ -80,7 +80,7 @@ int parseStreamStage(Document* doc, InputStream* in) {
   clearPreviousDocument(doc);
   setLexer(doc, createLexer(doc));
   doc->tree.root.line = doc->lexer->line;
-  doc->tree.root.column = uint32_t(doc->lexer->column);
+  setNodeColumn(&doc->tree, &doc->tree.root, uint32_t(doc->lexer->column));
   doc->reporter.errorCount = doc->reporter.warningCount = doc->reporter.accessWarningCount = 0;
 
   doc->inputHadBom = false;

@@ -15,7 +15,7 @@ namespace {
 using namespace attribute_checks;
 
 bool isServerSideEntry(const NodeAttribute* attribute) {
-  return attribute->asp || attribute->php;
+  return attribute->block != ServerBlock::None;
 }
 
 // Appends a repeated style value to the joined value so far.

@@ -1,12 +1,12 @@
 #include "lexer/attribute_scanner.h"
 #include "lexer/lexer.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "base/reporter.h"
 #include "base/string_helpers.h"
-#include "charsets/utf8.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "lexer/char_refs.h"
 #include "lexer/character_classes.h"
@@ -36,6 +36,52 @@ bool isQuote(int32_t c) {
   return c == '"' || c == '\'';
 }
 
+// A byte of an attribute name that the name loop would only append: printable
+// ASCII other than space, "=", "<", ">" and the quote marks.
+bool isPlainNameByte(uint8_t b) {
+  return b > ' ' && b < 0x80 && b != '=' && b != '<' && b != '>' && !isQuote(b);
+}
+
+// The bytes of the name ahead that the name loop would only append, taken in
+// place and folded to lower case when asked.
+void takeAttributeNameRun(Lexer* lexer, InputStream* in, bool fold) {
+  std::string& text = lexer->tree->text;
+  for (;;) {
+    const ByteRun run = peekInputRun(in);
+    uint32_t length = 0;
+    while (length < run.size && isPlainNameByte(run.data[length])) ++length;
+    const std::size_t at = text.size();
+    text.append(reinterpret_cast<const char*>(run.data), length);
+    if (fold)
+      for (std::size_t i = at; i < text.size(); ++i) text[i] = char(foldToLower(text[i]));
+    takeInputRun(in, length, length);
+    if (length < run.size || run.size == 0) return;
+  }
+}
+
+// Bytes of a value that the value loop would only append, other than a
+// space: printable ASCII but for "&", a backslash, "<" and ">", and the
+// value's quote mark; an unquoted value also ends at either quote mark and at
+// "/". One bit for each kind of value.
+constexpr uint8_t kInDoubleQuotes = 1;
+constexpr uint8_t kInSingleQuotes = 2;
+constexpr uint8_t kUnquoted = 4;
+constexpr std::array<uint8_t, 256> kPlainValueBytes = [] {
+  std::array<uint8_t, 256> bytes{};
+  for (int b = '!'; b < 0x80; ++b) {
+    if (b == '&' || b == '\\' || b == '<' || b == '>') continue;
+    bytes[b] = kInDoubleQuotes | kInSingleQuotes | kUnquoted;
+    if (b == '"') bytes[b] = kInSingleQuotes;
+    if (b == '\'') bytes[b] = kInDoubleQuotes;
+    if (b == '/') bytes[b] &= uint8_t(~kUnquoted);
+  }
+  return bytes;
+}();
+
+uint8_t plainValueBit(int32_t quote) {
+  return quote == '"' ? kInDoubleQuotes : quote == '\'' ? kInSingleQuotes : kUnquoted;
+}
+
 // A server-side block standing where an attribute was expected: "<%...%>"
 // or "<?...?>". Its text stays in the tree's text.
 Node* parseServerBlockInTag(Lexer* lexer, NodeKind kind, char closing) {
@@ -56,16 +102,6 @@ Node* parseServerBlockInTag(Lexer* lexer, NodeKind kind, char closing) {
   block->textEnd = lexer->tree->textSize();
   lexer->textStart = lexer->tree->textSize();  // kept when the tag's text is trimmed
   return block;
-}
-
-void appendTo(std::string& text, int32_t c) {
-  if (c < 0x80) {
-    text.push_back(char(c));
-    return;
-  }
-  char bytes[8];
-  const char* end = putUtf8(bytes, uint32_t(c));
-  text.append(bytes, std::size_t(end - bytes));
 }
 
 // "<" directly after "=": a server-side script block ("<%", "<?", "<@") or
@@ -118,8 +154,9 @@ char* parseServerValue(Lexer* lexer, int32_t* delimiter) {
   return value;
 }
 
-bool keepsWhiteSpaceAtEnds(const char* name) {
-  for (const char* kept : {"alt", "title", "value", "prompt"})
+bool keepsWhiteSpaceAtEnds(std::string_view name) {
+  using namespace std::string_view_literals;
+  for (std::string_view kept : {"alt"sv, "title"sv, "value"sv, "prompt"sv})
     if (equalsNoCase(name, kept)) return true;
   return false;
 }
@@ -133,7 +170,11 @@ bool isValidAttrName(const char* name) {
   return true;
 }
 
-char* parseAttributeName(Lexer* lexer, bool* isEmpty, Node** asp, Node** php) {
+namespace {
+
+// The name ahead, left at the end of the tree's text for the caller to copy
+// or drop; empty when there is none (see parseAttributeName).
+std::string_view scanAttributeName(Lexer* lexer, bool* isEmpty, Node** asp, Node** php) {
   InputStream* in = lexer->input;
   const bool xml = isXmlInput(lexer) || isForeignTag(lexer, lexer->token);
   int32_t c = readChar(in);
@@ -147,71 +188,101 @@ char* parseAttributeName(Lexer* lexer, bool* isEmpty, Node** asp, Node** php) {
       break;
     }
   }
-  if (c == '>') return nullptr;
+  if (c == '>') return {};
   if (c == -1) {
     reportOnTag(lexer, MessageCode::UnexpectedEndOfFileInAttributes);
-    return nullptr;
+    return {};
   }
   if (c == '/') {
     const int32_t d = readChar(in);
     if (d == '>') {
       *isEmpty = true;
-      return nullptr;
+      return {};
     }
     ungetChar(d, in);
   } else if (c == '<') {
     const int32_t d = readChar(in);
     if (d == '%') {
       *asp = parseServerBlockInTag(lexer, NodeKind::AspSection, '%');
-      return nullptr;
+      return {};
     }
     if (d == '?') {
       *php = parseServerBlockInTag(lexer, NodeKind::PhpSection, '?');
-      return nullptr;
+      return {};
     }
     ungetChar(d, in);
     ungetChar('<', in);
     reportOnTag(lexer, MessageCode::UnexpectedGt);
-    return nullptr;
+    return {};
   }
 
-  std::string name;
+  std::string& text = lexer->tree->text;
+  const uint32_t start = lexer->tree->textSize();
   for (; c != -1; c = readChar(in)) {
     if (c == '=' || c == '<' || c == '>') {
       ungetChar(c, in);
       break;
     }
     if (isWhite(c)) break;
-    if (isQuote(c) && !name.empty() && name.back() == '-') {
-      name.pop_back();
+    if (isQuote(c) && text.size() > start && text.back() == '-') {
+      text.pop_back();
       ungetChar(c, in);
       break;
     }
-    appendTo(name, xml ? c : foldToLower(c));
+    appendLexerChar(lexer, uint32_t(xml ? c : foldToLower(c)));
+    takeAttributeNameRun(lexer, in, !xml);
+    const int32_t next = peekAsciiChar(in);
+    if (next == '=' || next == '<' || next == '>') break;  // left for the value or the tag
   }
-  return name.empty() ? nullptr : copyDocumentString(lexer, name.c_str());
+  return std::string_view(text).substr(start);
 }
 
-char* parseAttributeValue(Lexer* lexer, const char* name, bool foldCase, bool* isEmpty,
-                          int32_t* delimiter) {
+}  // namespace
+
+char* parseAttributeName(Lexer* lexer, bool* isEmpty, Node** asp, Node** php, uint32_t* length) {
+  const std::string_view name = scanAttributeName(lexer, isEmpty, asp, php);
+  if (length) *length = uint32_t(name.size());
+  if (name.empty()) return nullptr;
+  char* copy = lexer->tree->nodes.copyString(name);
+  lexer->tree->text.resize(lexer->tree->text.size() - name.size());
+  return copy;
+}
+
+char* parseAttributeValue(Lexer* lexer, std::string_view name, const AttributeDef* def,
+                          bool foldCase, bool* isEmpty, int32_t* delimiter) {
   InputStream* in = lexer->input;
   *delimiter = '"';
-  int32_t c = readChar(in);
-  while (isWhite(c)) c = readChar(in);
+  // A character that would be read only to be given back is looked at and
+  // left unread.
+  constexpr int32_t kUnread = -2;
+  int32_t c;
+  for (;;) {
+    const int32_t next = peekAsciiChar(in);
+    if (next != -1 && next != ' ' && next != '=' && !isQuote(next)) return nullptr;
+    c = readChar(in);
+    if (!isWhite(c)) break;
+  }
   if (c != '=' && !isQuote(c)) {
     ungetChar(c, in);
     return nullptr;
   }
   if (c == '=') {
-    c = readChar(in);
-    while (isWhite(c)) c = readChar(in);
+    for (;;) {
+      const int32_t next = peekAsciiChar(in);
+      if (next != -1 && next != ' ' && next != '<' && !isQuote(next)) {
+        c = kUnread;
+        break;
+      }
+      c = readChar(in);
+      if (!isWhite(c)) break;
+    }
   }
   int32_t quote = 0;
   if (isQuote(c)) {
     quote = c;
   } else if (c == '<') {
     return parseServerValue(lexer, delimiter);
-  } else {
+  } else if (c != kUnread) {
     ungetChar(c, in);
   }
 
@@ -219,7 +290,7 @@ char* parseAttributeValue(Lexer* lexer, const char* name, bool foldCase, bool* i
   // XML values mean exactly what they say, after XML's own normalisation of
   // each white-space character to a space: nothing is collapsed or trimmed.
   const bool xml = isXmlInput(lexer);
-  const bool uri = isUrlAttribute(lexer->attributes, name);
+  const bool uri = def && def->checker == AttributeChecker::Uri;
   const uint32_t start = lexer->tree->textSize();
   uint32_t suspicious = 0;  // line feeds, "<" and ">" inside a quoted value
   bool sawGreaterThan = false;
@@ -228,25 +299,48 @@ char* parseAttributeValue(Lexer* lexer, const char* name, bool foldCase, bool* i
            isWhite(static_cast<unsigned char>(lexer->tree->text.back()));
   };
 
+  const bool utf8 = in->encoding == Encoding::Utf8;
+  const bool collapse = quote && !literal && !xml;
+  const uint8_t plainBit = plainValueBit(quote);
   // Characters that the loop below would only append (or, for a second
-  // space, drop) are taken as a run.
-  auto takePlain = [&](char b) {
-    if (b == '&' || b == '\\' || b == '<' || b == '>') return false;
-    if (quote) {
-      if (b == quote) return false;
-      if (b == ' ' && !literal && !xml) {
-        if (!lastIsWhite()) lexer->tree->text.push_back(' ');
-        return true;
+  // space, drop) are taken in place: runs of them go into the text at once.
+  auto takePlain = [&] {
+    std::string& text = lexer->tree->text;
+    for (;;) {
+      const ByteRun run = peekInputRun(in);
+      const uint8_t* p = run.data;
+      const uint8_t* end = p + run.size;
+      uint32_t chars = 0;
+      while (p < end) {
+        const uint8_t* from = p;
+        while (p < end && (kPlainValueBytes[*p] & plainBit)) ++p;
+        chars += uint32_t(p - from);
+        if (foldCase)
+          for (const uint8_t* q = from; q < p; ++q) text.push_back(char(foldToLower(*q)));
+        else
+          text.append(reinterpret_cast<const char*>(from), std::size_t(p - from));
+        if (p == end) break;
+        if (*p == ' ' && collapse) {
+          if (!lastIsWhite()) text.push_back(' ');
+          ++p;
+          ++chars;
+          continue;
+        }
+        const uint32_t length = *p >= 0x80 && utf8 ? plainUtf8Length(p, end) : 0;
+        if (length == 0) break;
+        text.append(reinterpret_cast<const char*>(p), length);
+        p += length;
+        ++chars;
       }
-    } else if (b == ' ' || isQuote(b) || b == '/') {
-      return false;
+      const uint32_t bytes = uint32_t(p - run.data);
+      takeInputRun(in, bytes, chars);
+      if (p < end || run.size == 0) return;
     }
-    lexer->tree->text.push_back(foldCase ? char(foldToLower(b)) : b);
-    return true;
   };
 
   for (;;) {
-    readAsciiRun(in, takePlain);
+    takePlain();
+    if (!quote && peekAsciiChar(in) == '>') break;  // left for the tag's end
     c = readChar(in);
     if (c == -1) {
       reportOnTag(lexer, MessageCode::UnexpectedEndOfFileInAttributes);
@@ -328,10 +422,10 @@ char* parseAttributeValue(Lexer* lexer, const char* name, bool foldCase, bool* i
   // The value is copied once, straight from the buffer, which is then cut
   // back to where it was.
   std::string_view value = std::string_view(lexer->tree->text).substr(start);
-  const bool missingQuote = quote && suspicious > kMissingQuoteThreshold && sawGreaterThan &&
-                            !literal && !xml && !isScriptAttribute(lexer->attributes, name) &&
-                            !(uri && value.starts_with("javascript:")) &&
-                            !value.starts_with("<xml ");
+  const bool missingQuote =
+      quote && suspicious > kMissingQuoteThreshold && sawGreaterThan && !literal && !xml &&
+      !(def && def->checker == AttributeChecker::ScriptAttribute) &&
+      !(uri && value.starts_with("javascript:")) && !value.starts_with("<xml ");
   const bool unquotedEmpty = !quote && value.empty();
   if (!literal && !xml && !keepsWhiteSpaceAtEnds(name)) {
     const std::size_t first = value.find_first_not_of(" \t\r\n\f");
@@ -361,13 +455,28 @@ NodeAttribute* parseAttributes(Lexer* lexer, bool* isEmpty) {
   while (!isEndOfInput(in) || in->hasPushback()) {
     Node* asp = nullptr;
     Node* php = nullptr;
-    char* name = parseAttributeName(lexer, isEmpty, &asp, &php);
-    if (name) {
+    const std::string_view scanned = scanAttributeName(lexer, isEmpty, &asp, &php);
+    if (!scanned.empty()) {
+      // Looked up once: the value's reading and the attribute both need it.
+      // A name the dictionary knows is spelt as its entry: no copy.
+      std::string& text = lexer->tree->text;
+      const std::size_t length = scanned.size();
+      const std::size_t nameStart = text.size() - length;
+      text.push_back('\0');
+      const AttributeDef* def = lookupAttribute(lexer->attributes, text.c_str() + nameStart);
+      const char* name =
+          def ? def->name : copyDocumentText(lexer, {text.data() + nameStart, length});
+      text.resize(nameStart);
       int32_t delimiter = '"';
-      char* value = parseAttributeValue(lexer, name, false, isEmpty, &delimiter);
-      if (isValidAttrName(name) || (xml && isValidXmlName(name))) {
-        NodeAttribute* attribute = makeAttribute(lexer, name, value, delimiter);
-        if (foreign) attribute->attrDef = nullptr;  // not an HTML attribute
+      char* value = parseAttributeValue(lexer, std::string_view(name, length), def, false, isEmpty,
+                                        &delimiter);
+      if (isValidAttrName(name) || (xml && isValidXmlName(std::string_view(name, length)))) {
+        // The name and value are the document's own copies already.
+        NodeAttribute* attribute = newAttribute(lexer);
+        attribute->name = name;
+        attribute->value = value;
+        attribute->delimiter = delimiter;
+        attribute->attrDef = foreign ? nullptr : def;  // foreign: not an HTML attribute
         append(attribute);
       } else if (std::string_view(name).ends_with('"')) {
         reportOnTag(lexer, MessageCode::MissingQuoteMark);
@@ -378,8 +487,10 @@ NodeAttribute* parseAttributes(Lexer* lexer, bool* isEmpty) {
       }
     } else if (asp || php) {
       NodeAttribute* block = newAttribute(lexer);
-      block->asp = asp;
-      block->php = php;
+      if (asp)
+        setAttributeBlock(lexer->tree, block, ServerBlock::Asp, asp);
+      else
+        setAttributeBlock(lexer->tree, block, ServerBlock::Php, php);
       append(block);
     } else {
       break;

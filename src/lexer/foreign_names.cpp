@@ -130,36 +130,34 @@ const char* adjustedName(const NameFix (&fixes)[N], std::string_view folded) {
   return nullptr;
 }
 
-// Folds the name in place (the arena copy is the node's own) and replaces
-// it by the table's spelling when there is one; the adjusted names are
-// no longer than the folded ones.
+// Folds an attribute name and replaces it by the table's spelling when
+// there is one.
 template <std::size_t N>
-void adjust(char* name, const NameFix (&fixes)[N]) {
-  if (!name) return;
-  toLowerInPlace(name);
-  if (const char* adjusted = adjustedName(fixes, name))
-    std::memcpy(name, adjusted, std::strlen(adjusted));
+void adjust(Lexer* lexer, NodeAttribute* attribute, const NameFix (&fixes)[N]) {
+  if (!attribute->name) return;
+  lowerAttributeName(lexer, attribute);
+  if (const char* adjusted = adjustedName(fixes, attribute->name)) attribute->name = adjusted;
 }
 
 }  // namespace
 
-void adjustForeignAttributeNames(Lexer*, Node* element, bool math) {
+void adjustForeignAttributeNames(Lexer* lexer, Node* element, bool math) {
   if (!element) return;
   for (NodeAttribute* attribute = element->attributes; attribute; attribute = attribute->next) {
     attribute->attrDef = nullptr;
     if (math)
-      adjust(attribute->name, kMathAttributeNames);
+      adjust(lexer, attribute, kMathAttributeNames);
     else
-      adjust(attribute->name, kSvgAttributeNames);
+      adjust(lexer, attribute, kSvgAttributeNames);
   }
 }
 
 void adjustForeignNames(Lexer* lexer, Node* element, bool math) {
   if (!element) return;
-  if (math) {
-    if (element->elementName) toLowerInPlace(element->elementName);
-  } else {
-    adjust(element->elementName, kSvgElementNames);
+  lowerElementName(lexer, element);
+  if (!math && element->elementName) {
+    if (const char* adjusted = adjustedName(kSvgElementNames, element->elementName))
+      element->elementName = adjusted;
   }
   adjustForeignAttributeNames(lexer, element, math);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/string_helpers.h"
 #include "config/option_store.h"
 #include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_dictionary.h"
@@ -28,7 +29,7 @@ void noteEntry(Lexer* lexer, Node* node) {
 Node* positionedNode(Lexer* lexer) {
   Node* node = arenaOf(lexer).newNode();
   node->line = lexer->line;
-  node->column = uint32_t(lexer->column);
+  setNodeColumn(lexer->tree, node, uint32_t(lexer->column));
   return node;
 }
 
@@ -67,6 +68,25 @@ char* copyDocumentText(Lexer* lexer, std::string_view text) {
   return arenaOf(lexer).copyString(text.substr(0, text.find('\0')));
 }
 
+namespace {
+
+const char* lowerCaseName(Lexer* lexer, const char* name) {
+  if (!name) return name;
+  const char* upper = name;
+  while (*upper && !(*upper >= 'A' && *upper <= 'Z')) ++upper;
+  return *upper ? toLowerInPlace(arenaOf(lexer).copyString(name)) : name;
+}
+
+}  // namespace
+
+void lowerElementName(Lexer* lexer, Node* node) {
+  node->elementName = lowerCaseName(lexer, node->elementName);
+}
+
+void lowerAttributeName(Lexer* lexer, NodeAttribute* attribute) {
+  attribute->name = lowerCaseName(lexer, attribute->name);
+}
+
 Node* newNode(Lexer* lexer) {
   Node* node = positionedNode(lexer);
   node->kind = NodeKind::Text;
@@ -90,11 +110,29 @@ Node* newTagToken(Lexer* lexer, NodeKind kind) {
   node->kind = kind;
   node->textStart = node->textEnd = lexer->textStart;
   if (lexer->textEnd > lexer->textStart) {
-    const std::string_view name(lexer->tree->text.data() + lexer->textStart,
-                                lexer->textEnd - lexer->textStart);
-    node->elementName = arenaOf(lexer).copyString(name);
+    // The name is looked up where it lies in the text, NUL-terminated for
+    // the moment; a name the tag table spells the same way is not copied.
+    std::string& text = lexer->tree->text;
+    const std::size_t end = text.size();
+    const bool atEnd = lexer->textEnd >= end;
+    const char saved = atEnd ? '\0' : text[lexer->textEnd];
+    if (atEnd)
+      text.push_back('\0');
+    else
+      text[lexer->textEnd] = '\0';
+    const std::string_view name(text.data() + lexer->textStart, lexer->textEnd - lexer->textStart);
+    node->elementName = name.data();
+    assignTagDef(lexer->tags, node, lexer->settings.inputXml, lexer->inForeign);
+    const char* tableName = node->tagDef ? node->tagDef->name : nullptr;
+    node->elementName =
+        tableName && name == tableName ? tableName : arenaOf(lexer).copyString(name);
+    if (atEnd)
+      text.resize(end);
+    else
+      text[lexer->textEnd] = saved;
+  } else {
+    assignTagDef(lexer->tags, node, lexer->settings.inputXml, lexer->inForeign);
   }
-  assignTagDef(lexer->tags, node, lexer->settings.inputXml, lexer && lexer->inForeign);
   noteEntry(lexer, node);
   return node;
 }
@@ -120,7 +158,7 @@ Node* inferElement(Lexer* lexer, TagId id) {
   node->kind = NodeKind::StartTag;
   node->implicit = true;
   node->tagDef = tagForId(lexer->tags, id);
-  if (node->tagDef) node->elementName = arenaOf(lexer).copyString(node->tagDef->name);
+  if (node->tagDef) node->elementName = node->tagDef->name;
   noteEntry(lexer, node);
   node->textStart = lexer->textStart;
   node->textEnd = lexer->textEnd;
@@ -136,7 +174,7 @@ Node* cloneNode(Lexer* lexer, const Node* source) {
     node->closed = source->closed;
     node->implicit = source->implicit;
     node->tagDef = source->tagDef;
-    node->elementName = copyDocumentString(lexer, source->elementName);
+    node->elementName = source->elementName;
     node->attributes = duplicateAttributes(lexer, source->attributes);
     noteEntry(lexer, node);
   }
@@ -149,10 +187,11 @@ NodeAttribute* newAttribute(Lexer* lexer) {
 
 NodeAttribute* makeAttribute(Lexer* lexer, const char* name, const char* value, int32_t delimiter) {
   NodeAttribute* attribute = newAttribute(lexer);
-  attribute->name = copyDocumentString(lexer, name);
-  attribute->value = copyDocumentString(lexer, value);
-  attribute->delimiter = delimiter;
   attribute->attrDef = name ? lookupAttribute(lexer->attributes, name) : nullptr;
+  // A name the dictionary knows is spelt exactly as its entry: no copy.
+  attribute->name = attribute->attrDef ? attribute->attrDef->name : copyDocumentString(lexer, name);
+  attribute->value = copyDocumentString(lexer, value);
+  attribute->delimiter = char(delimiter);
   return attribute;
 }
 
@@ -205,8 +244,8 @@ NodeAttribute* duplicateAttributes(Lexer* lexer, const NodeAttribute* list) {
   NodeAttribute** tail = &copies;
   for (const NodeAttribute* source = list; source; source = source->next) {
     NodeAttribute* copy = makeAttribute(lexer, source->name, source->value, source->delimiter);
-    if (source->asp) copy->asp = cloneNode(lexer, source->asp);
-    if (source->php) copy->php = cloneNode(lexer, source->php);
+    if (const Node* block = attributeBlock(lexer->tree, source))
+      setAttributeBlock(lexer->tree, copy, source->block, cloneNode(lexer, block));
     *tail = copy;
     tail = &copy->next;
   }
@@ -225,8 +264,10 @@ void removeAttribute(Lexer* lexer, Node* node, NodeAttribute* attribute) {
 
 void freeAttribute(Lexer* lexer, NodeAttribute* attribute) {
   if (!attribute) return;
-  if (attribute->asp) freeNode(lexer, attribute->asp);
-  if (attribute->php) freeNode(lexer, attribute->php);
+  if (Node* block = attributeBlock(lexer->tree, attribute)) {
+    freeNode(lexer, block);
+    forgetAttribute(lexer->tree, attribute);
+  }
   arenaOf(lexer).releaseAttribute(attribute);
 }
 
@@ -262,6 +303,7 @@ void freeNode(Lexer* lexer, Node* node) {
       } else {
         freeAttributes(lexer, current);
         if (current->firstChild) pending.push_back(current->firstChild);
+        forgetNode(lexer->tree, current);
         forgetFreedNode(lexer->tree, current);
         arenaOf(lexer).releaseNode(current);
       }

@@ -47,6 +47,11 @@ void freeAttribute(Lexer* lexer, NodeAttribute* attribute);
 char* copyDocumentString(Lexer* lexer, const char* text);
 // The same for text that need not end in NUL; it ends at a NUL it holds.
 char* copyDocumentText(Lexer* lexer, std::string_view text);
+// Names are shared (with the tag or attribute table, a clone, the inline
+// stack), so a name is never changed in place: these give the node or the
+// attribute a lower-case copy when its name has capitals.
+void lowerElementName(Lexer* lexer, Node* node);
+void lowerAttributeName(Lexer* lexer, NodeAttribute* attribute);
 
 // Release: freeNode takes the node and every sibling after it, with their
 // subtrees; a Root node keeps itself and loses its children.

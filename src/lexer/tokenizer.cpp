@@ -6,6 +6,7 @@
 #include "lexer/attribute_checks.h"
 #include "lexer/lexer.h"
 
+#include <array>
 #include <vector>
 
 #include "base/reporter.h"
@@ -74,21 +75,85 @@ void handleText(Lexer* lexer, int32_t c, LexerMode& mode) {
   }
 }
 
+// Printable ASCII other than space, "<" and "&".
+constexpr std::array<bool, 256> kPlainTextBytes = [] {
+  std::array<bool, 256> bytes{};
+  for (int b = '!'; b < 0x80; ++b) bytes[b] = b != '<' && b != '&';
+  return bytes;
+}();
+
 // Takes a run of text that handleText would only append: characters other
-// than "<", "&" and white space, and single spaces. Everything else is left
-// to the character loop.
-void readPlainText(Lexer* lexer, InputStream* in) {
-  readAsciiRun(in, [lexer](char c) {
-    if (c == '<' || c == '&') return false;
-    if (c == ' ') {
-      if (lexer->wasWhite) return false;
-      lexer->wasWhite = true;
-    } else {
-      lexer->wasWhite = false;
+// than "<", "&", control characters and white space, and single spaces;
+// with UTF-8 input also the characters beyond ASCII that decode without a
+// repair. Their bytes go into the text as they stand in the input.
+// Everything else is left to the character loop.
+void readPlainText(Lexer* lexer, InputStream* in, bool nbspToSpace) {
+  const bool utf8 = in->encoding == Encoding::Utf8;
+  bool wasWhite = lexer->wasWhite;
+  for (;;) {
+    const ByteRun run = peekInputRun(in);
+    const uint8_t* p = run.data;
+    const uint8_t* end = p + run.size;
+    uint32_t chars = 0;
+    while (p < end) {
+      const uint8_t* from = p;
+      while (p < end && kPlainTextBytes[*p]) ++p;
+      if (p > from) {
+        chars += uint32_t(p - from);
+        wasWhite = false;
+        if (p == end) break;
+      }
+      const uint8_t b = *p;
+      if (b < 0x80) {
+        if (b != ' ' || wasWhite) break;
+        wasWhite = true;
+        ++p;
+      } else {
+        const uint32_t length = utf8 ? plainUtf8Length(p, end) : 0;
+        // Preformatted HTML shows a no-break space as a space.
+        if (length == 0 || (nbspToSpace && b == 0xC2 && p[1] == 0xA0)) break;
+        p += length;
+        wasWhite = false;
+      }
+      ++chars;
     }
-    lexer->tree->text.push_back(c);
-    return true;
-  });
+    const uint32_t bytes = uint32_t(p - run.data);
+    lexer->tree->text.append(reinterpret_cast<const char*>(run.data), bytes);
+    takeInputRun(in, bytes, chars);
+    if (p < end || run.size == 0) break;
+  }
+  lexer->wasWhite = wasWhite;
+}
+
+// Takes a run of comment text that readComment would only append: printable
+// ASCII other than "-" and ">" (and, where an end tag can end the comment,
+// other than space and "/"), and with UTF-8 input the characters beyond
+// ASCII that decode as they stand.
+void readCommentText(Lexer* lexer, InputStream* in, bool nbspToSpace) {
+  const bool utf8 = in->encoding == Encoding::Utf8;
+  const bool endTagEnds = lexer->browserText != nullptr;
+  for (;;) {
+    const ByteRun run = peekInputRun(in);
+    const uint8_t* p = run.data;
+    const uint8_t* end = p + run.size;
+    uint32_t chars = 0;
+    while (p < end) {
+      const uint8_t b = *p;
+      if (b < 0x80) {
+        if (b < 32 || b == '-' || b == '>' || (endTagEnds && (b == ' ' || b == '/'))) break;
+        ++p;
+      } else {
+        const uint32_t length = utf8 ? plainUtf8Length(p, end) : 0;
+        if (length == 0 || (nbspToSpace && b == 0xC2 && p[1] == 0xA0)) break;
+        p += length;
+      }
+      ++chars;
+    }
+    const uint32_t bytes = uint32_t(p - run.data);
+    lexer->tree->text.append(reinterpret_cast<const char*>(run.data), bytes);
+    takeInputRun(in, bytes, chars);
+    if (p < end || run.size == 0) break;
+  }
 }
 
 // Skips input up to and including the next ">".
@@ -99,6 +164,9 @@ void discardThroughGreaterThan(InputStream* in, int32_t c) {
 struct TagOpenResult {
   Node* token = nullptr;
   bool atEnd = false;
+  // A tag begins and no text is pending: the tag is read at once, this
+  // character (the name's first letter) already taken.
+  int32_t tagLetter = -1;
 };
 
 TagOpenResult handleTagOpen(Lexer* lexer, int32_t c, LexerMode mode, LexerMode requested) {
@@ -113,14 +181,17 @@ TagOpenResult handleTagOpen(Lexer* lexer, int32_t c, LexerMode mode, LexerMode r
       return {};
     }
     removeBytes(lexer, 3);
-    ungetChar(d, in);
-    in->column -= kEndTagSetBack;
     lexer->state = LexerState::InEndTag;
     lexer->spaceBeforeEndTag = requested == LexerMode::SkipSpace &&
                                lexer->tree->textSize() > lexer->textStart &&
                                lexer->tree->text.back() == ' ';
     if (lexer->spaceBeforeEndTag) removeBytes(lexer, 1);
-    return {pendingText(lexer, 0)};
+    Node* text = pendingText(lexer, 0);
+    if (!text) return {nullptr, false, d};
+    // The next call reads the tag from its first letter on.
+    ungetChar(d, in);
+    in->column -= kEndTagSetBack;
+    return {text};
   }
   if (mode == LexerMode::TextOnly) {
     lexer->wasWhite = false;
@@ -176,12 +247,16 @@ TagOpenResult handleTagOpen(Lexer* lexer, int32_t c, LexerMode mode, LexerMode r
       break;
   }
   if (isLetterChar(c)) {
-    ungetChar(c, in);
-    ungetChar('<', in);
-    in->column -= 1;  // the tag's token position is its "<"
     removeBytes(lexer, 2);
     lexer->state = LexerState::InStartTag;
-    return {pendingText(lexer, 0)};
+    Node* text = pendingText(lexer, 0);
+    if (!text) return {nullptr, false, c};
+    // The next call reads the tag from its "<" on: that is the position its
+    // token takes.
+    ungetChar(c, in);
+    ungetChar('<', in);
+    in->column -= 1;
+    return {text};
   }
   lexer->wasWhite = false;
   lexer->state = LexerState::InText;
@@ -218,6 +293,7 @@ int32_t skipEndTagRest(InputStream* in, int32_t c) {
   return c;
 }
 
+// The end tag whose name's first letter has just been appended.
 TagResult readEndTag(Lexer* lexer) {
   InputStream* in = lexer->input;
   in->column += kEndTagSetBack;
@@ -246,8 +322,11 @@ void dropNewlineAfterTag(Lexer* lexer, Node* token, LexerMode mode) {
   const bool keep = mode == LexerMode::KeepSpace;
   const bool container = !keep && nodeIsContainerStartTag(token);
   if (!xml && (container || (!keep && nodeIs(token, TagId::Br)) || nodeIs(token, TagId::Hr))) {
-    const int32_t c = readChar(lexer->input);
-    if (c != '\n' && c != '\f') ungetChar(c, lexer->input);
+    // A printable character that follows is no newline: it is left unread.
+    if (peekAsciiChar(lexer->input) == -1) {
+      const int32_t c = readChar(lexer->input);
+      if (c != '\n' && c != '\f') ungetChar(c, lexer->input);
+    }
     lexer->wasWhite = true;
   } else {
     lexer->wasWhite = false;
@@ -289,16 +368,13 @@ void checkStartTag(Lexer* lexer, Node* token) {
   checkRepeatedAttributes(lexer, token);
 }
 
-bool tokenizer::isForeignTag(const Lexer* lexer, const Node* token) {
-  if (!lexer->isHtml5) return false;
-  return lexer->inForeign || nodeIs(token, TagId::Svg) || nodeIs(token, TagId::Math);
-}
-
 namespace {
 
-TagResult readStartTag(Lexer* lexer, LexerMode mode) {
+// The start tag whose "<" has just been appended; first is the name's first
+// letter when it has been read already, else -1.
+TagResult readStartTag(Lexer* lexer, LexerMode mode, int32_t first = -1) {
   InputStream* in = lexer->input;
-  const int32_t first = readChar(in);
+  if (first == -1) first = readChar(in);
   if (first == -1) return {nullptr, true};
   lexer->tree->text.back() = char(first);  // the letter takes the place of the "<"
   lexer->textStart = lexer->tree->textSize() - 1;
@@ -326,6 +402,27 @@ TagResult readStartTag(Lexer* lexer, LexerMode mode) {
   }
   if (!isXmlInput(lexer) && !lexer->inForeign) checkStartTag(lexer, token);
   return {token};
+}
+
+// Reads a tag whose "<" (and "/") and first letter have been taken, with the
+// same effect as giving the letter back, with the "<" of a start tag, and
+// reading the tag from there, as is done when text comes before the tag.
+TagResult readTagAtOnce(Lexer* lexer, int32_t letter, LexerMode mode) {
+  InputStream* in = lexer->input;
+  // Where reading the given-back characters again would leave the column.
+  in->column = in->lastColumn + 1;
+  if (lexer->state == LexerState::InEndTag) in->column -= kEndTagSetBack;
+  if (lexer->insertSpace) {
+    appendLexerByte(lexer, ' ');
+    lexer->wasWhite = true;
+    lexer->insertSpace = false;
+  }
+  if (lexer->state == LexerState::InEndTag) {
+    appendLexerChar(lexer, uint32_t(letter));
+    return readEndTag(lexer);
+  }
+  appendLexerByte(lexer, '<');
+  return readStartTag(lexer, mode, letter);
 }
 
 // Browsers show "<%" and "<#" as text. A section that the end of the input
@@ -378,8 +475,11 @@ int32_t parseTagName(Lexer* lexer) {
   const bool xml = isXmlInput(lexer) || lexer->inForeign;
   if (!xml)
     lexer->tree->text[lexer->textStart] = char(foldToLower(lexer->tree->text[lexer->textStart]));
-  int32_t c = readChar(in);
-  while (c != -1) {
+  int32_t c;
+  for (;;) {
+    takeNameRun(lexer, in, !xml);
+    c = readChar(in);
+    if (c == -1) break;
     if (xml) {
       if (!isXmlNameChar(uint32_t(c))) break;
       appendLexerChar(lexer, uint32_t(c));
@@ -387,7 +487,6 @@ int32_t parseTagName(Lexer* lexer) {
       if (!isNameChar(c)) break;
       appendLexerByte(lexer, uint8_t(foldToLower(c)));
     }
-    c = readChar(in);
   }
   lexer->textEnd = lexer->tree->textSize();
   return c;
@@ -409,7 +508,9 @@ Node* readToken(Lexer* lexer, LexerMode mode) {
     // Leading white space of a SkipSpace call is dropped character by
     // character, so the first character goes through handleText.
     if (lexer->state == LexerState::InText && mode != LexerMode::SkipSpace && !lexer->insertSpace)
-      readPlainText(lexer, in);
+      readPlainText(lexer, in, nbspToSpace);
+    else if (lexer->state == LexerState::InComment && !lexer->insertSpace)
+      readCommentText(lexer, in, nbspToSpace);
     int32_t c = readChar(in);
     if (c == -1) {
       if (reopenCutOffSection(lexer)) continue;
@@ -433,6 +534,11 @@ Node* readToken(Lexer* lexer, LexerMode mode) {
         const TagOpenResult result = handleTagOpen(lexer, c, mode, requested);
         token = result.token;
         atEnd = result.atEnd;
+        if (result.tagLetter != -1) {
+          const TagResult tag = readTagAtOnce(lexer, result.tagLetter, mode);
+          token = tag.token;
+          atEnd = tag.atEnd;
+        }
         break;
       }
       case LexerState::InEndTag: {

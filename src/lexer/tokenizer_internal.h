@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "charsets/input_stream.h"
 #include "config/option_store.h"
+#include "lexer/character_classes.h"
 #include "lexer/lexer.h"
+#include "lexer/node_ops.h"
 
 namespace quarv::tokenizer {
 
@@ -40,8 +43,51 @@ inline bool isXmlInput(const Lexer* lexer) {
   return lexer->settings.inputXml;
 }
 
+// The length of the UTF-8 character at p when it decodes as it stands: no
+// overlong form, surrogate, noncharacter U+FFFE or U+FFFF, nothing beyond
+// U+10FFFF, and wholly before end. 0 otherwise, and for ASCII.
+inline uint32_t plainUtf8Length(const uint8_t* p, const uint8_t* end) {
+  const uint8_t lead = p[0];
+  auto continues = [&](uint32_t at) { return p + at < end && (p[at] & 0xC0) == 0x80; };
+  if (lead >= 0xC2 && lead <= 0xDF) return continues(1) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    if (!continues(1) || !continues(2)) return 0;
+    if (lead == 0xE0 && p[1] < 0xA0) return 0;                   // overlong
+    if (lead == 0xED && p[1] >= 0xA0) return 0;                  // a surrogate
+    if (lead == 0xEF && p[1] == 0xBF && p[2] >= 0xBE) return 0;  // U+FFFE, U+FFFF
+    return 3;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    if (!continues(1) || !continues(2) || !continues(3)) return 0;
+    if (lead == 0xF0 && p[1] < 0x90) return 0;   // overlong
+    if (lead == 0xF4 && p[1] >= 0x90) return 0;  // beyond U+10FFFF
+    return 4;
+  }
+  return 0;
+}
+
+// Takes the ASCII name characters ahead in place, folded to lower case when
+// asked, with the effect of reading and appending them one by one.
+inline void takeNameRun(Lexer* lexer, InputStream* in, bool fold) {
+  for (;;) {
+    const ByteRun run = peekInputRun(in);
+    uint32_t length = 0;
+    while (length < run.size && isNameChar(run.data[length])) ++length;
+    std::string& text = lexer->tree->text;
+    const std::size_t at = text.size();
+    text.append(reinterpret_cast<const char*>(run.data), length);
+    if (fold)
+      for (std::size_t i = at; i < text.size(); ++i) text[i] = char(foldToLower(text[i]));
+    takeInputRun(in, length, length);
+    if (length < run.size || run.size == 0) return;
+  }
+}
+
 // svg and math roots in HTML5 mode and everything below them.
-bool isForeignTag(const Lexer* lexer, const Node* token);
+inline bool isForeignTag(const Lexer* lexer, const Node* token) {
+  if (!lexer->isHtml5) return false;
+  return lexer->inForeign || nodeIs(token, TagId::Svg) || nodeIs(token, TagId::Math);
+}
 
 // The markup states. Each is given the character just appended and returns a
 // token when one is complete, null to go on reading.

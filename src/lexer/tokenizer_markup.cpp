@@ -208,7 +208,8 @@ Node* readXmlDeclaration(Lexer* lexer, int32_t c) {
     if (php) freeNode(lexer, php);
     if (name) {
       int32_t delimiter = '"';
-      char* value = parseAttributeValue(lexer, name, true, &isEmpty, &delimiter);
+      char* value = parseAttributeValue(lexer, name, lookupAttribute(lexer->attributes, name), true,
+                                        &isEmpty, &delimiter);
       NodeAttribute* attribute = makeAttribute(lexer, name, value, delimiter);
       NodeAttribute** tail = &lexer->xmlDeclAttributes;
       while (*tail) tail = &(*tail)->next;

@@ -107,7 +107,8 @@ void BlockParser::run() {
 
   while (Node* token = getToken(parser_, mode_)) {
     if (isEndTag(token) && token->tagDef &&
-        (token->tagDef == element_->tagDef || token->tagDef == element_->coercedFrom)) {
+        (token->tagDef == element_->tagDef ||
+         (element_->coerced && token->tagDef == coercedFrom(parser_->tree, element_)))) {
       freeNode(parser_->lexer, token);
       closeObject();
       element_->closed = true;
@@ -280,7 +281,7 @@ BlockParser::Step BlockParser::handleMisplaced(Node*& token, PushedBack& pushedB
     if (nodeIs(token, TagId::Th)) {
       parent->tagDef = tagForId(parser_->tags, TagId::Th);
       noteTagDef(parser_->tree, parent);
-      parent->elementName = copyDocumentString(parser_->lexer, "th");
+      parent->elementName = "th";
     }
     discardToken(parser_, element_, token);
     return Step::Next;

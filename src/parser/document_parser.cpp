@@ -48,7 +48,7 @@ void parseDocument(Parser* parser) {
         discardToken(parser, nullptr, token);
         continue;
       }
-      if (token->line != 1 || token->column != 1)
+      if (token->line != 1 || nodeColumn(parser->tree, token) != 1)
         reportTagWarning(parser->reporter, nullptr, token,
                          MessageCode::SpacePrecedingXmlDeclaration);
     }

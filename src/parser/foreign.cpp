@@ -114,14 +114,14 @@ class OpenElements {
 
 // A token that ends the subtree goes back to the HTML parser as an HTML tag.
 void convertForHtml(Parser* parser, Node* token) {
-  if (token->elementName) toLowerInPlace(token->elementName);
+  lowerElementName(parser->lexer, token);
   token->tagDef = nullptr;
   assignTagDef(parser->tags, token, parser->settings.inputXml,
                parser->lexer && parser->lexer->inForeign);
   noteTagDef(parser->tree, token);
   for (NodeAttribute* attribute = token->attributes; attribute; attribute = attribute->next) {
     if (!attribute->name) continue;
-    toLowerInPlace(attribute->name);
+    lowerAttributeName(parser->lexer, attribute);
     attribute->attrDef = lookupAttribute(parser->attributes, attribute->name);
   }
   if (token->kind != NodeKind::EndTag && token->tagDef)

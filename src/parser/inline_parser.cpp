@@ -44,7 +44,7 @@ void putAnchorOutside(Node* font) {
 void turnIntoBreak(Parser* parser, Node* token) {
   token->tagDef = tagForId(parser->tags, TagId::Br);
   noteTagDef(parser->tree, token);
-  token->elementName = copyDocumentString(parser->lexer, "br");
+  token->elementName = "br";
 }
 
 // A div, center or hr met inside a heading. The heading stops before it and

@@ -2,6 +2,7 @@
 
 #include "charsets/input_stream.h"
 #include "config/option_store.h"
+#include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/tag_def.h"
 #include "lexer/held_tags.h"
 #include "lexer/node_ops.h"
@@ -15,6 +16,26 @@ constexpr std::size_t kFirstCapacity = 12;
 bool isStackable(const Node* node) {
   return node && node->tagDef && (node->tagDef->model & ContentModelBit::Inline) &&
          !(node->tagDef->model & ContentModelBit::ObjectElement);
+}
+
+// The entry's copy of the element's attributes: records of its own over the
+// element's names and values, which nothing changes while the element is
+// being parsed; a replayed element copies them in full.
+NodeAttribute* shareAttributes(Lexer* lexer, const NodeAttribute* list) {
+  NodeAttribute* copies = nullptr;
+  NodeAttribute** tail = &copies;
+  for (const NodeAttribute* source = list; source; source = source->next) {
+    NodeAttribute* copy = newAttribute(lexer);
+    copy->name = source->name;
+    copy->value = source->value;
+    copy->delimiter = source->delimiter;
+    copy->attrDef = source->name ? lookupAttribute(lexer->attributes, source->name) : nullptr;
+    if (const Node* block = attributeBlock(lexer->tree, source))
+      setAttributeBlock(lexer->tree, copy, source->block, cloneNode(lexer, block));
+    *tail = copy;
+    tail = &copy->next;
+  }
+  return copies;
 }
 
 void popEntry(Parser* parser) {
@@ -34,8 +55,8 @@ void pushInline(Parser* parser, Node* node) {
   std::vector<InlineEntry>& stack = parser->inlineStack;
   if (stack.size() == stack.capacity())
     stack.reserve(stack.capacity() == 0 ? kFirstCapacity : stack.capacity() * 2);
-  stack.push_back({node->tagDef, copyDocumentString(parser->lexer, node->elementName),
-                   duplicateAttributes(parser->lexer, node->attributes)});
+  stack.push_back(
+      {node->tagDef, node->elementName, shareAttributes(parser->lexer, node->attributes)});
 }
 
 void popInline(Parser* parser, Node* node) {
@@ -105,7 +126,7 @@ Node* nextReplayedToken(Parser* parser) {
   node->implicit = true;
   node->textStart = lexer->textStart;
   node->textEnd = lexer->textEnd;
-  node->elementName = copyDocumentString(parser->lexer, entry.elementName);
+  node->elementName = entry.elementName;
   node->tagDef = entry.tagDef;
   noteTagDef(parser->tree, node);
   node->attributes = duplicateAttributes(parser->lexer, entry.attributes);

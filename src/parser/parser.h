@@ -24,8 +24,8 @@ struct Tree;
 // An inline element that is open: re-created after a block boundary cuts it.
 struct InlineEntry {
   const TagDef* tagDef = nullptr;
-  char* elementName = nullptr;
-  NodeAttribute* attributes = nullptr;  // a copy of the element's attributes
+  const char* elementName = nullptr;
+  NodeAttribute* attributes = nullptr;  // a copy of the element's attribute list
 };
 
 // The options the parse routines consult, read once when the parse begins.

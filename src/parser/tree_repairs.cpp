@@ -80,11 +80,11 @@ void coerceElement(Lexer* lexer, Node* node, TagId id, bool obsolete, bool unexp
   else
     reportReplacement(lexer->reporter, node, named, MessageCode::ReplacingElement);
   freeNode(lexer, named);
-  node->coercedFrom = node->tagDef;
+  setCoercedFrom(lexer->tree, node, node->tagDef);
   node->tagDef = tag;
   node->kind = NodeKind::StartTag;
   node->implicit = true;
-  node->elementName = copyDocumentString(lexer, tag ? tag->name : nullptr);
+  node->elementName = tag ? tag->name : nullptr;
   if (isPreformatted(tag)) ++lexer->tree->preElements;
   noteTagDef(lexer->tree, node);
 }

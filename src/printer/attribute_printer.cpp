@@ -64,7 +64,16 @@ void printAttrValue(PrettyPrinter& printer, uint32_t indent, const char* value, 
     const bool marksLiterals = script && settings.wrapScriptLiterals;
     const char* p = text.data();
     const char* end = p + text.size();
+    // Plain ASCII, and spaces where the value never breaks, set no marks and
+    // break no line, so a run of them goes at once.
+    const bool runs = !isPlainAscii(uint32_t(delimiter)) && delimiter != ' ';
+    const RunSpaces spaces = wrappable ? RunSpaces::Stop : RunSpaces::Keep;
     while (p < end) {
+      if (runs && (isPlainAscii(static_cast<unsigned char>(*p)) ||
+                   (*p == ' ' && spaces == RunSpaces::Keep))) {
+        p = appendAsciiRun(printer, p, end, UINT64_MAX, spaces);
+        continue;
+      }
       const uint32_t c = nextCodePoint(p, end);
       if (wrappable && c == ' ') {
         markBreakInValue(printer, indent, valueStart, literal);
@@ -166,12 +175,12 @@ void printAttributes(PrettyPrinter& printer, uint32_t indent, Node* node) {
   for (NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next) {
     if (attribute->name) {
       printAttribute(printer, indent, node, attribute);
-    } else if (attribute->asp) {
+    } else if (Node* block = attributeBlock(printer.tree, attribute)) {
       appendChar(printer, ' ');
-      printAspSection(printer, indent, attribute->asp);
-    } else if (attribute->php) {
-      appendChar(printer, ' ');
-      printPhpSection(printer, indent, attribute->php);
+      if (attribute->block == ServerBlock::Asp)
+        printAspSection(printer, indent, block);
+      else
+        printPhpSection(printer, indent, block);
     }
   }
 }

@@ -113,10 +113,10 @@ void appendForEncoding(PrettyPrinter& printer, uint32_t c, PrintMode mode) {
 
 }  // namespace
 
-void appendCarried(PrettyPrinter& printer, uint32_t c) {
+void appendWideCarried(PrettyPrinter& printer, uint32_t c) {
   const PrintSettings& settings = printer.settings;
   // A kept byte is no character: the output stream writes it back as it came.
-  if (c < 0x80 || isKeptByte(c) || encodingCarries(settings, c))
+  if (isKeptByte(c) || encodingCarries(settings, c))
     appendChar(printer, c);
   else if (settings.inputXml)
     appendNumericReference(printer, c);
@@ -148,11 +148,7 @@ void printAmpersand(PrettyPrinter& printer, const char* p, const char* end, Prin
     printChar(printer, '&', mode);
 }
 
-void printChar(PrettyPrinter& printer, uint32_t c, PrintMode mode) {
-  if (isPlainAscii(c)) {
-    appendChar(printer, c);
-    return;
-  }
+void printOtherChar(PrettyPrinter& printer, uint32_t c, PrintMode mode) {
   const PrintSettings& settings = printer.settings;
   if (c == ' ' && !(mode & (Preformatted | CommentText | AttrValue | Literal))) {
     if (mode & NoBreak) {

@@ -3,9 +3,16 @@
 // break points that spaces and punctuation give the line.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "printer/line_buffer.h"
 #include "printer/print_mode.h"
 
 namespace quarv {
@@ -26,17 +33,110 @@ inline bool isPlainAscii(uint32_t c) {
   return c < 0x80 && kPlainAscii[c];
 }
 
-// Appends the output form of c to the line.
-void printChar(PrettyPrinter& printer, uint32_t c, PrintMode mode);
+// What a space in a run of ASCII is: the end of the run (it becomes a
+// reference, or must break a full line), itself, or itself and a break point.
+enum class RunSpaces : uint8_t { Stop, Keep, Mark };
+
+// The rule for spaces of text printed in the mode, as printChar applies it.
+inline RunSpaces runSpacesFor(PrintMode mode) {
+  using namespace PrintModeBit;
+  if (mode & (Preformatted | CommentText | AttrValue | Literal)) return RunSpaces::Keep;
+  return mode & NoBreak ? RunSpaces::Stop : RunSpaces::Mark;
+}
+
+// Appends the plain ASCII, and the spaces the rule lets in, that begin at p,
+// at most limit bytes of them, and returns where it stops: what printChar
+// does for each of them, without a break check between them, so the limit
+// must end the run before the line is full. The room made for it is
+// bounded, so a long text makes the line that large only when it stays on
+// one line.
+inline const char* appendAsciiRun(PrettyPrinter& printer, const char* p, const char* end,
+                                  uint64_t limit, RunSpaces spaces) {
+  constexpr uint64_t kMostAtOnce = 1024;
+  const auto most = std::size_t(std::min({uint64_t(end - p), limit, kMostAtOnce}));
+  uint32_t* chars = reserveLine(printer, most);
+  const uint32_t start = printer.lineLength;
+  std::size_t count = 0;
+#if defined(__SSE2__)
+  // Sixteen at a time: the bytes are classified and widened in vector
+  // registers; entries past the run are written but not counted.
+  const __m128i zero = _mm_setzero_si128();
+  for (; count + 16 <= most; count += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + count));
+    const auto is = [bytes](char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
+    const __m128i printable = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(' ')),
+                                            _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x7F)));
+    const __m128i markup = _mm_or_si128(_mm_or_si128(is('<'), is('>')),
+                                        _mm_or_si128(is('&'), _mm_or_si128(is('"'), is('\''))));
+    const auto plain = uint32_t(_mm_movemask_epi8(_mm_andnot_si128(markup, printable)));
+    const auto space = spaces == RunSpaces::Stop ? 0u : uint32_t(_mm_movemask_epi8(is(' ')));
+    const auto taken = uint32_t(std::countr_one(plain | space));
+    const __m128i low = _mm_unpacklo_epi8(bytes, zero);
+    const __m128i high = _mm_unpackhi_epi8(bytes, zero);
+    auto* out = reinterpret_cast<__m128i*>(chars + count);
+    _mm_storeu_si128(out, _mm_unpacklo_epi16(low, zero));
+    _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(low, zero));
+    _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(high, zero));
+    _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(high, zero));
+    const uint32_t marks = spaces == RunSpaces::Mark ? space & ((1u << taken) - 1) : 0;
+    if (marks) printer.breakPoint = start + uint32_t(count) + uint32_t(std::bit_width(marks)) - 1;
+    if (taken < 16) {
+      count += taken;
+      printer.lineLength += uint32_t(count);
+      return p + count;
+    }
+  }
+#endif
+  for (; count < most; ++count) {
+    const auto byte = static_cast<unsigned char>(p[count]);
+    if (!isPlainAscii(byte)) {
+      if (byte != ' ' || spaces == RunSpaces::Stop) break;
+      if (spaces == RunSpaces::Mark) printer.breakPoint = start + uint32_t(count);
+    }
+    chars[count] = byte;
+  }
+  printer.lineLength += uint32_t(count);
+  return p + count;
+}
+
+// printChar's general path: everything but plain ASCII and ordinary spaces.
+void printOtherChar(PrettyPrinter& printer, uint32_t c, PrintMode mode);
+
+// Appends the output form of c to the line. Plain ASCII is itself, and so is
+// a space, which in flowing text also marks where the line may break.
+inline void printChar(PrettyPrinter& printer, uint32_t c, PrintMode mode) {
+  using namespace PrintModeBit;
+  if (isPlainAscii(c)) {
+    appendChar(printer, c);
+    return;
+  }
+  if (c == ' ') {
+    const RunSpaces rule = runSpacesFor(mode);
+    if (rule != RunSpaces::Stop) {
+      if (rule == RunSpaces::Mark) printer.breakPoint = printer.lineLength;
+      appendChar(printer, c);
+      return;
+    }
+  }
+  printOtherChar(printer, c, mode);
+}
 
 // XML input keeps its references in the text ("&amp;" included): an "&"
 // that starts one, at p (just after the "&"), is written as it stands.
 bool startsReference(const char* p, const char* end);
 void printAmpersand(PrettyPrinter& printer, const char* p, const char* end, PrintMode mode);
 
+// appendCarried's path for characters beyond ASCII.
+void appendWideCarried(PrettyPrinter& printer, uint32_t c);
+
 // Appends c itself when the output encoding can carry it; otherwise a
 // reference to it, so that no character is lost or turned into a byte that
 // stands for another one.
-void appendCarried(PrettyPrinter& printer, uint32_t c);
+inline void appendCarried(PrettyPrinter& printer, uint32_t c) {
+  if (c < 0x80)
+    appendChar(printer, c);
+  else
+    appendWideCarried(printer, c);
+}
 
 }  // namespace quarv

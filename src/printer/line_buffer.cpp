@@ -28,11 +28,7 @@ void writeChar(PrettyPrinter& printer, uint32_t c) {
 }
 
 void writeSpaces(PrettyPrinter& printer, int32_t count) {
-  static constexpr uint32_t kSpaces[] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                                         ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-  if (!printer.out) return;
-  for (; count > 0; count -= int32_t(std::size(kSpaces)))
-    putChars(kSpaces, std::min(std::size_t(count), std::size(kSpaces)), printer.out);
+  if (printer.out && count > 0) putSpaces(std::size_t(count), printer.out);
 }
 
 void writeEntries(PrettyPrinter& printer, uint32_t end) {
@@ -111,14 +107,6 @@ void growLine(PrettyPrinter& printer, uint32_t index) {
       printer.lineChars.empty() ? kInitialLineCapacity : printer.lineChars.size();
   while (capacity <= index) capacity *= 2;
   printer.lineChars.resize(capacity, 0);
-}
-
-void appendText(PrettyPrinter& printer, std::string_view text) {
-  const uint32_t end = printer.lineLength + uint32_t(text.size());
-  if (end >= printer.lineChars.size()) growLine(printer, end);
-  uint32_t* chars = printer.lineChars.data() + printer.lineLength;
-  for (unsigned char byte : text) *chars++ = byte;
-  printer.lineLength = end;
 }
 
 bool markBreak(PrettyPrinter& printer, uint32_t indent) {

@@ -23,8 +23,19 @@ inline void appendChar(PrettyPrinter& printer, uint32_t c) {
   printer.lineChars[printer.lineLength++] = c;
 }
 
+// Makes room for count more entries.
+inline uint32_t* reserveLine(PrettyPrinter& printer, std::size_t count) {
+  const std::size_t end = printer.lineLength + count;
+  if (end >= printer.lineChars.size()) growLine(printer, uint32_t(end));
+  return printer.lineChars.data() + printer.lineLength;
+}
+
 // Appends ASCII text, one entry per byte.
-void appendText(PrettyPrinter& printer, std::string_view text);
+inline void appendText(PrettyPrinter& printer, std::string_view text) {
+  uint32_t* chars = reserveLine(printer, text.size());
+  for (unsigned char byte : text) *chars++ = byte;
+  printer.lineLength += uint32_t(text.size());
+}
 
 // True when the line, with its indentation, has reached the wrap width.
 inline bool lineIsFull(const PrettyPrinter& printer) {

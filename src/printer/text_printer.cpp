@@ -1,6 +1,7 @@
 // Text nodes and the bodies of comments, sections and instructions, and the
 // names of elements, attributes and instruction targets.
 #include <algorithm>
+#include <cstring>
 
 #include "lexer/node_ops.h"
 #include "printer/char_output.h"
@@ -34,9 +35,22 @@ std::size_t endWithoutTrailingBlanks(std::string_view text) {
 }  // namespace
 
 void appendName(PrettyPrinter& printer, const char* name, bool upperCase) {
-  const std::string_view text = stringOrEmpty(name);
-  const char* p = text.data();
-  const char* end = p + text.size();
+  if (!name) return;
+  // Names are ASCII but for the odd one: they go on the line as they are
+  // read, in blocks, without measuring them first.
+  constexpr std::size_t kBlock = 32;
+  const char* p = name;
+  for (std::size_t count = kBlock; count == kBlock; p += count) {
+    uint32_t* chars = reserveLine(printer, kBlock);
+    for (count = 0; count < kBlock; ++count) {
+      const auto c = static_cast<unsigned char>(p[count]);
+      if (c == 0 || c >= 0x80) break;
+      chars[count] = upperCase && c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
+    }
+    printer.lineLength += uint32_t(count);
+  }
+  if (*p == 0) return;
+  const char* end = p + std::strlen(p);
   while (p < end) {
     uint32_t c = nextCodePoint(p, end);
     if (upperCase && c >= 'a' && c <= 'z') c -= 'a' - 'A';
@@ -63,31 +77,31 @@ void printText(PrettyPrinter& printer, PrintMode mode, uint32_t indent, const No
   const std::string_view text = nodeText(printer, node);
   // Script and style content and the DOCTYPE's internal subset are
   // re-indented: their own leading blanks give way to the printer's.
-  const bool reindents = nodeIsText(node) && (mode & (CommentText | Literal));
+  const bool isText = nodeIsText(node);
+  const bool reindents = isText && (mode & (CommentText | Literal));
   const char* p = text.data();
   const char* end = p + (reindents ? endWithoutTrailingBlanks(text) : text.size());
   if (reindents) p = skipBlanks(p, end, indent);
-  const bool keepsControlSpace = nodeIsText(node) && mode == 0;
+  const bool keepsControlSpace = isText && mode == 0;
   // HTML input has its tabs expanded as it is read: a tab in preformatted
   // text came from a reference too.
-  const bool keepsTab =
-      nodeIsText(node) && (mode & PrintModeBit::Preformatted) && !printer.settings.inputXml;
+  const bool keepsTab = isText && (mode & PrintModeBit::Preformatted) && !printer.settings.inputXml;
+  const RunSpaces spaces = runSpacesFor(mode);
   while (p < end) {
     breakIfOverlong(printer, indent);
-    if (isPlainAscii(static_cast<unsigned char>(*p))) {
-      // A run of plain characters sets no break point, so the checks before
-      // each of them can only break where the line reaches the width: as
-      // many as still fit go at once, and all of them when the line is full
-      // and has nowhere to break.
-      const char* run = p;
-      while (run < end && isPlainAscii(static_cast<unsigned char>(*run))) ++run;
-      std::size_t count = std::size_t(run - p);
-      if (!lineIsFull(printer)) {
-        const uint64_t used = printer.lineLength + uint64_t(std::max(printer.indent[0].spaces, 0));
-        count = std::min<uint64_t>(count, printer.settings.wrap - used);
+    const auto byte = static_cast<unsigned char>(*p);
+    const bool full = lineIsFull(printer);
+    if (isPlainAscii(byte) || (byte == ' ' && spaces != RunSpaces::Stop && !full)) {
+      // Within the room left on the line no break check can break it, so as
+      // much as fits goes at once. A full line with nowhere to break takes
+      // plain characters up to the next break point, a space.
+      if (full) {
+        p = appendAsciiRun(printer, p, end, UINT64_MAX, RunSpaces::Stop);
+      } else {
+        const uint64_t room = printer.settings.wrap - printer.lineLength -
+                              uint64_t(std::max(printer.indent[0].spaces, 0));
+        p = appendAsciiRun(printer, p, end, room, spaces);
       }
-      appendText(printer, std::string_view(p, count));
-      p += count;
       continue;
     }
     const uint32_t c = nextCodePoint(p, end);

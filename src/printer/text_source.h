@@ -20,6 +20,24 @@ inline uint32_t nextCodePoint(const char*& p, const char* end) {
     ++p;
     return lead;
   }
+  // The valid two- and three-byte forms, most of the text beyond ASCII, are
+  // decoded here; getUtf8 gives the same for them and deals with the rest.
+  if (lead >= 0xC2 && lead < 0xF0) {
+    const auto second = static_cast<unsigned char>(p[1]);
+    if ((second & 0xC0) == 0x80) {
+      if (lead < 0xE0) {
+        p = std::min(p + 2, end);
+        return (uint32_t(lead & 0x1F) << 6) | (second & 0x3F);
+      }
+      const auto third = static_cast<unsigned char>(p[2]);
+      const uint32_t c =
+          (uint32_t(lead & 0x0F) << 12) | (uint32_t(second & 0x3F) << 6) | (third & 0x3F);
+      if ((third & 0xC0) == 0x80 && c >= 0x800 && c < 0xFFFE) {
+        p = std::min(p + 3, end);
+        return c;
+      }
+    }
+  }
   uint32_t c;
   const uint32_t extra = getUtf8(p, &c);
   p += 1 + extra;

@@ -11,7 +11,7 @@
 #include "reporting/message_rules.h"
 #include "reporting/messages.h"
 #include "reporting/report.h"
-#include "tree/node.h"
+#include "tree/tree.h"
 
 namespace quarv {
 namespace {
@@ -63,7 +63,7 @@ std::string argumentText(const MessageReporter* rep, MessageArgument argument,
 }
 
 ReportPosition nodePosition(const MessageReporter* rep, const Node* node) {
-  return node ? ReportPosition{node->line, node->column} : lexerPosition(rep);
+  return node ? ReportPosition{node->line, nodeColumn(rep->tree, node)} : lexerPosition(rep);
 }
 
 ReportPosition positionOf(const MessageReporter* rep, MessagePosition position,

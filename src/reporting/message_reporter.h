@@ -15,6 +15,7 @@ struct InputStream;
 struct Lexer;
 struct OptionStore;
 struct OutputStream;
+struct Tree;
 
 class MessageReporter final : public Reporter {
  public:
@@ -22,6 +23,7 @@ class MessageReporter final : public Reporter {
   const OptionStore* options = nullptr;  // the owner's options
   Lexer* lexer = nullptr;                // while a parse runs: reports are placed at its token
   const InputStream* input = nullptr;    // while a stream is read
+  const Tree* tree = nullptr;            // the owner's tree, which keeps far columns
   OutputStream* errorOutput = nullptr;   // standard error, or an owned error-file stream
 
   ReportFilter reportFilter = nullptr;

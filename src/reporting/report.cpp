@@ -186,7 +186,7 @@ void reportAt(MessageReporter* rep, MessageLevel level, const Node* node, const 
   va_list args;
   va_start(args, format);
   const ReportPosition position =
-      node ? ReportPosition{node->line, node->column} : lexerPosition(rep);
+      node ? ReportPosition{node->line, nodeColumn(rep->tree, node)} : lexerPosition(rep);
   writeMessage(rep, level, kCodeNone, position.line, position.column, format, args);
   va_end(args);
 }

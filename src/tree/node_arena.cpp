@@ -1,5 +1,6 @@
 #include "tree/node_arena.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -15,25 +16,31 @@
 namespace quarv {
 namespace {
 
-constexpr std::size_t kBlockSize = 64 * 1024;
+// Blocks start small, for the many small pages, and grow with the document
+// so that a large one is carved out of a few hundred blocks at most.
+constexpr std::size_t kFirstBlockSize = 64 * 1024;
+constexpr std::size_t kLargestBlockSize = 4 * 1024 * 1024;
 
 static_assert(sizeof(Node) >= sizeof(void*) && sizeof(NodeAttribute) >= sizeof(void*));
 
 }  // namespace
 
-void* NodeArena::allocate(std::size_t size, std::size_t alignment) {
-  const auto misalignment = reinterpret_cast<std::uintptr_t>(cursor_) % alignment;
+void* NodeArena::allocate(Cursor& cursor, std::size_t size, std::size_t alignment) {
+  const auto misalignment = reinterpret_cast<std::uintptr_t>(cursor.at) % alignment;
   const std::size_t padding = misalignment ? alignment - misalignment : 0;
-  if (!cursor_ || remaining_ < size + padding) {
-    const std::size_t blockSize = size + alignment > kBlockSize ? size + alignment : kBlockSize;
+  if (!cursor.at || cursor.remaining < size + padding) {
+    // Not zero-filled here: each record is initialised when it is handed out.
+    const std::size_t grown = std::clamp(reserved_ / 4, kFirstBlockSize, kLargestBlockSize);
+    const std::size_t blockSize = std::max(size + alignment, grown);
     blocks_.push_back({std::make_unique_for_overwrite<std::byte[]>(blockSize), blockSize});
-    cursor_ = blocks_.back().bytes.get();
-    remaining_ = blockSize;
-    return allocate(size, alignment);
+    reserved_ += blockSize;
+    cursor.at = blocks_.back().bytes.get();
+    cursor.remaining = blockSize;
+    return allocate(cursor, size, alignment);
   }
-  std::byte* result = cursor_ + padding;
-  cursor_ = result + size;
-  remaining_ -= size + padding;
+  std::byte* result = cursor.at + padding;
+  cursor.at = result + size;
+  cursor.remaining -= size + padding;
   return result;
 }
 
@@ -45,7 +52,7 @@ Node* NodeArena::newNode() {
     freeNodes_ = record->next;
     memory = record;
   } else {
-    memory = allocate(sizeof(Node), alignof(Node));
+    memory = allocate(records_, sizeof(Node), alignof(Node));
   }
   return new (memory) Node{};
 }
@@ -58,7 +65,7 @@ NodeAttribute* NodeArena::newAttribute() {
     freeAttributes_ = record->next;
     memory = record;
   } else {
-    memory = allocate(sizeof(NodeAttribute), alignof(NodeAttribute));
+    memory = allocate(records_, sizeof(NodeAttribute), alignof(NodeAttribute));
   }
   return new (memory) NodeAttribute{};
 }
@@ -83,7 +90,7 @@ void NodeArena::releaseAttribute(NodeAttribute* attribute) {
 }
 
 char* NodeArena::copyString(std::string_view text) {
-  auto* copy = static_cast<char*>(allocate(text.size() + 1, 1));
+  auto* copy = static_cast<char*>(allocate(strings_, text.size() + 1, 1));
   if (!text.empty()) std::memcpy(copy, text.data(), text.size());
   copy[text.size()] = '\0';
   return copy;
@@ -92,8 +99,9 @@ char* NodeArena::copyString(std::string_view text) {
 void NodeArena::reset() {
   for (auto& block : blocks_) QUARV_UNPOISON(block.bytes.get(), block.size);
   blocks_.clear();
-  cursor_ = nullptr;
-  remaining_ = 0;
+  reserved_ = 0;
+  records_ = Cursor{};
+  strings_ = Cursor{};
   freeNodes_ = nullptr;
   freeAttributes_ = nullptr;
 }

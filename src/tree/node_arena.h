@@ -32,7 +32,13 @@ class NodeArena {
   void reset();
 
  private:
-  void* allocate(std::size_t size, std::size_t alignment);
+  // Records and strings are carved from blocks of their own, so that no
+  // record needs padding after an odd-sized string.
+  struct Cursor {
+    std::byte* at = nullptr;
+    std::size_t remaining = 0;
+  };
+  void* allocate(Cursor& cursor, std::size_t size, std::size_t alignment);
 
   struct FreeRecord {
     FreeRecord* next;
@@ -42,8 +48,9 @@ class NodeArena {
     std::size_t size;
   };
   std::vector<Block> blocks_;
-  std::byte* cursor_ = nullptr;
-  std::size_t remaining_ = 0;
+  std::size_t reserved_ = 0;  // bytes in all blocks
+  Cursor records_;
+  Cursor strings_;
   FreeRecord* freeNodes_ = nullptr;
   FreeRecord* freeAttributes_ = nullptr;
 };

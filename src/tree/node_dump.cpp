@@ -62,9 +62,8 @@ std::string describeToken(const Tree* tree, const Node* node) {
   for (const NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next) {
     if (needSpace) out += ' ';
     needSpace = true;
-    if (attribute->asp || attribute->php) {
-      const Node* block = attribute->asp ? attribute->asp : attribute->php;
-      out += attribute->asp ? "<%" : "<?";
+    if (const Node* block = attributeBlock(tree, attribute)) {
+      out += attribute->block == ServerBlock::Asp ? "<%" : "<?";
       appendQuoted(out, textOf(tree, block));
       continue;
     }

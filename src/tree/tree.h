@@ -34,6 +34,12 @@ struct Tree {
   static constexpr std::size_t kTagIdLimit = 256;
   static constexpr std::size_t kCandidateFilterBits = 1 << 16;
   NodeArena nodes;
+  // Fields too rare to keep in every node: the element a coerced element
+  // replaced, and columns too large for a node's own field.
+  std::unordered_map<const Node*, const TagDef*> coercedFrom;
+  std::unordered_map<const Node*, uint32_t> farColumns;
+  // The node of each attribute that is a server block.
+  std::unordered_map<const NodeAttribute*, Node*> attributeBlocks;
   Node root;
   // UTF-8 text of every token and node; c_str() keeps it NUL-terminated.
   std::string text;
@@ -64,6 +70,9 @@ struct Tree {
   void reset() {
     root = Node{};
     nodes.reset();
+    coercedFrom.clear();
+    farColumns.clear();
+    attributeBlocks.clear();
     text.clear();
     preElements = 0;
     heldTags.reset();
@@ -73,5 +82,38 @@ struct Tree {
     styleRules = StyleRules{};
   }
 };
+
+// The element the node replaced when the repairer coerced it, else null.
+inline const TagDef* coercedFrom(const Tree* tree, const Node* node) {
+  if (!node || !node->coerced || !tree) return nullptr;
+  const auto found = tree->coercedFrom.find(node);
+  return found == tree->coercedFrom.end() ? nullptr : found->second;
+}
+void setCoercedFrom(Tree* tree, Node* node, const TagDef* tag);
+
+// The column of the node's token, whatever its size.
+inline uint32_t nodeColumn(const Tree* tree, const Node* node) {
+  if (node->nearColumn != kFarColumn || !tree) return node->nearColumn;
+  const auto found = tree->farColumns.find(node);
+  return found == tree->farColumns.end() ? kFarColumn : found->second;
+}
+void setNodeColumn(Tree* tree, Node* node, uint32_t column);
+
+// The node of an attribute that is a server block, else null.
+inline Node* attributeBlock(const Tree* tree, const NodeAttribute* attribute) {
+  if (!attribute || attribute->block == ServerBlock::None || !tree) return nullptr;
+  const auto found = tree->attributeBlocks.find(attribute);
+  return found == tree->attributeBlocks.end() ? nullptr : found->second;
+}
+// Makes the attribute the given block (None with a null node: no block).
+void setAttributeBlock(Tree* tree, NodeAttribute* attribute, ServerBlock kind, Node* node);
+
+// Drops what the tree keeps for a node that is being freed.
+inline void forgetNode(Tree* tree, const Node* node) {
+  if (node->coerced) tree->coercedFrom.erase(node);
+}
+inline void forgetAttribute(Tree* tree, const NodeAttribute* attribute) {
+  if (attribute->block != ServerBlock::None) tree->attributeBlocks.erase(attribute);
+}
 
 }  // namespace quarv

@@ -92,7 +92,7 @@ Node* AccessRun::element(TagId id, AttributeList attributes, uint32_t line, uint
   Node* node = inferElement(doc()->lexer.get(), id);
   node->textStart = node->textEnd = 0;
   node->line = line;
-  node->column = column;
+  setNodeColumn(&doc()->tree, node, column);
   for (const auto& [name, value] : attributes) addAttribute(doc()->lexer.get(), node, name, value);
   return node;
 }
@@ -100,7 +100,7 @@ Node* AccessRun::element(TagId id, AttributeList attributes, uint32_t line, uint
 Node* AccessRun::text(const char* content, uint32_t line, uint32_t column) {
   Node* node = newLiteralTextNode(doc()->lexer.get(), content);
   node->line = line;
-  node->column = column;
+  setNodeColumn(&doc()->tree, node, column);
   return node;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 namespace quarv {
 namespace {
@@ -26,6 +27,67 @@ TEST(ByteSource, FileSourceReturnsBytesGivenBackLastInFirstOut) {
   source.ungetByte('z');
   EXPECT_FALSE(source.isEnd());
   EXPECT_EQ(source.getByte(), 'z');
+  closeByteSource(&source, true);
+}
+
+// A file longer than the window: every byte comes once, in order, whether it
+// is taken singly or as part of a run, and a byte given back right after a
+// new window began still comes back first.
+TEST(ByteSource, FileSourceReadsAcrossWindowsSinglyAndInRuns) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  std::string written;
+  for (uint32_t i = 0; i < ByteSource::kWindowSize * 2 + 17; ++i)
+    written.push_back(char('a' + i % 23));
+  std::fwrite(written.data(), 1, written.size(), file);
+  std::rewind(file);
+  ByteSource source;
+  initFileSource(&source, file);
+  std::string read;
+  bool single = true;
+  while (!source.isEnd()) {
+    if (single) {
+      const int byte = source.getByte();
+      if (byte < 0) break;
+      source.ungetByte(byte);  // given back and read again
+      EXPECT_EQ(source.getByte(), byte);
+      read.push_back(char(byte));
+    } else {
+      const ByteRun run = source.peekRun();
+      if (run.size == 0) break;
+      const uint32_t take = run.size < 1000 ? run.size : 1000;
+      read.append(reinterpret_cast<const char*>(run.data), take);
+      source.skipRun(take);
+    }
+    single = !single;
+  }
+  EXPECT_EQ(read, written);
+  EXPECT_TRUE(source.isEnd());
+  EXPECT_EQ(source.peekRun().size, 0u);
+  closeByteSource(&source, true);
+}
+
+// Bytes given back that are not the ones last read come first, and no run
+// is handed out past them.
+TEST(ByteSource, RunsWaitForBytesGivenBack) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  std::fputs("xyz", file);
+  std::rewind(file);
+  ByteSource source;
+  initFileSource(&source, file);
+  EXPECT_EQ(source.getByte(), 'x');
+  source.ungetByte('q');
+  EXPECT_EQ(source.peekRun().size, 0u);
+  EXPECT_EQ(source.getByte(), 'q');
+  const ByteRun run = source.peekRun();
+  ASSERT_EQ(run.size, 2u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(run.data), run.size), "yz");
+  source.skipRun(1);
+  EXPECT_EQ(source.getByte(), 'z');
+  EXPECT_FALSE(source.isEnd());
+  EXPECT_EQ(source.getByte(), -1);
+  EXPECT_TRUE(source.isEnd());
   closeByteSource(&source, true);
 }
 

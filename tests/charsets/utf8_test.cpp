@@ -119,7 +119,7 @@ TEST(EncodeUtf8, BuildsEveryFormButSendsOnlyValidOnesToTheSink) {
     char* written = nullptr;
     std::size_t writtenSize = 0;
     std::FILE* file = open_memstream(&written, &writtenSize);
-    const ByteSink sink{file};
+    ByteSink sink{file};
     char buffer[6] = {};
     const Utf8Encoded encoded = encodeUtf8(c.c, buffer, &sink);
     std::fclose(file);

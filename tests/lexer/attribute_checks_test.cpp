@@ -581,8 +581,9 @@ TEST(RepeatedAttributes, ServerSideEntriesAreSkipped) {
   Node* p = check.element(TagId::P);
   check.attribute(p, "title", "a");
   NodeAttribute* server = newAttribute(check.doc->lexer.get());
-  server->asp = newNode(check.doc->lexer.get());
-  server->asp->kind = NodeKind::AspSection;
+  Node* block = newNode(check.doc->lexer.get());
+  block->kind = NodeKind::AspSection;
+  setAttributeBlock(&check.doc->tree, server, ServerBlock::Asp, block);
   appendAttribute(p, server);
   check.attribute(p, "title", "b");
   checkRepeatedAttributes(check.doc->lexer.get(), p);

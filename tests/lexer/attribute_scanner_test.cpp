@@ -66,6 +66,22 @@ TEST(AttributeScanner, RunsOfPlainCharactersKeepTheRulesOfTheirValue) {
               {{"input-xml", "yes"}});
 }
 
+// Where a name or value ends at a character that belongs to what follows,
+// the text after the tag starts at the same column however the end was found.
+TEST(AttributeScanner, TheTextAfterATagKeepsItsColumn) {
+  const std::string bogus = "Warning: unescaped & or unknown entity \"&bogus\"";
+  expectCases({
+      {"<p hidden>&bogus;", R"(start(p hidden) text("&bogus;"))", {"1:11 " + bogus}},
+      {"<p a=b>&bogus;", R"(start(p a="b") text("&bogus;"))", {"1:8 " + bogus}},
+      {"<p a = \"b\" c>&bogus;", R"(start(p a="b" c) text("&bogus;"))", {"1:14 " + bogus}},
+      {"<p a=>&bogus;", R"(start(p a) text("&bogus;"))", {"1:7 " + bogus}},
+      {"<p a b=c\td>&bogus;", R"(start(p a b="c" d) text("&bogus;"))", {"1:19 " + bogus}},
+      {"<p>\n&bogus;", R"(start(p) text("&bogus;"))", {"2:1 " + bogus}},
+      {"<p>x&bogus;", R"(start(p) text("x&bogus;"))", {"1:5 " + bogus}},
+      {"<br>\n&bogus;", R"(start(br) text("&bogus;"))", {"2:1 " + bogus}},
+  });
+}
+
 TEST(AttributeScanner, ANameFollowedByALetterOrEqualsSignStaysInAValue) {
   expectCases({
       {"<a href=\"?a=1&copy=2\">",
@@ -148,7 +164,8 @@ TEST(CharacterReferences, AreDecodedOrKeptAndReported) {
        {"1:1 Warning: replacing invalid numeric character reference 150"}},
       // The codes that Windows-1252 lacks stay the control characters shown.
       {"a&#129;b",
-       "text(\"a\xC2\x81" "b\")",
+       "text(\"a\xC2\x81"
+       "b\")",
        {"1:2 Warning: replacing invalid numeric character reference 129"}},
       {"&#x41;&#66;&#X43;", R"(text("ABC"))", {}},
       {"& x", R"(text("& x"))", {"1:1 Warning: unescaped & which should be written as &amp;"}},
@@ -157,7 +174,10 @@ TEST(CharacterReferences, AreDecodedOrKeptAndReported) {
       // the few old ones are read without ";".
       {"&AMP;", R"(text("&"))", {}},
       {"&AMP x", R"(text("& x"))", {"1:1 Warning: entity \"&AMP\" doesn't end in ';'"}},
-      {"a&check;b", "text(\"a\xE2\x9C\x93" "b\")", {}},
+      {"a&check;b",
+       "text(\"a\xE2\x9C\x93"
+       "b\")",
+       {}},
       {"&check b",
        R"(text("&check b"))",
        {"1:1 Warning: unescaped & or unknown entity \"&check\""}},

@@ -24,9 +24,31 @@ bool recordReport(Document*, MessageLevel level, uint32_t line, uint32_t column,
   return false;
 }
 
-}  // namespace
+// UTF-16LE bytes of valid UTF-8 text.
+std::string utf16FromUtf8(std::string_view utf8) {
+  std::string units;
+  auto put = [&units](uint32_t unit) {
+    units.push_back(char(unit & 0xFF));
+    units.push_back(char(unit >> 8));
+  };
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    uint32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) c = c << 6 | (utf8[i + k] & 0x3F);
+    i += length;
+    if (c < 0x10000) {
+      put(c);
+    } else {
+      put(0xD800 + ((c - 0x10000) >> 10));
+      put(0xDC00 + ((c - 0x10000) & 0x3FF));
+    }
+  }
+  return units;
+}
 
-TokenRun tokenize(std::string_view input, LexerMode mode, std::vector<Option> options) {
+TokenRun tokenizeIn(std::string_view input, Encoding encoding, LexerMode mode,
+                    const std::vector<Option>& options) {
   TokenRun run;
   gReports = &run.reports;
   Document* doc = createDocument();
@@ -36,7 +58,7 @@ TokenRun tokenize(std::string_view input, LexerMode mode, std::vector<Option> op
 
   TextBuffer buffer;
   initTextBuffer(&buffer, input.data(), uint32_t(input.size()));
-  InputStream* in = newBufferInputStream(streamSetupFor(doc), &buffer, Encoding::Utf8);
+  InputStream* in = newBufferInputStream(streamSetupFor(doc), &buffer, encoding);
   setInput(doc, in);
   setLexer(doc, createLexer(doc));
 
@@ -53,6 +75,16 @@ TokenRun tokenize(std::string_view input, LexerMode mode, std::vector<Option> op
   releaseDocument(doc);
   gReports = nullptr;
   return run;
+}
+
+}  // namespace
+
+TokenRun tokenize(std::string_view input, LexerMode mode, std::vector<Option> options) {
+  return tokenizeIn(input, Encoding::Utf8, mode, options);
+}
+
+TokenRun tokenizeAsUtf16(std::string_view input, LexerMode mode, std::vector<Option> options) {
+  return tokenizeIn(utf16FromUtf8(input), Encoding::Utf16le, mode, options);
 }
 
 }  // namespace quarv::test

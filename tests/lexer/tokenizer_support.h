@@ -22,5 +22,8 @@ struct TokenRun {
 
 // Tokenizes UTF-8 input in one mode to the end of the input.
 TokenRun tokenize(std::string_view input, LexerMode mode, std::vector<Option> options = {});
+// The same input, which must be valid UTF-8, read as UTF-16LE: every
+// character then takes the stream's general path, none is read in place.
+TokenRun tokenizeAsUtf16(std::string_view input, LexerMode mode, std::vector<Option> options = {});
 
 }  // namespace quarv::test

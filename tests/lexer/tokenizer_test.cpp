@@ -99,6 +99,28 @@ TEST(Tokenizer, TagsNameTheirElementsInLowerCase) {
   });
 }
 
+// A tag right after another, or after text, or after markup that was
+// dropped, takes the position its token had whichever way it was read: the
+// "<" after text, the start of the call after dropped markup.
+TEST(Tokenizer, TagsKeepTheirPositionWithOrWithoutTextBefore) {
+  const char* const kFoo = "start(foo)";
+  expectCases({
+      {"<p><foo>", kCollapse, "start(p) start(foo)", {"1:4 Error: <foo> is not recognized!"}},
+      {"x<foo>", kCollapse, R"(text("x") start(foo))", {"1:2 Error: <foo> is not recognized!"}},
+      {"</p><foo>", kCollapse, "end(p) start(foo)", {"1:5 Error: <foo> is not recognized!"}},
+      {"<p>\n  <foo>", kSkip, "start(p) start(foo)", {"2:3 Error: <foo> is not recognized!"}},
+      {"<!x><foo>", kCollapse, kFoo, {"1:1 Error: <foo> is not recognized!"}},
+      {"<p>\t<foo>",
+       kKeep,
+       R"(start(p) text("     ") start(foo))",
+       {"1:9 Error: <foo> is not recognized!"}},
+      {"a\xC3\xA9<foo></b><bar>",
+       kCollapse,
+       "text(\"a\xC3\xA9\") start(foo) end(b) start(bar)",
+       {"1:3 Error: <foo> is not recognized!", "1:12 Error: <bar> is not recognized!"}},
+  });
+}
+
 TEST(Tokenizer, TextOnlyModeRecognisesEndTagsAlone) {
   expectCases({
       {"a<b>&amp;</title>", kTextOnly, R"(text("a<b>&amp;") end(title))", {}},

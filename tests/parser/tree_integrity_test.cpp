@@ -73,7 +73,7 @@ TEST(TreeIntegrity, FindsEveryBrokenLinkWhereverItIs) {
       SCOPED_TRACE(broken.name);
       const Node saved = *node;
       broken.breaks(node);
-      EXPECT_FALSE(checkTreeIntegrity(lexer)) << "node at " << node->line << ":" << node->column;
+      EXPECT_FALSE(checkTreeIntegrity(lexer)) << "node on line " << node->line;
       *node = saved;
       ASSERT_TRUE(checkTreeIntegrity(lexer));
       ++tried;

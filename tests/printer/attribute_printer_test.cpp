@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "document/document.h"
 #include "print_fixture.h"
+#include "tree/tree.h"
 
 namespace quarv::test {
 namespace {
@@ -156,9 +158,11 @@ TEST(PrintAttributes, ServerSectionsInsideATag) {
   PrintFixture fixture;
   Node* p = fixture.element(fixture.root(), TagId::P, {{"id", "a"}});
   NodeAttribute* asp = fixture.attribute(p, nullptr, nullptr);
-  asp->asp = fixture.node(nullptr, NodeKind::AspSection, "=extra");
+  setAttributeBlock(&fixture.doc()->tree, asp, ServerBlock::Asp,
+                    fixture.node(nullptr, NodeKind::AspSection, "=extra"));
   NodeAttribute* php = fixture.attribute(p, nullptr, nullptr);
-  php->php = fixture.node(nullptr, NodeKind::PhpSection, "php echo 1; ");
+  setAttributeBlock(&fixture.doc()->tree, php, ServerBlock::Php,
+                    fixture.node(nullptr, NodeKind::PhpSection, "php echo 1; "));
   fixture.text(p, "x");
   EXPECT_EQ(fixture.print(), "<p id=\"a\" <%=extra%> <?php echo 1; ?>>x</p>\n\n");
 }

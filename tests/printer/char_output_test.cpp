@@ -2,8 +2,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "print_fixture.h"
+#include "printer/line_buffer.h"
+#include "printer/node_printers.h"
+#include "support/stage_records.h"
 
 namespace quarv::test {
 namespace {
@@ -116,6 +120,37 @@ TEST(PrintCharacters, SpacesInsideNobrBecomeNonBreakingUnderClean) {
     fixture.text(p, " c");
     EXPECT_EQ(fixture.print(), expected);
   }
+}
+
+// Names go on the line in blocks read up to their end: every length around
+// the block, with and without upper case, with a character beyond ASCII at
+// any place.
+TEST(PrintCharacters, NamesOfEveryLengthAreWrittenWholeAndUpperCasedOnlyInAscii) {
+  std::vector<std::string> names;
+  for (std::size_t length : {0, 1, 31, 32, 33, 64, 65, 100}) {
+    std::string name;
+    for (std::size_t i = 0; i < length; ++i) name += "aZ-:9q"[i % 6];
+    names.push_back(name);
+    names.push_back(name + "\u00E9x" + name);
+  }
+  for (bool upperCase : {false, true}) {
+    for (const std::string& name : names) {
+      PrintFixture fixture({{"output-encoding", "utf8"}, {"wrap", "0"}});
+      Document* doc = fixture.doc();
+      const std::string out = fixture.capture([doc, &name, upperCase] {
+        appendName(test::printerOf(doc), name.c_str(), upperCase);
+        endLine(test::printerOf(doc), 0);
+      });
+      std::string expected = name;
+      if (upperCase)
+        for (char& c : expected)
+          if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+      EXPECT_EQ(out, expected + "\n") << name << (upperCase ? " upper case" : "");
+    }
+  }
+  PrintFixture fixture;
+  Document* doc = fixture.doc();
+  EXPECT_EQ(fixture.capture([doc] { appendName(test::printerOf(doc), nullptr, true); }), "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "print_fixture.h"
 #include "printer/char_output.h"
 #include "printer/line_buffer.h"
+#include "printer/node_printers.h"
 #include "support/stage_records.h"
 
 namespace quarv::test {
@@ -105,6 +106,48 @@ TEST(PrintLineBuffer, ALineLongerThanEveryEarlierOneGrowsTheBuffer) {
     endLine(test::printerOf(doc), 0);
   });
   EXPECT_EQ(out, "short\n" + expected + "\n");
+}
+
+// Text goes onto the line in runs of plain characters and spaces, each as
+// long as the line has room for; it must come out exactly as one character
+// at a time would, in every mode, around every width, for words shorter and
+// longer than the line and than the blocks the runs are made in.
+TEST(PrintLineBuffer, TextPrintedInRunsComesOutAsOneCharacterAtATimeWould) {
+  using namespace PrintModeBit;
+  const char* const kWidths[] = {"0", "1", "7", "20", "68", "1030"};
+  const PrintMode kModes[] = {0,           NoBreak, Preformatted, Preformatted | NoBreak,
+                              CommentText, Literal, AttrValue};
+  const std::size_t kWordLengths[] = {1, 5, 19, 20, 21, 1023, 1024, 1025, 3000};
+  std::string text;
+  for (std::size_t length : kWordLengths) {
+    for (std::size_t i = 0; i < length; ++i) text += char('a' + i % 26);
+    text += length % 2 ? " " : "  ";
+    text += "x<y & \"z\" ";
+  }
+  for (const char* width : kWidths) {
+    for (PrintMode mode : kModes) {
+      PrintFixture fixture({{"wrap", width}});
+      Document* doc = fixture.doc();
+      Node* node = fixture.text(nullptr, text);
+      const std::string inRuns = fixture.capture([doc, node, mode] {
+        endLine(test::printerOf(doc), 3);
+        printText(test::printerOf(doc), mode, 3, node);
+        endLine(test::printerOf(doc), 0);
+      });
+      const std::string oneByOne = fixture.capture([doc, &text, mode] {
+        endLine(test::printerOf(doc), 3);
+        for (char c : text) {
+          breakIfOverlong(test::printerOf(doc), 3);
+          if (c == '&')
+            printAmpersand(test::printerOf(doc), nullptr, nullptr, mode);
+          else
+            printChar(test::printerOf(doc), uint32_t(static_cast<unsigned char>(c)), mode);
+        }
+        endLine(test::printerOf(doc), 0);
+      });
+      EXPECT_EQ(inRuns, oneByOne) << "wrap " << width << " mode " << mode;
+    }
+  }
 }
 
 }  // namespace

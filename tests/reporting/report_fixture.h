@@ -14,7 +14,7 @@
 #include "document/document.h"
 #include "lexer/lexer.h"
 #include "quarv/quarv.h"
-#include "tree/node.h"
+#include "tree/tree.h"
 
 namespace quarv::test {
 
@@ -26,7 +26,7 @@ class LooseNode {
     node_.kind = kind;
     node_.elementName = name_.empty() ? nullptr : name_.data();
     node_.line = line;
-    node_.column = column;
+    setNodeColumn(nullptr, &node_, column);
   }
   LooseNode(const LooseNode&) = delete;
   LooseNode& operator=(const LooseNode&) = delete;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "report_fixture.h"
+#include "reporting/messages.h"
 #include "reporting/report.h"
 
 namespace quarv::test {
@@ -109,6 +110,21 @@ TEST_F(ReportWriter, PositionPrefixNeedsBothLineAndColumn) {
   for (const Case& c : cases) {
     reportAtPosition(&doc->reporter, MessageLevel::Warning, {c.line, c.column}, "here");
     expected.push_back(c.expected);
+  }
+  EXPECT_EQ(lines(), expected);
+}
+
+TEST_F(ReportWriter, ReportsTheWholeColumnOfANodeFarAlongItsLine) {
+  const uint32_t columns[] = {kFarColumn - 1, kFarColumn, kFarColumn + 1, 1u << 30};
+  std::vector<std::string> expected;
+  for (const uint32_t column : columns) {
+    LooseNode node(NodeKind::StartTag, "b", 2);
+    setNodeColumn(&doc->tree, node.get(), column);
+    reportAt(&doc->reporter, MessageLevel::Warning, node.get(), "at node");
+    reportTagWarning(&doc->reporter, node.get(), node.get(), MessageCode::MissingEndTag);
+    const std::string prefix = "line 2 column " + std::to_string(column) + " - Warning: ";
+    expected.push_back(prefix + "at node");
+    expected.push_back(prefix + "missing </b>");
   }
   EXPECT_EQ(lines(), expected);
 }

@@ -45,18 +45,7 @@ bool isPlainNameByte(uint8_t b) {
 // The bytes of the name ahead that the name loop would only append, taken in
 // place and folded to lower case when asked.
 void takeAttributeNameRun(Lexer* lexer, InputStream* in, bool fold) {
-  std::string& text = lexer->tree->text;
-  for (;;) {
-    const ByteRun run = peekInputRun(in);
-    uint32_t length = 0;
-    while (length < run.size && isPlainNameByte(run.data[length])) ++length;
-    const std::size_t at = text.size();
-    text.append(reinterpret_cast<const char*>(run.data), length);
-    if (fold)
-      for (std::size_t i = at; i < text.size(); ++i) text[i] = char(foldToLower(text[i]));
-    takeInputRun(in, length, length);
-    if (length < run.size || run.size == 0) return;
-  }
+  takeRunOf(lexer, in, fold, isPlainNameByte);
 }
 
 // Bytes of a value that the value loop would only append, other than a

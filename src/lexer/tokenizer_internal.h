@@ -66,14 +66,15 @@ inline uint32_t plainUtf8Length(const uint8_t* p, const uint8_t* end) {
   return 0;
 }
 
-// Takes the ASCII name characters ahead in place, folded to lower case when
-// asked, with the effect of reading and appending them one by one.
-inline void takeNameRun(Lexer* lexer, InputStream* in, bool fold) {
+// Takes the bytes ahead that `plain` accepts, in place, folded to lower case
+// when asked, with the effect of reading and appending them one by one.
+template <typename Plain>
+inline void takeRunOf(Lexer* lexer, InputStream* in, bool fold, Plain plain) {
+  std::string& text = lexer->tree->text;
   for (;;) {
     const ByteRun run = peekInputRun(in);
     uint32_t length = 0;
-    while (length < run.size && isNameChar(run.data[length])) ++length;
-    std::string& text = lexer->tree->text;
+    while (length < run.size && plain(run.data[length])) ++length;
     const std::size_t at = text.size();
     text.append(reinterpret_cast<const char*>(run.data), length);
     if (fold)
@@ -81,6 +82,11 @@ inline void takeNameRun(Lexer* lexer, InputStream* in, bool fold) {
     takeInputRun(in, length, length);
     if (length < run.size || run.size == 0) return;
   }
+}
+
+// Takes the ASCII name characters ahead in place.
+inline void takeNameRun(Lexer* lexer, InputStream* in, bool fold) {
+  takeRunOf(lexer, in, fold, [](uint8_t b) { return isNameChar(b); });
 }
 
 // svg and math roots in HTML5 mode and everything below them.

@@ -295,11 +295,7 @@ char* parseAttributeValue(Lexer* lexer, std::string_view name, const AttributeDe
   // space, drop) are taken in place: runs of them go into the text at once.
   auto takePlain = [&] {
     std::string& text = lexer->tree->text;
-    for (;;) {
-      const ByteRun run = peekInputRun(in);
-      const uint8_t* p = run.data;
-      const uint8_t* end = p + run.size;
-      uint32_t chars = 0;
+    takeRuns(in, [&](const uint8_t* p, const uint8_t* end, uint32_t& chars) {
       while (p < end) {
         const uint8_t* from = p;
         while (p < end && (kPlainValueBytes[*p] & plainBit)) ++p;
@@ -321,10 +317,8 @@ char* parseAttributeValue(Lexer* lexer, std::string_view name, const AttributeDe
         p += length;
         ++chars;
       }
-      const uint32_t bytes = uint32_t(p - run.data);
-      takeInputRun(in, bytes, chars);
-      if (p < end || run.size == 0) return;
-    }
+      return p;
+    });
   };
 
   for (;;) {

@@ -82,6 +82,15 @@ constexpr std::array<bool, 256> kPlainTextBytes = [] {
   return bytes;
 }();
 
+// The length of the character beyond ASCII at p that a text run may take
+// as it stands: with UTF-8 input one that decodes without a repair, except
+// a no-break space where it is to be read as a space. 0 otherwise.
+uint32_t keptMultibyteLength(const uint8_t* p, const uint8_t* end, bool utf8, bool nbspToSpace) {
+  const uint32_t length = utf8 ? plainUtf8Length(p, end) : 0;
+  if (nbspToSpace && p[0] == 0xC2 && length == 2 && p[1] == 0xA0) return 0;
+  return length;
+}
+
 // Takes a run of text that handleText would only append: characters other
 // than "<", "&", control characters and white space, and single spaces;
 // with UTF-8 input also the characters beyond ASCII that decode without a
@@ -90,16 +99,13 @@ constexpr std::array<bool, 256> kPlainTextBytes = [] {
 void readPlainText(Lexer* lexer, InputStream* in, bool nbspToSpace) {
   const bool utf8 = in->encoding == Encoding::Utf8;
   bool wasWhite = lexer->wasWhite;
-  for (;;) {
-    const ByteRun run = peekInputRun(in);
-    const uint8_t* p = run.data;
-    const uint8_t* end = p + run.size;
-    uint32_t chars = 0;
+  takeRuns(in, [&](const uint8_t* p, const uint8_t* end, uint32_t& chars) {
+    const uint8_t* from = p;
     while (p < end) {
-      const uint8_t* from = p;
+      const uint8_t* plain = p;
       while (p < end && kPlainTextBytes[*p]) ++p;
-      if (p > from) {
-        chars += uint32_t(p - from);
+      if (p > plain) {
+        chars += uint32_t(p - plain);
         wasWhite = false;
         if (p == end) break;
       }
@@ -109,19 +115,16 @@ void readPlainText(Lexer* lexer, InputStream* in, bool nbspToSpace) {
         wasWhite = true;
         ++p;
       } else {
-        const uint32_t length = utf8 ? plainUtf8Length(p, end) : 0;
-        // Preformatted HTML shows a no-break space as a space.
-        if (length == 0 || (nbspToSpace && b == 0xC2 && p[1] == 0xA0)) break;
+        const uint32_t length = keptMultibyteLength(p, end, utf8, nbspToSpace);
+        if (length == 0) break;
         p += length;
         wasWhite = false;
       }
       ++chars;
     }
-    const uint32_t bytes = uint32_t(p - run.data);
-    lexer->tree->text.append(reinterpret_cast<const char*>(run.data), bytes);
-    takeInputRun(in, bytes, chars);
-    if (p < end || run.size == 0) break;
-  }
+    lexer->tree->text.append(reinterpret_cast<const char*>(from), std::size_t(p - from));
+    return p;
+  });
   lexer->wasWhite = wasWhite;
 }
 
@@ -132,28 +135,23 @@ void readPlainText(Lexer* lexer, InputStream* in, bool nbspToSpace) {
 void readCommentText(Lexer* lexer, InputStream* in, bool nbspToSpace) {
   const bool utf8 = in->encoding == Encoding::Utf8;
   const bool endTagEnds = lexer->browserText != nullptr;
-  for (;;) {
-    const ByteRun run = peekInputRun(in);
-    const uint8_t* p = run.data;
-    const uint8_t* end = p + run.size;
-    uint32_t chars = 0;
+  takeRuns(in, [&](const uint8_t* p, const uint8_t* end, uint32_t& chars) {
+    const uint8_t* from = p;
     while (p < end) {
       const uint8_t b = *p;
       if (b < 0x80) {
         if (b < 32 || b == '-' || b == '>' || (endTagEnds && (b == ' ' || b == '/'))) break;
         ++p;
       } else {
-        const uint32_t length = utf8 ? plainUtf8Length(p, end) : 0;
-        if (length == 0 || (nbspToSpace && b == 0xC2 && p[1] == 0xA0)) break;
+        const uint32_t length = keptMultibyteLength(p, end, utf8, nbspToSpace);
+        if (length == 0) break;
         p += length;
       }
       ++chars;
     }
-    const uint32_t bytes = uint32_t(p - run.data);
-    lexer->tree->text.append(reinterpret_cast<const char*>(run.data), bytes);
-    takeInputRun(in, bytes, chars);
-    if (p < end || run.size == 0) break;
-  }
+    lexer->tree->text.append(reinterpret_cast<const char*>(from), std::size_t(p - from));
+    return p;
+  });
 }
 
 // Skips input up to and including the next ">".

@@ -66,22 +66,37 @@ inline uint32_t plainUtf8Length(const uint8_t* p, const uint8_t* end) {
   return 0;
 }
 
+// Takes the input ahead in runs read in place, as far as `scan` goes:
+// scan(p, end, chars) returns where it stopped in [p, end) and adds the
+// characters it passed to chars. A run scanned to its end is followed by
+// the next.
+template <typename Scan>
+inline void takeRuns(InputStream* in, Scan scan) {
+  for (;;) {
+    const ByteRun run = peekInputRun(in);
+    const uint8_t* end = run.data + run.size;
+    uint32_t chars = 0;
+    const uint8_t* stop = scan(run.data, end, chars);
+    takeInputRun(in, uint32_t(stop - run.data), chars);
+    if (stop < end || run.size == 0) return;
+  }
+}
+
 // Takes the bytes ahead that `plain` accepts, in place, folded to lower case
 // when asked, with the effect of reading and appending them one by one.
 template <typename Plain>
 inline void takeRunOf(Lexer* lexer, InputStream* in, bool fold, Plain plain) {
   std::string& text = lexer->tree->text;
-  for (;;) {
-    const ByteRun run = peekInputRun(in);
-    uint32_t length = 0;
-    while (length < run.size && plain(run.data[length])) ++length;
+  takeRuns(in, [&](const uint8_t* p, const uint8_t* end, uint32_t& chars) {
+    const uint8_t* from = p;
+    while (p < end && plain(*p)) ++p;
     const std::size_t at = text.size();
-    text.append(reinterpret_cast<const char*>(run.data), length);
+    text.append(reinterpret_cast<const char*>(from), std::size_t(p - from));
     if (fold)
       for (std::size_t i = at; i < text.size(); ++i) text[i] = char(foldToLower(text[i]));
-    takeInputRun(in, length, length);
-    if (length < run.size || run.size == 0) return;
-  }
+    chars += uint32_t(p - from);
+    return p;
+  });
 }
 
 // Takes the ASCII name characters ahead in place.

@@ -5,21 +5,22 @@
 
 namespace quarv {
 
-const TagDef* TagCache::find(uint32_t hash, const char* name) const {
+const TagDef* TagCache::find(uint32_t hash, std::string_view name) const {
   const Bucket& bucket = buckets_[hash % kTagCacheBuckets];
   for (auto cell = bucket.rbegin(); cell != bucket.rend(); ++cell)
-    if (std::strcmp((*cell)->name, name) == 0) return *cell;
+    if (cell->length == name.size() && std::memcmp(cell->def->name, name.data(), name.size()) == 0)
+      return cell->def;
   return nullptr;
 }
 
 void TagCache::insert(uint32_t hash, const TagDef* def) {
-  buckets_[hash % kTagCacheBuckets].push_back(def);
+  buckets_[hash % kTagCacheBuckets].push_back({def, std::strlen(def->name)});
 }
 
 void TagCache::erase(const TagDef* def) {
   Bucket& bucket = buckets_[tagNameHash(def->name) % kTagCacheBuckets];
   for (auto cell = bucket.rbegin(); cell != bucket.rend(); ++cell) {
-    if (std::strcmp((*cell)->name, def->name) == 0) {
+    if (std::strcmp(cell->def->name, def->name) == 0) {
       bucket.erase(std::next(cell).base());
       return;
     }

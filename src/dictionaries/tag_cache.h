@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "dictionaries/tag_def.h"
@@ -16,7 +17,7 @@ namespace quarv {
 class TagCache {
  public:
   // The entry named exactly `name` (whose hash is `hash`), or null.
-  const TagDef* find(uint32_t hash, const char* name) const;
+  const TagDef* find(uint32_t hash, std::string_view name) const;
   // Adds a cell for the entry; the newest cell of a bucket is found first.
   void insert(uint32_t hash, const TagDef* def);
   // Removes the first cell whose entry has the same name as `def`.
@@ -25,7 +26,12 @@ class TagCache {
   std::size_t cellCount() const;
 
  private:
-  using Bucket = std::vector<const TagDef*>;  // oldest first
+  // The entry and the length of its name, which is compared first.
+  struct Cell {
+    const TagDef* def;
+    std::size_t length;
+  };
+  using Bucket = std::vector<Cell>;  // oldest first
   std::array<Bucket, kTagCacheBuckets> buckets_;
 };
 

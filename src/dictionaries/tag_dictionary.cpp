@@ -49,8 +49,8 @@ void freeTagDictionary(TagDictionary* dict) {
   dict->xmlTagDef.reset();
 }
 
-const TagDef* lookupTag(TagDictionary* dict, const char* name) {
-  if (!dict || !name) return nullptr;
+const TagDef* lookupTag(TagDictionary* dict, std::string_view name) {
+  if (!dict) return nullptr;
   const bool html5 = dict->html5;
   if (dict->cacheIsHtml5 != html5) {  // an entry of one mode is never given in the other
     dict->cache.clear();
@@ -58,11 +58,18 @@ const TagDef* lookupTag(TagDictionary* dict, const char* name) {
   }
   const uint32_t hash = tagNameHash(name);
   if (const TagDef* cached = dict->cache.find(hash, name)) return cached;
-  const TagDef* def = html5 ? findHtml5Tag(name, hash) : findBuiltinTag(name, hash);
-  if (!def) def = findDeclaredTag(*dict, name);
-  if (!def && html5) def = customTagFor(*dict, name);
+  // Not cached: the tables want the name NUL-terminated.
+  const std::string terminated(name);
+  const char* spelt = terminated.c_str();
+  const TagDef* def = html5 ? findHtml5Tag(spelt, hash) : findBuiltinTag(spelt, hash);
+  if (!def) def = findDeclaredTag(*dict, spelt);
+  if (!def && html5) def = customTagFor(*dict, spelt);
   if (def) dict->cache.insert(hash, def);
   return def;
+}
+
+const TagDef* lookupTag(TagDictionary* dict, const char* name) {
+  return name ? lookupTag(dict, std::string_view(name)) : nullptr;
 }
 
 const TagDef* findTag(const TagDictionary* dict, const char* name) {
@@ -71,17 +78,18 @@ const TagDef* findTag(const TagDictionary* dict, const char* name) {
   return def ? def : findDeclaredTag(*dict, name);
 }
 
+const TagDef* tagDefFor(TagDictionary* dict, std::string_view name, bool xmlInput, bool inForeign) {
+  if (!dict) return nullptr;
+  if (xmlInput) return dict->xmlTagDef.get();
+  if (inForeign) return foreignTagDef();
+  return lookupTag(dict, name);
+}
+
 bool assignTagDef(TagDictionary* dict, Node* node, bool xmlInput, bool inForeign) {
   if (!dict || !node) return false;
-  if (xmlInput) {
-    node->tagDef = dict->xmlTagDef.get();
-    return true;
-  }
-  if (inForeign) {
-    node->tagDef = foreignTagDef();
-    return true;
-  }
-  const TagDef* def = lookupTag(dict, node->elementName);
+  const char* name = node->elementName;
+  if (!name && !xmlInput && !inForeign) return false;  // no name: no entry
+  const TagDef* def = tagDefFor(dict, name ? name : "", xmlInput, inForeign);
   if (!def) return false;
   node->tagDef = def;
   return true;

@@ -7,6 +7,7 @@
 #include <forward_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "config/option_store.h"
 #include "dictionaries/tag_cache.h"
@@ -63,6 +64,9 @@ void freeTagDictionary(TagDictionary* dict);
 // In HTML5 mode the mode's table comes first and valid custom element
 // names get an entry of their own.
 const TagDef* lookupTag(TagDictionary* dict, const char* name);
+// The same for a name given with its length; the entry found is spelt
+// exactly as the name.
+const TagDef* lookupTag(TagDictionary* dict, std::string_view name);
 // The entry of a built-in id in the document's mode: the one inferred and
 // coerced elements get.
 const TagDef* tagForId(const TagDictionary* dict, TagId id);
@@ -73,6 +77,8 @@ const TagDef* findTag(const TagDictionary* dict, const char* name);
 // entry inside svg or math, else the entry for its elementName. False,
 // leaving tagDef alone, when there is none.
 bool assignTagDef(TagDictionary* dict, Node* node, bool xmlInput, bool inForeign);
+// The entry assignTagDef gives an element named `name`, or null.
+const TagDef* tagDefFor(TagDictionary* dict, std::string_view name, bool xmlInput, bool inForeign);
 // The parse routine of the entry named by the node's elementName, or None.
 ParseRoutine parseRoutineFor(TagDictionary* dict, const Node* node);
 

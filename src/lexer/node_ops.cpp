@@ -110,26 +110,16 @@ Node* newTagToken(Lexer* lexer, NodeKind kind) {
   node->kind = kind;
   node->textStart = node->textEnd = lexer->textStart;
   if (lexer->textEnd > lexer->textStart) {
-    // The name is looked up where it lies in the text, NUL-terminated for
-    // the moment; a name the tag table spells the same way is not copied.
-    std::string& text = lexer->tree->text;
-    const std::size_t end = text.size();
-    const bool atEnd = lexer->textEnd >= end;
-    const char saved = atEnd ? '\0' : text[lexer->textEnd];
-    if (atEnd)
-      text.push_back('\0');
-    else
-      text[lexer->textEnd] = '\0';
-    const std::string_view name(text.data() + lexer->textStart, lexer->textEnd - lexer->textStart);
-    node->elementName = name.data();
-    assignTagDef(lexer->tags, node, lexer->settings.inputXml, lexer->inForeign);
-    const char* tableName = node->tagDef ? node->tagDef->name : nullptr;
-    node->elementName =
-        tableName && name == tableName ? tableName : arenaOf(lexer).copyString(name);
-    if (atEnd)
-      text.resize(end);
-    else
-      text[lexer->textEnd] = saved;
+    // The name is looked up where it lies in the text; a name the tag table
+    // spells the same way is not copied.
+    const std::string_view name(lexer->tree->text.data() + lexer->textStart,
+                                lexer->textEnd - lexer->textStart);
+    const bool xml = lexer->settings.inputXml;
+    node->tagDef = tagDefFor(lexer->tags, name, xml, lexer->inForeign);
+    // A looked-up entry is spelt as the name; the XML and foreign entries
+    // have no name.
+    const bool spelt = node->tagDef && !xml && !lexer->inForeign;
+    node->elementName = spelt ? node->tagDef->name : arenaOf(lexer).copyString(name);
   } else {
     assignTagDef(lexer->tags, node, lexer->settings.inputXml, lexer->inForeign);
   }

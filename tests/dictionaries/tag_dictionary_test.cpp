@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/option_store.h"
@@ -45,6 +46,38 @@ TEST_F(TagDictionaryTest, RepeatedLookupIsServedFromTheCache) {
 
   EXPECT_EQ(lookupTag(&doc->tagDictionary, "p"), first);
   EXPECT_EQ(cacheCells(), before + 1);
+}
+
+TEST_F(TagDictionaryTest, NamesGivenByLengthFindOnlyTheEntrySpeltSo) {
+  // Names as the lexer has them: views into longer text, not NUL-terminated.
+  // Entries whose names begin the same are cached first, so that a cell
+  // matching only a prefix or an extension would be found.
+  doc->tagDictionary.declareTag(DeclaredTagKind::Inline, "x-tag");
+  for (const char* warm : {"p", "pre", "param", "x-tag", "b", "big"})
+    ASSERT_NE(lookupTag(&doc->tagDictionary, warm), nullptr) << warm;
+  const std::string text = "prefix param big x-tags pb";
+  struct Case {
+    std::size_t at;
+    std::size_t length;
+    const char* found;  // null: no entry
+  };
+  const Case cases[] = {{0, 1, "p"},      {0, 3, "pre"},    {0, 4, nullptr}, {7, 5, "param"},
+                        {7, 4, nullptr},  {13, 1, "b"},     {13, 3, "big"},  {13, 2, nullptr},
+                        {17, 5, "x-tag"}, {17, 6, nullptr}, {24, 2, nullptr}};
+  for (const Case& c : cases) {
+    const std::string_view name = std::string_view(text).substr(c.at, c.length);
+    SCOPED_TRACE(std::string(name));
+    for (int round = 0; round < 2; ++round) {  // uncached, then cached
+      const TagDef* def = lookupTag(&doc->tagDictionary, name);
+      if (!c.found) {
+        EXPECT_EQ(def, nullptr);
+        continue;
+      }
+      ASSERT_NE(def, nullptr);
+      EXPECT_STREQ(def->name, c.found);
+      EXPECT_EQ(def, lookupTag(&doc->tagDictionary, c.found));
+    }
+  }
 }
 
 TEST_F(TagDictionaryTest, MissesGiveNullAndAreNotCached) {

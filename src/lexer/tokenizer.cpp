@@ -423,6 +423,46 @@ TagResult readTagAtOnce(Lexer* lexer, int32_t letter, LexerMode mode) {
   return readStartTag(lexer, mode, letter);
 }
 
+// A tag that begins in the text: "<" and a letter, or "</" and a letter,
+// ahead in place. It is taken to the same effect as reading those characters
+// one by one and giving back the ones the next token starts with, without
+// reading anything twice: with text pending, the text is the token and the
+// tag's first characters are left unread (for an end tag, the letter).
+struct InPlaceTag {
+  bool taken = false;
+  Node* token = nullptr;
+  bool atEnd = false;
+};
+
+InPlaceTag takeTagInPlace(Lexer* lexer, LexerMode mode, LexerMode requested) {
+  InputStream* in = lexer->input;
+  const ByteRun run = peekInputRun(in);
+  if (run.size < 2 || run.data[0] != '<') return {};
+  const bool endTag = run.data[1] == '/';
+  const uint32_t letterAt = endTag ? 2 : 1;
+  if (run.size <= letterAt || !isLetterChar(run.data[letterAt])) return {};
+  if (!endTag && mode == LexerMode::TextOnly) return {};
+  const int32_t letter = run.data[letterAt];
+  if (endTag) {
+    lexer->state = LexerState::InEndTag;
+    lexer->spaceBeforeEndTag = requested == LexerMode::SkipSpace &&
+                               lexer->tree->textSize() > lexer->textStart &&
+                               lexer->tree->text.back() == ' ';
+    if (lexer->spaceBeforeEndTag) removeBytes(lexer, 1);
+    if (Node* text = pendingText(lexer, 0)) {
+      takeInputRun(in, 2, 2);
+      in->column -= kEndTagSetBack;
+      return {true, text};
+    }
+  } else {
+    lexer->state = LexerState::InStartTag;
+    if (Node* text = pendingText(lexer, 0)) return {true, text};
+  }
+  takeInputRun(in, letterAt + 1, letterAt + 1);
+  const TagResult tag = readTagAtOnce(lexer, letter, mode);
+  return {true, tag.token, tag.atEnd};
+}
+
 // Browsers show "<%" and "<#" as text. A section that the end of the input
 // cuts off is read again as text and markup; no end of its kind follows, so
 // a later opener of that kind is text at once and no character is read more
@@ -509,6 +549,12 @@ Node* readToken(Lexer* lexer, LexerMode mode) {
       readPlainText(lexer, in, nbspToSpace);
     else if (lexer->state == LexerState::InComment && !lexer->insertSpace)
       readCommentText(lexer, in, nbspToSpace);
+    if (lexer->state == LexerState::InText && !lexer->insertSpace) {
+      const InPlaceTag tag = takeTagInPlace(lexer, mode, requested);
+      if (tag.token) return finish(lexer, tag.token);
+      if (tag.atEnd) break;
+      if (tag.taken) continue;
+    }
     int32_t c = readChar(in);
     if (c == -1) {
       if (reopenCutOffSection(lexer)) continue;

@@ -511,8 +511,23 @@ Node* atEndOfInput(Lexer* lexer) {
 int32_t parseTagName(Lexer* lexer) {
   InputStream* in = lexer->input;
   const bool xml = isXmlInput(lexer) || lexer->inForeign;
-  if (!xml)
-    lexer->tree->text[lexer->textStart] = char(foldToLower(lexer->tree->text[lexer->textStart]));
+  if (!xml) {
+    std::string& text = lexer->tree->text;
+    text[lexer->textStart] = char(foldToLower(text[lexer->textStart]));
+    // The usual HTML name: its letters and the printable character after
+    // them all lie ahead in place, and are taken at once.
+    const ByteRun run = peekInputRun(in);
+    uint32_t length = 0;
+    while (length < run.size && isNameChar(run.data[length])) ++length;
+    if (length < run.size && run.data[length] >= 32 && run.data[length] < 128) {
+      const std::size_t at = text.size();
+      text.append(reinterpret_cast<const char*>(run.data), length);
+      for (std::size_t i = at; i < text.size(); ++i) text[i] = char(foldToLower(text[i]));
+      takeInputRun(in, length + 1, length + 1);
+      lexer->textEnd = lexer->tree->textSize();
+      return run.data[length];
+    }
+  }
   int32_t c;
   for (;;) {
     takeNameRun(lexer, in, !xml);

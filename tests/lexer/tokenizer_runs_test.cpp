@@ -35,6 +35,9 @@ const char* const kDocuments[] = {
     "<title>t <!-- a </title> b --></title><textarea><!-- x </textarea\n> y",
     "<title>u <!-- c </title > d --><xmp><!-- e </xmp/> f -->",
     "x\xE0\xA4\xA8\xE0\xA4\xBF y \xEF\xBF\xBD z \xF4\x8F\xBF\xBD w \xED\x9F\xBF",
+    // Tags right after text, after white space and after each other.
+    "a <b>c</b> d </i>e\n</p>\n  <p>x</p>y</q> z<br>\n<hr>\nw<B\n>v</B\n>",
+    "a</ b</1 c</>d<1 e<&f<!x>g</p",
 };
 
 const LexerMode kModes[] = {LexerMode::SkipSpace, LexerMode::CollapseSpace, LexerMode::KeepSpace,
@@ -53,6 +56,7 @@ TEST(TokenizerRuns, ReadInPlaceOrCharacterByCharacterTheTokensAreTheSame) {
         const test::TokenRun general = tokenizeAsUtf16(document, mode, options);
         EXPECT_EQ(inPlace.tokens, general.tokens) << document << " mode " << int(mode);
         EXPECT_EQ(inPlace.reports, general.reports) << document << " mode " << int(mode);
+        EXPECT_EQ(inPlace.positions, general.positions) << document << " mode " << int(mode);
       }
     }
   }

@@ -11,6 +11,7 @@
 #include "lexer/tokenizer.h"
 #include "reporting/report.h"
 #include "tree/node_dump.h"
+#include "tree/tree.h"
 
 namespace quarv::test {
 namespace {
@@ -69,6 +70,9 @@ TokenRun tokenizeIn(std::string_view input, Encoding encoding, LexerMode mode,
     if (!token) break;
     if (!run.tokens.empty()) run.tokens += ' ';
     run.tokens += describeToken(&doc->tree, token);
+    if (!run.positions.empty()) run.positions += ' ';
+    run.positions +=
+        std::to_string(token->line) + ":" + std::to_string(nodeColumn(&doc->tree, token));
   }
   setInput(doc, nullptr);
   closeInputStream(in);

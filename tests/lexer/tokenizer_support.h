@@ -18,6 +18,7 @@ struct Option {
 struct TokenRun {
   std::string tokens;                // describeToken of each token, separated by " "
   std::vector<std::string> reports;  // "line:column Level: text"
+  std::string positions;             // "line:column" of each token, separated by " "
 };
 
 // Tokenizes UTF-8 input in one mode to the end of the input.

@@ -18,6 +18,7 @@ void TagCache::insert(uint32_t hash, const TagDef* def) {
 }
 
 void TagCache::erase(const TagDef* def) {
+  recent_.fill({});  // erasing is rare: the recent cells are simply found again
   Bucket& bucket = buckets_[tagNameHash(def->name) % kTagCacheBuckets];
   for (auto cell = bucket.rbegin(); cell != bucket.rend(); ++cell) {
     if (std::strcmp(cell->def->name, def->name) == 0) {
@@ -28,6 +29,7 @@ void TagCache::erase(const TagDef* def) {
 }
 
 void TagCache::clear() {
+  recent_.fill({});
   for (Bucket& bucket : buckets_) Bucket().swap(bucket);  // frees the cells
 }
 

@@ -56,15 +56,22 @@ const TagDef* lookupTag(TagDictionary* dict, std::string_view name) {
     dict->cache.clear();
     dict->cacheIsHtml5 = html5;
   }
+  if (const TagDef* recent = dict->cache.findRecent(name)) return recent;
   const uint32_t hash = tagNameHash(name);
-  if (const TagDef* cached = dict->cache.find(hash, name)) return cached;
+  if (const TagDef* cached = dict->cache.find(hash, name)) {
+    dict->cache.noteRecent(name, cached);
+    return cached;
+  }
   // Not cached: the tables want the name NUL-terminated.
   const std::string terminated(name);
   const char* spelt = terminated.c_str();
   const TagDef* def = html5 ? findHtml5Tag(spelt, hash) : findBuiltinTag(spelt, hash);
   if (!def) def = findDeclaredTag(*dict, spelt);
   if (!def && html5) def = customTagFor(*dict, spelt);
-  if (def) dict->cache.insert(hash, def);
+  if (def) {
+    dict->cache.insert(hash, def);
+    dict->cache.noteRecent(name, def);
+  }
   return def;
 }
 

@@ -80,6 +80,28 @@ TEST_F(TagDictionaryTest, NamesGivenByLengthFindOnlyTheEntrySpeltSo) {
   }
 }
 
+TEST_F(TagDictionaryTest, NamesAlikeAtTheEndsAreToldApartAcrossLookups) {
+  // Same length, first and last letter: only the middle tells them apart.
+  for (const char* name : {"x-ab", "x-cb", "xmpb"})
+    doc->tagDictionary.declareTag(DeclaredTagKind::Inline, name);
+  const char* const sequence[] = {"x-ab", "x-cb", "x-cb", "x-ab", "x-zb", "xmpb", "x-ab"};
+  for (int round = 0; round < 2; ++round) {
+    for (const char* name : sequence) {
+      const TagDef* def = lookupTag(&doc->tagDictionary, std::string_view(name));
+      if (std::string_view(name) == "x-zb") {
+        EXPECT_EQ(def, nullptr);
+        continue;
+      }
+      ASSERT_NE(def, nullptr) << name;
+      EXPECT_STREQ(def->name, name);
+    }
+  }
+  // A declaration removed is not found through the last lookup of its name.
+  doc->tagDictionary.removeDeclaredTags(DeclaredTagKind::Inline);
+  for (const char* name : {"x-ab", "x-cb", "xmpb"})
+    EXPECT_EQ(lookupTag(&doc->tagDictionary, std::string_view(name)), nullptr) << name;
+}
+
 TEST_F(TagDictionaryTest, MissesGiveNullAndAreNotCached) {
   const std::size_t before = cacheCells();
   for (const char* name : {"P", "Table", "foo", "", "p ", "h7"}) {

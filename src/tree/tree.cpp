@@ -20,11 +20,7 @@ void setAttributeBlock(Tree* tree, NodeAttribute* attribute, ServerBlock kind, N
 
 // A far column is kept by the tree; a stale entry left by an earlier use of
 // the record is harmless, as it is only read while the node's field says far.
-void setNodeColumn(Tree* tree, Node* node, uint32_t column) {
-  if (column < kFarColumn || !tree) {
-    node->nearColumn = column < kFarColumn ? column : kFarColumn;
-    return;
-  }
+void setFarNodeColumn(Tree* tree, Node* node, uint32_t column) {
   node->nearColumn = kFarColumn;
   tree->farColumns[node] = column;
 }

@@ -97,7 +97,16 @@ inline uint32_t nodeColumn(const Tree* tree, const Node* node) {
   const auto found = tree->farColumns.find(node);
   return found == tree->farColumns.end() ? kFarColumn : found->second;
 }
-void setNodeColumn(Tree* tree, Node* node, uint32_t column);
+// setNodeColumn's path for columns the node cannot hold.
+void setFarNodeColumn(Tree* tree, Node* node, uint32_t column);
+// Inline: every token gets its column here.
+inline void setNodeColumn(Tree* tree, Node* node, uint32_t column) {
+  if (column < kFarColumn || !tree) {
+    node->nearColumn = column < kFarColumn ? column : kFarColumn;
+    return;
+  }
+  setFarNodeColumn(tree, node, column);
+}
 
 // The node of an attribute that is a server block, else null.
 inline Node* attributeBlock(const Tree* tree, const NodeAttribute* attribute) {

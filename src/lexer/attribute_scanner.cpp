@@ -45,7 +45,7 @@ bool isPlainNameByte(uint8_t b) {
 // The bytes of the name ahead that the name loop would only append, taken in
 // place and folded to lower case when asked.
 void takeAttributeNameRun(Lexer* lexer, InputStream* in, bool fold) {
-  takeRunOf(lexer, in, fold, isPlainNameByte);
+  takeRunOf(lexer, in, fold, [](uint8_t b) { return isPlainNameByte(b); });
 }
 
 // Bytes of a value that the value loop would only append, other than a
@@ -143,11 +143,22 @@ char* parseServerValue(Lexer* lexer, int32_t* delimiter) {
   return value;
 }
 
+// Asked for every value: the length picks the names to compare.
 bool keepsWhiteSpaceAtEnds(std::string_view name) {
-  using namespace std::string_view_literals;
-  for (std::string_view kept : {"alt"sv, "title"sv, "value"sv, "prompt"sv})
-    if (equalsNoCase(name, kept)) return true;
-  return false;
+  switch (name.size()) {
+    case 3:
+      return equalsNoCase(name, "alt");
+    case 5:
+      return equalsNoCase(name, "title") || equalsNoCase(name, "value");
+    case 6:
+      return equalsNoCase(name, "prompt");
+    default:
+      return false;
+  }
+}
+
+bool isTrimmedWhite(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
 }
 
 }  // namespace
@@ -161,11 +172,77 @@ bool isValidAttrName(const char* name) {
 
 namespace {
 
+// How the usual shapes of what follows a tag name or an attribute lie ahead
+// in place: spaces, then ">", "/>", or a name of plain bytes ended by a
+// space, "=", "<" or ">". Anything else is left to the character loop.
+struct PlainNameAhead {
+  enum class Shape { None, TagEnd, EmptyTagEnd, Name } shape = Shape::None;
+  uint32_t spaces = 0;  // before the ">", "/>" or name
+  uint32_t length = 0;  // of the name
+};
+
+PlainNameAhead plainNameAhead(const ByteRun& run) {
+  PlainNameAhead ahead;
+  uint32_t at = 0;
+  while (at < run.size && run.data[at] == ' ') ++at;
+  ahead.spaces = at;
+  if (at == run.size) return {};
+  const uint8_t b = run.data[at];
+  if (b == '>') {
+    ahead.shape = PlainNameAhead::Shape::TagEnd;
+  } else if (b == '/') {
+    if (at + 1 < run.size && run.data[at + 1] == '>')
+      ahead.shape = PlainNameAhead::Shape::EmptyTagEnd;
+  } else if (isPlainNameByte(b)) {
+    uint32_t end = at + 1;
+    while (end < run.size && isPlainNameByte(run.data[end])) ++end;
+    if (end == run.size) return {};
+    const uint8_t stop = run.data[end];
+    if (stop == ' ' || stop == '=' || stop == '<' || stop == '>') {
+      ahead.shape = PlainNameAhead::Shape::Name;
+      ahead.length = end - at;
+    }
+  }
+  return ahead;
+}
+
 // The name ahead, left at the end of the tree's text for the caller to copy
 // or drop; empty when there is none (see parseAttributeName).
 std::string_view scanAttributeName(Lexer* lexer, bool* isEmpty, Node** asp, Node** php) {
   InputStream* in = lexer->input;
   const bool xml = isXmlInput(lexer) || isForeignTag(lexer, lexer->token);
+  // The usual shapes are taken in place, to the same effect as the loops
+  // below: a name is read up to its last byte; a space after it is taken,
+  // any other character after it is looked at and left.
+  const ByteRun run = peekInputRun(in);
+  const PlainNameAhead ahead = plainNameAhead(run);
+  switch (ahead.shape) {
+    case PlainNameAhead::Shape::None:
+      break;
+    case PlainNameAhead::Shape::TagEnd:
+      takeInputRun(in, ahead.spaces + 1, ahead.spaces + 1);
+      return {};
+    case PlainNameAhead::Shape::EmptyTagEnd:
+      takeInputRun(in, ahead.spaces + 2, ahead.spaces + 2);
+      *isEmpty = true;
+      return {};
+    case PlainNameAhead::Shape::Name: {
+      std::string& text = lexer->tree->text;
+      const std::size_t start = text.size();
+      const uint8_t* name = run.data + ahead.spaces;
+      text.append(reinterpret_cast<const char*>(name), ahead.length);
+      if (!xml)
+        for (std::size_t i = start; i < text.size(); ++i) text[i] = char(foldToLower(text[i]));
+      const uint32_t taken = ahead.spaces + ahead.length;
+      if (name[ahead.length] == ' ') {
+        takeInputRun(in, taken + 1, taken + 1);
+      } else {
+        takeInputRun(in, taken, taken);
+        in->lastColumn = in->column;  // as when the character after is peeked at
+      }
+      return std::string_view(text).substr(start);
+    }
+  }
   int32_t c = readChar(in);
   for (;; c = readChar(in)) {
     if (isWhite(c)) continue;
@@ -411,10 +488,8 @@ char* parseAttributeValue(Lexer* lexer, std::string_view name, const AttributeDe
       !(uri && value.starts_with("javascript:")) && !value.starts_with("<xml ");
   const bool unquotedEmpty = !quote && value.empty();
   if (!literal && !xml && !keepsWhiteSpaceAtEnds(name)) {
-    const std::size_t first = value.find_first_not_of(" \t\r\n\f");
-    const std::size_t last = value.find_last_not_of(" \t\r\n\f");
-    value = first == std::string_view::npos ? std::string_view()
-                                            : value.substr(first, last - first + 1);
+    while (!value.empty() && isTrimmedWhite(value.front())) value.remove_prefix(1);
+    while (!value.empty() && isTrimmedWhite(value.back())) value.remove_suffix(1);
   }
   char* copy = unquotedEmpty || value.empty() ? nullptr : copyDocumentText(lexer, value);
   lexer->tree->text.resize(start);

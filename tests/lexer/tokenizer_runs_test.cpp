@@ -38,6 +38,9 @@ const char* const kDocuments[] = {
     // Tags right after text, after white space and after each other.
     "a <b>c</b> d </i>e\n</p>\n  <p>x</p>y</q> z<br>\n<hr>\nw<B\n>v</B\n>",
     "a</ b</1 c</>d<1 e<&f<!x>g</p",
+    // Attribute names ended every way, and tags ended after spaces.
+    "<p  a  B=1 c =2 d= 3 e/ f/><img src=x / ><a b=c/>d<x y-\"1\" z'=\"2\" w<v>"
+    "<q r=\"s\"  ><i  /><b\nc\td>",
 };
 
 const LexerMode kModes[] = {LexerMode::SkipSpace, LexerMode::CollapseSpace, LexerMode::KeepSpace,

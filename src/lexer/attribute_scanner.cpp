@@ -314,10 +314,43 @@ char* parseAttributeName(Lexer* lexer, bool* isEmpty, Node** asp, Node** php, ui
   return copy;
 }
 
+namespace {
+
+// The length of a quoted value directly after "=" that the loops below would
+// take as it stands, in every mode: its bytes are plain and its spaces single
+// and inside, so nothing is collapsed or trimmed. 0 when the run does not
+// hold such a value up to its closing quote, which may follow at once.
+uint32_t plainQuotedValueLength(const ByteRun& run) {
+  if (run.size < 3 || run.data[0] != '=' || !isQuote(run.data[1])) return 0;
+  const uint8_t quote = run.data[1];
+  const uint8_t plainBit = plainValueBit(quote);
+  for (uint32_t at = 2; at < run.size; ++at) {
+    const uint8_t b = run.data[at];
+    if (kPlainValueBytes[b] & plainBit) continue;
+    if (b == quote) return run.data[at - 1] == ' ' ? 0 : at - 2 + 1;
+    if (b != ' ' || at == 2 || run.data[at - 1] == ' ') return 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
 char* parseAttributeValue(Lexer* lexer, std::string_view name, const AttributeDef* def,
                           bool foldCase, bool* isEmpty, int32_t* delimiter) {
   InputStream* in = lexer->input;
   *delimiter = '"';
+  if (!foldCase) {
+    // The usual value, taken with its "=" and quotes at once; the result is
+    // 1 more than its length, so that an empty value counts.
+    const ByteRun run = peekInputRun(in);
+    if (const uint32_t found = plainQuotedValueLength(run)) {
+      const uint32_t length = found - 1;
+      *delimiter = run.data[1];
+      takeInputRun(in, length + 3, length + 3);
+      if (length == 0) return nullptr;
+      return copyDocumentText(lexer, {reinterpret_cast<const char*>(run.data) + 2, length});
+    }
+  }
   // A character that would be read only to be given back is looked at and
   // left unread.
   constexpr int32_t kUnread = -2;

@@ -108,6 +108,15 @@ inline void takeInputRun(InputStream* stream, uint32_t bytes, uint32_t chars) {
   }
 }
 
+// Consumes a line feed that is the first byte of the run, with the effect
+// of a readChar call.
+inline void takeInputNewline(InputStream* stream) {
+  stream->source.skipRun(1);
+  stream->lastColumn = stream->column;
+  ++stream->line;
+  stream->column = 1;
+}
+
 // The next character, or -1 at the end. A printable ASCII byte means itself
 // in every encoding but UTF-16 and the ISO-2022 escape states, so most bytes
 // of markup are taken here without the general path.

@@ -91,16 +91,31 @@ uint32_t keptMultibyteLength(const uint8_t* p, const uint8_t* end, bool utf8, bo
   return length;
 }
 
-// Takes a run of text that handleText would only append: characters other
-// than "<", "&", control characters and white space, and single spaces;
-// with UTF-8 input also the characters beyond ASCII that decode without a
-// repair. Their bytes go into the text as they stand in the input.
-// Everything else is left to the character loop.
-void readPlainText(Lexer* lexer, InputStream* in, bool nbspToSpace) {
+// Takes the text ahead in place as handleText would take it character by
+// character: characters other than "<", "&", control characters and white
+// space go in as they stand, and so, with UTF-8 input, do the characters
+// beyond ASCII that decode without a repair; spaces and line feeds are kept
+// or collapsed as the mode says. Everything else is left to the character
+// loop. Not for SkipSpace, whose leading white space is dropped instead.
+void readPlainText(Lexer* lexer, InputStream* in, bool nbspToSpace, LexerMode mode) {
   const bool utf8 = in->encoding == Encoding::Utf8;
+  const bool collapse = collapses(mode);
   bool wasWhite = lexer->wasWhite;
-  takeRuns(in, [&](const uint8_t* p, const uint8_t* end, uint32_t& chars) {
+  std::string& text = lexer->tree->text;
+  for (;;) {
+    const ByteRun run = peekInputRun(in);
+    const uint8_t* p = run.data;
+    const uint8_t* end = p + run.size;
+    // Bytes read since the last flush and the characters they hold; they
+    // all go into the text.
     const uint8_t* from = p;
+    uint32_t chars = 0;
+    auto flush = [&] {
+      text.append(reinterpret_cast<const char*>(from), std::size_t(p - from));
+      takeInputRun(in, uint32_t(p - from), chars);
+      from = p;
+      chars = 0;
+    };
     while (p < end) {
       const uint8_t* plain = p;
       while (p < end && kPlainTextBytes[*p]) ++p;
@@ -110,22 +125,63 @@ void readPlainText(Lexer* lexer, InputStream* in, bool nbspToSpace) {
         if (p == end) break;
       }
       const uint8_t b = *p;
-      if (b < 0x80) {
-        if (b != ' ' || wasWhite) break;
+      if (b == ' ' && (!wasWhite || !collapse)) {
         wasWhite = true;
         ++p;
-      } else {
+        ++chars;
+      } else if (b == ' ') {
+        flush();  // a space after white space is dropped
+        takeInputRun(in, 1, 1);
+        from = ++p;
+        moveTokenPosition(lexer);
+      } else if (b == '\n') {
+        flush();
+        takeInputNewline(in);
+        from = ++p;
+        if (!wasWhite || !collapse) text.push_back(collapse ? ' ' : '\n');
+        if (wasWhite && collapse) moveTokenPosition(lexer);
+        wasWhite = true;
+      } else if (b >= 0x80) {
         const uint32_t length = keptMultibyteLength(p, end, utf8, nbspToSpace);
         if (length == 0) break;
         p += length;
+        ++chars;
         wasWhite = false;
+      } else {
+        break;
       }
-      ++chars;
     }
-    lexer->tree->text.append(reinterpret_cast<const char*>(from), std::size_t(p - from));
-    return p;
-  });
+    flush();
+    if (p < end || run.size == 0) break;
+  }
   lexer->wasWhite = wasWhite;
+}
+
+// The white space a SkipSpace call begins with, as handleText drops it:
+// spaces and line feeds ahead in place, while no text has been kept.
+void dropLeadingWhite(Lexer* lexer, InputStream* in) {
+  if (lexer->tree->textSize() != lexer->textStart) return;
+  bool dropped = false;
+  for (;;) {
+    const ByteRun run = peekInputRun(in);
+    uint32_t spaces = 0;
+    while (spaces < run.size && run.data[spaces] == ' ') ++spaces;
+    if (spaces > 0) {
+      takeInputRun(in, spaces, spaces);
+      dropped = true;
+    }
+    if (spaces == run.size) {
+      if (run.size == 0) break;
+      continue;
+    }
+    if (run.data[spaces] != '\n') break;
+    takeInputNewline(in);
+    dropped = true;
+  }
+  if (!dropped) return;
+  lexer->droppedSpace = true;
+  lexer->wasWhite = false;
+  moveTokenPosition(lexer);
 }
 
 // Takes a run of comment text that readComment would only append: printable
@@ -558,11 +614,14 @@ Node* readToken(Lexer* lexer, LexerMode mode) {
   const bool nbspToSpace = mode == LexerMode::KeepSpace && !isXmlInput(lexer);
 
   for (;;) {
-    // Leading white space of a SkipSpace call is dropped character by
-    // character, so the first character goes through handleText.
-    if (lexer->state == LexerState::InText && mode != LexerMode::SkipSpace && !lexer->insertSpace)
-      readPlainText(lexer, in, nbspToSpace);
-    else if (lexer->state == LexerState::InComment && !lexer->insertSpace)
+    // Text, and the leading white space of a SkipSpace call, are taken in
+    // place as far as they can be; the rest goes through the handlers.
+    if (lexer->state == LexerState::InText && !lexer->insertSpace) {
+      if (mode == LexerMode::SkipSpace)
+        dropLeadingWhite(lexer, in);
+      else
+        readPlainText(lexer, in, nbspToSpace, mode);
+    } else if (lexer->state == LexerState::InComment && !lexer->insertSpace)
       readCommentText(lexer, in, nbspToSpace);
     if (lexer->state == LexerState::InText && !lexer->insertSpace) {
       const InPlaceTag tag = takeTagInPlace(lexer, mode, requested);

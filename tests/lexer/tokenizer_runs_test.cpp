@@ -41,6 +41,8 @@ const char* const kDocuments[] = {
     // Attribute names ended every way, and tags ended after spaces.
     "<p  a  B=1 c =2 d= 3 e/ f/><img src=x / ><a b=c/>d<x y-\"1\" z'=\"2\" w<v>"
     "<q r=\"s\"  ><i  /><b\nc\td>",
+    // White space runs: leading, between words and tags, with line feeds.
+    "  \n \n  lead  \n  <b>  x  </b>  \n\n  <i>\n</i>\n \n",
     // Quoted values with spaces inside, at the ends and doubled, and empty.
     "<p a=\"\" b='x y' c=\"x  y\" d=\" x\" e=\"x \" f='a\"b' g=\"a'b\" h=\"&amp;\" "
     "i=\"\\\" title=\" t \" j=\"l\nm\" k = \"v\">",

@@ -9,6 +9,10 @@
 #include <array>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/reporter.h"
 #include "charsets/input_stream.h"
 #include "charsets/utf8.h"
@@ -82,6 +86,42 @@ constexpr std::array<bool, 256> kPlainTextBytes = [] {
   return bytes;
 }();
 
+// The first byte from p on that a text run does not take as it stands, or
+// end: everything plain (kPlainTextBytes) and spaces, but where spaces
+// collapse, not a space after white space (wasWhite: the byte before p was
+// white). 16 bytes at a time while that many are left.
+const uint8_t* skipPlainText(const uint8_t* p, const uint8_t* end, bool collapse, bool wasWhite) {
+#if defined(__SSE2__)
+  const __m128i space = _mm_set1_epi8(' ');
+  const __m128i lessThan = _mm_set1_epi8('<');
+  const __m128i ampersand = _mm_set1_epi8('&');
+  while (end - p >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Compared as signed bytes, those from 0x80 up are below the space too.
+    const __m128i stops = _mm_or_si128(
+        _mm_cmplt_epi8(bytes, space),
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, lessThan), _mm_cmpeq_epi8(bytes, ampersand)));
+    unsigned mask = unsigned(_mm_movemask_epi8(stops));
+    const auto spaces = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, space)));
+    if (collapse) mask |= spaces & (spaces << 1 | (wasWhite ? 1u : 0u));
+    if (mask != 0) return p + __builtin_ctz(mask);
+    wasWhite = (spaces >> 15) != 0;
+    p += 16;
+  }
+#endif
+  for (; p < end; ++p) {
+    if (*p == ' ') {
+      if (collapse && wasWhite) break;
+      wasWhite = true;
+    } else if (kPlainTextBytes[*p]) {
+      wasWhite = false;
+    } else {
+      break;
+    }
+  }
+  return p;
+}
+
 // The length of the character beyond ASCII at p that a text run may take
 // as it stands: with UTF-8 input one that decodes without a repair, except
 // a no-break space where it is to be read as a space. 0 otherwise.
@@ -118,10 +158,10 @@ void readPlainText(Lexer* lexer, InputStream* in, bool nbspToSpace, LexerMode mo
     };
     while (p < end) {
       const uint8_t* plain = p;
-      while (p < end && kPlainTextBytes[*p]) ++p;
+      p = skipPlainText(p, end, collapse, wasWhite);
       if (p > plain) {
         chars += uint32_t(p - plain);
-        wasWhite = false;
+        wasWhite = p[-1] == ' ';
         if (p == end) break;
       }
       const uint8_t b = *p;

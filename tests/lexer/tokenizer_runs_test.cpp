@@ -70,6 +70,24 @@ TEST(TokenizerRuns, ReadInPlaceOrCharacterByCharacterTheTokensAreTheSame) {
   }
 }
 
+// Text is scanned in blocks of bytes: whatever ends a run or is collapsed
+// must be found at every place in a block, and across two blocks.
+TEST(TokenizerRuns, TextRunsEndAtEveryOffset) {
+  const char* const breaks[] = {"  ", " \n ", "<b>", "&amp;", "\xC3\xA9", "\t", "\x01"};
+  for (const char* stop : breaks) {
+    for (std::size_t offset = 0; offset < 40; ++offset) {
+      const std::string document = std::string(offset, 'a') + " b" + stop +
+                                   std::string(offset % 7, ' ') + "c d" + std::string(24, 'e');
+      for (LexerMode mode : kModes) {
+        const test::TokenRun inPlace = tokenize(document, mode);
+        const test::TokenRun general = tokenizeAsUtf16(document, mode);
+        EXPECT_EQ(inPlace.tokens, general.tokens) << document << " mode " << int(mode);
+        EXPECT_EQ(inPlace.positions, general.positions) << document << " mode " << int(mode);
+      }
+    }
+  }
+}
+
 // UTF-8 that does not decode as it stands leaves the run: it is repaired and
 // reported where it stands, and the text around it is kept.
 TEST(TokenizerRuns, BadUtf8EndsARunAndIsReportedInPlace) {

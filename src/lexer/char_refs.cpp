@@ -164,17 +164,12 @@ bool decodeHtml5Name(Lexer* lexer, const std::string& text, bool semicolon, bool
 
 }  // namespace
 
-EntityRef lookupEntityRef(std::string_view text, bool isXml) {
+namespace {
+
+// What a reference to the entity (null: to no entity) stands for.
+EntityRef entityRefOf(const EntityDef* entity, bool isXml) {
   EntityRef ref;
-  if (text.starts_with("&#")) {
-    const std::string_view rest = text.substr(2);
-    const bool hex = !rest.empty() && (rest[0] == 'x' || (!isXml && rest[0] == 'X'));
-    ref.found = true;
-    ref.code = hex ? numberOf(rest.substr(1), 16) : numberOf(rest, 10);
-    ref.versions = VersionBit::AllHtmlVersions;
-    return ref;
-  }
-  if (const EntityDef* entity = lookupEntity(text.substr(text.empty() ? 0 : 1))) {
+  if (entity) {
     ref.found = true;
     ref.code = entity->code;
     ref.versions = entity->versions;
@@ -182,6 +177,43 @@ EntityRef lookupEntityRef(std::string_view text, bool isXml) {
   }
   ref.versions = isXml ? VersionBit::XmlOnly : VersionBit::Proprietary;
   return ref;
+}
+
+// Whether the NUL-terminated name is exactly `name`, which holds no NUL;
+// reads nothing beyond the terminator.
+bool spells(const char* spelt, std::string_view name) {
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (spelt[i] != name[i]) return false;
+  return spelt[name.size()] == '\0';
+}
+
+// lookupEntity, answered from the entities the lexer found last where it
+// can: a page names a few entities again and again.
+const EntityDef* findEntity(Lexer* lexer, std::string_view name) {
+  if (name.empty()) return nullptr;
+  const auto first = static_cast<unsigned char>(name.front());
+  const auto last = static_cast<unsigned char>(name.back());
+  const EntityDef*& cell = lexer->recentEntities[(first * 7 ^ last * 13 ^ name.size() * 29) %
+                                                 lexer->recentEntities.size()];
+  if (cell && spells(cell->name, name)) return cell;
+  const EntityDef* entity = lookupEntity(name);
+  if (entity) cell = entity;
+  return entity;
+}
+
+}  // namespace
+
+EntityRef lookupEntityRef(std::string_view text, bool isXml) {
+  if (text.starts_with("&#")) {
+    EntityRef ref;
+    const std::string_view rest = text.substr(2);
+    const bool hex = !rest.empty() && (rest[0] == 'x' || (!isXml && rest[0] == 'X'));
+    ref.found = true;
+    ref.code = hex ? numberOf(rest.substr(1), 16) : numberOf(rest, 10);
+    ref.versions = VersionBit::AllHtmlVersions;
+    return ref;
+  }
+  return entityRefOf(lookupEntity(text.substr(text.empty() ? 0 : 1)), isXml);
 }
 
 void parseCharRef(Lexer* lexer, LexerMode mode, bool inAttribute) {
@@ -223,15 +255,18 @@ void parseCharRef(Lexer* lexer, LexerMode mode, bool inAttribute) {
     appendLexerByte(lexer, ';');
     return;
   }
-  const bool xhtmlOutput = getOptionBool(lexer->options, OptionId::OutputXml) ||
-                           getOptionBool(lexer->options, OptionId::OutputXhtml) || lexer->isXhtml;
-  if (text == "&apos" && !xhtmlOutput && !lexer->isHtml5) {
-    const ReportPosition at(lexer, line, column);
-    reportEntityProblem(lexer->reporter, MessageCode::AposUndefined, nullptr);
+  if (text == "&apos" && !lexer->isHtml5) {
+    const bool xhtmlOutput = getOptionBool(lexer->options, OptionId::OutputXml) ||
+                             getOptionBool(lexer->options, OptionId::OutputXhtml) || lexer->isXhtml;
+    if (!xhtmlOutput) {
+      const ReportPosition at(lexer, line, column);
+      reportEntityProblem(lexer->reporter, MessageCode::AposUndefined, nullptr);
+    }
   }
 
-  EntityRef ref = lookupEntityRef(text, isXmlInput(lexer));
   const bool numeric = text.starts_with("&#");
+  EntityRef ref = numeric ? lookupEntityRef(text, xml)
+                          : entityRefOf(findEntity(lexer, std::string_view(text).substr(1)), xml);
   // Browsers take a number without ";" whatever its value; a name only when
   // it is one of the old Latin-1 ones.
   if (ref.found && ref.code >= 256 && !semicolon && !numeric) ref.found = false;

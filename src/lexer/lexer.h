@@ -4,6 +4,7 @@
 // into the tree's character data.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 namespace quarv {
 
 struct AttributeDictionary;
+struct EntityDef;
 struct InputStream;
 struct OptionStore;
 class Reporter;
@@ -112,6 +114,10 @@ struct Lexer {
   // The charset the input declares when its bytes are kept undecoded
   // (charsets/kept_bytes.h); empty otherwise.
   std::string keptCharset;
+
+  // Entities found by name, for the references that name them again (see
+  // char_refs.cpp); a cell may be empty or hold another name.
+  std::array<const EntityDef*, 64> recentEntities{};
 
   // State of constructs read over several characters.
   uint32_t badCommentHyphens = 0;              // "--" pairs inside the comment being read

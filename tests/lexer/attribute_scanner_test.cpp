@@ -204,6 +204,12 @@ TEST(CharacterReferences, AreDecodedOrKeptAndReported) {
       {"&notit;", "text(\"\xC2\xACit;\")", {"1:1 Warning: entity \"&not\" doesn't end in ';'"}},
       {"&gtBAR", R"(text(">BAR"))", {"1:1 Warning: entity \"&gt\" doesn't end in ';'"}},
       {"&pound_id", "text(\"\xC2\xA3_id\")", {"1:1 Warning: entity \"&pound\" doesn't end in ';'"}},
+      // Names met again, and names alike at their ends or one the start of
+      // another, each give their own character.
+      {"&Agrave;&Aacute;&Agrave;&acirc;&Acirc;&not;&notin;&not;&sigma;&sigmaf;&sigma;",
+       "text(\"\xC3\x80\xC3\x81\xC3\x80\xC3\xA2\xC3\x82\xC2\xAC\xE2\x88\x89\xC2\xAC"
+       "\xCF\x83\xCF\x82\xCF\x83\")",
+       {}},
   });
   expectCases({{"&amp;", R"(text("&amp;"))", {}}}, {{"quote-ampersand", "no"}});
   expectCases({{"a&nbsp;b", R"(text("a b"))", {}}, {"a&NonBreakingSpace;b", R"(text("a b"))", {}}},

@@ -62,6 +62,7 @@ class RawReader {
  private:
   // False when the content ends here with nothing (a script with src).
   bool handleLessThan();
+  void takePlainRun();
   // True when the end tag of the container was found.
   bool endTagName(int32_t c);
   void strayEndTag();
@@ -101,6 +102,29 @@ void RawReader::trackEscape(int32_t c) {
   } else if (c == '>' && contentEndsWith("-->")) {
     escape_ = ScriptEscape::None;
   }
+}
+
+// Takes the content ahead in place that the loop in read() would only
+// append: printable ASCII other than "<", "-" and ">" (the last two for the
+// escapes of scripts).
+void RawReader::takePlainRun() {
+  std::string& text = lexer_->tree->text;
+  const std::size_t before = text.size();
+  bool white = true;
+  takeRuns(in_, [&](const uint8_t* p, const uint8_t* end, uint32_t& chars) {
+    const uint8_t* from = p;
+    for (; p < end; ++p) {
+      const uint8_t b = *p;
+      if (b < ' ' || b >= 0x80 || b == '<' || b == '-' || b == '>') break;
+      if (b != ' ') white = false;
+    }
+    chars += uint32_t(p - from);
+    text.append(reinterpret_cast<const char*>(from), std::size_t(p - from));
+    return p;
+  });
+  if (text.size() == before) return;
+  if (!white) allWhite_ = false;
+  lexer_->textEnd = lexer_->tree->textSize();
 }
 
 bool RawReader::handleLessThan() {
@@ -213,7 +237,10 @@ Node* RawReader::contentNode(uint32_t end) {
 }
 
 Node* RawReader::read() {
-  for (int32_t c = readChar(in_); c != -1; c = readChar(in_)) {
+  for (;;) {
+    if (state_ == RawState::Data) takePlainRun();
+    const int32_t c = readChar(in_);
+    if (c == -1) break;
     appendLexerChar(lexer_, uint32_t(c));
     lexer_->textEnd = lexer_->tree->textSize();
     if (state_ == RawState::StartTagName) {

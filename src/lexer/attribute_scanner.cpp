@@ -230,9 +230,7 @@ std::string_view scanAttributeName(Lexer* lexer, bool* isEmpty, Node** asp, Node
       std::string& text = lexer->tree->text;
       const std::size_t start = text.size();
       const uint8_t* name = run.data + ahead.spaces;
-      text.append(reinterpret_cast<const char*>(name), ahead.length);
-      if (!xml)
-        for (std::size_t i = start; i < text.size(); ++i) text[i] = char(foldToLower(text[i]));
+      appendFolded(text, name, ahead.length, !xml);
       const uint32_t taken = ahead.spaces + ahead.length;
       if (name[ahead.length] == ' ') {
         takeInputRun(in, taken + 1, taken + 1);
@@ -348,7 +346,8 @@ char* parseAttributeValue(Lexer* lexer, std::string_view name, const AttributeDe
       *delimiter = run.data[1];
       takeInputRun(in, length + 3, length + 3);
       if (length == 0) return nullptr;
-      return copyDocumentText(lexer, {reinterpret_cast<const char*>(run.data) + 2, length});
+      // Plain bytes hold no NUL: copied whole.
+      return lexer->tree->nodes.copyString({reinterpret_cast<const char*>(run.data) + 2, length});
     }
   }
   // A character that would be read only to be given back is looked at and

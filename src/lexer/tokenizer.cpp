@@ -616,9 +616,7 @@ int32_t parseTagName(Lexer* lexer) {
     uint32_t length = 0;
     while (length < run.size && isNameChar(run.data[length])) ++length;
     if (length < run.size && run.data[length] >= 32 && run.data[length] < 128) {
-      const std::size_t at = text.size();
-      text.append(reinterpret_cast<const char*>(run.data), length);
-      for (std::size_t i = at; i < text.size(); ++i) text[i] = char(foldToLower(text[i]));
+      appendFolded(text, run.data, length, true);
       takeInputRun(in, length + 1, length + 1);
       lexer->textEnd = lexer->tree->textSize();
       return run.data[length];

@@ -82,6 +82,16 @@ inline void takeRuns(InputStream* in, Scan scan) {
   }
 }
 
+// Appends the bytes, folded to lower case when asked.
+inline void appendFolded(std::string& text, const uint8_t* bytes, std::size_t length, bool fold) {
+  const std::size_t at = text.size();
+  text.append(reinterpret_cast<const char*>(bytes), length);
+  if (!fold) return;
+  char* out = text.data() + at;
+  for (std::size_t i = 0; i < length; ++i)
+    out[i] = char(foldToLower(static_cast<unsigned char>(out[i])));
+}
+
 // Takes the bytes ahead that `plain` accepts, in place, folded to lower case
 // when asked, with the effect of reading and appending them one by one.
 template <typename Plain>
@@ -90,10 +100,7 @@ inline void takeRunOf(Lexer* lexer, InputStream* in, bool fold, Plain plain) {
   takeRuns(in, [&](const uint8_t* p, const uint8_t* end, uint32_t& chars) {
     const uint8_t* from = p;
     while (p < end && plain(*p)) ++p;
-    const std::size_t at = text.size();
-    text.append(reinterpret_cast<const char*>(from), std::size_t(p - from));
-    if (fold)
-      for (std::size_t i = at; i < text.size(); ++i) text[i] = char(foldToLower(text[i]));
+    appendFolded(text, from, std::size_t(p - from), fold);
     chars += uint32_t(p - from);
     return p;
   });

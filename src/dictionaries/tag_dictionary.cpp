@@ -85,7 +85,8 @@ const TagDef* findTag(const TagDictionary* dict, const char* name) {
   return def ? def : findDeclaredTag(*dict, name);
 }
 
-const TagDef* tagDefFor(TagDictionary* dict, std::string_view name, bool xmlInput, bool inForeign) {
+const TagDef* findTagDefFor(TagDictionary* dict, std::string_view name, bool xmlInput,
+                            bool inForeign) {
   if (!dict) return nullptr;
   if (xmlInput) return dict->xmlTagDef.get();
   if (inForeign) return foreignTagDef();

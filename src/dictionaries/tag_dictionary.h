@@ -77,8 +77,17 @@ const TagDef* findTag(const TagDictionary* dict, const char* name);
 // entry inside svg or math, else the entry for its elementName. False,
 // leaving tagDef alone, when there is none.
 bool assignTagDef(TagDictionary* dict, Node* node, bool xmlInput, bool inForeign);
-// The entry assignTagDef gives an element named `name`, or null.
-const TagDef* tagDefFor(TagDictionary* dict, std::string_view name, bool xmlInput, bool inForeign);
+// tagDefFor's path for everything but a name the cache has just found.
+const TagDef* findTagDefFor(TagDictionary* dict, std::string_view name, bool xmlInput,
+                            bool inForeign);
+// The entry assignTagDef gives an element named `name`, or null. Inline for
+// the usual HTML tag, whose name was looked up moments ago.
+inline const TagDef* tagDefFor(TagDictionary* dict, std::string_view name, bool xmlInput,
+                               bool inForeign) {
+  if (dict && !xmlInput && !inForeign && dict->cacheIsHtml5 == dict->html5)
+    if (const TagDef* recent = dict->cache.findRecent(name)) return recent;
+  return findTagDefFor(dict, name, xmlInput, inForeign);
+}
 // The parse routine of the entry named by the node's elementName, or None.
 ParseRoutine parseRoutineFor(TagDictionary* dict, const Node* node);
 

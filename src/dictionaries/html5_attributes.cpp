@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstring>
+#include <string>
 
+#include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/attribute_lists.h"
 #include "dictionaries/tag_def.h"
 #include "tree/node.h"
@@ -240,7 +243,77 @@ bool isEventHandlerName(std::string_view name) {
   return true;
 }
 
+// The answers of the name rules for every dictionary entry, by id: whether
+// the entry's name is global, and which elements list it. An attribute spelt
+// as its entry is judged from these, without comparing names.
+struct EntryKinds {
+  std::bitset<kAnyModeAttributeCount> global;
+  std::array<std::bitset<kAnyModeAttributeCount>, std::size_t(TagId::Count)> listedOn;
+};
+
+// A data-, aria- or event-handler name.
+bool isGlobalByPattern(std::string_view name) {
+  return hasPrefixAndMore(name, "data-") || hasPrefixAndMore(name, "aria-") ||
+         isEventHandlerName(name);
+}
+
+// The entries spelt `name`: one of the table's and one of the mode's at most.
+template <typename Mark>
+void markEntriesNamed(std::string_view name, Mark mark) {
+  const std::string spelt(name);
+  if (const AttributeDef* def = lookupAttribute(nullptr, spelt.c_str())) mark(*def);
+  if (const AttributeDef* def = findHtml5Attribute(spelt.c_str())) mark(*def);
+}
+
+EntryKinds buildEntryKinds() {
+  EntryKinds built;
+  // The prefix rules by entry, the fixed names and the lists by name.
+  auto byPrefix = [&built](const AttributeDef& def) {
+    built.global[std::size_t(def.id)] = isGlobalByPattern(def.name);
+  };
+  for (const AttributeDef& def : attributeTable()) byPrefix(def);
+  for (const AttributeDef& def : kEntries) byPrefix(def);
+  for (std::string_view known : kGlobalNames)
+    markEntriesNamed(
+        known, [&built](const AttributeDef& def) { built.global[std::size_t(def.id)] = true; });
+  for (const ElementAttributes& entry : kElementAttributes) {
+    auto& listed = built.listedOn[std::size_t(entry.id)];
+    for (std::string_view names = entry.names; !names.empty();) {
+      const std::size_t space = names.find(' ');
+      markEntriesNamed(names.substr(0, space),
+                       [&listed](const AttributeDef& def) { listed[std::size_t(def.id)] = true; });
+      if (space == std::string_view::npos) break;
+      names.remove_prefix(space + 1);
+    }
+  }
+  return built;
+}
+
+const EntryKinds& entryKinds() {
+  static const EntryKinds kinds = buildEntryKinds();
+  return kinds;
+}
+
+// The attribute's entry when its name is the entry's own spelling, else null.
+const AttributeDef* entrySpeltAs(const NodeAttribute* attribute) {
+  const AttributeDef* def = attribute->attrDef;
+  return def && attribute->name == def->name ? def : nullptr;
+}
+
+bool isListedOn(const Node* element, const NodeAttribute* attribute) {
+  if (const AttributeDef* def = entrySpeltAs(attribute)) {
+    if (!element || !element->tagDef) return false;
+    const std::size_t tag = std::size_t(element->tagDef->id);
+    return tag < std::size_t(TagId::Count) && entryKinds().listedOn[tag][std::size_t(def->id)];
+  }
+  return isHtml5ElementAttribute(element, attribute->name ? attribute->name : "");
+}
+
 }  // namespace
+
+std::span<const AttributeDef> html5AttributeTable() {
+  return kEntries;
+}
 
 const AttributeDef* findHtml5Attribute(const char* name) {
   if (!name) return nullptr;
@@ -253,8 +326,13 @@ const AttributeDef* findHtml5Attribute(const char* name) {
 bool isHtml5GlobalAttribute(std::string_view name) {
   for (std::string_view known : kGlobalNames)
     if (name == known) return true;
-  return hasPrefixAndMore(name, "data-") || hasPrefixAndMore(name, "aria-") ||
-         isEventHandlerName(name);
+  return isGlobalByPattern(name);
+}
+
+bool isHtml5GlobalAttribute(const NodeAttribute* attribute) {
+  if (const AttributeDef* def = entrySpeltAs(attribute))
+    return entryKinds().global[std::size_t(def->id)];
+  return isHtml5GlobalAttribute(attribute->name ? attribute->name : "");
 }
 
 bool isHtml5ElementAttribute(const Node* element, std::string_view name) {
@@ -265,9 +343,9 @@ bool isHtml5ElementAttribute(const Node* element, std::string_view name) {
 }
 
 Html5AttributeKind classifyHtml5Attribute(const Node* element, const NodeAttribute* attribute) {
-  const std::string_view name = attribute->name ? attribute->name : "";
-  if (isHtml5GlobalAttribute(name) || isHtml5ElementAttribute(element, name))
+  if (isHtml5GlobalAttribute(attribute) || isListedOn(element, attribute))
     return Html5AttributeKind::Known;
+  const std::string_view name = attribute->name ? attribute->name : "";
   const AttributeDef* def = attribute->attrDef;
   const TagId id = element->tagDef ? element->tagDef->id : TagId::Unknown;
   if (def && versionsInList(attributeListFor(uint32_t(id)), def->id) != 0)

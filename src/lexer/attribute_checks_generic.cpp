@@ -10,8 +10,7 @@ namespace quarv {
 namespace {
 
 void dropIfAsked(Lexer* lexer, Node* element, NodeAttribute* attribute) {
-  if (lexer->settings.dropProprietaryAttributes)
-    removeAttribute(lexer, element, attribute);
+  if (lexer->settings.dropProprietaryAttributes) removeAttribute(lexer, element, attribute);
 }
 
 // The HTML5 rule for an attribute of a conforming element: global and listed
@@ -57,8 +56,7 @@ const AttributeDef* checkAttribute(Lexer* lexer, Node* element, NodeAttribute* a
       return def;
     }
     // Obsolete elements are judged as before, but take the global attributes.
-    if (isHtml5Obsolete(element->tagDef) && attribute->name &&
-        isHtml5GlobalAttribute(attribute->name))
+    if (isHtml5Obsolete(element->tagDef) && attribute->name && isHtml5GlobalAttribute(attribute))
       return def;
   }
   const bool standardElement =

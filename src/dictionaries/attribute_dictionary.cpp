@@ -45,11 +45,30 @@ std::string lowerCaseCopy(const char* text) {
   return copy;
 }
 
-// Built-in elements find their list by id; the others have none.
-const AttributeVersion* attributeListOf(const Node* element) {
-  if (!element || !element->tagDef) return nullptr;
-  if (element->tagDef->attributeVersions) return element->tagDef->attributeVersions;
-  return attributeListFor(uint32_t(element->tagDef->id));
+// What a look-up in the element's list gives: whether there is a list,
+// whether it pairs the id with versions, and those versions. Built-in
+// elements find their list by id and read it as a row; a list given with the
+// entry is scanned.
+struct ListedVersions {
+  bool hasList = false;
+  bool found = false;
+  VersionMask versions = 0;
+};
+
+ListedVersions listedVersions(const Node* element, AttributeId id) {
+  if (!element || !element->tagDef) return {};
+  const TagDef* tag = element->tagDef;
+  if (tag->attributeVersions) {
+    for (const AttributeVersion* pair = tag->attributeVersions; pair->id != AttributeId::Unknown;
+         ++pair) {
+      if (pair->id == id) return {true, true, pair->versions};
+    }
+    return {true, false, 0};
+  }
+  const uint16_t* row = versionRowFor(uint32_t(tag->id));
+  if (!row) return {};
+  const VersionMask versions = std::size_t(id) < kAttributeCount ? row[std::size_t(id)] : 0u;
+  return {true, versions != 0, versions};
 }
 
 }  // namespace
@@ -146,18 +165,16 @@ bool isEventAttribute(const NodeAttribute* attribute) {
 VersionMask attributeVersionsOn(const NodeAttribute* attribute, const Node* element) {
   if (!attribute || !attribute->attrDef) return 0;
   const AttributeDef* def = attribute->attrDef;
-  const AttributeVersion* list = attributeListOf(element);
-  if (!list) return def->versions;
-  for (; list->id != AttributeId::Unknown; ++list) {
-    if (list->id == def->id) return list->versions;
-  }
+  const ListedVersions listed = listedVersions(element, def->id);
+  if (!listed.hasList) return def->versions;
+  if (listed.found) return listed.versions;
   // A standard attribute on an element that does not take it belongs to no
   // version; a proprietary or XML one keeps its own.
   return (def->versions & VersionBit::AllHtmlVersions) ? 0 : def->versions;
 }
 
 VersionMask attributeVersionsById(const Node* element, AttributeId id) {
-  return versionsInList(attributeListOf(element), id);
+  return listedVersions(element, id).versions;
 }
 
 }  // namespace quarv

@@ -1263,6 +1263,28 @@ constexpr const AttributeVersion* kListsByTagId[] = {
 
 static_assert(std::size(kListsByTagId) == 120, "tag ids run from 1 to 119");
 
+// Every list as a row indexed by attribute id, so that an element's versions
+// for an attribute cost one load instead of a scan of its list. A pair's
+// versions are never 0, so 0 marks an attribute the list lacks.
+struct ListRows {
+  uint16_t versions[std::size(kListsByTagId)][kAttributeCount];
+};
+
+constexpr ListRows buildRows() {
+  ListRows rows{};
+  for (std::size_t tag = 0; tag < std::size(kListsByTagId); ++tag) {
+    for (const AttributeVersion* pair = kListsByTagId[tag]; pair && pair->id != Unknown; ++pair) {
+      const VersionMask versions = pair->versions;
+      if (versions == 0 || versions > 0xffff) throw "a pair's versions must fit a row";
+      uint16_t& cell = rows.versions[tag][std::size_t(pair->id)];
+      if (cell == 0) cell = uint16_t(versions);  // the first pair counts, as in a scan
+    }
+  }
+  return rows;
+}
+
+constexpr ListRows kRows = buildRows();
+
 }  // namespace
 
 const AttributeVersion* attributeListFor(uint32_t tagId) {
@@ -1275,6 +1297,10 @@ VersionMask versionsInList(const AttributeVersion* list, AttributeId id) {
     if (list->id == id) return list->versions;
   }
   return 0;
+}
+
+const uint16_t* versionRowFor(uint32_t tagId) {
+  return tagId < std::size(kListsByTagId) && kListsByTagId[tagId] ? kRows.versions[tagId] : nullptr;
 }
 
 }  // namespace quarv

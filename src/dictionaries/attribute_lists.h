@@ -24,5 +24,9 @@ const AttributeVersion* attributeListFor(uint32_t tagId);
 // The versions paired with the attribute in a list; 0 when the list is null
 // or does not hold the attribute.
 VersionMask versionsInList(const AttributeVersion* list, AttributeId id);
+// The list of the built-in element with this tag id as a row indexed by
+// attribute id (below kAttributeCount): the versions of each pair, 0 for an
+// attribute the list lacks; null where attributeListFor is null.
+const uint16_t* versionRowFor(uint32_t tagId);
 
 }  // namespace quarv

@@ -1,13 +1,77 @@
 #include "parser/open_elements.h"
 
 #include "config/option_store.h"
+#include "dictionaries/html5_tag_table.h"
 #include "dictionaries/tag_def.h"
+#include "dictionaries/tag_table.h"
 #include "parser/parser.h"
 #include "parser/tree_repairs.h"
 #include "tree/node.h"
 #include "tree/tree.h"
 
 namespace quarv {
+
+TagCounts::TagCounts() : builtin_(lookupTagById(TagId(1))), html5_(lookupHtml5TagById(TagId(1))) {}
+
+std::size_t TagCounts::slotOf(const TagDef* tag) const {
+  const auto n = std::size_t(tag->id);
+  if (n == 0) return 0;
+  if (n <= kBuiltinTagCount && tag == builtin_ + (n - 1)) return n;
+  if (n <= kHtml5TagCount && tag == html5_ + (n - 1)) return kBuiltinTagCount + n;
+  return 0;
+}
+
+uint32_t TagCounts::count(const TagDef* tag) const {
+  if (const std::size_t slot = slotOf(tag)) return slots_[slot];
+  const auto it = others_.find(tag);
+  return it == others_.end() ? 0 : it->second;
+}
+
+void TagCounts::addOne(const TagDef* tag) {
+  if (const std::size_t slot = slotOf(tag))
+    ++slots_[slot];
+  else
+    ++others_[tag];
+}
+
+void TagCounts::removeOne(const TagDef* tag) {
+  if (const std::size_t slot = slotOf(tag)) {
+    if (slots_[slot] > 0) --slots_[slot];
+    return;
+  }
+  auto it = others_.find(tag);
+  if (it != others_.end() && --it->second == 0) others_.erase(it);
+}
+
+void TagCounts::add(const TagDef* tag) {
+  addOne(tag);
+  if (isPreformatted(tag)) ++slots_[0];
+}
+
+void TagCounts::remove(const TagDef* tag) {
+  removeOne(tag);
+  if (isPreformatted(tag) && slots_[0] > 0) --slots_[0];
+}
+
+void TagCounts::clear() {
+  slots_.fill(0);
+  others_.clear();
+}
+
+TagCounts::Saved TagCounts::save() const {
+  Saved saved;
+  for (std::size_t slot = 0; slot < kSlots; ++slot)
+    if (slots_[slot]) saved.slots.emplace_back(uint16_t(slot), slots_[slot]);
+  saved.others = others_;
+  return saved;
+}
+
+void TagCounts::restore(Saved&& saved) {
+  slots_.fill(0);
+  for (const auto& [slot, count] : saved.slots) slots_[slot] = count;
+  others_ = std::move(saved.others);
+}
+
 namespace {
 
 bool walkForTag(const Node* node, const TagDef* tag) {
@@ -16,19 +80,8 @@ bool walkForTag(const Node* node, const TagDef* tag) {
   return false;
 }
 
-// Elements parsed as preformatted are also counted under one key of their
-// own, whatever their entry, so that "inside a pre" costs no walk up.
-const TagDef kPreformatted{};
-
-void countTag(std::unordered_map<const TagDef*, uint32_t>& counts, const TagDef* tag) {
-  if (!tag) return;
-  ++counts[tag];
-  if (isPreformatted(tag)) ++counts[&kPreformatted];
-}
-
-void uncount(std::unordered_map<const TagDef*, uint32_t>& counts, const TagDef* tag) {
-  auto it = counts.find(tag);
-  if (it != counts.end() && --it->second == 0) counts.erase(it);
+void countTag(TagCounts& counts, const TagDef* tag) {
+  if (tag) counts.add(tag);
 }
 
 // The counts answer for node when it is the innermost open element, still
@@ -39,15 +92,12 @@ bool countsAnswerFor(const OpenElements& open, const Node* node) {
 }
 
 uint32_t countOf(const OpenElements& open, const TagDef* tag) {
-  const auto it = open.counts.find(tag);
-  return it == open.counts.end() ? 0 : it->second;
+  return open.counts.count(tag);
 }
 
 // Takes off what countTag added for the entry.
-void uncountTag(std::unordered_map<const TagDef*, uint32_t>& counts, const TagDef* tag) {
-  if (!tag) return;
-  uncount(counts, tag);
-  if (isPreformatted(tag)) uncount(counts, &kPreformatted);
+void uncountTag(TagCounts& counts, const TagDef* tag) {
+  if (tag) counts.remove(tag);
 }
 
 // Content moved in front of a table goes under an element still open lower
@@ -73,13 +123,12 @@ bool countsDownTo(OpenElements& open, const Node* parent) {
 void openElement(Parser* parser, const Node* node) {
   OpenElements& open = parser->openElements;
   const bool child = !open.frames.empty() && open.frames.back().node == node->parent;
-  OpenElements::Frame frame{node, node->parent, node->tagDef, !child, {}};
   if (child) {
     countTag(open.counts, node->tagDef);
   } else {
     // Content moved out of its place (in front of a table, after a split
     // pre) or the first element parsed: count its ancestors afresh.
-    frame.saved = open.counts;
+    open.saved.push_back(open.counts.save());
     if (node->parent && countsDownTo(open, node->parent)) {
       countTag(open.counts, node->tagDef);
     } else {
@@ -87,7 +136,7 @@ void openElement(Parser* parser, const Node* node) {
       for (const Node* n = node; n; n = n->parent) countTag(open.counts, n->tagDef);
     }
   }
-  open.frames.push_back(std::move(frame));
+  open.frames.push_back({node, node->parent, node->tagDef, !child});
 }
 
 void closeElement(Parser* parser) {
@@ -95,7 +144,8 @@ void closeElement(Parser* parser) {
   if (open.frames.empty()) return;
   OpenElements::Frame& frame = open.frames.back();
   if (frame.rebuilt) {
-    open.counts = std::move(frame.saved);
+    open.counts.restore(std::move(open.saved.back()));
+    open.saved.pop_back();
   } else {
     uncountTag(open.counts, frame.tag);
   }
@@ -113,7 +163,7 @@ bool hasPreformattedAncestor(const Parser* parser, const Node* node) {
   if (!parser->tree->preElements) return false;
   const OpenElements& open = parser->openElements;
   if (!countsAnswerFor(open, node)) return isInsidePre(node);
-  return countOf(open, &kPreformatted) > (isPreformatted(node->tagDef) ? 1u : 0u);
+  return open.counts.preformatted() > (isPreformatted(node->tagDef) ? 1u : 0u);
 }
 
 }  // namespace quarv

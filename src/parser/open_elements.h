@@ -4,9 +4,13 @@
 // up the tree for each would cost the nesting depth per end tag.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "dictionaries/tag_id.h"
 
 namespace quarv {
 
@@ -14,20 +18,57 @@ struct Parser;
 struct Node;
 struct TagDef;
 
+// A count per dictionary entry, and one of the entries parsed as
+// preformatted, whatever their entry, so that "inside a pre" costs no walk
+// up. The entries of the two built-in tables, which nearly every element
+// has, are counted in an array by their place in the table, so counting
+// costs no hash look-up and no allocation; the other entries (declared,
+// custom, XML) in a map.
+class TagCounts {
+ public:
+  TagCounts();
+  uint32_t count(const TagDef* tag) const;
+  uint32_t preformatted() const { return slots_[0]; }
+  void add(const TagDef* tag);
+  void remove(const TagDef* tag);  // nothing when the count is 0
+  void clear();
+
+  // The counts that are not 0, to be put back with restore.
+  struct Saved {
+    std::vector<std::pair<uint16_t, uint32_t>> slots;
+    std::unordered_map<const TagDef*, uint32_t> others;
+  };
+  Saved save() const;
+  void restore(Saved&& saved);
+
+ private:
+  static constexpr std::size_t kSlots = 1 + kBuiltinTagCount + kHtml5TagCount;
+  // The slot of a built-in entry, or 0 for any other.
+  std::size_t slotOf(const TagDef* tag) const;
+  void addOne(const TagDef* tag);
+  void removeOne(const TagDef* tag);
+
+  const TagDef* builtin_;  // the first entry of each table
+  const TagDef* html5_;
+  std::array<uint32_t, kSlots> slots_{};  // slot 0: the preformatted ones
+  std::unordered_map<const TagDef*, uint32_t> others_;
+};
+
 struct OpenElements {
   struct Frame {
     const Node* node;
     const Node* parent;  // the node's parent when its parse began
     const TagDef* tag;   // the entry counted for it
     // Set when the node was not a child of the frame below: the counts
-    // were rebuilt from the tree, and these are the ones to restore.
+    // were rebuilt from the tree, and the ones to restore are on `saved`.
     bool rebuilt;
-    std::unordered_map<const TagDef*, uint32_t> saved;
   };
 
   std::vector<Frame> frames;
   // Ancestors and self of the innermost node, per entry.
-  std::unordered_map<const TagDef*, uint32_t> counts;
+  TagCounts counts;
+  // The counts before each rebuilt frame, innermost last.
+  std::vector<TagCounts::Saved> saved;
 };
 
 // Around a parse routine: the node becomes the innermost open element.

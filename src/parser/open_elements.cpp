@@ -13,44 +13,18 @@ namespace quarv {
 
 TagCounts::TagCounts() : builtin_(lookupTagById(TagId(1))), html5_(lookupHtml5TagById(TagId(1))) {}
 
-std::size_t TagCounts::slotOf(const TagDef* tag) const {
-  const auto n = std::size_t(tag->id);
-  if (n == 0) return 0;
-  if (n <= kBuiltinTagCount && tag == builtin_ + (n - 1)) return n;
-  if (n <= kHtml5TagCount && tag == html5_ + (n - 1)) return kBuiltinTagCount + n;
-  return 0;
-}
-
-uint32_t TagCounts::count(const TagDef* tag) const {
-  if (const std::size_t slot = slotOf(tag)) return slots_[slot];
+uint32_t TagCounts::countOther(const TagDef* tag) const {
   const auto it = others_.find(tag);
   return it == others_.end() ? 0 : it->second;
 }
 
-void TagCounts::addOne(const TagDef* tag) {
-  if (const std::size_t slot = slotOf(tag))
-    ++slots_[slot];
-  else
-    ++others_[tag];
+void TagCounts::addOther(const TagDef* tag) {
+  ++others_[tag];
 }
 
-void TagCounts::removeOne(const TagDef* tag) {
-  if (const std::size_t slot = slotOf(tag)) {
-    if (slots_[slot] > 0) --slots_[slot];
-    return;
-  }
+void TagCounts::removeOther(const TagDef* tag) {
   auto it = others_.find(tag);
   if (it != others_.end() && --it->second == 0) others_.erase(it);
-}
-
-void TagCounts::add(const TagDef* tag) {
-  addOne(tag);
-  if (isPreformatted(tag)) ++slots_[0];
-}
-
-void TagCounts::remove(const TagDef* tag) {
-  removeOne(tag);
-  if (isPreformatted(tag) && slots_[0] > 0) --slots_[0];
 }
 
 void TagCounts::clear() {

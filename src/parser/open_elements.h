@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "dictionaries/tag_def.h"
 #include "dictionaries/tag_id.h"
 
 namespace quarv {
 
 struct Parser;
 struct Node;
-struct TagDef;
 
 // A count per dictionary entry, and one of the entries parsed as
 // preformatted, whatever their entry, so that "inside a pre" costs no walk
@@ -27,10 +27,27 @@ struct TagDef;
 class TagCounts {
  public:
   TagCounts();
-  uint32_t count(const TagDef* tag) const;
+  uint32_t count(const TagDef* tag) const {
+    const std::size_t slot = slotOf(tag);
+    return slot ? slots_[slot] : countOther(tag);
+  }
   uint32_t preformatted() const { return slots_[0]; }
-  void add(const TagDef* tag);
-  void remove(const TagDef* tag);  // nothing when the count is 0
+  void add(const TagDef* tag) {
+    if (const std::size_t slot = slotOf(tag))
+      ++slots_[slot];
+    else
+      addOther(tag);
+    if (isPreformatted(tag)) ++slots_[0];
+  }
+  // Nothing when the count is 0.
+  void remove(const TagDef* tag) {
+    if (const std::size_t slot = slotOf(tag)) {
+      if (slots_[slot] > 0) --slots_[slot];
+    } else {
+      removeOther(tag);
+    }
+    if (isPreformatted(tag) && slots_[0] > 0) --slots_[0];
+  }
   void clear();
 
   // The counts that are not 0, to be put back with restore.
@@ -44,9 +61,16 @@ class TagCounts {
  private:
   static constexpr std::size_t kSlots = 1 + kBuiltinTagCount + kHtml5TagCount;
   // The slot of a built-in entry, or 0 for any other.
-  std::size_t slotOf(const TagDef* tag) const;
-  void addOne(const TagDef* tag);
-  void removeOne(const TagDef* tag);
+  std::size_t slotOf(const TagDef* tag) const {
+    const auto n = std::size_t(tag->id);
+    if (n == 0) return 0;
+    if (n <= kBuiltinTagCount && tag == builtin_ + (n - 1)) return n;
+    if (n <= kHtml5TagCount && tag == html5_ + (n - 1)) return kBuiltinTagCount + n;
+    return 0;
+  }
+  uint32_t countOther(const TagDef* tag) const;
+  void addOther(const TagDef* tag);
+  void removeOther(const TagDef* tag);
 
   const TagDef* builtin_;  // the first entry of each table
   const TagDef* html5_;

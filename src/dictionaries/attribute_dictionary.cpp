@@ -99,6 +99,18 @@ const AttributeDef* lookupAttribute(AttributeDictionary* dictionary, const char*
   return def;
 }
 
+const AttributeDef* lookupAttributeOf(AttributeDictionary* dictionary,
+                                      const NodeAttribute* attribute) {
+  if (!attribute || !attribute->name) return nullptr;
+  const AttributeDef* def = attribute->attrDef;
+  // Names are unique in each table, and the mode's entries are found only
+  // in the mode, for names the table lacks.
+  if (def && attribute->name == def->name &&
+      (std::size_t(def->id) < kAttributeCount || (dictionary && dictionary->html5)))
+    return def;
+  return lookupAttribute(dictionary, attribute->name);
+}
+
 void addAnchor(AttributeDictionary* dictionary, const char* name, Node* node) {
   if (!dictionary || !name) return;
   Anchor& anchor = dictionary->anchors.emplace_back();

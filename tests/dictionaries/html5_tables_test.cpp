@@ -199,6 +199,37 @@ TEST_F(Html5DictionaryTest, NewAttributesAreKnownInTheModeOnly) {
   EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "placeholder"), nullptr);
 }
 
+// An attribute that carries its entry, spelt as the entry, is given that
+// entry without a look-up; it must be the one the look-up gives, in either
+// mode, and also after a switch of mode (an entry of the mode is not given
+// outside it). Attributes without an entry, or with a name of their own, are
+// looked up.
+TEST_F(Html5DictionaryTest, AnAttributesOwnEntryIsTheOneItsNameFinds) {
+  std::vector<const AttributeDef*> entries;
+  for (const AttributeDef& def : attributeTable()) entries.push_back(&def);
+  for (const AttributeDef& def : html5AttributeTable()) entries.push_back(&def);
+  AttributeDictionary* dictionary = &doc->attributeDictionary;
+  for (bool html5 : {false, true}) {
+    setMode(html5);
+    for (const AttributeDef* def : entries) {
+      std::string copy = def->name;
+      NodeAttribute attribute;
+      attribute.name = def->name;
+      attribute.attrDef = def;
+      const AttributeDef* found = lookupAttribute(dictionary, copy.c_str());
+      EXPECT_EQ(lookupAttributeOf(dictionary, &attribute), found) << def->name << " " << html5;
+      attribute.attrDef = nullptr;
+      EXPECT_EQ(lookupAttributeOf(dictionary, &attribute), found) << def->name;
+      attribute.name = copy.data();
+      attribute.attrDef = def;
+      EXPECT_EQ(lookupAttributeOf(dictionary, &attribute), found) << def->name;
+    }
+    NodeAttribute unnamed;
+    EXPECT_EQ(lookupAttributeOf(dictionary, &unnamed), nullptr);
+  }
+  EXPECT_EQ(lookupAttributeOf(nullptr, nullptr), nullptr);
+}
+
 TEST_F(Html5DictionaryTest, AttributeKindsOnConformingElements) {
   setMode(true);
   struct Row {

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <cstring>
-#include <string>
 
-#include "dictionaries/attribute_dictionary.h"
 #include "dictionaries/attribute_lists.h"
+#include "dictionaries/attribute_rows.h"
 #include "dictionaries/tag_def.h"
 #include "tree/node.h"
 
@@ -222,7 +220,7 @@ constexpr ElementAttributes kElementAttributes[] = {
      "autoplay controls crossorigin height loop muted playsinline poster preload src width"},
 };
 
-bool listHolds(std::string_view names, std::string_view name) {
+constexpr bool listHolds(std::string_view names, std::string_view name) {
   while (!names.empty()) {
     const std::size_t space = names.find(' ');
     if (names.substr(0, space) == name) return true;
@@ -232,56 +230,58 @@ bool listHolds(std::string_view names, std::string_view name) {
   return false;
 }
 
-bool hasPrefixAndMore(std::string_view name, std::string_view prefix) {
+constexpr bool hasPrefixAndMore(std::string_view name, std::string_view prefix) {
   return name.size() > prefix.size() && name.starts_with(prefix);
 }
 
-bool isEventHandlerName(std::string_view name) {
+constexpr bool isEventHandlerName(std::string_view name) {
   if (!hasPrefixAndMore(name, "on")) return false;
   for (const char c : name.substr(2))
     if (c < 'a' || c > 'z') return false;
   return true;
 }
 
-// The answers of the name rules for every dictionary entry, by id: whether
-// the entry's name is global, and which elements list it. An attribute spelt
-// as its entry is judged from these, without comparing names.
-struct EntryKinds {
-  std::bitset<kAnyModeAttributeCount> global;
-  std::array<std::bitset<kAnyModeAttributeCount>, std::size_t(TagId::Count)> listedOn;
-};
-
 // A data-, aria- or event-handler name.
-bool isGlobalByPattern(std::string_view name) {
+constexpr bool isGlobalByPattern(std::string_view name) {
   return hasPrefixAndMore(name, "data-") || hasPrefixAndMore(name, "aria-") ||
          isEventHandlerName(name);
 }
 
-// The entries spelt `name`: one of the table's and one of the mode's at most.
-template <typename Mark>
-void markEntriesNamed(std::string_view name, Mark mark) {
-  const std::string spelt(name);
-  if (const AttributeDef* def = lookupAttribute(nullptr, spelt.c_str())) mark(*def);
-  if (const AttributeDef* def = findHtml5Attribute(spelt.c_str())) mark(*def);
+// One bit per attribute id.
+struct IdSet {
+  uint64_t words[(kAnyModeAttributeCount + 63) / 64] = {};
+  constexpr void add(std::size_t id) { words[id / 64] |= uint64_t(1) << (id % 64); }
+  constexpr bool holds(std::size_t id) const { return (words[id / 64] >> (id % 64)) & 1; }
+};
+
+// The answers of the name rules for every dictionary entry, by id: whether
+// the entry's name is global, and which elements list it. An attribute spelt
+// as its entry is judged from these, without comparing names.
+struct EntryKinds {
+  IdSet global;
+  IdSet listedOn[std::size_t(TagId::Count)];
+};
+
+// Adds the ids of the entries spelt `name`: one of the table's and one of
+// the mode's at most.
+constexpr void addEntriesNamed(IdSet& set, std::string_view name) {
+  for (const AttributeDef& def : kAttributeRows)
+    if (name == def.name) set.add(std::size_t(def.id));
+  for (const AttributeDef& def : kEntries)
+    if (name == def.name) set.add(std::size_t(def.id));
 }
 
-EntryKinds buildEntryKinds() {
+constexpr EntryKinds buildEntryKinds() {
   EntryKinds built;
-  // The prefix rules by entry, the fixed names and the lists by name.
-  auto byPrefix = [&built](const AttributeDef& def) {
-    built.global[std::size_t(def.id)] = isGlobalByPattern(def.name);
-  };
-  for (const AttributeDef& def : attributeTable()) byPrefix(def);
-  for (const AttributeDef& def : kEntries) byPrefix(def);
-  for (std::string_view known : kGlobalNames)
-    markEntriesNamed(
-        known, [&built](const AttributeDef& def) { built.global[std::size_t(def.id)] = true; });
+  for (const AttributeDef& def : kAttributeRows)
+    if (isGlobalByPattern(def.name)) built.global.add(std::size_t(def.id));
+  for (const AttributeDef& def : kEntries)
+    if (isGlobalByPattern(def.name)) built.global.add(std::size_t(def.id));
+  for (std::string_view known : kGlobalNames) addEntriesNamed(built.global, known);
   for (const ElementAttributes& entry : kElementAttributes) {
-    auto& listed = built.listedOn[std::size_t(entry.id)];
     for (std::string_view names = entry.names; !names.empty();) {
       const std::size_t space = names.find(' ');
-      markEntriesNamed(names.substr(0, space),
-                       [&listed](const AttributeDef& def) { listed[std::size_t(def.id)] = true; });
+      addEntriesNamed(built.listedOn[std::size_t(entry.id)], names.substr(0, space));
       if (space == std::string_view::npos) break;
       names.remove_prefix(space + 1);
     }
@@ -289,10 +289,7 @@ EntryKinds buildEntryKinds() {
   return built;
 }
 
-const EntryKinds& entryKinds() {
-  static const EntryKinds kinds = buildEntryKinds();
-  return kinds;
-}
+constexpr EntryKinds kEntryKinds = buildEntryKinds();
 
 // The attribute's entry when its name is the entry's own spelling, else null.
 const AttributeDef* entrySpeltAs(const NodeAttribute* attribute) {
@@ -304,7 +301,7 @@ bool isListedOn(const Node* element, const NodeAttribute* attribute) {
   if (const AttributeDef* def = entrySpeltAs(attribute)) {
     if (!element || !element->tagDef) return false;
     const std::size_t tag = std::size_t(element->tagDef->id);
-    return tag < std::size_t(TagId::Count) && entryKinds().listedOn[tag][std::size_t(def->id)];
+    return tag < std::size_t(TagId::Count) && kEntryKinds.listedOn[tag].holds(std::size_t(def->id));
   }
   return isHtml5ElementAttribute(element, attribute->name ? attribute->name : "");
 }
@@ -331,7 +328,7 @@ bool isHtml5GlobalAttribute(std::string_view name) {
 
 bool isHtml5GlobalAttribute(const NodeAttribute* attribute) {
   if (const AttributeDef* def = entrySpeltAs(attribute))
-    return entryKinds().global[std::size_t(def->id)];
+    return kEntryKinds.global.holds(std::size_t(def->id));
   return isHtml5GlobalAttribute(attribute->name ? attribute->name : "");
 }
 

@@ -1,12 +1,14 @@
 #include "dictionaries/attribute_dictionary.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <vector>
 
 #include "base/ascii.h"
 #include "dictionaries/attribute_lists.h"
+#include "dictionaries/attribute_rows.h"
 #include "dictionaries/html5_attributes.h"
 #include "dictionaries/tag_def.h"
 #include "dictionaries/tag_hash.h"
@@ -16,27 +18,24 @@ namespace quarv {
 
 namespace {
 
-// The table's names in byte order, so that a name the table lacks (every
-// attribute of a made-up element, say) costs a binary search, not a scan.
-// Names are unique, so the entry found is the one a scan would find.
-const std::vector<const AttributeDef*>& sortedByName() {
-  static const std::vector<const AttributeDef*> sorted = [] {
-    std::vector<const AttributeDef*> entries;
-    for (const AttributeDef& def : attributeTable()) entries.push_back(&def);
-    std::ranges::sort(entries, [](const AttributeDef* a, const AttributeDef* b) {
-      return std::strcmp(a->name, b->name) < 0;
-    });
-    return entries;
-  }();
-  return sorted;
-}
+// The table's names in byte order, sorted at compile time, so that a name
+// the table lacks (every attribute of a made-up element, say) costs a binary
+// search, not a scan. Names are unique, so the entry found is the one a scan
+// would find.
+constexpr auto kByName = [] {
+  std::array<const AttributeDef*, std::size(kAttributeRows)> entries{};
+  for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = &kAttributeRows[i];
+  std::ranges::sort(entries, [](const AttributeDef* a, const AttributeDef* b) {
+    return std::string_view(a->name) < std::string_view(b->name);
+  });
+  return entries;
+}();
 
 const AttributeDef* scanTable(const char* name) {
-  const auto& sorted = sortedByName();
   const auto found = std::ranges::lower_bound(
-      sorted, name, [](const char* a, const char* b) { return std::strcmp(a, b) < 0; },
+      kByName, name, [](const char* a, const char* b) { return std::strcmp(a, b) < 0; },
       &AttributeDef::name);
-  return found != sorted.end() && std::strcmp((*found)->name, name) == 0 ? *found : nullptr;
+  return found != kByName.end() && std::strcmp((*found)->name, name) == 0 ? *found : nullptr;
 }
 
 std::string lowerCaseCopy(const char* text) {

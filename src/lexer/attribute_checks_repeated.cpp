@@ -96,8 +96,9 @@ bool hasRepeats(const Node* element) {
 // Each attribute is taken in turn as the first of its kind and its repeats
 // are joined into it or dropped; with keep-last a repeat that cannot be
 // joined drops the first instead, and becomes the first when the walk
-// reaches it. Joined values grow in one string and are stored once.
-void joinOrDropRepeats(Lexer* lexer, Node* element) {
+// reaches it. Joined values grow in one string and are stored once. Kept out
+// of line, so that the tags that return early save no registers for it.
+[[gnu::noinline]] void joinOrDropRepeats(Lexer* lexer, Node* element) {
   constexpr uint32_t kKeepFirst = 0;
   const bool keepFirst = lexer->settings.repeatedAttributes == kKeepFirst;
   std::vector<AttributeRow> rows = attributeRows(element);

@@ -32,18 +32,22 @@ void TagCounts::clear() {
   others_.clear();
 }
 
-TagCounts::Saved TagCounts::save() const {
-  Saved saved;
-  for (std::size_t slot = 0; slot < kSlots; ++slot)
-    if (slots_[slot]) saved.slots.emplace_back(uint16_t(slot), slots_[slot]);
-  saved.others = others_;
-  return saved;
+void TagCounts::save(Saved& into) const {
+  into.slots.clear();
+  for (std::size_t group = 0; group < kSlots; group += 8) {
+    uint32_t any = 0;
+    for (std::size_t slot = group; slot < group + 8; ++slot) any |= slots_[slot];
+    if (any == 0) continue;
+    for (std::size_t slot = group; slot < group + 8; ++slot)
+      if (slots_[slot]) into.slots.emplace_back(uint16_t(slot), slots_[slot]);
+  }
+  into.others = others_;
 }
 
-void TagCounts::restore(Saved&& saved) {
+void TagCounts::restore(Saved& from) {
   slots_.fill(0);
-  for (const auto& [slot, count] : saved.slots) slots_[slot] = count;
-  others_ = std::move(saved.others);
+  for (const auto& [slot, count] : from.slots) slots_[slot] = count;
+  others_.swap(from.others);
 }
 
 namespace {
@@ -102,7 +106,8 @@ void openElement(Parser* parser, const Node* node) {
   } else {
     // Content moved out of its place (in front of a table, after a split
     // pre) or the first element parsed: count its ancestors afresh.
-    open.saved.push_back(open.counts.save());
+    if (open.savedCount == open.saved.size()) open.saved.emplace_back();
+    open.counts.save(open.saved[open.savedCount++]);
     if (node->parent && countsDownTo(open, node->parent)) {
       countTag(open.counts, node->tagDef);
     } else {
@@ -118,8 +123,7 @@ void closeElement(Parser* parser) {
   if (open.frames.empty()) return;
   OpenElements::Frame& frame = open.frames.back();
   if (frame.rebuilt) {
-    open.counts.restore(std::move(open.saved.back()));
-    open.saved.pop_back();
+    open.counts.restore(open.saved[--open.savedCount]);
   } else {
     uncountTag(open.counts, frame.tag);
   }

@@ -50,16 +50,19 @@ class TagCounts {
   }
   void clear();
 
-  // The counts that are not 0, to be put back with restore.
+  // The counts that are not 0, to be put back with restore. A record is
+  // filled again and again, keeping what it allocated.
   struct Saved {
     std::vector<std::pair<uint16_t, uint32_t>> slots;
     std::unordered_map<const TagDef*, uint32_t> others;
   };
-  Saved save() const;
-  void restore(Saved&& saved);
+  void save(Saved& into) const;
+  // Leaves `from` to be filled again.
+  void restore(Saved& from);
 
  private:
-  static constexpr std::size_t kSlots = 1 + kBuiltinTagCount + kHtml5TagCount;
+  // Rounded up to whole groups of 8, which save skips over when all are 0.
+  static constexpr std::size_t kSlots = (1 + kBuiltinTagCount + kHtml5TagCount + 7) / 8 * 8;
   // The slot of a built-in entry, or 0 for any other.
   std::size_t slotOf(const TagDef* tag) const {
     const auto n = std::size_t(tag->id);
@@ -91,8 +94,10 @@ struct OpenElements {
   std::vector<Frame> frames;
   // Ancestors and self of the innermost node, per entry.
   TagCounts counts;
-  // The counts before each rebuilt frame, innermost last.
+  // The counts before each rebuilt frame, innermost last: the first
+  // savedCount records (the others are kept for reuse).
   std::vector<TagCounts::Saved> saved;
+  std::size_t savedCount = 0;
 };
 
 // Around a parse routine: the node becomes the innermost open element.

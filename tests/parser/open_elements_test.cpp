@@ -52,12 +52,14 @@ TEST(TagCounts, RestoreGivesBackWhatWasSaved) {
   counts.add(lookupTagById(TagId::Table));
   counts.add(lookupHtml5TagById(TagId::Pre));
   counts.add(&declared);
-  TagCounts::Saved saved = counts.save();
+  TagCounts::Saved saved;
+  saved.slots.emplace_back(uint16_t(1), 7u);  // what a record held before is gone
+  counts.save(saved);
   counts.clear();
   counts.add(lookupTagById(TagId::Td));
   counts.add(lookupTagById(TagId::Table));
   counts.add(lookupTagById(TagId::Table));
-  counts.restore(std::move(saved));
+  counts.restore(saved);
   EXPECT_EQ(counts.count(lookupTagById(TagId::Table)), 1u);
   EXPECT_EQ(counts.count(lookupTagById(TagId::Td)), 0u);
   EXPECT_EQ(counts.count(lookupHtml5TagById(TagId::Pre)), 1u);

@@ -1263,16 +1263,12 @@ constexpr const AttributeVersion* kListsByTagId[] = {
 
 static_assert(std::size(kListsByTagId) == 120, "tag ids run from 1 to 119");
 
-// Every list as a row indexed by attribute id, so that an element's versions
-// for an attribute cost one load instead of a scan of its list. A pair's
-// versions are never 0, so 0 marks an attribute the list lacks.
-struct ListRows {
-  uint16_t versions[std::size(kListsByTagId)][kAttributeCount];
-};
-
-constexpr ListRows buildRows() {
-  ListRows rows{};
+// A pair's versions are never 0, so 0 marks an attribute the list lacks.
+constexpr AttributeVersionRows buildRows() {
+  static_assert(std::size(kListsByTagId) == kListedTagIds);
+  AttributeVersionRows rows{};
   for (std::size_t tag = 0; tag < std::size(kListsByTagId); ++tag) {
+    rows.hasList[tag] = kListsByTagId[tag] != nullptr;
     for (const AttributeVersion* pair = kListsByTagId[tag]; pair && pair->id != Unknown; ++pair) {
       const VersionMask versions = pair->versions;
       if (versions == 0 || versions > 0xffff) throw "a pair's versions must fit a row";
@@ -1282,8 +1278,6 @@ constexpr ListRows buildRows() {
   }
   return rows;
 }
-
-constexpr ListRows kRows = buildRows();
 
 }  // namespace
 
@@ -1299,8 +1293,6 @@ VersionMask versionsInList(const AttributeVersion* list, AttributeId id) {
   return 0;
 }
 
-const uint16_t* versionRowFor(uint32_t tagId) {
-  return tagId < std::size(kListsByTagId) && kListsByTagId[tagId] ? kRows.versions[tagId] : nullptr;
-}
+constexpr AttributeVersionRows kAttributeVersionRows = buildRows();
 
 }  // namespace quarv

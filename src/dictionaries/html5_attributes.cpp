@@ -262,21 +262,35 @@ struct EntryKinds {
   IdSet listedOn[std::size_t(TagId::Count)];
 };
 
+// Every entry's name with its id, in byte order, so that the names of the
+// rules find their entries by binary search (which keeps the compile-time
+// work small).
+struct NamedEntry {
+  std::string_view name;
+  uint16_t id;
+};
+
+constexpr auto kEntriesByName = [] {
+  std::array<NamedEntry, std::size(kAttributeRows) + kNewCount> named{};
+  std::size_t n = 0;
+  for (const AttributeDef& def : kAttributeRows) named[n++] = {def.name, uint16_t(def.id)};
+  for (const AttributeDef& def : kEntries) named[n++] = {def.name, uint16_t(def.id)};
+  std::ranges::sort(named, {}, &NamedEntry::name);
+  return named;
+}();
+
 // Adds the ids of the entries spelt `name`: one of the table's and one of
 // the mode's at most.
 constexpr void addEntriesNamed(IdSet& set, std::string_view name) {
-  for (const AttributeDef& def : kAttributeRows)
-    if (name == def.name) set.add(std::size_t(def.id));
-  for (const AttributeDef& def : kEntries)
-    if (name == def.name) set.add(std::size_t(def.id));
+  for (auto it = std::ranges::lower_bound(kEntriesByName, name, {}, &NamedEntry::name);
+       it != kEntriesByName.end() && it->name == name; ++it)
+    set.add(it->id);
 }
 
 constexpr EntryKinds buildEntryKinds() {
   EntryKinds built;
-  for (const AttributeDef& def : kAttributeRows)
-    if (isGlobalByPattern(def.name)) built.global.add(std::size_t(def.id));
-  for (const AttributeDef& def : kEntries)
-    if (isGlobalByPattern(def.name)) built.global.add(std::size_t(def.id));
+  for (const NamedEntry& entry : kEntriesByName)
+    if (isGlobalByPattern(entry.name)) built.global.add(entry.id);
   for (std::string_view known : kGlobalNames) addEntriesNamed(built.global, known);
   for (const ElementAttributes& entry : kElementAttributes) {
     for (std::string_view names = entry.names; !names.empty();) {

@@ -104,29 +104,41 @@ bool startsWithSpace(const std::string& buffer, const Node* text) {
   return nodeIsText(text) && text->textEnd > text->textStart && buffer[text->textStart] == ' ';
 }
 
-void moveEdgeSpaces(Lexer* lexer, Node* element, bool insidePre) {
-  if (!givesSpaceOutward(lexer, element, insidePre)) return;
+// Discards a text that trimming emptied; true when its parent is left
+// without children.
+bool discardEmptiedText(Lexer* lexer, Node* text) {
+  const Node* parent = text->parent;
+  discardNode(lexer, text);
+  return parent && !parent->firstChild;
+}
+
+// True when the element is left without children.
+bool moveEdgeSpaces(Lexer* lexer, Node* element, bool insidePre) {
+  if (!givesSpaceOutward(lexer, element, insidePre)) return false;
   const std::string& buffer = lexer->tree->text;
+  bool emptied = false;
   if (Node* first = element->firstChild;
       startsWithSpace(buffer, first) && !isSpaceBesideBlock(lexer, first, first->next)) {
     ++first->textStart;
-    if (first->textStart >= first->textEnd) discardNode(lexer, first);
+    if (first->textStart >= first->textEnd) emptied = discardEmptiedText(lexer, first);
     if (!endsWithSpace(buffer, element->prev))
       insertBefore(element, newLiteralTextNode(lexer, " "));
   }
   if (Node* last = element->lastChild;
       endsWithSpace(buffer, last) && !isSpaceBesideBlock(lexer, last, last->prev)) {
     --last->textEnd;
-    if (last->textStart >= last->textEnd) discardNode(lexer, last);
+    if (last->textStart >= last->textEnd) emptied = discardEmptiedText(lexer, last);
     if (!startsWithSpace(buffer, element->next))
       insertAfter(element, newLiteralTextNode(lexer, " "));
   }
+  return emptied;
 }
 
 }  // namespace
 
-void moveEdgeSpacesOut(Lexer* lexer, Node* first) {
-  if (!first) return;
+bool moveEdgeSpacesOut(Lexer* lexer, Node* first) {
+  if (!first) return false;
+  bool emptied = false;
   const Node* top = first->parent;
   // The preformatted elements above the node; the top's own ancestors count
   // once, at the start.
@@ -142,7 +154,7 @@ void moveEdgeSpacesOut(Lexer* lexer, Node* first) {
     }
     for (;;) {
       Node* parent = node->parent;
-      moveEdgeSpaces(lexer, node, preAbove > 0);
+      emptied |= moveEdgeSpaces(lexer, node, preAbove > 0);
       if (node->next) {
         node = node->next;
         break;
@@ -152,6 +164,7 @@ void moveEdgeSpacesOut(Lexer* lexer, Node* first) {
       preAbove -= isPreformatted(node->tagDef) ? 1 : 0;
     }
   }
+  return emptied;
 }
 
 void replaceObsoleteElements(Lexer* lexer, Node* node) {
@@ -175,16 +188,17 @@ void replaceObsoleteElements(Lexer* lexer, Node* node) {
   }
 }
 
-void trimBoundaryWhitespace(Lexer* lexer, Node* node) {
+bool trimBoundaryWhitespace(Lexer* lexer, Node* node) {
   bool insidePre = false;
   if (node && lexer->tree->preElements)
     for (const Node* ancestor = node->parent; ancestor && !insidePre; ancestor = ancestor->parent)
       insidePre = isPreformatted(ancestor->tagDef);
-  trimBoundaryWhitespace(lexer, node, insidePre);
+  return trimBoundaryWhitespace(lexer, node, insidePre);
 }
 
-void trimBoundaryWhitespace(Lexer* lexer, Node* node, bool insidePre) {
+bool trimBoundaryWhitespace(Lexer* lexer, Node* node, bool insidePre) {
   const std::string& buffer = lexer->tree->text;
+  bool emptied = false;
   while (node) {
     Node* next = node->next;
     if (nodeIsText(node)) {
@@ -196,12 +210,14 @@ void trimBoundaryWhitespace(Lexer* lexer, Node* node, bool insidePre) {
         while (node->textEnd > node->textStart &&
                isWhite(static_cast<unsigned char>(buffer[node->textEnd - 1])))
           --node->textEnd;
-      if (node->textStart >= node->textEnd) discardNode(lexer, node);
+      if (node->textStart >= node->textEnd) emptied |= discardEmptiedText(lexer, node);
     } else if (node->firstChild) {
-      trimBoundaryWhitespace(lexer, node->firstChild, insidePre || isPreformatted(node->tagDef));
+      emptied |= trimBoundaryWhitespace(lexer, node->firstChild,
+                                        insidePre || isPreformatted(node->tagDef));
     }
     node = next;
   }
+  return emptied;
 }
 
 void encloseBodyText(Lexer* lexer) {

@@ -1,5 +1,8 @@
 #include "parser/open_elements.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "config/option_store.h"
 #include "dictionaries/tag_def.h"
 #include "parser/parser.h"
@@ -16,19 +19,10 @@ bool walkForTag(const Node* node, const TagDef* tag) {
   return false;
 }
 
-// Elements parsed as preformatted are also counted under one key of their
-// own, whatever their entry, so that "inside a pre" costs no walk up.
-const TagDef kPreformatted{};
-
-void countTag(std::unordered_map<const TagDef*, uint32_t>& counts, const TagDef* tag) {
+void countTag(OpenElements::Counts& counts, const TagDef* tag) {
   if (!tag) return;
-  ++counts[tag];
-  if (isPreformatted(tag)) ++counts[&kPreformatted];
-}
-
-void uncount(std::unordered_map<const TagDef*, uint32_t>& counts, const TagDef* tag) {
-  auto it = counts.find(tag);
-  if (it != counts.end() && --it->second == 0) counts.erase(it);
+  counts.byEntry.add(tag);
+  if (isPreformatted(tag)) ++counts.preformatted;
 }
 
 // The counts answer for node when it is the innermost open element, still
@@ -38,16 +32,11 @@ bool countsAnswerFor(const OpenElements& open, const Node* node) {
          open.frames.back().parent == node->parent && open.frames.back().tag == node->tagDef;
 }
 
-uint32_t countOf(const OpenElements& open, const TagDef* tag) {
-  const auto it = open.counts.find(tag);
-  return it == open.counts.end() ? 0 : it->second;
-}
-
 // Takes off what countTag added for the entry.
-void uncountTag(std::unordered_map<const TagDef*, uint32_t>& counts, const TagDef* tag) {
+void uncountTag(OpenElements::Counts& counts, const TagDef* tag) {
   if (!tag) return;
-  uncount(counts, tag);
-  if (isPreformatted(tag)) uncount(counts, &kPreformatted);
+  counts.byEntry.remove(tag);
+  if (isPreformatted(tag) && counts.preformatted) --counts.preformatted;
 }
 
 // Content moved in front of a table goes under an element still open lower
@@ -70,6 +59,62 @@ bool countsDownTo(OpenElements& open, const Node* parent) {
 
 }  // namespace
 
+std::size_t TagCounts::indexOf(const TagDef* tag) const {
+  const uint64_t hash = uint64_t(reinterpret_cast<uintptr_t>(tag) >> 3) * 0x9E3779B97F4A7C15u;
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t index = std::size_t(hash >> 32) & mask;
+  while (slots_[index].tag && slots_[index].tag != tag) index = (index + 1) & mask;
+  return index;
+}
+
+TagCounts::Slot& TagCounts::slotFor(const TagDef* tag) {
+  if (slots_.empty()) slots_.resize(kFirstSize);
+  std::size_t index = indexOf(tag);
+  if (!slots_[index].tag) {
+    if (2 * (used_ + 1) > slots_.size()) {
+      rebuild();
+      index = indexOf(tag);
+    }
+    slots_[index].tag = tag;
+    ++used_;
+  }
+  return slots_[index];
+}
+
+// Slots at zero go, so that the table stays a few times the number of
+// entries counted now, however many were ever met; it grows as that does.
+void TagCounts::rebuild() {
+  std::size_t counted = 0;
+  for (const Slot& slot : slots_) counted += slot.count ? 1 : 0;
+  std::size_t size = kFirstSize;
+  while (size < 4 * (counted + 1)) size *= 2;
+  std::vector<Slot> old(size);
+  old.swap(slots_);
+  used_ = 0;
+  for (const Slot& slot : old) {
+    if (!slot.count) continue;
+    slots_[indexOf(slot.tag)] = slot;
+    ++used_;
+  }
+}
+
+void TagCounts::remove(const TagDef* tag) {
+  if (slots_.empty()) return;
+  Slot& slot = slots_[indexOf(tag)];
+  if (slot.tag && slot.count) --slot.count;
+}
+
+uint32_t TagCounts::count(const TagDef* tag) const {
+  if (slots_.empty()) return 0;
+  const Slot& slot = slots_[indexOf(tag)];
+  return slot.tag ? slot.count : 0;
+}
+
+void TagCounts::clear() {
+  std::fill(slots_.begin(), slots_.end(), Slot{});
+  used_ = 0;
+}
+
 void openElement(Parser* parser, const Node* node) {
   OpenElements& open = parser->openElements;
   const bool child = !open.frames.empty() && open.frames.back().node == node->parent;
@@ -83,7 +128,8 @@ void openElement(Parser* parser, const Node* node) {
     if (node->parent && countsDownTo(open, node->parent)) {
       countTag(open.counts, node->tagDef);
     } else {
-      open.counts.clear();
+      open.counts.byEntry.clear();
+      open.counts.preformatted = 0;
       for (const Node* n = node; n; n = n->parent) countTag(open.counts, n->tagDef);
     }
   }
@@ -106,14 +152,14 @@ bool hasAncestorTag(const Parser* parser, const Node* node, const TagDef* tag) {
   if (!tag) return false;
   const OpenElements& open = parser->openElements;
   if (!countsAnswerFor(open, node)) return walkForTag(node, tag);
-  return countOf(open, tag) > (node->tagDef == tag ? 1u : 0u);
+  return open.counts.byEntry.count(tag) > (node->tagDef == tag ? 1u : 0u);
 }
 
 bool hasPreformattedAncestor(const Parser* parser, const Node* node) {
   if (!parser->tree->preElements) return false;
   const OpenElements& open = parser->openElements;
   if (!countsAnswerFor(open, node)) return isInsidePre(node);
-  return countOf(open, &kPreformatted) > (isPreformatted(node->tagDef) ? 1u : 0u);
+  return open.counts.preformatted > (isPreformatted(node->tagDef) ? 1u : 0u);
 }
 
 }  // namespace quarv

@@ -293,6 +293,13 @@ void freeNode(Lexer* lexer, Node* node) {
     freeNode(lexer, children);
     return;
   }
+  // Most nodes freed are single tokens: nothing under or after them.
+  if (!node->firstChild && !node->next && !node->attributes) {
+    forgetNode(lexer->tree, node);
+    forgetFreedNode(lexer->tree, node);
+    arenaOf(lexer).releaseNode(node);
+    return;
+  }
   // The tree's list of subtrees still to free is kept between calls, so that
   // freeing costs no allocation; a call made while freeing (a server block's
   // node, a root met on the way) works above the entries it found there.

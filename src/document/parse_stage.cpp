@@ -52,11 +52,17 @@ int parseOver(Document* doc, std::FILE* file) {
 }  // namespace
 
 void failOnBrokenTree(const Document* doc) {
-  if (!checkTreeIntegrity(doc->lexer.get())) fatalError("\nPanic - tree has lost its integrity\n");
+  failOnBrokenTree(doc, checkTreeIntegrity(doc->lexer.get()));
+}
+
+void failOnBrokenTree(const Document* doc, bool intact) {
+  if (!intact) fatalError("\nPanic - tree has lost its integrity\n");
 #if defined(__SANITIZE_ADDRESS__)
   // Instrumented builds also make sure that no way of giving a node its entry
   // escapes the notes that passes are skipped by.
   if (!tagNotesCoverTree(doc->lexer->tree)) fatalError("\nPanic - a node's entry was not noted\n");
+#else
+  (void)doc;
 #endif
 }
 

@@ -19,6 +19,7 @@
 #include "parser/parser_internal.h"
 #include "parser/style_rules.h"
 #include "parser/tree_ops.h"
+#include "tree/checked_walk.h"
 
 namespace quarv {
 namespace {
@@ -300,28 +301,7 @@ void decorateInferredList(Lexer* lexer, Node* ul) {
 }
 
 bool checkTreeIntegrity(const Node* node) {
-  if (!node) return true;
-  // One visit per node, without recursion (the tree may be deeper than any
-  // stack): a node is reached through its previous sibling's next or its
-  // parent's firstChild, so its parent and prev links are checked against
-  // where the walk came from, and a parent's lastChild once its children end.
-  const Node* parent = node;
-  const Node* previous = nullptr;
-  const Node* current = node->firstChild;
-  for (;;) {
-    if (current) {
-      if (current->parent != parent || current->prev != previous) return false;
-      parent = current;
-      previous = nullptr;
-      current = current->firstChild;
-      continue;
-    }
-    if (parent->lastChild != previous) return false;
-    if (parent == node) return true;
-    previous = parent;
-    current = parent->next;
-    parent = parent->parent;
-  }
+  return visitCheckedTree(node, [](const Node*) {});
 }
 
 }  // namespace quarv

@@ -90,11 +90,28 @@ void coerceElement(Lexer* lexer, Node* node, TagId id, bool obsolete, bool unexp
   noteTagDef(lexer->tree, node);
 }
 
+namespace {
+
+// A text child at an edge has a space there: else trimming does nothing,
+// and whether the element keeps its space need not be asked.
+bool hasEdgeSpace(const Lexer* lexer, const Node* element) {
+  const std::string& text = lexer->tree->text;
+  const Node* first = element->firstChild;
+  if (nodeIsText(first) && first->textStart < first->textEnd && text[first->textStart] == ' ')
+    return true;
+  const Node* last = element->lastChild;
+  return nodeIsText(last) && last->textStart < last->textEnd && text[last->textEnd - 1] == ' ';
+}
+
+}  // namespace
+
 void trimSpaces(Lexer* lexer, Node* element) {
+  if (!hasEdgeSpace(lexer, element)) return;
   trimSpacesUnlessPreserved(lexer, element, lexer->tree->preElements && isInsidePre(element));
 }
 
 void trimSpaces(Parser* parser, Node* element) {
+  if (!hasEdgeSpace(parser->lexer, element)) return;
   trimSpacesUnlessPreserved(parser->lexer, element, hasPreformattedAncestor(parser, element));
 }
 

@@ -118,22 +118,22 @@ void TagCounts::clear() {
 void openElement(Parser* parser, const Node* node) {
   OpenElements& open = parser->openElements;
   const bool child = !open.frames.empty() && open.frames.back().node == node->parent;
-  OpenElements::Frame frame{node, node->parent, node->tagDef, !child, {}};
   if (child) {
     countTag(open.counts, node->tagDef);
-  } else {
-    // Content moved out of its place (in front of a table, after a split
-    // pre) or the first element parsed: count its ancestors afresh.
-    frame.saved = open.counts;
-    if (node->parent && countsDownTo(open, node->parent)) {
-      countTag(open.counts, node->tagDef);
-    } else {
-      open.counts.byEntry.clear();
-      open.counts.preformatted = 0;
-      for (const Node* n = node; n; n = n->parent) countTag(open.counts, n->tagDef);
-    }
+    open.frames.push_back({node, node->parent, node->tagDef, false, nullptr});
+    return;
   }
-  open.frames.push_back(std::move(frame));
+  // Content moved out of its place (in front of a table, after a split pre)
+  // or the first element parsed: count its ancestors afresh.
+  auto saved = std::make_unique<OpenElements::Counts>(open.counts);
+  if (node->parent && countsDownTo(open, node->parent)) {
+    countTag(open.counts, node->tagDef);
+  } else {
+    open.counts.byEntry.clear();
+    open.counts.preformatted = 0;
+    for (const Node* n = node; n; n = n->parent) countTag(open.counts, n->tagDef);
+  }
+  open.frames.push_back({node, node->parent, node->tagDef, true, std::move(saved)});
 }
 
 void closeElement(Parser* parser) {
@@ -141,7 +141,7 @@ void closeElement(Parser* parser) {
   if (open.frames.empty()) return;
   OpenElements::Frame& frame = open.frames.back();
   if (frame.rebuilt) {
-    open.counts = std::move(frame.saved);
+    open.counts = std::move(*frame.saved);
   } else {
     uncountTag(open.counts, frame.tag);
   }

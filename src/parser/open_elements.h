@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace quarv {
@@ -53,9 +54,9 @@ struct OpenElements {
     const Node* parent;  // the node's parent when its parse began
     const TagDef* tag;   // the entry counted for it
     // Set when the node was not a child of the frame below: the counts
-    // were rebuilt from the tree, and these are the ones to restore.
+    // were rebuilt from the tree, and saved holds the ones to restore.
     bool rebuilt;
-    Counts saved;
+    std::unique_ptr<Counts> saved;
   };
 
   std::vector<Frame> frames;

@@ -35,13 +35,6 @@ void* NodeArena::allocate(Cursor& cursor, std::size_t size, std::size_t alignmen
   return result;
 }
 
-char* NodeArena::copyString(std::string_view text) {
-  auto* copy = static_cast<char*>(allocate(strings_, text.size() + 1, 1));
-  if (!text.empty()) std::memcpy(copy, text.data(), text.size());
-  copy[text.size()] = '\0';
-  return copy;
-}
-
 void NodeArena::reset() {
   for (auto& block : blocks_) QUARV_UNPOISON(block.bytes.get(), block.size);
   blocks_.clear();

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -42,8 +43,21 @@ class NodeArena {
   void releaseAttribute(NodeAttribute* attribute) {
     release(freeAttributes_, attribute, sizeof(NodeAttribute));
   }
-  // A NUL-terminated copy.
-  char* copyString(std::string_view text);
+  // A NUL-terminated copy; inline while the current block has room.
+  char* copyString(std::string_view text) {
+    const std::size_t size = text.size() + 1;
+    char* copy;
+    if (strings_.remaining >= size) {
+      copy = reinterpret_cast<char*>(strings_.at);
+      strings_.at += size;
+      strings_.remaining -= size;
+    } else {
+      copy = static_cast<char*>(allocate(strings_, size, 1));
+    }
+    if (!text.empty()) std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = '\0';
+    return copy;
+  }
   // Forgets every record and string.
   void reset();
 

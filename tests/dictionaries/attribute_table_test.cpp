@@ -313,7 +313,7 @@ TEST_F(AttributeDictionaryTest, AnchorsFollowAListInDefinitionOrder) {
 // take nothing; each node with anchors still loses exactly its own.
 TEST_F(AttributeDictionaryTest, RemovingFromNodesWithoutAnchorsTakesNothing) {
   std::vector<Node> nodes(40000);
-  auto name = [](std::size_t i) { return "n" + std::to_string(i); };
+  auto name = [](std::size_t i) { return std::to_string(i).append("n"); };
   for (int round = 0; round < 2; ++round) {
     for (std::size_t i = 0; i < nodes.size(); i += 2)
       addAnchor(&doc->attributeDictionary, name(i).c_str(), &nodes[i]);

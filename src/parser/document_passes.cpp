@@ -196,26 +196,39 @@ bool trimBoundaryWhitespace(Lexer* lexer, Node* node) {
   return trimBoundaryWhitespace(lexer, node, insidePre);
 }
 
-bool trimBoundaryWhitespace(Lexer* lexer, Node* node, bool insidePre) {
+bool trimBoundaryWhitespace(Lexer* lexer, Node* first, bool insidePre) {
   const std::string& buffer = lexer->tree->text;
+  const Node* top = first ? first->parent : nullptr;
   bool emptied = false;
-  while (node) {
+  // The preformatted elements between the node and top. Parents before
+  // their children, without recursion: trees may nest very deeply.
+  uint32_t preAbove = 0;
+  for (Node* node = first; node;) {
     Node* next = node->next;
+    Node* parent = node->parent;
+    const bool fixed = insidePre || preAbove > 0;
     if (nodeIsText(node)) {
-      if (mayTrimLeading(node, insidePre))
+      if (mayTrimLeading(node, fixed))
         while (node->textStart < node->textEnd &&
                isWhite(static_cast<unsigned char>(buffer[node->textStart])))
           ++node->textStart;
-      if (mayTrimTrailing(lexer, node, insidePre))
+      if (mayTrimTrailing(lexer, node, fixed))
         while (node->textEnd > node->textStart &&
                isWhite(static_cast<unsigned char>(buffer[node->textEnd - 1])))
           --node->textEnd;
       if (node->textStart >= node->textEnd) emptied |= discardEmptiedText(lexer, node);
     } else if (node->firstChild) {
-      emptied |= trimBoundaryWhitespace(lexer, node->firstChild,
-                                        insidePre || isPreformatted(node->tagDef));
+      preAbove += isPreformatted(node->tagDef) ? 1 : 0;
+      node = node->firstChild;
+      continue;
     }
-    node = next;
+    // Trimming a child changes none of its parent's links, so the element
+    // whose children end here goes on to its own next sibling.
+    for (node = next; !node; parent = parent->parent) {
+      if (!parent || parent == top) return emptied;
+      preAbove -= isPreformatted(parent->tagDef) ? 1 : 0;
+      node = parent->next;
+    }
   }
   return emptied;
 }

@@ -1,16 +1,55 @@
 #include "parser/open_elements.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "config/option_store.h"
+#include "dictionaries/html5_tag_table.h"
 #include "dictionaries/tag_def.h"
+#include "dictionaries/tag_table.h"
 #include "parser/parser.h"
 #include "parser/tree_repairs.h"
 #include "tree/node.h"
 #include "tree/tree.h"
 
 namespace quarv {
+
+TagCounts::TagCounts() : builtin_(lookupTagById(TagId(1))), html5_(lookupHtml5TagById(TagId(1))) {}
+
+uint32_t TagCounts::countOther(const TagDef* tag) const {
+  const auto it = others_.find(tag);
+  return it == others_.end() ? 0 : it->second;
+}
+
+void TagCounts::addOther(const TagDef* tag) {
+  ++others_[tag];
+}
+
+void TagCounts::removeOther(const TagDef* tag) {
+  auto it = others_.find(tag);
+  if (it != others_.end() && --it->second == 0) others_.erase(it);
+}
+
+void TagCounts::clear() {
+  slots_.fill(0);
+  others_.clear();
+}
+
+void TagCounts::save(Saved& into) const {
+  into.slots.clear();
+  for (std::size_t group = 0; group < kSlots; group += 8) {
+    uint32_t any = 0;
+    for (std::size_t slot = group; slot < group + 8; ++slot) any |= slots_[slot];
+    if (any == 0) continue;
+    for (std::size_t slot = group; slot < group + 8; ++slot)
+      if (slots_[slot]) into.slots.emplace_back(uint16_t(slot), slots_[slot]);
+  }
+  into.others = others_;
+}
+
+void TagCounts::restore(Saved& from) {
+  slots_.fill(0);
+  for (const auto& [slot, count] : from.slots) slots_[slot] = count;
+  others_.swap(from.others);
+}
+
 namespace {
 
 bool walkForTag(const Node* node, const TagDef* tag) {
@@ -19,10 +58,8 @@ bool walkForTag(const Node* node, const TagDef* tag) {
   return false;
 }
 
-void countTag(OpenElements::Counts& counts, const TagDef* tag) {
-  if (!tag) return;
-  counts.byEntry.add(tag);
-  if (isPreformatted(tag)) ++counts.preformatted;
+void countTag(TagCounts& counts, const TagDef* tag) {
+  if (tag) counts.add(tag);
 }
 
 // The counts answer for node when it is the innermost open element, still
@@ -32,11 +69,13 @@ bool countsAnswerFor(const OpenElements& open, const Node* node) {
          open.frames.back().parent == node->parent && open.frames.back().tag == node->tagDef;
 }
 
+uint32_t countOf(const OpenElements& open, const TagDef* tag) {
+  return open.counts.count(tag);
+}
+
 // Takes off what countTag added for the entry.
-void uncountTag(OpenElements::Counts& counts, const TagDef* tag) {
-  if (!tag) return;
-  counts.byEntry.remove(tag);
-  if (isPreformatted(tag) && counts.preformatted) --counts.preformatted;
+void uncountTag(TagCounts& counts, const TagDef* tag) {
+  if (tag) counts.remove(tag);
 }
 
 // Content moved in front of a table goes under an element still open lower
@@ -59,81 +98,24 @@ bool countsDownTo(OpenElements& open, const Node* parent) {
 
 }  // namespace
 
-std::size_t TagCounts::indexOf(const TagDef* tag) const {
-  const uint64_t hash = uint64_t(reinterpret_cast<uintptr_t>(tag) >> 3) * 0x9E3779B97F4A7C15u;
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t index = std::size_t(hash >> 32) & mask;
-  while (slots_[index].tag && slots_[index].tag != tag) index = (index + 1) & mask;
-  return index;
-}
-
-TagCounts::Slot& TagCounts::slotFor(const TagDef* tag) {
-  if (slots_.empty()) slots_.resize(kFirstSize);
-  std::size_t index = indexOf(tag);
-  if (!slots_[index].tag) {
-    if (2 * (used_ + 1) > slots_.size()) {
-      rebuild();
-      index = indexOf(tag);
-    }
-    slots_[index].tag = tag;
-    ++used_;
-  }
-  return slots_[index];
-}
-
-// Slots at zero go, so that the table stays a few times the number of
-// entries counted now, however many were ever met; it grows as that does.
-void TagCounts::rebuild() {
-  std::size_t counted = 0;
-  for (const Slot& slot : slots_) counted += slot.count ? 1 : 0;
-  std::size_t size = kFirstSize;
-  while (size < 4 * (counted + 1)) size *= 2;
-  std::vector<Slot> old(size);
-  old.swap(slots_);
-  used_ = 0;
-  for (const Slot& slot : old) {
-    if (!slot.count) continue;
-    slots_[indexOf(slot.tag)] = slot;
-    ++used_;
-  }
-}
-
-void TagCounts::remove(const TagDef* tag) {
-  if (slots_.empty()) return;
-  Slot& slot = slots_[indexOf(tag)];
-  if (slot.tag && slot.count) --slot.count;
-}
-
-uint32_t TagCounts::count(const TagDef* tag) const {
-  if (slots_.empty()) return 0;
-  const Slot& slot = slots_[indexOf(tag)];
-  return slot.tag ? slot.count : 0;
-}
-
-void TagCounts::clear() {
-  std::fill(slots_.begin(), slots_.end(), Slot{});
-  used_ = 0;
-}
-
 void openElement(Parser* parser, const Node* node) {
   OpenElements& open = parser->openElements;
   const bool child = !open.frames.empty() && open.frames.back().node == node->parent;
   if (child) {
     countTag(open.counts, node->tagDef);
-    open.frames.push_back({node, node->parent, node->tagDef, false, nullptr});
-    return;
-  }
-  // Content moved out of its place (in front of a table, after a split pre)
-  // or the first element parsed: count its ancestors afresh.
-  auto saved = std::make_unique<OpenElements::Counts>(open.counts);
-  if (node->parent && countsDownTo(open, node->parent)) {
-    countTag(open.counts, node->tagDef);
   } else {
-    open.counts.byEntry.clear();
-    open.counts.preformatted = 0;
-    for (const Node* n = node; n; n = n->parent) countTag(open.counts, n->tagDef);
+    // Content moved out of its place (in front of a table, after a split
+    // pre) or the first element parsed: count its ancestors afresh.
+    if (open.savedCount == open.saved.size()) open.saved.emplace_back();
+    open.counts.save(open.saved[open.savedCount++]);
+    if (node->parent && countsDownTo(open, node->parent)) {
+      countTag(open.counts, node->tagDef);
+    } else {
+      open.counts.clear();
+      for (const Node* n = node; n; n = n->parent) countTag(open.counts, n->tagDef);
+    }
   }
-  open.frames.push_back({node, node->parent, node->tagDef, true, std::move(saved)});
+  open.frames.push_back({node, node->parent, node->tagDef, !child});
 }
 
 void closeElement(Parser* parser) {
@@ -141,7 +123,7 @@ void closeElement(Parser* parser) {
   if (open.frames.empty()) return;
   OpenElements::Frame& frame = open.frames.back();
   if (frame.rebuilt) {
-    open.counts = std::move(*frame.saved);
+    open.counts.restore(open.saved[--open.savedCount]);
   } else {
     uncountTag(open.counts, frame.tag);
   }
@@ -152,14 +134,14 @@ bool hasAncestorTag(const Parser* parser, const Node* node, const TagDef* tag) {
   if (!tag) return false;
   const OpenElements& open = parser->openElements;
   if (!countsAnswerFor(open, node)) return walkForTag(node, tag);
-  return open.counts.byEntry.count(tag) > (node->tagDef == tag ? 1u : 0u);
+  return countOf(open, tag) > (node->tagDef == tag ? 1u : 0u);
 }
 
 bool hasPreformattedAncestor(const Parser* parser, const Node* node) {
   if (!parser->tree->preElements) return false;
   const OpenElements& open = parser->openElements;
   if (!countsAnswerFor(open, node)) return isInsidePre(node);
-  return open.counts.preformatted > (isPreformatted(node->tagDef) ? 1u : 0u);
+  return open.counts.preformatted() > (isPreformatted(node->tagDef) ? 1u : 0u);
 }
 
 }  // namespace quarv

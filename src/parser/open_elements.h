@@ -4,64 +4,100 @@
 // up the tree for each would cost the nesting depth per end tag.
 #pragma once
 
-#include <cstddef>
+#include <array>
 #include <cstdint>
-#include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "dictionaries/tag_def.h"
+#include "dictionaries/tag_id.h"
 
 namespace quarv {
 
 struct Parser;
 struct Node;
-struct TagDef;
 
-// A count per dictionary entry, in an open-addressed table keyed by the
-// entry's address. Every element opened and closed passes here, so an entry
-// whose count falls to zero keeps its slot until the table fills: no
-// allocation and no removal on the way.
+// A count per dictionary entry, and one of the entries parsed as
+// preformatted, whatever their entry, so that "inside a pre" costs no walk
+// up. The entries of the two built-in tables, which nearly every element
+// has, are counted in an array by their place in the table, so counting
+// costs no hash look-up and no allocation; the other entries (declared,
+// custom, XML) in a map.
 class TagCounts {
  public:
-  void add(const TagDef* tag) { ++slotFor(tag).count; }
-  // Nothing below zero.
-  void remove(const TagDef* tag);
-  uint32_t count(const TagDef* tag) const;
+  TagCounts();
+  uint32_t count(const TagDef* tag) const {
+    const std::size_t slot = slotOf(tag);
+    return slot ? slots_[slot] : countOther(tag);
+  }
+  uint32_t preformatted() const { return slots_[0]; }
+  void add(const TagDef* tag) {
+    if (const std::size_t slot = slotOf(tag))
+      ++slots_[slot];
+    else
+      addOther(tag);
+    if (isPreformatted(tag)) ++slots_[0];
+  }
+  // Nothing when the count is 0.
+  void remove(const TagDef* tag) {
+    if (const std::size_t slot = slotOf(tag)) {
+      if (slots_[slot] > 0) --slots_[slot];
+    } else {
+      removeOther(tag);
+    }
+    if (isPreformatted(tag) && slots_[0] > 0) --slots_[0];
+  }
   void clear();
 
- private:
-  struct Slot {
-    const TagDef* tag = nullptr;
-    uint32_t count = 0;
+  // The counts that are not 0, to be put back with restore. A record is
+  // filled again and again, keeping what it allocated.
+  struct Saved {
+    std::vector<std::pair<uint16_t, uint32_t>> slots;
+    std::unordered_map<const TagDef*, uint32_t> others;
   };
-  std::size_t indexOf(const TagDef* tag) const;
-  Slot& slotFor(const TagDef* tag);
-  void rebuild();
+  void save(Saved& into) const;
+  // Leaves `from` to be filled again.
+  void restore(Saved& from);
 
-  static constexpr std::size_t kFirstSize = 64;
+ private:
+  // Rounded up to whole groups of 8, which save skips over when all are 0.
+  static constexpr std::size_t kSlots = (1 + kBuiltinTagCount + kHtml5TagCount + 7) / 8 * 8;
+  // The slot of a built-in entry, or 0 for any other.
+  std::size_t slotOf(const TagDef* tag) const {
+    const auto n = std::size_t(tag->id);
+    if (n == 0) return 0;
+    if (n <= kBuiltinTagCount && tag == builtin_ + (n - 1)) return n;
+    if (n <= kHtml5TagCount && tag == html5_ + (n - 1)) return kBuiltinTagCount + n;
+    return 0;
+  }
+  uint32_t countOther(const TagDef* tag) const;
+  void addOther(const TagDef* tag);
+  void removeOther(const TagDef* tag);
 
-  std::vector<Slot> slots_;  // empty, or a power of two at most half full
-  std::size_t used_ = 0;
+  const TagDef* builtin_;  // the first entry of each table
+  const TagDef* html5_;
+  std::array<uint32_t, kSlots> slots_{};  // slot 0: the preformatted ones
+  std::unordered_map<const TagDef*, uint32_t> others_;
 };
 
 struct OpenElements {
-  struct Counts {
-    TagCounts byEntry;
-    // Elements parsed as preformatted, whatever their entry, so that
-    // "inside a pre" costs no walk up.
-    uint32_t preformatted = 0;
-  };
   struct Frame {
     const Node* node;
     const Node* parent;  // the node's parent when its parse began
     const TagDef* tag;   // the entry counted for it
     // Set when the node was not a child of the frame below: the counts
-    // were rebuilt from the tree, and saved holds the ones to restore.
+    // were rebuilt from the tree, and the ones to restore are on `saved`.
     bool rebuilt;
-    std::unique_ptr<Counts> saved;
   };
 
   std::vector<Frame> frames;
-  // Ancestors and self of the innermost node.
-  Counts counts;
+  // Ancestors and self of the innermost node, per entry.
+  TagCounts counts;
+  // The counts before each rebuilt frame, innermost last: the first
+  // savedCount records (the others are kept for reuse).
+  std::vector<TagCounts::Saved> saved;
+  std::size_t savedCount = 0;
 };
 
 // Around a parse routine: the node becomes the innermost open element.

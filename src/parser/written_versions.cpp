@@ -3,8 +3,6 @@
 // elements, discard or move others; the DOCTYPE must name a version that the
 // written document is given again when it is read back, so the versions are
 // worked out anew from the final tree with the rules reading applies.
-#include <array>
-#include <cstdint>
 #include <optional>
 
 #include "base/string_helpers.h"
@@ -42,37 +40,10 @@ bool valueIs(const NodeAttribute* attribute, const char* text) {
   return attribute->value && equalsNoCase(attribute->value, text);
 }
 
-// The versions an attribute entry allows on an element entry, remembered
-// for the walk: a page has few such pairs and many attributes, and finding
-// one in the element's list is a search.
-class PairVersions {
- public:
-  VersionMask of(const NodeAttribute* attribute, const Node* element) {
-    const TagDef* tag = element->tagDef;
-    const AttributeDef* def = attribute->attrDef;
-    const uint64_t key = uint64_t(reinterpret_cast<uintptr_t>(tag)) * 31 +
-                         uint64_t(reinterpret_cast<uintptr_t>(def));
-    Pair& pair = pairs_[std::size_t((key * 0x9E3779B97F4A7C15u) >> 56)];
-    if (!pair.known || pair.tag != tag || pair.def != def)
-      pair = {tag, def, attributeVersionsOn(attribute, element), true};
-    return pair.versions;
-  }
-
- private:
-  struct Pair {
-    const TagDef* tag;
-    const AttributeDef* def;
-    VersionMask versions;
-    bool known;
-  };
-  std::array<Pair, 256> pairs_{};
-};
-
 // What the attribute checks narrow the versions to for one attribute.
-VersionMask attributeMask(PairVersions& pairs, const Node* element,
-                          const NodeAttribute* attribute) {
+VersionMask attributeMask(const Node* element, const NodeAttribute* attribute) {
   if (!attribute->attrDef) return VersionBit::AllReadVersions;
-  VersionMask mask = pairs.of(attribute, element);
+  VersionMask mask = attributeVersionsOn(attribute, element);
   if (nodeIs(element, TagId::Caption) && attribute->attrDef->id == AttributeId::Align) {
     if (valueIs(attribute, "left") || valueIs(attribute, "right"))
       mask &= VersionBit::TransitionalVersions;
@@ -111,24 +82,23 @@ VersionMask placeMask(const Lexer* lexer, const Node* node) {
 
 // HTML output loses the namespace and xml:lang in the fix-ups that follow
 // the DOCTYPE's choice, so they do not count; xml:lang becomes lang there.
-VersionMask htmlAttributeMask(PairVersions& pairs, const Node* element,
-                              const NodeAttribute* attribute) {
+VersionMask htmlAttributeMask(const Node* element, const NodeAttribute* attribute) {
   const AttributeId id = attribute->attrDef->id;
   if (id == AttributeId::Xmlns) return VersionBit::AllReadVersions;
-  if (id != AttributeId::XmlLang) return attributeMask(pairs, element, attribute);
+  if (id != AttributeId::XmlLang) return attributeMask(element, attribute);
   if (!attribute->value || findAttribute(element, AttributeId::Lang))
     return VersionBit::AllReadVersions;
   const VersionMask lang = attributeVersionsById(element, AttributeId::Lang);
   return lang ? lang : VersionBit::AllReadVersions;
 }
 
-VersionMask nodeMask(const Lexer* lexer, PairVersions& pairs, const Node* node, bool htmlOutput) {
+VersionMask nodeMask(const Lexer* lexer, const Node* node, bool htmlOutput) {
   VersionMask mask = placeMask(lexer, node);
   if (nodeIsElement(node) && node->tagDef) {
     mask &= node->tagDef->versions | VersionMask(VersionBit::Proprietary);
     for (const NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next)
-      mask &= (htmlOutput && attribute->attrDef ? htmlAttributeMask(pairs, node, attribute)
-                                                : attributeMask(pairs, node, attribute)) |
+      mask &= (htmlOutput && attribute->attrDef ? htmlAttributeMask(node, attribute)
+                                                : attributeMask(node, attribute)) |
               VersionMask(VersionBit::Proprietary);
   }
   return mask | VersionMask(VersionBit::Proprietary);
@@ -141,9 +111,11 @@ std::optional<VersionMask> checkedWrittenVersions(const Lexer* lexer) {
   const bool htmlOutput = getOptionBool(lexer->options, OptionId::OutputHtml) ||
                           !getOptionBool(lexer->options, OptionId::OutputXhtml);
   VersionMask versions = VersionBit::AllReadVersions;
-  PairVersions pairs;
+  // Every mask keeps the vendor bits, so once no standard version is left
+  // the rest of the tree cannot change the answer; the walk goes on only to
+  // check the links.
   const bool intact = visitCheckedTree(&lexer->tree->root, [&](const Node* node) {
-    versions &= nodeMask(lexer, pairs, node, htmlOutput);
+    if (versions & VersionBit::AllHtmlVersions) versions &= nodeMask(lexer, node, htmlOutput);
   });
   if (!intact) return std::nullopt;
   return versions;

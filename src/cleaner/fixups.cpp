@@ -21,12 +21,22 @@ bool isHtml5(const Cleaner* cleaner) {
 }
 
 bool isAnchorLike(const Cleaner* cleaner, const Node* node) {
+  if (!node->tagDef) return false;
+  const TagId id = node->tagDef->id;
   // HTML5: name on form, iframe, img and map is no anchor.
-  if (isHtml5(cleaner)) return nodeIs(node, TagId::A);
-  for (TagId id :
-       {TagId::A, TagId::Applet, TagId::Form, TagId::Frame, TagId::Iframe, TagId::Img, TagId::Map})
-    if (nodeIs(node, id)) return true;
-  return false;
+  if (isHtml5(cleaner)) return id == TagId::A;
+  switch (id) {
+    case TagId::A:
+    case TagId::Applet:
+    case TagId::Form:
+    case TagId::Frame:
+    case TagId::Iframe:
+    case TagId::Img:
+    case TagId::Map:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool allowedInChosenVersion(const Cleaner* cleaner, const Node* element, AttributeId id) {
@@ -104,8 +114,18 @@ void fixAnchorsFrom(Cleaner* cleaner, Node* node, bool wantName, bool wantId) {
 }
 
 void fixElementLanguage(Cleaner* cleaner, Node* node, bool wantXmlLang, bool wantLang) {
-  NodeAttribute* lang = findAttribute(node, AttributeId::Lang);
-  NodeAttribute* xmlLang = findAttribute(node, AttributeId::XmlLang);
+  // The first of each, found in one pass over the attributes.
+  NodeAttribute* lang = nullptr;
+  NodeAttribute* xmlLang = nullptr;
+  for (NodeAttribute* attribute = node->attributes; attribute; attribute = attribute->next) {
+    if (!attribute->attrDef) continue;
+    const AttributeId id = attribute->attrDef->id;
+    if (id == AttributeId::Lang && !lang)
+      lang = attribute;
+    else if (id == AttributeId::XmlLang && !xmlLang)
+      xmlLang = attribute;
+  }
+  if (!lang && !xmlLang) return;
   // A valueless attribute has nothing to copy.
   if (lang) {
     if (!xmlLang && wantXmlLang && lang->value &&
@@ -143,7 +163,8 @@ void fixAnchorsAndLanguage(Cleaner* cleaner, const AnchorAndLanguageWants& wants
   Node* node = top->firstChild;
   while (node) {
     if (isAnchorLike(cleaner, node)) fixAnchor(cleaner, node, wants.name, wants.id);
-    if (nodeIsElement(node)) fixElementLanguage(cleaner, node, wants.xmlLang, wants.lang);
+    if (node->attributes && nodeIsElement(node))
+      fixElementLanguage(cleaner, node, wants.xmlLang, wants.lang);
     if (node->firstChild) {
       node = node->firstChild;
       continue;

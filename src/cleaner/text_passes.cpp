@@ -78,27 +78,37 @@ bool parsedAsPre(const Node* node) {
   return isPreformatted(node->tagDef);
 }
 
-// Over node, its following siblings and all their descendants; only inside
-// pre-like elements when insidePre is asked for.
-void replaceInTree(Lexer* lexer, Node* node, Replacement replace, bool onlyInsidePre,
-                   bool insidePre) {
-  for (; node; node = node->next) {
-    if (nodeIsText(node) && (insidePre || !onlyInsidePre)) replaceInText(lexer, node, replace);
-    if (node->firstChild)
-      replaceInTree(lexer, node->firstChild, replace, onlyInsidePre,
-                    insidePre || parsedAsPre(node));
+// Over first, its following siblings and all their descendants, in
+// document order; only inside pre-like elements when onlyInsidePre is asked
+// for. Without recursion: the tree may be very deep.
+void replaceInTree(Lexer* lexer, Node* first, Replacement replace, bool onlyInsidePre) {
+  const Node* top = first ? first->parent : nullptr;
+  uint32_t preAbove = 0;  // pre-like elements between the node and top
+  for (Node* node = first; node;) {
+    if (nodeIsText(node) && (preAbove || !onlyInsidePre)) replaceInText(lexer, node, replace);
+    if (node->firstChild) {
+      preAbove += parsedAsPre(node) ? 1 : 0;
+      node = node->firstChild;
+      continue;
+    }
+    while (!node->next) {
+      node = node->parent;
+      if (!node || node == top) return;
+      preAbove -= parsedAsPre(node) ? 1 : 0;
+    }
+    node = node->next;
   }
 }
 
 void replaceInDocument(Cleaner* cleaner, Replacement replace, bool onlyInsidePre) {
   if (cleaner && cleaner->lexer)
-    replaceInTree(cleaner->lexer, cleaner->tree->root.firstChild, replace, onlyInsidePre, false);
+    replaceInTree(cleaner->lexer, cleaner->tree->root.firstChild, replace, onlyInsidePre);
 }
 
 }  // namespace
 
 void nbspToSpace(Lexer* lexer, Node* node) {
-  replaceInTree(lexer, node, plainSpace, false, false);
+  replaceInTree(lexer, node, plainSpace, false);
 }
 
 void downgradeTypography(Cleaner* cleaner) {

@@ -110,6 +110,48 @@ const AttributeDef* lookupAttributeOf(AttributeDictionary* dictionary,
   return lookupAttribute(dictionary, attribute->name);
 }
 
+namespace {
+
+// Bits of the node filter per node with anchors; a clear bit for a node
+// without any then comes up for all but about one node in this many.
+constexpr std::size_t kFilterBitsPerNode = 16;
+constexpr std::size_t kFirstFilterWords = 1024;
+
+std::size_t filterBit(const std::vector<uint64_t>& filter, const Node* node) {
+  const uint64_t hash = uint64_t(reinterpret_cast<uintptr_t>(node) >> 3) * 0x9E3779B97F4A7C15u;
+  return std::size_t(hash >> 20) & (filter.size() * 64 - 1);
+}
+
+bool mayHaveAnchors(const AttributeDictionary* dictionary, const Node* node) {
+  const std::vector<uint64_t>& filter = dictionary->anchorNodeFilter;
+  if (filter.empty()) return false;
+  const std::size_t bit = filterBit(filter, node);
+  return (filter[bit / 64] >> (bit % 64)) & 1;
+}
+
+void setFilterBit(std::vector<uint64_t>& filter, const Node* node) {
+  const std::size_t bit = filterBit(filter, node);
+  filter[bit / 64] |= uint64_t(1) << (bit % 64);
+}
+
+// Keeps the filter's size a power of two with room for every node listed;
+// a larger one is filled from the list, which is read in order.
+void noteAnchorNode(AttributeDictionary* dictionary, const Node* node) {
+  std::vector<uint64_t>& filter = dictionary->anchorNodeFilter;
+  std::vector<const Node*>& nodes = dictionary->anchorNodes;
+  nodes.push_back(node);
+  const std::size_t wanted = nodes.size() * kFilterBitsPerNode / 64;
+  if (filter.size() < kFirstFilterWords || filter.size() < wanted) {
+    std::size_t words = std::max(filter.size(), kFirstFilterWords);
+    while (words < 2 * wanted) words *= 2;
+    filter.assign(words, 0);
+    for (const Node* listed : nodes) setFilterBit(filter, listed);
+  }
+  setFilterBit(filter, node);
+}
+
+}  // namespace
+
 void addAnchor(AttributeDictionary* dictionary, const char* name, Node* node) {
   if (!dictionary || !name) return;
   Anchor& anchor = dictionary->anchors.emplace_back();
@@ -121,6 +163,7 @@ void addAnchor(AttributeDictionary* dictionary, const char* name, Node* node) {
   (ofName.last ? ofName.last->nextOfName : ofName.first) = &anchor;
   ofName.last = &anchor;
   AnchorChain& ofNode = dictionary->anchorsByNode[node];
+  if (!ofNode.first) noteAnchorNode(dictionary, node);
   (ofNode.last ? ofNode.last->nextOfNode : ofNode.first) = &anchor;
   ofNode.last = &anchor;
 }
@@ -133,7 +176,7 @@ const Anchor* findAnchor(AttributeDictionary* dictionary, const char* name) {
 }
 
 void removeAnchor(AttributeDictionary* dictionary, Node* node) {
-  if (!dictionary) return;
+  if (!dictionary || !mayHaveAnchors(dictionary, node)) return;
   const auto ofNode = dictionary->anchorsByNode.find(node);
   if (ofNode == dictionary->anchorsByNode.end()) return;
   Anchor* anchor = ofNode->second.first;
@@ -151,6 +194,8 @@ void freeAnchors(AttributeDictionary* dictionary) {
   dictionary->anchors.clear();
   dictionary->anchorsByName.clear();
   dictionary->anchorsByNode.clear();
+  dictionary->anchorNodeFilter.clear();
+  dictionary->anchorNodes.clear();
 }
 
 bool isUrlAttribute(AttributeDictionary* dictionary, const char* name) {

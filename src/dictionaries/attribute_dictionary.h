@@ -50,6 +50,12 @@ struct AttributeDictionary {
   // The anchors of each name and of each node.
   std::unordered_map<std::string, AnchorChain> anchorsByName;
   std::unordered_map<const Node*, AnchorChain> anchorsByNode;
+  // A bit per hash of the address of each node that was given anchors:
+  // most elements asked to lose their anchors have none, and a clear bit
+  // tells so without a look-up in a large map. The nodes are listed, in the
+  // order they got their first anchor, to fill a larger filter from.
+  std::vector<uint64_t> anchorNodeFilter;
+  std::vector<const Node*> anchorNodes;
   bool cacheIsHtml5 = false;  // the mode whose entries the cache holds
   bool html5 = false;         // lookups follow HTML5 mode: names keep their case
 };

@@ -1,5 +1,7 @@
 // The clean-and-repair stage: the cleaning passes and fix-ups, in their
 // fixed order, for HTML input.
+#include <optional>
+
 #include "charsets/encoding_names.h"
 #include "cleaner/cleaner.h"
 #include "cleaner/cleaner_context.h"
@@ -65,12 +67,14 @@ int cleanStage(Document* doc) {
   {
     const ForeignLeaves leaves(doc->lexer.get());
     runCleaningPasses(doc);
-    failOnBrokenTree(doc);
+    // The DOCTYPE names what the written tree is, not what the input was;
+    // the walk that works that out checks the tree's links as well.
+    const std::optional<VersionMask> versions = checkedWrittenVersions(doc->lexer.get());
+    failOnBrokenTree(doc, versions.has_value());
     if (const Node* doctype = findDocType(&doc->tree.root)) {
       if (const char* publicId = docTypePublicId(doctype)) doc->givenDoctype = publicId;
     }
-    // The DOCTYPE names what the written tree is, not what the input was.
-    doc->lexer->versions = writtenVersions(doc->lexer.get());
+    doc->lexer->versions = *versions;
     if (doc->tree.root.firstChild) runFixUps(doc);
   }
   Cleaner cleaner = cleanerFor(doc->lexer.get());

@@ -27,8 +27,21 @@ void clearPreviousDocument(Document* doc) {
   doc->givenDoctype.reset();
 }
 
+// The tree's text takes at most about a byte per byte of input (markup and
+// references give fewer), so a file's size is room enough for it: reserved
+// at once, it is not copied to ever larger buffers as it grows, and what is
+// left over is never touched, so it takes no memory. Clearing the tree for
+// the next input keeps the room.
+void reserveTextFor(Document* doc, std::FILE* file) {
+  struct stat info {};
+  if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) return;
+  const auto size = static_cast<unsigned long long>(info.st_size);
+  if (size < doc->tree.text.max_size()) doc->tree.text.reserve(std::size_t(size));
+}
+
 // Runs a parse over a stream made for the occasion and releases it.
 int parseOver(Document* doc, std::FILE* file) {
+  reserveTextFor(doc, file);
   InputStream* in = newFileInputStream(streamSetupFor(doc), file,
                                        getOptionEncoding(doc, OptionId::InputEncoding));
   const int status = parseStream(doc, in);
@@ -39,11 +52,17 @@ int parseOver(Document* doc, std::FILE* file) {
 }  // namespace
 
 void failOnBrokenTree(const Document* doc) {
-  if (!checkTreeIntegrity(doc->lexer.get())) fatalError("\nPanic - tree has lost its integrity\n");
+  failOnBrokenTree(doc, checkTreeIntegrity(doc->lexer.get()));
+}
+
+void failOnBrokenTree(const Document* doc, bool intact) {
+  if (!intact) fatalError("\nPanic - tree has lost its integrity\n");
 #if defined(__SANITIZE_ADDRESS__)
   // Instrumented builds also make sure that no way of giving a node its entry
   // escapes the notes that passes are skipped by.
   if (!tagNotesCoverTree(doc->lexer->tree)) fatalError("\nPanic - a node's entry was not noted\n");
+#else
+  (void)doc;
 #endif
 }
 

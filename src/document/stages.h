@@ -18,6 +18,8 @@ AccessChecker accessCheckerFor(Document* doc);
 
 // Ends the process when the tree's links no longer agree.
 void failOnBrokenTree(const Document* doc);
+// The same when the links were checked already: intact is what was found.
+void failOnBrokenTree(const Document* doc, bool intact);
 
 [[nodiscard]] int parseFileStage(Document* doc, const char* path);
 [[nodiscard]] int parseStdinStage(Document* doc);

@@ -262,6 +262,7 @@ void freeAttribute(Lexer* lexer, NodeAttribute* attribute) {
 }
 
 void freeAttributes(Lexer* lexer, Node* node) {
+  if (!node->attributes) return;
   const bool anchors = bearsAnchors(node);
   while (NodeAttribute* attribute = node->attributes) {
     node->attributes = attribute->next;
@@ -282,8 +283,20 @@ void freeNode(Lexer* lexer, Node* node) {
     freeNode(lexer, children);
     return;
   }
-  std::vector<Node*> pending{node};
-  while (!pending.empty()) {
+  // Most nodes freed are single tokens: nothing under or after them.
+  if (!node->firstChild && !node->next && !node->attributes) {
+    forgetNode(lexer->tree, node);
+    forgetFreedNode(lexer->tree, node);
+    arenaOf(lexer).releaseNode(node);
+    return;
+  }
+  // The tree's list of subtrees still to free is kept between calls, so that
+  // freeing costs no allocation; a call made while freeing (a server block's
+  // node, a root met on the way) works above the entries it found there.
+  std::vector<Node*>& pending = lexer->tree->pendingFrees;
+  const std::size_t below = pending.size();
+  pending.push_back(node);
+  while (pending.size() > below) {
     Node* current = pending.back();
     pending.pop_back();
     for (; current;) {

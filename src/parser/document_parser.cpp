@@ -96,11 +96,14 @@ void parseDocument(Parser* parser) {
   checkAttributes(parser->lexer, root->firstChild);
   replaceObsoleteElements(parser->lexer, root->firstChild);
   quarv::dropEmptyElements(parser->lexer, root->firstChild);
-  moveEdgeSpacesOut(parser->lexer, root->firstChild);
-  trimBoundaryWhitespace(parser->lexer, root->firstChild);
+  // Pruning leaves no element it would prune: what is prunable depends on
+  // the element, its attributes and whether it has children, and the white
+  // space passes change none of these but the last.
+  const bool movedEmptied = moveEdgeSpacesOut(parser->lexer, root->firstChild);
+  const bool trimmedEmptied = trimBoundaryWhitespace(parser->lexer, root->firstChild);
   // Trimming may have emptied elements that held only white space; read
   // back, they would be empty and pruned.
-  quarv::dropEmptyElements(parser->lexer, root->firstChild);
+  if (movedEmptied || trimmedEmptied) quarv::dropEmptyElements(parser->lexer, root->firstChild);
   if (parser->settings.encloseText) encloseBodyText(parser->lexer);
   if (parser->settings.encloseBlockText) encloseBlockText(parser->lexer, root->firstChild);
 }

@@ -104,29 +104,41 @@ bool startsWithSpace(const std::string& buffer, const Node* text) {
   return nodeIsText(text) && text->textEnd > text->textStart && buffer[text->textStart] == ' ';
 }
 
-void moveEdgeSpaces(Lexer* lexer, Node* element, bool insidePre) {
-  if (!givesSpaceOutward(lexer, element, insidePre)) return;
+// Discards a text that trimming emptied; true when its parent is left
+// without children.
+bool discardEmptiedText(Lexer* lexer, Node* text) {
+  const Node* parent = text->parent;
+  discardNode(lexer, text);
+  return parent && !parent->firstChild;
+}
+
+// True when the element is left without children.
+bool moveEdgeSpaces(Lexer* lexer, Node* element, bool insidePre) {
+  if (!givesSpaceOutward(lexer, element, insidePre)) return false;
   const std::string& buffer = lexer->tree->text;
+  bool emptied = false;
   if (Node* first = element->firstChild;
       startsWithSpace(buffer, first) && !isSpaceBesideBlock(lexer, first, first->next)) {
     ++first->textStart;
-    if (first->textStart >= first->textEnd) discardNode(lexer, first);
+    if (first->textStart >= first->textEnd) emptied = discardEmptiedText(lexer, first);
     if (!endsWithSpace(buffer, element->prev))
       insertBefore(element, newLiteralTextNode(lexer, " "));
   }
   if (Node* last = element->lastChild;
       endsWithSpace(buffer, last) && !isSpaceBesideBlock(lexer, last, last->prev)) {
     --last->textEnd;
-    if (last->textStart >= last->textEnd) discardNode(lexer, last);
+    if (last->textStart >= last->textEnd) emptied = discardEmptiedText(lexer, last);
     if (!startsWithSpace(buffer, element->next))
       insertAfter(element, newLiteralTextNode(lexer, " "));
   }
+  return emptied;
 }
 
 }  // namespace
 
-void moveEdgeSpacesOut(Lexer* lexer, Node* first) {
-  if (!first) return;
+bool moveEdgeSpacesOut(Lexer* lexer, Node* first) {
+  if (!first) return false;
+  bool emptied = false;
   const Node* top = first->parent;
   // The preformatted elements above the node; the top's own ancestors count
   // once, at the start.
@@ -142,7 +154,7 @@ void moveEdgeSpacesOut(Lexer* lexer, Node* first) {
     }
     for (;;) {
       Node* parent = node->parent;
-      moveEdgeSpaces(lexer, node, preAbove > 0);
+      emptied |= moveEdgeSpaces(lexer, node, preAbove > 0);
       if (node->next) {
         node = node->next;
         break;
@@ -152,6 +164,7 @@ void moveEdgeSpacesOut(Lexer* lexer, Node* first) {
       preAbove -= isPreformatted(node->tagDef) ? 1 : 0;
     }
   }
+  return emptied;
 }
 
 void replaceObsoleteElements(Lexer* lexer, Node* node) {
@@ -175,33 +188,49 @@ void replaceObsoleteElements(Lexer* lexer, Node* node) {
   }
 }
 
-void trimBoundaryWhitespace(Lexer* lexer, Node* node) {
+bool trimBoundaryWhitespace(Lexer* lexer, Node* node) {
   bool insidePre = false;
   if (node && lexer->tree->preElements)
     for (const Node* ancestor = node->parent; ancestor && !insidePre; ancestor = ancestor->parent)
       insidePre = isPreformatted(ancestor->tagDef);
-  trimBoundaryWhitespace(lexer, node, insidePre);
+  return trimBoundaryWhitespace(lexer, node, insidePre);
 }
 
-void trimBoundaryWhitespace(Lexer* lexer, Node* node, bool insidePre) {
+bool trimBoundaryWhitespace(Lexer* lexer, Node* first, bool insidePre) {
   const std::string& buffer = lexer->tree->text;
-  while (node) {
+  const Node* top = first ? first->parent : nullptr;
+  bool emptied = false;
+  // The preformatted elements between the node and top. Parents before
+  // their children, without recursion: trees may nest very deeply.
+  uint32_t preAbove = 0;
+  for (Node* node = first; node;) {
     Node* next = node->next;
+    Node* parent = node->parent;
+    const bool fixed = insidePre || preAbove > 0;
     if (nodeIsText(node)) {
-      if (mayTrimLeading(node, insidePre))
+      if (mayTrimLeading(node, fixed))
         while (node->textStart < node->textEnd &&
                isWhite(static_cast<unsigned char>(buffer[node->textStart])))
           ++node->textStart;
-      if (mayTrimTrailing(lexer, node, insidePre))
+      if (mayTrimTrailing(lexer, node, fixed))
         while (node->textEnd > node->textStart &&
                isWhite(static_cast<unsigned char>(buffer[node->textEnd - 1])))
           --node->textEnd;
-      if (node->textStart >= node->textEnd) discardNode(lexer, node);
+      if (node->textStart >= node->textEnd) emptied |= discardEmptiedText(lexer, node);
     } else if (node->firstChild) {
-      trimBoundaryWhitespace(lexer, node->firstChild, insidePre || isPreformatted(node->tagDef));
+      preAbove += isPreformatted(node->tagDef) ? 1 : 0;
+      node = node->firstChild;
+      continue;
     }
-    node = next;
+    // Trimming a child changes none of its parent's links, so the element
+    // whose children end here goes on to its own next sibling.
+    for (node = next; !node; parent = parent->parent) {
+      if (!parent || parent == top) return emptied;
+      preAbove -= isPreformatted(parent->tagDef) ? 1 : 0;
+      node = parent->next;
+    }
   }
+  return emptied;
 }
 
 void encloseBodyText(Lexer* lexer) {

@@ -8,11 +8,14 @@ struct Lexer;
 struct Node;
 
 void replaceObsoleteElements(Lexer* lexer, Node* node);
+// The two white-space passes return whether a text they emptied and
+// discarded was the last child of its element: only then can there be an
+// element left to prune as empty.
 // Moves spaces at the edges of inline elements out of them, innermost first.
-void moveEdgeSpacesOut(Lexer* lexer, Node* node);
-void trimBoundaryWhitespace(Lexer* lexer, Node* node);
+bool moveEdgeSpacesOut(Lexer* lexer, Node* node);
+bool trimBoundaryWhitespace(Lexer* lexer, Node* node);
 // insidePre: a preformatted element stands above node.
-void trimBoundaryWhitespace(Lexer* lexer, Node* node, bool insidePre);
+bool trimBoundaryWhitespace(Lexer* lexer, Node* node, bool insidePre);
 void encloseBodyText(Lexer* lexer);
 void encloseBlockText(Lexer* lexer, Node* node);
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "lexer/lexer.h"
@@ -87,6 +88,9 @@ bool preservesWhitespace(const Lexer* lexer, const Node* element);
 bool checkTreeIntegrity(const Lexer* lexer);
 // The versions the tree as it stands would be given when it is read back.
 VersionMask writtenVersions(const Lexer* lexer);
+// The same, worked out in a walk that checks every link of the tree too:
+// none when a link disagrees.
+std::optional<VersionMask> checkedWrittenVersions(const Lexer* lexer);
 // Removes empty elements that carry nothing, over the whole tree.
 void dropEmptyElements(Lexer* lexer);
 

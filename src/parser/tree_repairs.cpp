@@ -19,6 +19,7 @@
 #include "parser/parser_internal.h"
 #include "parser/style_rules.h"
 #include "parser/tree_ops.h"
+#include "tree/checked_walk.h"
 
 namespace quarv {
 namespace {
@@ -89,11 +90,28 @@ void coerceElement(Lexer* lexer, Node* node, TagId id, bool obsolete, bool unexp
   noteTagDef(lexer->tree, node);
 }
 
+namespace {
+
+// A text child at an edge has a space there: else trimming does nothing,
+// and whether the element keeps its space need not be asked.
+bool hasEdgeSpace(const Lexer* lexer, const Node* element) {
+  const std::string& text = lexer->tree->text;
+  const Node* first = element->firstChild;
+  if (nodeIsText(first) && first->textStart < first->textEnd && text[first->textStart] == ' ')
+    return true;
+  const Node* last = element->lastChild;
+  return nodeIsText(last) && last->textStart < last->textEnd && text[last->textEnd - 1] == ' ';
+}
+
+}  // namespace
+
 void trimSpaces(Lexer* lexer, Node* element) {
+  if (!hasEdgeSpace(lexer, element)) return;
   trimSpacesUnlessPreserved(lexer, element, lexer->tree->preElements && isInsidePre(element));
 }
 
 void trimSpaces(Parser* parser, Node* element) {
+  if (!hasEdgeSpace(parser->lexer, element)) return;
   trimSpacesUnlessPreserved(parser->lexer, element, hasPreformattedAncestor(parser, element));
 }
 
@@ -300,28 +318,7 @@ void decorateInferredList(Lexer* lexer, Node* ul) {
 }
 
 bool checkTreeIntegrity(const Node* node) {
-  if (!node) return true;
-  // One visit per node, without recursion (the tree may be deeper than any
-  // stack): a node is reached through its previous sibling's next or its
-  // parent's firstChild, so its parent and prev links are checked against
-  // where the walk came from, and a parent's lastChild once its children end.
-  const Node* parent = node;
-  const Node* previous = nullptr;
-  const Node* current = node->firstChild;
-  for (;;) {
-    if (current) {
-      if (current->parent != parent || current->prev != previous) return false;
-      parent = current;
-      previous = nullptr;
-      current = current->firstChild;
-      continue;
-    }
-    if (parent->lastChild != previous) return false;
-    if (parent == node) return true;
-    previous = parent;
-    current = parent->next;
-    parent = parent->parent;
-  }
+  return visitCheckedTree(node, [](const Node*) {});
 }
 
 }  // namespace quarv

@@ -3,8 +3,11 @@
 // elements, discard or move others; the DOCTYPE must name a version that the
 // written document is given again when it is read back, so the versions are
 // worked out anew from the final tree with the rules reading applies.
+#include <optional>
+
 #include "base/string_helpers.h"
 #include "parser/parser_internal.h"
+#include "tree/checked_walk.h"
 
 namespace quarv {
 
@@ -103,26 +106,23 @@ VersionMask nodeMask(const Lexer* lexer, const Node* node, bool htmlOutput) {
 
 }  // namespace
 
-VersionMask writtenVersions(const Lexer* lexer) {
+std::optional<VersionMask> checkedWrittenVersions(const Lexer* lexer) {
   if (!lexer) return VersionBit::AllReadVersions;
   const bool htmlOutput = getOptionBool(lexer->options, OptionId::OutputHtml) ||
                           !getOptionBool(lexer->options, OptionId::OutputXhtml);
   VersionMask versions = VersionBit::AllReadVersions;
-  const Node* root = &lexer->tree->root;
-  // Without recursion: trees may nest hundreds of thousands of levels deep.
-  for (const Node* node = root->firstChild; node;) {
-    versions &= nodeMask(lexer, node, htmlOutput);
-    // Every mask keeps the vendor bits, so once no standard version is left
-    // the rest of the tree cannot change the answer.
-    if ((versions & VersionBit::AllHtmlVersions) == 0) break;
-    if (node->firstChild) {
-      node = node->firstChild;
-      continue;
-    }
-    while (node != root && !node->next) node = node->parent;
-    node = node == root ? nullptr : node->next;
-  }
+  // Every mask keeps the vendor bits, so once no standard version is left
+  // the rest of the tree cannot change the answer; the walk goes on only to
+  // check the links.
+  const bool intact = visitCheckedTree(&lexer->tree->root, [&](const Node* node) {
+    if (versions & VersionBit::AllHtmlVersions) versions &= nodeMask(lexer, node, htmlOutput);
+  });
+  if (!intact) return std::nullopt;
   return versions;
+}
+
+VersionMask writtenVersions(const Lexer* lexer) {
+  return checkedWrittenVersions(lexer).value_or(VersionBit::AllReadVersions);
 }
 
 }  // namespace quarv

@@ -4,15 +4,6 @@
 #include <cstring>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#define QUARV_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
-#define QUARV_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
-#else
-#define QUARV_POISON(address, size) ((void)(address), (void)(size))
-#define QUARV_UNPOISON(address, size) ((void)(address), (void)(size))
-#endif
-
 namespace quarv {
 namespace {
 
@@ -42,58 +33,6 @@ void* NodeArena::allocate(Cursor& cursor, std::size_t size, std::size_t alignmen
   cursor.at = result + size;
   cursor.remaining -= size + padding;
   return result;
-}
-
-Node* NodeArena::newNode() {
-  void* memory;
-  if (freeNodes_) {
-    FreeRecord* record = freeNodes_;
-    QUARV_UNPOISON(record, sizeof(Node));
-    freeNodes_ = record->next;
-    memory = record;
-  } else {
-    memory = allocate(records_, sizeof(Node), alignof(Node));
-  }
-  return new (memory) Node{};
-}
-
-NodeAttribute* NodeArena::newAttribute() {
-  void* memory;
-  if (freeAttributes_) {
-    FreeRecord* record = freeAttributes_;
-    QUARV_UNPOISON(record, sizeof(NodeAttribute));
-    freeAttributes_ = record->next;
-    memory = record;
-  } else {
-    memory = allocate(records_, sizeof(NodeAttribute), alignof(NodeAttribute));
-  }
-  return new (memory) NodeAttribute{};
-}
-
-void NodeArena::releaseNode(Node* node) {
-  if (!node) return;
-  auto* record = reinterpret_cast<FreeRecord*>(node);
-  record->next = freeNodes_;
-  freeNodes_ = record;
-  // The link stays readable for the free list; the rest is poisoned.
-  QUARV_POISON(reinterpret_cast<std::byte*>(node) + sizeof(FreeRecord),
-               sizeof(Node) - sizeof(FreeRecord));
-}
-
-void NodeArena::releaseAttribute(NodeAttribute* attribute) {
-  if (!attribute) return;
-  auto* record = reinterpret_cast<FreeRecord*>(attribute);
-  record->next = freeAttributes_;
-  freeAttributes_ = record;
-  QUARV_POISON(reinterpret_cast<std::byte*>(attribute) + sizeof(FreeRecord),
-               sizeof(NodeAttribute) - sizeof(FreeRecord));
-}
-
-char* NodeArena::copyString(std::string_view text) {
-  auto* copy = static_cast<char*>(allocate(strings_, text.size() + 1, 1));
-  if (!text.empty()) std::memcpy(copy, text.data(), text.size());
-  copy[text.size()] = '\0';
-  return copy;
 }
 
 void NodeArena::reset() {

@@ -63,6 +63,8 @@ struct Tree {
   // rarely needs a look-up to find it is none.
   std::bitset<kCandidateFilterBits> candidateFilter;
   StyleRules styleRules;
+  // Scratch list of the node freeing, empty between calls.
+  std::vector<Node*> pendingFrees;
   // Never reset: generated class names count across inputs.
   uint32_t classCounter = 0;
 

@@ -46,9 +46,10 @@ const OutputCase kOutputCases[] = {
      "start(p)\n  text(\"a b\")\n  start(b)\n    text(\" \")\nstart(pre)\n"
      "  text(\"c \xE2\x80\x94\")\n"},
     {"no-break spaces become spaces in preformatted content only", preNbspToSpace,
-     "<p>a\u00A0b</p><pre>c\u00A0d<b>e\u00A0f</b></pre><listing>\u00A0</listing>",
+     "<p>a\u00A0b</p><pre>c\u00A0d<b>e\u00A0f</b></pre><listing>\u00A0</listing>"
+     "<p>g\u00A0h</p>",
      "start(p)\n  text(\"a\xC2\xA0\x62\")\nstart(pre)\n  text(\"c d\")\n  start(b)\n"
-     "    text(\"e f\")\nstart(listing)\n  text(\" \")\n"},
+     "    text(\"e f\")\nstart(listing)\n  text(\" \")\nstart(p)\n  text(\"g\xC2\xA0h\")\n"},
 };
 
 TEST(CleanOutput, PassesChangeTheTreeBeforePrinting) {

@@ -308,6 +308,32 @@ TEST_F(AttributeDictionaryTest, AnchorsFollowAListInDefinitionOrder) {
   }
 }
 
+// Removals asked of many nodes without anchors, among many with them
+// (enough for the dictionary's node filter to be rebuilt several times),
+// take nothing; each node with anchors still loses exactly its own.
+TEST_F(AttributeDictionaryTest, RemovingFromNodesWithoutAnchorsTakesNothing) {
+  std::vector<Node> nodes(40000);
+  auto name = [](std::size_t i) { return std::to_string(i).append("n"); };
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < nodes.size(); i += 2)
+      addAnchor(&doc->attributeDictionary, name(i).c_str(), &nodes[i]);
+    for (std::size_t i = 1; i < nodes.size(); i += 2)
+      removeAnchor(&doc->attributeDictionary, &nodes[i]);
+    ASSERT_EQ(doc->attributeDictionary.anchors.size(), nodes.size() / 2);
+    for (std::size_t i = 0; i < nodes.size(); i += 2) {
+      const Anchor* found = findAnchor(&doc->attributeDictionary, name(i).c_str());
+      ASSERT_NE(found, nullptr) << name(i);
+      EXPECT_EQ(found->node, &nodes[i]);
+    }
+    for (std::size_t i = 0; i < nodes.size(); i += 2)
+      removeAnchor(&doc->attributeDictionary, &nodes[i]);
+    EXPECT_TRUE(doc->attributeDictionary.anchors.empty());
+    // The next document starts with no anchors and the same nodes again.
+    addAnchor(&doc->attributeDictionary, "left", &nodes[0]);
+    freeAnchors(&doc->attributeDictionary);
+  }
+}
+
 TEST_F(AttributeDictionaryTest, FreeAnchorsForgetsThemAll) {
   addAnchor(&doc->attributeDictionary, "x", &a);
   addAnchor(&doc->attributeDictionary, "y", &b);

@@ -132,6 +132,27 @@ TEST_F(PipelineTest, AParseStartsTheCountsAfresh) {
   EXPECT_EQ(errorCount(doc_.get()), 0u);
 }
 
+// The tree's text is sized from the file before reading, so a page whose
+// text is far shorter than the file still never outgrows it; the text is
+// the same as read without that room.
+TEST_F(PipelineTest, AFilesTextIsReadIntoRoomSizedFromTheFile) {
+  std::string page = kCleanPage;
+  std::string rows;
+  for (int row = 0; row < 4000; ++row)
+    rows += "<div class=\"r\"><span>" + std::to_string(row) + "</span></div>\n";
+  page.insert(page.find("<p>"), rows);
+  write("page.html", page);
+  ASSERT_GE(parseFile(doc_.get(), path("page.html").c_str()), 0);
+  EXPECT_GE(doc_->tree.text.capacity(), page.size());
+  const std::string fromFile = doc_->tree.text;
+
+  test::DocumentRun fromMemory;
+  ASSERT_GE(fromMemory.parse(page), 0);
+  EXPECT_LT(fromMemory.doc()->tree.text.capacity(), page.size())
+      << "the text is shorter than the page";
+  EXPECT_EQ(fromMemory.doc()->tree.text, fromFile);
+}
+
 TEST_F(PipelineTest, RunsFromInputToOutputFile) {
   write("page.html", kCleanPage);
   setOptionBool(doc_.get(), OptionId::QuarvMark, false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "document/document.h"
@@ -51,6 +52,8 @@ TEST(TreeIntegrity, FindsEveryBrokenLinkWhereverItIs) {
       0);
   Lexer* lexer = run.doc()->lexer.get();
   ASSERT_TRUE(checkTreeIntegrity(lexer));
+  const std::optional<VersionMask> writtenVersionsBefore = checkedWrittenVersions(lexer);
+  ASSERT_TRUE(writtenVersionsBefore.has_value());
   Node* dangling = newNode(lexer);
   const std::vector<Break> breaks = {
       {"parent of a first child", isFirstChild, [&](Node* n) { n->parent = dangling; }},
@@ -74,8 +77,11 @@ TEST(TreeIntegrity, FindsEveryBrokenLinkWhereverItIs) {
       const Node saved = *node;
       broken.breaks(node);
       EXPECT_FALSE(checkTreeIntegrity(lexer)) << "node on line " << node->line;
+      // The walk that works out the written versions checks the same links.
+      EXPECT_FALSE(checkedWrittenVersions(lexer).has_value()) << "node on line " << node->line;
       *node = saved;
       ASSERT_TRUE(checkTreeIntegrity(lexer));
+      ASSERT_EQ(checkedWrittenVersions(lexer), writtenVersionsBefore);
       ++tried;
     }
     EXPECT_GT(tried, 1) << broken.name;

@@ -33,6 +33,11 @@ TEST(WrittenVersions, TheDoctypeFollowsTheTreeAsWritten) {
       {"<title>x</title><p align=center>a</p>", VersionBit::Html32},
       {"<title>x</title><table><caption align=left>c</caption><tr><td>a</td></tr></table>",
        VersionBit::Html401Transitional},
+      // title is HTML 3.2 on a only: what one element allows is not taken
+      // for another, whichever comes first.
+      {"<title>x</title><p><a href=x title=t>a</a></p>", VersionBit::Html32},
+      {"<title>x</title><p><a href=x title=t>a</a></p><p title=t>b</p>", VersionBit::Html401Strict},
+      {"<title>x</title><p title=t>b</p><p><a href=x title=t>a</a></p>", VersionBit::Html401Strict},
   };
   for (const Case& c : cases) {
     DocumentRun run({{"quarv-mark", "no"}});

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 
 #include "dictionaries/tag_dictionary.h"
 #include "dictionaries/tag_table.h"
 #include "document/document.h"
 #include "lexer/lexer.h"
 #include "lexer/node_ops.h"
+#include "parser/tree_ops.h"
 #include "support/document_runner.h"
 #include "tree/tree.h"
 
@@ -131,6 +133,39 @@ TEST_F(TreeRecords, ACloneHasItsOwnServerBlocksAndFreeingItForgetsThem) {
   EXPECT_EQ(tree()->attributeBlocks.size(), kept - 2);
   for (const NodeAttribute* attribute = element->attributes; attribute; attribute = attribute->next)
     EXPECT_NE(attributeBlock(tree(), attribute), nullptr);
+}
+
+// Freeing walks a subtree with a list the tree keeps; a server block met on
+// the way is freed by a call of its own on top of that list. Every record
+// must come back exactly once, and the list must be left empty.
+TEST_F(TreeRecords, FreeingASubtreeGivesBackEachRecordOnce) {
+  std::set<const Node*> made;
+  auto element = [&](Node* parent) {
+    Node* node = inferElement(lexer(), TagId::Span);
+    if (parent) appendChild(parent, node);
+    made.insert(node);
+    return node;
+  };
+  Node* top = element(nullptr);
+  Node* deep = top;
+  for (int level = 0; level < 50; ++level) deep = element(deep);
+  for (int sibling = 0; sibling < 5; ++sibling) element(top);
+  Node* withBlock = element(element(top));
+  Node* block = newNode(lexer());
+  block->kind = NodeKind::AspSection;
+  made.insert(block);
+  element(block);
+  NodeAttribute* attribute = newAttribute(lexer());
+  setAttributeBlock(tree(), attribute, ServerBlock::Asp, block);
+  appendAttribute(withBlock, attribute);
+
+  freeNode(lexer(), top);
+  EXPECT_TRUE(tree()->pendingFrees.empty());
+  EXPECT_FALSE(tree()->attributeBlocks.contains(attribute));
+  std::set<const Node*> reused;
+  for (std::size_t i = 0; i < made.size(); ++i) reused.insert(newNode(lexer()));
+  EXPECT_EQ(reused, made);
+  EXPECT_FALSE(made.contains(newNode(lexer()))) << "no record was given back twice";
 }
 
 }  // namespace

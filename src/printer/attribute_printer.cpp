@@ -71,7 +71,7 @@ void printAttrValue(PrettyPrinter& printer, uint32_t indent, const char* value, 
     while (p < end) {
       if (runs && (isPlainAscii(static_cast<unsigned char>(*p)) ||
                    (*p == ' ' && spaces == RunSpaces::Keep))) {
-        p = appendAsciiRun(printer, p, end, UINT64_MAX, spaces);
+        p = appendAsciiRun(printer, p, end, UINT64_MAX, spaces, end);
         continue;
       }
       const uint32_t c = nextCodePoint(p, end);

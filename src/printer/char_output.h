@@ -49,19 +49,22 @@ inline RunSpaces runSpacesFor(PrintMode mode) {
 // does for each of them, without a break check between them, so the limit
 // must end the run before the line is full. The room made for it is
 // bounded, so a long text makes the line that large only when it stays on
-// one line.
+// one line. Bytes up to readable, at or past end, may be read sixteen at a
+// time.
 inline const char* appendAsciiRun(PrettyPrinter& printer, const char* p, const char* end,
-                                  uint64_t limit, RunSpaces spaces) {
+                                  uint64_t limit, RunSpaces spaces, const char* readable) {
   constexpr uint64_t kMostAtOnce = 1024;
   const auto most = std::size_t(std::min({uint64_t(end - p), limit, kMostAtOnce}));
-  uint32_t* chars = reserveLine(printer, most);
-  const uint32_t start = printer.lineLength;
+  char* out = reserveLine(printer, most);
   std::size_t count = 0;
+  std::size_t mark = 0;  // where the last space that marks a break lies, plus one
+  bool stopped = false;
 #if defined(__SSE2__)
-  // Sixteen at a time: the bytes are classified and widened in vector
-  // registers; entries past the run are written but not counted.
-  const __m128i zero = _mm_setzero_si128();
-  for (; count + 16 <= most; count += 16) {
+  // Sixteen at a time: the bytes are classified in vector registers and
+  // copied whole into the line's padding; bytes past the run are written
+  // but not counted.
+  const auto safe = std::size_t(readable - p);
+  for (; count < most && count + 16 <= safe; count += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + count));
     const auto is = [bytes](char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
     const __m128i printable = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(' ')),
@@ -70,32 +73,32 @@ inline const char* appendAsciiRun(PrettyPrinter& printer, const char* p, const c
                                         _mm_or_si128(is('&'), _mm_or_si128(is('"'), is('\''))));
     const auto plain = uint32_t(_mm_movemask_epi8(_mm_andnot_si128(markup, printable)));
     const auto space = spaces == RunSpaces::Stop ? 0u : uint32_t(_mm_movemask_epi8(is(' ')));
-    const auto taken = uint32_t(std::countr_one(plain | space));
-    const __m128i low = _mm_unpacklo_epi8(bytes, zero);
-    const __m128i high = _mm_unpackhi_epi8(bytes, zero);
-    auto* out = reinterpret_cast<__m128i*>(chars + count);
-    _mm_storeu_si128(out, _mm_unpacklo_epi16(low, zero));
-    _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(low, zero));
-    _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(high, zero));
-    _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(high, zero));
+    const auto taken = std::min(uint32_t(std::countr_one(plain | space)), uint32_t(most - count));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + count), bytes);
     const uint32_t marks = spaces == RunSpaces::Mark ? space & ((1u << taken) - 1) : 0;
-    if (marks) printer.breakPoint = start + uint32_t(count) + uint32_t(std::bit_width(marks)) - 1;
+    if (marks) mark = count + uint32_t(std::bit_width(marks));
     if (taken < 16) {
       count += taken;
-      printer.lineLength += uint32_t(count);
-      return p + count;
+      stopped = true;
+      break;
     }
   }
+#else
+  (void)readable;
 #endif
-  for (; count < most; ++count) {
+  for (; !stopped && count < most; ++count) {
     const auto byte = static_cast<unsigned char>(p[count]);
     if (!isPlainAscii(byte)) {
       if (byte != ' ' || spaces == RunSpaces::Stop) break;
-      if (spaces == RunSpaces::Mark) printer.breakPoint = start + uint32_t(count);
+      if (spaces == RunSpaces::Mark) mark = count + 1;
     }
-    chars[count] = byte;
+    out[count] = char(byte);
   }
-  printer.lineLength += uint32_t(count);
+  if (mark) {
+    printer.breakPoint = printer.lineLength + uint32_t(mark) - 1;
+    printer.breakByte = printer.lineBytes + uint32_t(mark) - 1;
+  }
+  commitAscii(printer, count);
   return p + count;
 }
 
@@ -113,7 +116,7 @@ inline void printChar(PrettyPrinter& printer, uint32_t c, PrintMode mode) {
   if (c == ' ') {
     const RunSpaces rule = runSpacesFor(mode);
     if (rule != RunSpaces::Stop) {
-      if (rule == RunSpaces::Mark) printer.breakPoint = printer.lineLength;
+      if (rule == RunSpaces::Mark) setBreakHere(printer);
       appendChar(printer, c);
       return;
     }

@@ -70,7 +70,7 @@ void printTag(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node* nod
   if (uint64_t(indent) + printer.lineLength < settings.wrap) {
     if (mode & NoBreak) return;
     if (nodeIsInline(node) && !nodeIs(node, TagId::Br)) return;
-    if (followsSpace(printer, node)) printer.breakPoint = printer.lineLength;
+    if (followsSpace(printer, node)) setBreakHere(printer);
   } else if ((mode & NoBreak) || nodeIs(node, TagId::Br) || followsSpace(printer, node)) {
     endLineIfAny(printer, indent);
   }

@@ -41,13 +41,16 @@ void appendName(PrettyPrinter& printer, const char* name, bool upperCase) {
   constexpr std::size_t kBlock = 32;
   const char* p = name;
   for (std::size_t count = kBlock; count == kBlock; p += count) {
-    uint32_t* chars = reserveLine(printer, kBlock);
-    for (count = 0; count < kBlock; ++count) {
-      const auto c = static_cast<unsigned char>(p[count]);
-      if (c == 0 || c >= 0x80) break;
-      chars[count] = upperCase && c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
+    char* out = reserveLine(printer, kBlock);
+    // A signed char is positive for ASCII but NUL.
+    if (upperCase) {
+      for (count = 0; count<kBlock&& static_cast<signed char>(p[count])> 0; ++count)
+        out[count] = p[count] >= 'a' && p[count] <= 'z' ? char(p[count] - ('a' - 'A')) : p[count];
+    } else {
+      for (count = 0; count<kBlock&& static_cast<signed char>(p[count])> 0; ++count)
+        out[count] = p[count];
     }
-    printer.lineLength += uint32_t(count);
+    commitAscii(printer, count);
   }
   if (*p == 0) return;
   const char* end = p + std::strlen(p);
@@ -87,6 +90,9 @@ void printText(PrettyPrinter& printer, PrintMode mode, uint32_t indent, const No
   // text came from a reference too.
   const bool keepsTab = isText && (mode & PrintModeBit::Preformatted) && !printer.settings.inputXml;
   const RunSpaces spaces = runSpacesFor(mode);
+  // The text lies in the tree's text, which may be read past its end.
+  const std::string& buffer = printer.tree->text;
+  const char* readable = text.empty() ? end : buffer.data() + buffer.size();
   while (p < end) {
     breakIfOverlong(printer, indent);
     const auto byte = static_cast<unsigned char>(*p);
@@ -96,11 +102,11 @@ void printText(PrettyPrinter& printer, PrintMode mode, uint32_t indent, const No
       // much as fits goes at once. A full line with nowhere to break takes
       // plain characters up to the next break point, a space.
       if (full) {
-        p = appendAsciiRun(printer, p, end, UINT64_MAX, RunSpaces::Stop);
+        p = appendAsciiRun(printer, p, end, UINT64_MAX, RunSpaces::Stop, readable);
       } else {
         const uint64_t room = printer.settings.wrap - printer.lineLength -
                               uint64_t(std::max(printer.indent[0].spaces, 0));
-        p = appendAsciiRun(printer, p, end, room, spaces);
+        p = appendAsciiRun(printer, p, end, room, spaces, readable);
       }
       continue;
     }

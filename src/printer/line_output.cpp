@@ -1,0 +1,77 @@
+#include "printer/line_output.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <iterator>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "charsets/output_stream.h"
+#include "printer/line_form.h"
+
+namespace quarv {
+namespace {
+
+// A byte the stream writes as it stands: ASCII but the newline, whose style
+// the stream applies, and in UTF-8 every byte of a standard form too.
+bool isOwnByte(char byte, bool utf8) {
+  const auto b = static_cast<unsigned char>(byte);
+  return b != '\n' && (b < 0x80 || (utf8 && b != kLineEscape));
+}
+
+// Copies the leading own bytes of text to out and returns how many there
+// were. Both sides are read or written sixteen bytes at a time: text must
+// have 15 readable bytes past count, and out room for 15 more.
+std::size_t copyOwnBytes(const char* text, std::size_t count, char* out, bool utf8) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i newline = _mm_set1_epi8('\n');
+  const __m128i escape = _mm_set1_epi8(char(kLineEscape));
+  for (; i < count; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), bytes);
+    // The top bit of each lane marks a byte that is not the stream's own.
+    const __m128i wide = utf8 ? _mm_cmpeq_epi8(bytes, escape) : bytes;
+    const auto stops =
+        uint32_t(_mm_movemask_epi8(_mm_or_si128(wide, _mm_cmpeq_epi8(bytes, newline))));
+    if (stops) return std::min(count, i + std::size_t(std::countr_zero(stops)));
+  }
+  return count;
+#else
+  for (; i < count && isOwnByte(text[i], utf8); ++i) out[i] = text[i];
+  return i;
+#endif
+}
+
+}  // namespace
+
+void writeLineForm(const char* text, std::size_t count, OutputStream* out) {
+  const char* p = text;
+  const char* end = text + count;
+  const bool ownBytes = writesAsciiAsBytes(out);
+  const bool utf8 = out->encoding == Encoding::Utf8;
+  while (p < end) {
+    if (ownBytes) {
+      const auto step = std::size_t(std::min<std::ptrdiff_t>(end - p, 4096));
+      if (char* room = out->sink.room(step + 15)) {
+        const std::size_t length = copyOwnBytes(p, step, room, utf8);
+        out->sink.commit(length);
+        p += length;
+        if (length == step) continue;
+      }
+    }
+    // Decoded a block at a time up to the next own byte the sink has room for.
+    uint32_t block[256];
+    std::size_t length = 0;
+    do {
+      block[length++] = decodeLineForm(p);
+    } while (p < end && length < std::size(block) &&
+             !(ownBytes && out->sink.capacity > 0 && isOwnByte(*p, utf8)));
+    putChars(block, length, out);
+  }
+}
+
+}  // namespace quarv

@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -58,14 +59,10 @@ inline const char* appendAsciiRun(PrettyPrinter& printer, const char* p, const c
   char* out = reserveLine(printer, most);
   std::size_t count = 0;
   std::size_t mark = 0;  // where the last space that marks a break lies, plus one
-  bool stopped = false;
 #if defined(__SSE2__)
-  // Sixteen at a time: the bytes are classified in vector registers and
-  // copied whole into the line's padding; bytes past the run are written
-  // but not counted.
-  const auto safe = std::size_t(readable - p);
-  for (; count < most && count + 16 <= safe; count += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + count));
+  // Sixteen at a time: the bytes are classified in vector registers. Takes
+  // the block's bytes that continue the run and tells whether all did.
+  const auto take = [&](__m128i bytes) {
     const auto is = [bytes](char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
     const __m128i printable = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(' ')),
                                             _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x7F)));
@@ -74,19 +71,29 @@ inline const char* appendAsciiRun(PrettyPrinter& printer, const char* p, const c
     const auto plain = uint32_t(_mm_movemask_epi8(_mm_andnot_si128(markup, printable)));
     const auto space = spaces == RunSpaces::Stop ? 0u : uint32_t(_mm_movemask_epi8(is(' ')));
     const auto taken = std::min(uint32_t(std::countr_one(plain | space)), uint32_t(most - count));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + count), bytes);
     const uint32_t marks = spaces == RunSpaces::Mark ? space & ((1u << taken) - 1) : 0;
     if (marks) mark = count + uint32_t(std::bit_width(marks));
-    if (taken < 16) {
-      count += taken;
-      stopped = true;
-      break;
-    }
+    count += taken;
+    return taken == 16;
+  };
+  // Blocks are read where they lie and copied whole into the line's
+  // padding; bytes past the run are written but not counted.
+  const auto safe = std::size_t(readable - p);
+  bool going = true;
+  while (going && count < most && count + 16 <= safe) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + count));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + count), bytes);
+    going = take(bytes);
+  }
+  // The last few, which may not be read past, are copied first and read in
+  // the line, whose padding may be.
+  if (going && count < most) {
+    std::memcpy(out + count, p + count, most - count);
+    take(_mm_loadu_si128(reinterpret_cast<const __m128i*>(out + count)));
   }
 #else
   (void)readable;
-#endif
-  for (; !stopped && count < most; ++count) {
+  for (; count < most; ++count) {
     const auto byte = static_cast<unsigned char>(p[count]);
     if (!isPlainAscii(byte)) {
       if (byte != ' ' || spaces == RunSpaces::Stop) break;
@@ -94,6 +101,7 @@ inline const char* appendAsciiRun(PrettyPrinter& printer, const char* p, const c
     }
     out[count] = char(byte);
   }
+#endif
   if (mark) {
     printer.breakPoint = printer.lineLength + uint32_t(mark) - 1;
     printer.breakByte = printer.lineBytes + uint32_t(mark) - 1;

@@ -25,22 +25,16 @@ bool indentWanted(const PrettyPrinter& printer) {
          !liesBeforeBreak(printer, record.literalStart);
 }
 
-void writeChar(PrettyPrinter& printer, uint32_t c) {
-  if (printer.out) putChar(c, printer.out);
-}
-
 void writeNewline(PrettyPrinter& printer) {
   if (printer.out) putNewline(printer.out);
 }
 
-void writeSpaces(PrettyPrinter& printer, int32_t count) {
-  if (printer.out && count > 0) putSpaces(std::size_t(count), printer.out);
-}
-
-// Writes the line's first bytes, up to a character boundary.
-void writeLineBytes(PrettyPrinter& printer, uint32_t end) {
-  if (!printer.out || end == 0) return;
-  writeLineForm(printer.lineText.data(), end, printer.out);
+// Writes the line's bytes up to end, a character boundary, with the
+// indentation it wants, the tail unless it is 0, and a newline.
+void writeLineUpTo(PrettyPrinter& printer, uint32_t end, char tail) {
+  if (!printer.out) return;
+  const std::size_t spaces = indentWanted(printer) ? std::size_t(printer.indent[0].spaces) : 0;
+  writeLine(spaces, printer.lineText.data(), end, tail, printer.out);
 }
 
 void promoteIndent(PrettyPrinter& printer) {
@@ -96,23 +90,19 @@ void shiftAfterBreak(PrettyPrinter& printer) {
 }
 
 void writeBrokenLine(PrettyPrinter& printer, bool insideValue) {
-  if (indentWanted(printer)) writeSpaces(printer, printer.indent[0].spaces);
-  writeLineBytes(printer, printer.breakByte);
-  if (liesBeforeBreak(printer, printer.indent[0].literalStart))
-    writeChar(printer, '\\');
-  else if (insideValue)
-    writeChar(printer, ' ');
-  writeNewline(printer);
+  const char tail = liesBeforeBreak(printer, printer.indent[0].literalStart) ? '\\'
+                    : insideValue                                            ? ' '
+                                                                             : 0;
+  writeLineUpTo(printer, printer.breakByte, tail);
   shiftAfterBreak(printer);
 }
 
-// Step one of endLine: the whole line goes out, broken first if it is too long.
+// The whole line goes out with its newline, broken first if it is too long.
 void flushLine(PrettyPrinter& printer) {
   if (lineIsFull(printer)) breakLine(printer);
-  if (indentWanted(printer)) writeSpaces(printer, printer.indent[0].spaces);
-  writeLineBytes(printer, printer.lineBytes);
   const int32_t literal = printer.indent[0].literalStart;
-  if (literal >= 0 && uint32_t(literal) < printer.lineLength) writeChar(printer, '\\');
+  writeLineUpTo(printer, printer.lineBytes,
+                literal >= 0 && uint32_t(literal) < printer.lineLength ? '\\' : 0);
   promoteIndent(printer);
   clearLine(printer);
 }
@@ -173,15 +163,16 @@ void breakValueLine(PrettyPrinter& printer) {
 }
 
 void endLine(PrettyPrinter& printer, uint32_t indent) {
-  if (printer.lineLength > 0) flushLine(printer);
-  writeNewline(printer);
+  if (printer.lineLength > 0)
+    flushLine(printer);
+  else
+    writeNewline(printer);
   printer.indent[0].spaces = int32_t(indent);
 }
 
 void endLineIfAny(PrettyPrinter& printer, uint32_t indent) {
   if (printer.lineLength == 0) return;
   flushLine(printer);
-  writeNewline(printer);
   printer.indent[0].spaces = int32_t(indent);
 }
 

@@ -74,4 +74,37 @@ void writeLineForm(const char* text, std::size_t count, OutputStream* out) {
   }
 }
 
+void writeLine(std::size_t spaces, const char* text, std::size_t count, char tail,
+               OutputStream* out) {
+#if defined(__SSE2__)
+  // The usual line goes into the sink's buffer in one piece: indentation and
+  // text sixteen bytes at a time, each block overwriting what the one before
+  // wrote past its end.
+  if (writesAsciiAsBytes(out) && out->newline == int(Newline::Lf)) {
+    if (char* room = out->sink.room(spaces + count + 16)) {
+      const __m128i blanks = _mm_set1_epi8(' ');
+      for (std::size_t i = 0; i < spaces; i += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(room + i), blanks);
+      char* at = room + spaces;
+      const std::size_t length = copyOwnBytes(text, count, at, out->encoding == Encoding::Utf8);
+      if (length == count) {
+        at += length;
+        if (tail) *at++ = tail;
+        *at++ = '\n';
+        out->sink.commit(std::size_t(at - room));
+        return;
+      }
+      out->sink.commit(spaces + length);
+      spaces = 0;
+      text += length;
+      count -= length;
+    }
+  }
+#endif
+  if (spaces > 0) putSpaces(spaces, out);
+  if (count > 0) writeLineForm(text, count, out);
+  if (tail) putChar(uint32_t(static_cast<unsigned char>(tail)), out);
+  putNewline(out);
+}
+
 }  // namespace quarv

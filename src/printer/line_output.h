@@ -1,4 +1,4 @@
-// Writing a line held in the line form to an output stream.
+// Writing lines held in the line form to an output stream.
 #pragma once
 
 #include <cstddef>
@@ -12,5 +12,11 @@ struct OutputStream;
 // a run; the rest is decoded and encoded for the stream. The text must have
 // 15 readable bytes past count, as the line buffer has.
 void writeLineForm(const char* text, std::size_t count, OutputStream* out);
+
+// Writes a whole line: the spaces of its indentation, count bytes of line
+// form, the tail character unless it is 0, and a newline, as putChar would
+// write each of them. The text must have 15 readable bytes past count.
+void writeLine(std::size_t spaces, const char* text, std::size_t count, char tail,
+               OutputStream* out);
 
 }  // namespace quarv

@@ -148,8 +148,9 @@ void printAttribute(PrettyPrinter& printer, uint32_t indent, Node* node, NodeAtt
   } else if (printer.lineLength > 0) {
     appendChar(printer, ' ');
   }
-  const bool foreign = isForeignRoot(node) || isForeignElement(node);
-  appendName(printer, attribute->name, settings.uppercaseAttributes && !foreign);
+  appendAttributeName(
+      printer, attribute,
+      settings.uppercaseAttributes && !isForeignRoot(node) && !isForeignElement(node));
   breakIfOverlong(printer, indent);
 
   const int32_t delimiter = attribute->delimiter;

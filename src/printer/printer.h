@@ -4,11 +4,14 @@
 // lines go to the document's output stream.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "charsets/encoding.h"
 #include "config/auto_bool.h"
+#include "dictionaries/html5_attributes.h"
+#include "dictionaries/tag_id.h"
 
 namespace quarv {
 
@@ -92,6 +95,11 @@ struct PrettyPrinter {
   Lexer* lexer = nullptr;
   OptionStore* options = nullptr;
   OutputStream* out = nullptr;
+
+  // The lengths of the dictionaries' names, by id, measured when first
+  // printed; 0: not yet.
+  std::array<uint8_t, std::size_t(TagId::Count)> tagNameLengths{};
+  std::array<uint8_t, kAnyModeAttributeCount> attributeNameLengths{};
 
   // State of one walk over the tree, so that questions about ancestors cost
   // no walk up the tree per node.

@@ -53,8 +53,9 @@ void printTag(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node* nod
   const PrintSettings& settings = printer.settings;
   appendChar(printer, '<');
   if (node->kind == NodeKind::EndTag) appendChar(printer, '/');
-  const bool foreign = isForeignRoot(node) || isForeignElement(node);  // svg, math: as stored
-  appendName(printer, node->elementName, settings.uppercaseTags && !foreign);
+  // svg and math names stay as stored.
+  appendElementName(printer, node,
+                    settings.uppercaseTags && !isForeignRoot(node) && !isForeignElement(node));
   printAttributes(printer, indent, node);
   if ((settings.outputXml || settings.outputXhtml) &&
       (node->kind == NodeKind::EmptyTag || nodeIsEmptyElement(node)))
@@ -78,8 +79,9 @@ void printTag(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node* nod
 
 void printEndTag(PrettyPrinter& printer, const Node* node) {
   appendText(printer, "</");
-  const bool foreign = isForeignRoot(node) || isForeignElement(node);
-  appendName(printer, node->elementName, printer.settings.uppercaseTags && !foreign);
+  appendElementName(
+      printer, node,
+      printer.settings.uppercaseTags && !isForeignRoot(node) && !isForeignElement(node));
   appendChar(printer, '>');
 }
 

@@ -12,6 +12,7 @@
 #include "printer/char_output.h"
 #include "printer/html_layout.h"
 #include "printer/line_buffer.h"
+#include "printer/name_output.h"
 #include "printer/node_printers.h"
 #include "printer/text_source.h"
 

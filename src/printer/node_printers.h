@@ -19,10 +19,6 @@ struct NodeAttribute;
 // Names: element names under uppercase-tags and attribute names under
 // uppercase-attributes get upper-case ASCII letters.
 void appendName(PrettyPrinter& printer, const char* name, bool upperCase);
-// The same for the name of an element or attribute: one the dictionary
-// spells goes on the line whole.
-void appendElementName(PrettyPrinter& printer, const Node* element, bool upperCase);
-void appendAttributeName(PrettyPrinter& printer, const NodeAttribute* attribute, bool upperCase);
 // UTF-8 text appended as it stands, without escapes.
 void appendUtf8(PrettyPrinter& printer, std::string_view text);
 

@@ -3,6 +3,7 @@
 #include "dictionaries/html5_tag_table.h"
 #include "lexer/node_ops.h"
 #include "printer/line_buffer.h"
+#include "printer/name_output.h"
 #include "printer/node_printers.h"
 #include "printer/text_source.h"
 

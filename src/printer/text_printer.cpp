@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "dictionaries/attribute_table.h"
-#include "dictionaries/tag_def.h"
 #include "lexer/node_ops.h"
 #include "printer/char_output.h"
 #include "printer/line_buffer.h"
+#include "printer/name_output.h"
 #include "printer/node_printers.h"
 #include "printer/text_source.h"
 
@@ -34,47 +33,15 @@ std::size_t endWithoutTrailingBlanks(std::string_view text) {
   return end > 0 && text[end - 1] == '\n' ? end : text.size();
 }
 
-// A name of the dictionaries, whose length is kept in `length` once
-// measured; empty for a name that is not plain ASCII, or too long to keep.
-std::string_view dictionaryName(uint8_t& length, const char* name) {
-  if (length == 0) {
-    const std::size_t measured = std::strlen(name);
-    if (measured == 0 || measured > UINT8_MAX) return {};
-    for (std::size_t i = 0; i < measured; ++i)
-      if (static_cast<unsigned char>(name[i]) >= 0x80) return {};
-    length = uint8_t(measured);
-  }
-  return std::string_view(name, length);
-}
-
 }  // namespace
 
-void appendElementName(PrettyPrinter& printer, const Node* element, bool upperCase) {
-  const TagDef* def = element->tagDef;
-  if (!upperCase && def && element->elementName == def->name && def->id != TagId::Unknown &&
-      std::size_t(def->id) < printer.tagNameLengths.size()) {
-    const std::string_view name =
-        dictionaryName(printer.tagNameLengths[std::size_t(def->id)], def->name);
-    if (!name.empty()) {
-      appendText(printer, name);
-      return;
-    }
-  }
-  appendName(printer, element->elementName, upperCase);
-}
-
-void appendAttributeName(PrettyPrinter& printer, const NodeAttribute* attribute, bool upperCase) {
-  const AttributeDef* def = attribute->attrDef;
-  if (!upperCase && def && attribute->name == def->name && def->id != AttributeId::Unknown &&
-      std::size_t(def->id) < printer.attributeNameLengths.size()) {
-    const std::string_view name =
-        dictionaryName(printer.attributeNameLengths[std::size_t(def->id)], def->name);
-    if (!name.empty()) {
-      appendText(printer, name);
-      return;
-    }
-  }
-  appendName(printer, attribute->name, upperCase);
+bool measureDictionaryName(uint8_t& length, const char* name) {
+  const std::size_t measured = std::strlen(name);
+  if (measured == 0 || measured > UINT8_MAX) return false;
+  for (std::size_t i = 0; i < measured; ++i)
+    if (static_cast<unsigned char>(name[i]) >= 0x80) return false;
+  length = uint8_t(measured);
+  return true;
 }
 
 void appendName(PrettyPrinter& printer, const char* name, bool upperCase) {

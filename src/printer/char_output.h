@@ -34,6 +34,24 @@ inline bool isPlainAscii(uint32_t c) {
   return c < 0x80 && kPlainAscii[c];
 }
 
+// Printable ASCII but the space: what comment and literal text, which is
+// copied rather than escaped, writes as itself.
+inline bool isPrintableAscii(uint32_t c) {
+  return c - 0x21 < 0x5E;
+}
+
+// True when the mode writes the markup characters as they stand.
+inline bool keepsMarkup(PrintMode mode) {
+  using namespace PrintModeBit;
+  return mode & (CommentText | Literal);
+}
+
+// The characters of a run: plain ASCII, or all printable ASCII where the
+// markup characters are kept.
+inline bool isRunAscii(uint32_t c, bool markupKept) {
+  return markupKept ? isPrintableAscii(c) : isPlainAscii(c);
+}
+
 // What a space in a run of ASCII is: the end of the run (it becomes a
 // reference, or must break a full line), itself, or itself and a break point.
 enum class RunSpaces : uint8_t { Stop, Keep, Mark };
@@ -45,7 +63,8 @@ inline RunSpaces runSpacesFor(PrintMode mode) {
   return mode & NoBreak ? RunSpaces::Stop : RunSpaces::Mark;
 }
 
-// Appends the plain ASCII, and the spaces the rule lets in, that begin at p,
+// Appends the plain ASCII (or all printable ASCII when markupKept), and the
+// spaces the rule lets in, that begin at p,
 // at most limit bytes of them, and returns where it stops: what printChar
 // does for each of them, without a break check between them, so the limit
 // must end the run before the line is full. The room made for it is
@@ -53,7 +72,8 @@ inline RunSpaces runSpacesFor(PrintMode mode) {
 // one line. Bytes up to readable, at or past end, may be read sixteen at a
 // time.
 inline const char* appendAsciiRun(PrettyPrinter& printer, const char* p, const char* end,
-                                  uint64_t limit, RunSpaces spaces, const char* readable) {
+                                  uint64_t limit, RunSpaces spaces, const char* readable,
+                                  bool markupKept = false) {
   constexpr uint64_t kMostAtOnce = 1024;
   const auto most = std::size_t(std::min({uint64_t(end - p), limit, kMostAtOnce}));
   char* out = reserveLine(printer, most);
@@ -68,7 +88,8 @@ inline const char* appendAsciiRun(PrettyPrinter& printer, const char* p, const c
                                             _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x7F)));
     const __m128i markup = _mm_or_si128(_mm_or_si128(is('<'), is('>')),
                                         _mm_or_si128(is('&'), _mm_or_si128(is('"'), is('\''))));
-    const auto plain = uint32_t(_mm_movemask_epi8(_mm_andnot_si128(markup, printable)));
+    const auto plain =
+        uint32_t(_mm_movemask_epi8(markupKept ? printable : _mm_andnot_si128(markup, printable)));
     const auto space = spaces == RunSpaces::Stop ? 0u : uint32_t(_mm_movemask_epi8(is(' ')));
     const auto taken = std::min(uint32_t(std::countr_one(plain | space)), uint32_t(most - count));
     const uint32_t marks = spaces == RunSpaces::Mark ? space & ((1u << taken) - 1) : 0;
@@ -95,7 +116,7 @@ inline const char* appendAsciiRun(PrettyPrinter& printer, const char* p, const c
   (void)readable;
   for (; count < most; ++count) {
     const auto byte = static_cast<unsigned char>(p[count]);
-    if (!isPlainAscii(byte)) {
+    if (!isRunAscii(byte, markupKept)) {
       if (byte != ' ' || spaces == RunSpaces::Stop) break;
       if (spaces == RunSpaces::Mark) mark = count + 1;
     }

@@ -100,6 +100,9 @@ void printText(PrettyPrinter& printer, PrintMode mode, uint32_t indent, const No
   // text came from a reference too.
   const bool keepsTab = isText && (mode & PrintModeBit::Preformatted) && !printer.settings.inputXml;
   const RunSpaces spaces = runSpacesFor(mode);
+  // Comment and literal text writes markup characters as they stand, so
+  // they join its runs.
+  const bool markupKept = keepsMarkup(mode);
   // The text lies in the tree's text, which may be read past its end.
   const std::string& buffer = printer.tree->text;
   const char* readable = text.empty() ? end : buffer.data() + buffer.size();
@@ -107,16 +110,16 @@ void printText(PrettyPrinter& printer, PrintMode mode, uint32_t indent, const No
     breakIfOverlong(printer, indent);
     const auto byte = static_cast<unsigned char>(*p);
     const bool full = lineIsFull(printer);
-    if (isPlainAscii(byte) || (byte == ' ' && spaces != RunSpaces::Stop && !full)) {
+    if (isRunAscii(byte, markupKept) || (byte == ' ' && spaces != RunSpaces::Stop && !full)) {
       // Within the room left on the line no break check can break it, so as
       // much as fits goes at once. A full line with nowhere to break takes
       // plain characters up to the next break point, a space.
       if (full) {
-        p = appendAsciiRun(printer, p, end, UINT64_MAX, RunSpaces::Stop, readable);
+        p = appendAsciiRun(printer, p, end, UINT64_MAX, RunSpaces::Stop, readable, markupKept);
       } else {
         const uint64_t room = printer.settings.wrap - printer.lineLength -
                               uint64_t(std::max(printer.indent[0].spaces, 0));
-        p = appendAsciiRun(printer, p, end, room, spaces, readable);
+        p = appendAsciiRun(printer, p, end, room, spaces, readable, markupKept);
       }
       continue;
     }

@@ -121,17 +121,11 @@ void appendWideChar(PrettyPrinter& printer, uint32_t c) {
   ++printer.lineLength;
 }
 
-bool markBreak(PrettyPrinter& printer, uint32_t indent) {
-  if (uint64_t(printer.lineLength) + indent < printer.settings.wrap) {
-    if (printer.indent[0].spaces < 0) printer.indent[0].spaces = int32_t(indent);
-    setBreakHere(printer);
-    return true;
-  }
+void markPendingIndent(PrettyPrinter& printer, uint32_t indent) {
   if (printer.activeRecord == 0) {
     printer.indent[1].spaces = int32_t(indent);
     printer.activeRecord = 1;
   }
-  return false;
 }
 
 bool markBreakInValue(PrettyPrinter& printer, uint32_t indent, int32_t valueStart,

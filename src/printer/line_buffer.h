@@ -67,9 +67,21 @@ inline bool lineIsFull(const PrettyPrinter& printer) {
   return printer.lineLength + spaces >= printer.settings.wrap;
 }
 
+// markBreak's path for a line that no longer fits.
+void markPendingIndent(PrettyPrinter& printer, uint32_t indent);
+
 // Marks the end of the line as a break point when the line still fits;
 // otherwise the line after the pending break gets the indentation.
-bool markBreak(PrettyPrinter& printer, uint32_t indent);
+inline bool markBreak(PrettyPrinter& printer, uint32_t indent) {
+  if (uint64_t(printer.lineLength) + indent < printer.settings.wrap) {
+    if (printer.indent[0].spaces < 0) printer.indent[0].spaces = int32_t(indent);
+    setBreakHere(printer);
+    return true;
+  }
+  markPendingIndent(printer, indent);
+  return false;
+}
+
 // The same inside an attribute value, which also records where the value
 // and a string literal in it begin.
 bool markBreakInValue(PrettyPrinter& printer, uint32_t indent, int32_t valueStart,

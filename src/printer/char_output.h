@@ -125,7 +125,7 @@ inline const char* appendAsciiRun(PrettyPrinter& printer, const char* p, const c
 #endif
   if (mark) {
     printer.breakPoint = printer.lineLength + uint32_t(mark) - 1;
-    printer.breakByte = printer.lineBytes + uint32_t(mark) - 1;
+    printer.breakByte = printer.lineBytes + mark - 1;
   }
   commitAscii(printer, count);
   return p + count;

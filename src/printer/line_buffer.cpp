@@ -31,7 +31,7 @@ void writeNewline(PrettyPrinter& printer) {
 
 // Writes the line's bytes up to end, a character boundary, with the
 // indentation it wants, the tail unless it is 0, and a newline.
-void writeLineUpTo(PrettyPrinter& printer, uint32_t end, char tail) {
+void writeLineUpTo(PrettyPrinter& printer, std::size_t end, char tail) {
   if (!printer.out) return;
   const std::size_t spaces = indentWanted(printer) ? std::size_t(printer.indent[0].spaces) : 0;
   writeLine(spaces, printer.lineText.data(), end, tail, printer.out);
@@ -80,7 +80,7 @@ void shiftAfterBreak(PrettyPrinter& printer) {
     if (printer.breakPoint >= printer.lineLength) {
       clearLine(printer);
     } else {
-      const uint32_t rest = printer.lineBytes - printer.breakByte;
+      const std::size_t rest = printer.lineBytes - printer.breakByte;
       std::memmove(text, text + printer.breakByte, rest);
       printer.lineLength -= printer.breakPoint;
       printer.lineBytes = rest;

@@ -25,7 +25,7 @@ void growLine(PrettyPrinter& printer, std::size_t bytes);
 
 // Makes room for count more bytes and returns where they go.
 inline char* reserveLine(PrettyPrinter& printer, std::size_t count) {
-  const std::size_t end = std::size_t(printer.lineBytes) + count;
+  const std::size_t end = printer.lineBytes + count;
   if (end + kLinePadding > printer.lineText.size()) growLine(printer, end);
   return printer.lineText.data() + printer.lineBytes;
 }
@@ -33,7 +33,7 @@ inline char* reserveLine(PrettyPrinter& printer, std::size_t count) {
 // Counts count ASCII characters written where reserveLine said.
 inline void commitAscii(PrettyPrinter& printer, std::size_t count) {
   printer.lineLength += uint32_t(count);
-  printer.lineBytes += uint32_t(count);
+  printer.lineBytes += count;
 }
 
 // appendChar's path for characters beyond ASCII.

@@ -81,9 +81,9 @@ struct PrettyPrinter {
   // size() is the capacity. Widths and marks count characters, cuts bytes.
   std::vector<char> lineText;
   uint32_t lineLength = 0;    // characters on the line
-  uint32_t lineBytes = 0;     // bytes of lineText in use
+  std::size_t lineBytes = 0;  // bytes of lineText in use
   uint32_t breakPoint = 0;    // characters before the place the line may be broken; 0: nowhere
-  uint32_t breakByte = 0;     // bytes before that place
+  std::size_t breakByte = 0;  // bytes before that place
   uint32_t activeRecord = 0;  // which record receives new marks
   IndentRecord indent[2];     // 0: the line being composed; 1: the line after a pending break
   PrintSettings settings;

@@ -91,6 +91,11 @@ inline const char* appendAsciiRun(PrettyPrinter& printer, const char* p, const c
     const auto plain =
         uint32_t(_mm_movemask_epi8(markupKept ? printable : _mm_andnot_si128(markup, printable)));
     const auto space = spaces == RunSpaces::Stop ? 0u : uint32_t(_mm_movemask_epi8(is(' ')));
+    if ((plain | space) == 0xFFFF && most - count >= 16) {  // the usual block: all of it
+      if (spaces == RunSpaces::Mark && space) mark = count + uint32_t(std::bit_width(space));
+      count += 16;
+      return true;
+    }
     const auto taken = std::min(uint32_t(std::countr_one(plain | space)), uint32_t(most - count));
     const uint32_t marks = spaces == RunSpaces::Mark ? space & ((1u << taken) - 1) : 0;
     if (marks) mark = count + uint32_t(std::bit_width(marks));

@@ -63,14 +63,13 @@ inline RunSpaces runSpacesFor(PrintMode mode) {
   return mode & NoBreak ? RunSpaces::Stop : RunSpaces::Mark;
 }
 
-// Appends the plain ASCII (or all printable ASCII when markupKept), and the
-// spaces the rule lets in, that begin at p,
-// at most limit bytes of them, and returns where it stops: what printChar
-// does for each of them, without a break check between them, so the limit
-// must end the run before the line is full. The room made for it is
-// bounded, so a long text makes the line that large only when it stays on
-// one line. Bytes up to readable, at or past end, may be read sixteen at a
-// time.
+// Appends the plain ASCII (all printable ASCII when markupKept), and the
+// spaces the rule lets in, that begin at p, at most limit bytes of them,
+// and returns where it stops: what printChar does for each of them, without
+// a break check between them, so the limit must end the run before the line
+// is full. The room made for it is bounded, so a long text makes the line
+// that large only when it stays on one line. Bytes up to readable, at or
+// past end, may be read sixteen at a time.
 inline const char* appendAsciiRun(PrettyPrinter& printer, const char* p, const char* end,
                                   uint64_t limit, RunSpaces spaces, const char* readable,
                                   bool markupKept = false) {

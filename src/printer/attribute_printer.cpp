@@ -36,6 +36,7 @@ bool isWrappable(const PrintSettings& settings, const AttributeDef* def) {
 
 // Server code inside a value is written as it stands.
 bool startsWithServerCode(std::string_view value) {
+  if (value.empty() || value[0] != '<') return false;
   return value.starts_with("<%") || value.starts_with("<@") || value.starts_with("<?php");
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "dictionaries/attribute_table.h"
@@ -19,19 +20,31 @@ namespace quarv {
 // is not plain ASCII, or too long to keep.
 bool measureDictionaryName(uint8_t& length, const char* name);
 
-inline bool appendDictionaryName(PrettyPrinter& printer, uint8_t& length, const char* name) {
+// Appends the name between the ASCII texts before and after, in one piece.
+inline bool appendDictionaryName(PrettyPrinter& printer, uint8_t& length, const char* name,
+                                 std::string_view before = {}, std::string_view after = {}) {
   if (length == 0 && !measureDictionaryName(length, name)) return false;
-  appendText(printer, std::string_view(name, length));
+  char* out = reserveLine(printer, before.size() + length + after.size());
+  if (!before.empty()) std::memcpy(out, before.data(), before.size());
+  std::memcpy(out + before.size(), name, length);
+  if (!after.empty()) std::memcpy(out + before.size() + length, after.data(), after.size());
+  commitAscii(printer, before.size() + length + after.size());
   return true;
 }
 
-inline void appendElementName(PrettyPrinter& printer, const Node* element, bool upperCase) {
+// The element's name, between the ASCII texts before and after (the marks
+// of a tag).
+inline void appendElementName(PrettyPrinter& printer, const Node* element, bool upperCase,
+                              std::string_view before = {}, std::string_view after = {}) {
   const TagDef* def = element->tagDef;
   if (!upperCase && def && element->elementName == def->name && def->id != TagId::Unknown &&
       std::size_t(def->id) < printer.tagNameLengths.size() &&
-      appendDictionaryName(printer, printer.tagNameLengths[std::size_t(def->id)], def->name))
+      appendDictionaryName(printer, printer.tagNameLengths[std::size_t(def->id)], def->name, before,
+                           after))
     return;
+  appendText(printer, before);
   appendName(printer, element->elementName, upperCase);
+  appendText(printer, after);
 }
 
 inline void appendAttributeName(PrettyPrinter& printer, const NodeAttribute* attribute,

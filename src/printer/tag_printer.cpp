@@ -52,11 +52,10 @@ bool followsSpace(PrettyPrinter& printer, const Node* node) {
 
 void printTag(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node* node) {
   const PrintSettings& settings = printer.settings;
-  appendChar(printer, '<');
-  if (node->kind == NodeKind::EndTag) appendChar(printer, '/');
   // svg and math names stay as stored.
   appendElementName(printer, node,
-                    settings.uppercaseTags && !isForeignRoot(node) && !isForeignElement(node));
+                    settings.uppercaseTags && !isForeignRoot(node) && !isForeignElement(node),
+                    node->kind == NodeKind::EndTag ? "</" : "<");
   printAttributes(printer, indent, node);
   if ((settings.outputXml || settings.outputXhtml) &&
       (node->kind == NodeKind::EmptyTag || nodeIsEmptyElement(node)))
@@ -79,11 +78,9 @@ void printTag(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node* nod
 }
 
 void printEndTag(PrettyPrinter& printer, const Node* node) {
-  appendText(printer, "</");
   appendElementName(
       printer, node,
-      printer.settings.uppercaseTags && !isForeignRoot(node) && !isForeignElement(node));
-  appendChar(printer, '>');
+      printer.settings.uppercaseTags && !isForeignRoot(node) && !isForeignElement(node), "</", ">");
 }
 
 }  // namespace quarv

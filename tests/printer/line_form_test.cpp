@@ -137,6 +137,9 @@ TEST(LineForm, WrittenLinesEqualCharactersWrittenOneAtATime) {
     lines.push_back(line);
     ++next;
   }
+  // An ISO-2022 switch to double bytes and back within a line, amid ASCII
+  // that the switch leaves alone and bytes that it changes.
+  lines.push_back({2, {'a', 'b', 27, '$', 'B', 0xB0, 0xA1, 'c', 27, '(', 'B', 0xB0, 'd'}, 0});
   for (int encoding = 0; encoding < int(Encoding::Count); ++encoding) {
     for (Newline newline : {Newline::Lf, Newline::Crlf, Newline::Cr}) {
       const std::string expected =

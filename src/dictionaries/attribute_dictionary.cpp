@@ -1,12 +1,14 @@
 #include "dictionaries/attribute_dictionary.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <vector>
 
 #include "base/ascii.h"
 #include "dictionaries/attribute_lists.h"
+#include "dictionaries/attribute_rows.h"
 #include "dictionaries/html5_attributes.h"
 #include "dictionaries/tag_def.h"
 #include "dictionaries/tag_hash.h"
@@ -16,27 +18,24 @@ namespace quarv {
 
 namespace {
 
-// The table's names in byte order, so that a name the table lacks (every
-// attribute of a made-up element, say) costs a binary search, not a scan.
-// Names are unique, so the entry found is the one a scan would find.
-const std::vector<const AttributeDef*>& sortedByName() {
-  static const std::vector<const AttributeDef*> sorted = [] {
-    std::vector<const AttributeDef*> entries;
-    for (const AttributeDef& def : attributeTable()) entries.push_back(&def);
-    std::ranges::sort(entries, [](const AttributeDef* a, const AttributeDef* b) {
-      return std::strcmp(a->name, b->name) < 0;
-    });
-    return entries;
-  }();
-  return sorted;
-}
+// The table's names in byte order, sorted at compile time, so that a name
+// the table lacks (every attribute of a made-up element, say) costs a binary
+// search, not a scan. Names are unique, so the entry found is the one a scan
+// would find.
+constexpr auto kByName = [] {
+  std::array<const AttributeDef*, std::size(kAttributeRows)> entries{};
+  for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = &kAttributeRows[i];
+  std::ranges::sort(entries, [](const AttributeDef* a, const AttributeDef* b) {
+    return std::string_view(a->name) < std::string_view(b->name);
+  });
+  return entries;
+}();
 
 const AttributeDef* scanTable(const char* name) {
-  const auto& sorted = sortedByName();
   const auto found = std::ranges::lower_bound(
-      sorted, name, [](const char* a, const char* b) { return std::strcmp(a, b) < 0; },
+      kByName, name, [](const char* a, const char* b) { return std::strcmp(a, b) < 0; },
       &AttributeDef::name);
-  return found != sorted.end() && std::strcmp((*found)->name, name) == 0 ? *found : nullptr;
+  return found != kByName.end() && std::strcmp((*found)->name, name) == 0 ? *found : nullptr;
 }
 
 std::string lowerCaseCopy(const char* text) {
@@ -45,11 +44,30 @@ std::string lowerCaseCopy(const char* text) {
   return copy;
 }
 
-// Built-in elements find their list by id; the others have none.
-const AttributeVersion* attributeListOf(const Node* element) {
-  if (!element || !element->tagDef) return nullptr;
-  if (element->tagDef->attributeVersions) return element->tagDef->attributeVersions;
-  return attributeListFor(uint32_t(element->tagDef->id));
+// What a look-up in the element's list gives: whether there is a list,
+// whether it pairs the id with versions, and those versions. Built-in
+// elements find their list by id and read it as a row; a list given with the
+// entry is scanned.
+struct ListedVersions {
+  bool hasList = false;
+  bool found = false;
+  VersionMask versions = 0;
+};
+
+ListedVersions listedVersions(const Node* element, AttributeId id) {
+  if (!element || !element->tagDef) return {};
+  const TagDef* tag = element->tagDef;
+  if (tag->attributeVersions) {
+    for (const AttributeVersion* pair = tag->attributeVersions; pair->id != AttributeId::Unknown;
+         ++pair) {
+      if (pair->id == id) return {true, true, pair->versions};
+    }
+    return {true, false, 0};
+  }
+  const uint16_t* row = versionRowFor(uint32_t(tag->id));
+  if (!row) return {};
+  const VersionMask versions = std::size_t(id) < kAttributeCount ? row[std::size_t(id)] : 0u;
+  return {true, versions != 0, versions};
 }
 
 }  // namespace
@@ -78,6 +96,18 @@ const AttributeDef* lookupAttribute(AttributeDictionary* dictionary, const char*
   if (!def && html5) def = findHtml5Attribute(name);
   if (def) bucket.push_back(def);
   return def;
+}
+
+const AttributeDef* lookupAttributeOf(AttributeDictionary* dictionary,
+                                      const NodeAttribute* attribute) {
+  if (!attribute || !attribute->name) return nullptr;
+  const AttributeDef* def = attribute->attrDef;
+  // Names are unique in each table, and the mode's entries are found only
+  // in the mode, for names the table lacks.
+  if (def && attribute->name == def->name &&
+      (std::size_t(def->id) < kAttributeCount || (dictionary && dictionary->html5)))
+    return def;
+  return lookupAttribute(dictionary, attribute->name);
 }
 
 void addAnchor(AttributeDictionary* dictionary, const char* name, Node* node) {
@@ -146,18 +176,16 @@ bool isEventAttribute(const NodeAttribute* attribute) {
 VersionMask attributeVersionsOn(const NodeAttribute* attribute, const Node* element) {
   if (!attribute || !attribute->attrDef) return 0;
   const AttributeDef* def = attribute->attrDef;
-  const AttributeVersion* list = attributeListOf(element);
-  if (!list) return def->versions;
-  for (; list->id != AttributeId::Unknown; ++list) {
-    if (list->id == def->id) return list->versions;
-  }
+  const ListedVersions listed = listedVersions(element, def->id);
+  if (!listed.hasList) return def->versions;
+  if (listed.found) return listed.versions;
   // A standard attribute on an element that does not take it belongs to no
   // version; a proprietary or XML one keeps its own.
   return (def->versions & VersionBit::AllHtmlVersions) ? 0 : def->versions;
 }
 
 VersionMask attributeVersionsById(const Node* element, AttributeId id) {
-  return versionsInList(attributeListOf(element), id);
+  return listedVersions(element, id).versions;
 }
 
 }  // namespace quarv

@@ -59,6 +59,10 @@ void freeAttributeDictionary(AttributeDictionary* dictionary);
 
 // The entry named exactly `name` (case-sensitive), or null.
 const AttributeDef* lookupAttribute(AttributeDictionary* dictionary, const char* name);
+// The entry lookupAttribute gives for the attribute's name. An attribute
+// whose name is spelt by its entry already has it: no look-up.
+const AttributeDef* lookupAttributeOf(AttributeDictionary* dictionary,
+                                      const NodeAttribute* attribute);
 
 // Anchors. Names are compared in lower case, except in HTML5 mode, whose
 // ids are case-sensitive.

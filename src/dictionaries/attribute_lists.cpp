@@ -1263,6 +1263,22 @@ constexpr const AttributeVersion* kListsByTagId[] = {
 
 static_assert(std::size(kListsByTagId) == 120, "tag ids run from 1 to 119");
 
+// A pair's versions are never 0, so 0 marks an attribute the list lacks.
+constexpr AttributeVersionRows buildRows() {
+  static_assert(std::size(kListsByTagId) == kListedTagIds);
+  AttributeVersionRows rows{};
+  for (std::size_t tag = 0; tag < std::size(kListsByTagId); ++tag) {
+    rows.hasList[tag] = kListsByTagId[tag] != nullptr;
+    for (const AttributeVersion* pair = kListsByTagId[tag]; pair && pair->id != Unknown; ++pair) {
+      const VersionMask versions = pair->versions;
+      if (versions == 0 || versions > 0xffff) throw "a pair's versions must fit a row";
+      uint16_t& cell = rows.versions[tag][std::size_t(pair->id)];
+      if (cell == 0) cell = uint16_t(versions);  // the first pair counts, as in a scan
+    }
+  }
+  return rows;
+}
+
 }  // namespace
 
 const AttributeVersion* attributeListFor(uint32_t tagId) {
@@ -1276,5 +1292,7 @@ VersionMask versionsInList(const AttributeVersion* list, AttributeId id) {
   }
   return 0;
 }
+
+constexpr AttributeVersionRows kAttributeVersionRows = buildRows();
 
 }  // namespace quarv

@@ -24,5 +24,22 @@ const AttributeVersion* attributeListFor(uint32_t tagId);
 // The versions paired with the attribute in a list; 0 when the list is null
 // or does not hold the attribute.
 VersionMask versionsInList(const AttributeVersion* list, AttributeId id);
+// Every list as a row indexed by attribute id, so that an element's
+// versions for an attribute cost one load instead of a scan of its list.
+inline constexpr std::size_t kListedTagIds = 120;  // tag ids 0 to 119
+struct AttributeVersionRows {
+  bool hasList[kListedTagIds];
+  uint16_t versions[kListedTagIds][kAttributeCount];
+};
+extern const AttributeVersionRows kAttributeVersionRows;
+
+// The list of the built-in element with this tag id as a row indexed by
+// attribute id (below kAttributeCount): the versions of each pair, 0 for an
+// attribute the list lacks; null where attributeListFor is null.
+inline const uint16_t* versionRowFor(uint32_t tagId) {
+  return tagId < kListedTagIds && kAttributeVersionRows.hasList[tagId]
+             ? kAttributeVersionRows.versions[tagId]
+             : nullptr;
+}
 
 }  // namespace quarv

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "dictionaries/attribute_lists.h"
+#include "dictionaries/attribute_rows.h"
 #include "dictionaries/tag_def.h"
 #include "tree/node.h"
 
@@ -219,7 +220,7 @@ constexpr ElementAttributes kElementAttributes[] = {
      "autoplay controls crossorigin height loop muted playsinline poster preload src width"},
 };
 
-bool listHolds(std::string_view names, std::string_view name) {
+constexpr bool listHolds(std::string_view names, std::string_view name) {
   while (!names.empty()) {
     const std::size_t space = names.find(' ');
     if (names.substr(0, space) == name) return true;
@@ -229,18 +230,101 @@ bool listHolds(std::string_view names, std::string_view name) {
   return false;
 }
 
-bool hasPrefixAndMore(std::string_view name, std::string_view prefix) {
+constexpr bool hasPrefixAndMore(std::string_view name, std::string_view prefix) {
   return name.size() > prefix.size() && name.starts_with(prefix);
 }
 
-bool isEventHandlerName(std::string_view name) {
+constexpr bool isEventHandlerName(std::string_view name) {
   if (!hasPrefixAndMore(name, "on")) return false;
   for (const char c : name.substr(2))
     if (c < 'a' || c > 'z') return false;
   return true;
 }
 
+// A data-, aria- or event-handler name.
+constexpr bool isGlobalByPattern(std::string_view name) {
+  return hasPrefixAndMore(name, "data-") || hasPrefixAndMore(name, "aria-") ||
+         isEventHandlerName(name);
+}
+
+// One bit per attribute id.
+struct IdSet {
+  uint64_t words[(kAnyModeAttributeCount + 63) / 64] = {};
+  constexpr void add(std::size_t id) { words[id / 64] |= uint64_t(1) << (id % 64); }
+  constexpr bool holds(std::size_t id) const { return (words[id / 64] >> (id % 64)) & 1; }
+};
+
+// The answers of the name rules for every dictionary entry, by id: whether
+// the entry's name is global, and which elements list it. An attribute spelt
+// as its entry is judged from these, without comparing names.
+struct EntryKinds {
+  IdSet global;
+  IdSet listedOn[std::size_t(TagId::Count)];
+};
+
+// Every entry's name with its id, in byte order, so that the names of the
+// rules find their entries by binary search (which keeps the compile-time
+// work small).
+struct NamedEntry {
+  std::string_view name;
+  uint16_t id;
+};
+
+constexpr auto kEntriesByName = [] {
+  std::array<NamedEntry, std::size(kAttributeRows) + kNewCount> named{};
+  std::size_t n = 0;
+  for (const AttributeDef& def : kAttributeRows) named[n++] = {def.name, uint16_t(def.id)};
+  for (const AttributeDef& def : kEntries) named[n++] = {def.name, uint16_t(def.id)};
+  std::ranges::sort(named, {}, &NamedEntry::name);
+  return named;
+}();
+
+// Adds the ids of the entries spelt `name`: one of the table's and one of
+// the mode's at most.
+constexpr void addEntriesNamed(IdSet& set, std::string_view name) {
+  for (auto it = std::ranges::lower_bound(kEntriesByName, name, {}, &NamedEntry::name);
+       it != kEntriesByName.end() && it->name == name; ++it)
+    set.add(it->id);
+}
+
+constexpr EntryKinds buildEntryKinds() {
+  EntryKinds built;
+  for (const NamedEntry& entry : kEntriesByName)
+    if (isGlobalByPattern(entry.name)) built.global.add(entry.id);
+  for (std::string_view known : kGlobalNames) addEntriesNamed(built.global, known);
+  for (const ElementAttributes& entry : kElementAttributes) {
+    for (std::string_view names = entry.names; !names.empty();) {
+      const std::size_t space = names.find(' ');
+      addEntriesNamed(built.listedOn[std::size_t(entry.id)], names.substr(0, space));
+      if (space == std::string_view::npos) break;
+      names.remove_prefix(space + 1);
+    }
+  }
+  return built;
+}
+
+constexpr EntryKinds kEntryKinds = buildEntryKinds();
+
+// The attribute's entry when its name is the entry's own spelling, else null.
+const AttributeDef* entrySpeltAs(const NodeAttribute* attribute) {
+  const AttributeDef* def = attribute->attrDef;
+  return def && attribute->name == def->name ? def : nullptr;
+}
+
+bool isListedOn(const Node* element, const NodeAttribute* attribute) {
+  if (const AttributeDef* def = entrySpeltAs(attribute)) {
+    if (!element || !element->tagDef) return false;
+    const std::size_t tag = std::size_t(element->tagDef->id);
+    return tag < std::size_t(TagId::Count) && kEntryKinds.listedOn[tag].holds(std::size_t(def->id));
+  }
+  return isHtml5ElementAttribute(element, attribute->name ? attribute->name : "");
+}
+
 }  // namespace
+
+std::span<const AttributeDef> html5AttributeTable() {
+  return kEntries;
+}
 
 const AttributeDef* findHtml5Attribute(const char* name) {
   if (!name) return nullptr;
@@ -253,8 +337,13 @@ const AttributeDef* findHtml5Attribute(const char* name) {
 bool isHtml5GlobalAttribute(std::string_view name) {
   for (std::string_view known : kGlobalNames)
     if (name == known) return true;
-  return hasPrefixAndMore(name, "data-") || hasPrefixAndMore(name, "aria-") ||
-         isEventHandlerName(name);
+  return isGlobalByPattern(name);
+}
+
+bool isHtml5GlobalAttribute(const NodeAttribute* attribute) {
+  if (const AttributeDef* def = entrySpeltAs(attribute))
+    return kEntryKinds.global.holds(std::size_t(def->id));
+  return isHtml5GlobalAttribute(attribute->name ? attribute->name : "");
 }
 
 bool isHtml5ElementAttribute(const Node* element, std::string_view name) {
@@ -265,9 +354,9 @@ bool isHtml5ElementAttribute(const Node* element, std::string_view name) {
 }
 
 Html5AttributeKind classifyHtml5Attribute(const Node* element, const NodeAttribute* attribute) {
-  const std::string_view name = attribute->name ? attribute->name : "";
-  if (isHtml5GlobalAttribute(name) || isHtml5ElementAttribute(element, name))
+  if (isHtml5GlobalAttribute(attribute) || isListedOn(element, attribute))
     return Html5AttributeKind::Known;
+  const std::string_view name = attribute->name ? attribute->name : "";
   const AttributeDef* def = attribute->attrDef;
   const TagId id = element->tagDef ? element->tagDef->id : TagId::Unknown;
   if (def && versionsInList(attributeListFor(uint32_t(id)), def->id) != 0)

@@ -10,8 +10,7 @@ namespace quarv {
 namespace {
 
 void dropIfAsked(Lexer* lexer, Node* element, NodeAttribute* attribute) {
-  if (lexer->settings.dropProprietaryAttributes)
-    removeAttribute(lexer, element, attribute);
+  if (lexer->settings.dropProprietaryAttributes) removeAttribute(lexer, element, attribute);
 }
 
 // The HTML5 rule for an attribute of a conforming element: global and listed
@@ -37,6 +36,8 @@ void checkHtml5AttributeKind(Lexer* lexer, Node* element, NodeAttribute* attribu
 const AttributeDef* checkAttribute(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   if (!lexer || !element || !attribute) return nullptr;
   const AttributeDef* def = attribute->attrDef;
+  // Asked once: the checkers change neither the entry nor the element.
+  const VersionMask versions = def ? attributeVersionsOn(attribute, element) : 0;
   if (def) {
     // An XML-only attribute such as xml:lang makes the document XHTML, except
     // in HTML5, whose HTML syntax allows it.
@@ -47,7 +48,7 @@ const AttributeDef* checkAttribute(Lexer* lexer, Node* element, NodeAttribute* a
         setOptionBool(lexer->options, OptionId::OutputXml, true);
       }
     }
-    constrainVersions(lexer, attributeVersionsOn(attribute, element));
+    constrainVersions(lexer, versions);
     if (const AttributeCheckFunction check = attributeCheckFor(def->checker))
       check(lexer, element, attribute);
   }
@@ -57,14 +58,12 @@ const AttributeDef* checkAttribute(Lexer* lexer, Node* element, NodeAttribute* a
       return def;
     }
     // Obsolete elements are judged as before, but take the global attributes.
-    if (isHtml5Obsolete(element->tagDef) && attribute->name &&
-        isHtml5GlobalAttribute(attribute->name))
+    if (isHtml5Obsolete(element->tagDef) && attribute->name && isHtml5GlobalAttribute(attribute))
       return def;
   }
   const bool standardElement =
       element->tagDef && (element->tagDef->versions & VersionBit::AllHtmlVersions) != 0;
-  if (standardElement &&
-      (attributeVersionsOn(attribute, element) & VersionBit::AllHtmlVersions) == 0) {
+  if (standardElement && (versions & VersionBit::AllHtmlVersions) == 0) {
     reportAttributeProblem(lexer->reporter, element, attribute, MessageCode::ProprietaryAttribute);
     dropIfAsked(lexer, element, attribute);
   }

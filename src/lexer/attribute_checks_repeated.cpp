@@ -1,5 +1,6 @@
 // Repeated attributes of one start tag: class and style values may be
 // joined; otherwise the repeated-attributes option says which one stays.
+#include <bitset>
 #include <string>
 #include <vector>
 
@@ -79,14 +80,25 @@ void unlinkRemoved(Lexer* lexer, Node* element, const std::vector<AttributeRow>&
   *link = nullptr;
 }
 
-}  // namespace
+// Some attribute kind occurs twice. Most tags repeat none, and then there is
+// nothing to join or drop.
+bool hasRepeats(const Node* element) {
+  std::bitset<kAnyModeAttributeCount> seen;
+  for (const NodeAttribute* a = element->attributes; a; a = a->next) {
+    if (isServerSideEntry(a) || !a->attrDef) continue;
+    const std::size_t id = std::size_t(a->attrDef->id);
+    if (seen[id]) return true;
+    seen[id] = true;
+  }
+  return false;
+}
 
 // Each attribute is taken in turn as the first of its kind and its repeats
 // are joined into it or dropped; with keep-last a repeat that cannot be
 // joined drops the first instead, and becomes the first when the walk
-// reaches it. Joined values grow in one string and are stored once.
-void checkRepeatedAttributes(Lexer* lexer, Node* element) {
-  if (!lexer || !element || !element->attributes || !element->attributes->next) return;
+// reaches it. Joined values grow in one string and are stored once. Kept out
+// of line, so that the tags that return early save no registers for it.
+[[gnu::noinline]] void joinOrDropRepeats(Lexer* lexer, Node* element) {
   constexpr uint32_t kKeepFirst = 0;
   const bool keepFirst = lexer->settings.repeatedAttributes == kKeepFirst;
   std::vector<AttributeRow> rows = attributeRows(element);
@@ -129,6 +141,13 @@ void checkRepeatedAttributes(Lexer* lexer, Node* element) {
     if (joinedAny && !first.removed) replaceValue(lexer, attribute, joined);
   }
   unlinkRemoved(lexer, element, rows);
+}
+
+}  // namespace
+
+void checkRepeatedAttributes(Lexer* lexer, Node* element) {
+  if (!lexer || !element || !element->attributes || !element->attributes->next) return;
+  if (hasRepeats(element)) joinOrDropRepeats(lexer, element);
 }
 
 }  // namespace quarv

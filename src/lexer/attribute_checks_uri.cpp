@@ -1,6 +1,8 @@
 // URI values: backslashes are turned into slashes and bytes that a URI
 // cannot hold as they are (controls, space, non-ASCII, "<" and ">") are
 // escaped as %XX, each as the options allow, with a report either way.
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "base/advice_bits.h"
@@ -17,6 +19,31 @@ namespace {
 
 constexpr bool needsEscape(unsigned char c) {
   return c <= ' ' || c >= 127 || c == '<' || c == '>';
+}
+
+// What a byte of a value is to the scan: most bytes need nothing, so the
+// scan tests one table entry per byte and stops only at the others.
+enum UriByte : uint8_t { kPlain, kEnd, kBackslash, kToEscape };
+
+constexpr std::array<uint8_t, 256> kUriBytes = [] {
+  std::array<uint8_t, 256> kinds{};
+  for (unsigned c = 0; c < 256; ++c)
+    kinds[c] = c == 0 ? kEnd : c == '\\' ? kBackslash : needsEscape(c) ? kToEscape : kPlain;
+  return kinds;
+}();
+
+UriByte kindOf(const char* p) {
+  return UriByte(kUriBytes[static_cast<unsigned char>(*p)]);
+}
+
+// The first byte from p on that is not plain; the NUL at the latest.
+char* skipPlain(char* p) {
+  for (;; p += 4) {
+    if (kindOf(p) != kPlain) return p;
+    if (kindOf(p + 1) != kPlain) return p + 1;
+    if (kindOf(p + 2) != kPlain) return p + 2;
+    if (kindOf(p + 3) != kPlain) return p + 3;
+  }
 }
 
 std::string escaped(const char* value) {
@@ -40,11 +67,11 @@ void checkUriValue(Lexer* lexer, Node* element, NodeAttribute* attribute) {
   const bool fixUri = lexer->settings.fixUri;
   uint32_t backslashes = 0;
   uint32_t toEscape = 0;
-  for (char* p = attribute->value; *p; ++p) {
-    if (*p == '\\') {
+  for (char* p = skipPlain(attribute->value); kindOf(p) != kEnd; p = skipPlain(p + 1)) {
+    if (kindOf(p) == kBackslash) {
       ++backslashes;
       if (fixBackslash) *p = '/';
-    } else if (needsEscape(static_cast<unsigned char>(*p))) {
+    } else {
       ++toEscape;
     }
   }

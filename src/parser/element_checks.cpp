@@ -1,7 +1,6 @@
 #include "parser/element_checks.h"
 
 #include <string_view>
-#include <vector>
 
 #include "base/advice_bits.h"
 #include "base/reporter.h"
@@ -59,23 +58,27 @@ void checkGenericElement(Lexer* lexer, Node* node) {
   checkAll(lexer, node);
 }
 
+// The node, its subtree and its following siblings with theirs, in document
+// order. Without recursion or a stack: trees may nest hundreds of thousands
+// of levels deep. The checks change attributes only, never the tree.
 void checkAttributes(Lexer* lexer, Node* node) {
-  std::vector<Node*> pending;
-  if (node) pending.push_back(node);
-  while (!pending.empty()) {
-    Node* current = pending.back();
-    pending.pop_back();
-    Node* next = current->next;
+  const Node* top = node ? node->parent : nullptr;
+  for (Node* current = node; current;) {
     if (nodeIsElement(current)) {
+      const TagDef* tag = current->tagDef;
       const CheckFunction check =
-          current->tagDef ? checkFunctionFor(current->tagDef->check) : nullptr;
+          tag && tag->check != CheckRoutine::None ? checkFunctionFor(tag->check) : nullptr;
       if (check)
         check(lexer, current);
       else
         checkGenericElement(lexer, current);
     }
-    if (next) pending.push_back(next);
-    if (current->firstChild) pending.push_back(current->firstChild);
+    if (current->firstChild) {
+      current = current->firstChild;
+      continue;
+    }
+    while (!current->next && current->parent && current->parent != top) current = current->parent;
+    current = current->next;
   }
 }
 

@@ -7,12 +7,20 @@ namespace {
 
 // Where an end tag stops looking for the heading it closes, as in browsers.
 bool boundsHeadingScope(const Node* element) {
-  static constexpr TagId kBounds[] = {TagId::Table,   TagId::Td,      TagId::Th,
-                                      TagId::Caption, TagId::Object,  TagId::Applet,
-                                      TagId::Marquee, TagId::Template};
-  for (TagId id : kBounds)
-    if (nodeIs(element, id)) return true;
-  return false;
+  if (!element || !element->tagDef) return false;
+  switch (element->tagDef->id) {
+    case TagId::Table:
+    case TagId::Td:
+    case TagId::Th:
+    case TagId::Caption:
+    case TagId::Object:
+    case TagId::Applet:
+    case TagId::Marquee:
+    case TagId::Template:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
@@ -51,7 +59,8 @@ HeadingScope::HeadingScope(Parser* parser, const Node* element)
       savedParent_(parser->headingLeftOpenIn),
       savedFrame_(parser->headingLeftOpenFrame) {
   // A heading that starts beside one left open closes that one first.
-  if (bounds_ || (nodeIsHeading(element) && element->parent == parser->headingLeftOpenIn))
+  if (bounds_ ||
+      (element && element->parent == parser->headingLeftOpenIn && nodeIsHeading(element)))
     parser_->headingLeftOpenIn = nullptr;
 }
 

@@ -139,6 +139,14 @@ void parseInline(Parser* parser, Node* element, LexerMode mode) {
   const bool flowAnchor = isHtml5(parser) && nodeIs(element, TagId::A) && isInFlowPosition(element);
 
   while (Node* token = getToken(parser, mode)) {
+    // Text, most of the tokens, meets none of the tag rules below.
+    if (nodeIsText(token)) {
+      if (token->textStart >= token->textEnd)
+        freeNode(parser->lexer, token);
+      else
+        appendChild(element, token);
+      continue;
+    }
     if (isHtml5(parser) && endsRubyText(element, token)) {
       if (isInlineOnTop(parser, element, element)) popInline(parser, element);
       ungetToken(parser);
@@ -168,13 +176,6 @@ void parseInline(Parser* parser, Node* element, LexerMode mode) {
       reportNestingProblem(parser->reporter, element, token, MessageCode::NestedQuotation);
     }
 
-    if (nodeIsText(token)) {
-      if (token->textStart >= token->textEnd)
-        freeNode(parser->lexer, token);
-      else
-        appendChild(element, token);
-      continue;
-    }
     if (insertMiscNode(element, token)) continue;
     if (nodeIs(token, TagId::Html)) {
       if (nodeIsElement(token)) {

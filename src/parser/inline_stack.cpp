@@ -29,7 +29,7 @@ NodeAttribute* shareAttributes(Lexer* lexer, const NodeAttribute* list) {
     copy->name = source->name;
     copy->value = source->value;
     copy->delimiter = source->delimiter;
-    copy->attrDef = source->name ? lookupAttribute(lexer->attributes, source->name) : nullptr;
+    copy->attrDef = lookupAttributeOf(lexer->attributes, source);
     if (const Node* block = attributeBlock(lexer->tree, source))
       setAttributeBlock(lexer->tree, copy, source->block, cloneNode(lexer, block));
     *tail = copy;

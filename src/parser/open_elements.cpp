@@ -1,13 +1,55 @@
 #include "parser/open_elements.h"
 
 #include "config/option_store.h"
+#include "dictionaries/html5_tag_table.h"
 #include "dictionaries/tag_def.h"
+#include "dictionaries/tag_table.h"
 #include "parser/parser.h"
 #include "parser/tree_repairs.h"
 #include "tree/node.h"
 #include "tree/tree.h"
 
 namespace quarv {
+
+TagCounts::TagCounts() : builtin_(lookupTagById(TagId(1))), html5_(lookupHtml5TagById(TagId(1))) {}
+
+uint32_t TagCounts::countOther(const TagDef* tag) const {
+  const auto it = others_.find(tag);
+  return it == others_.end() ? 0 : it->second;
+}
+
+void TagCounts::addOther(const TagDef* tag) {
+  ++others_[tag];
+}
+
+void TagCounts::removeOther(const TagDef* tag) {
+  auto it = others_.find(tag);
+  if (it != others_.end() && --it->second == 0) others_.erase(it);
+}
+
+void TagCounts::clear() {
+  slots_.fill(0);
+  others_.clear();
+}
+
+void TagCounts::save(Saved& into) const {
+  into.slots.clear();
+  for (std::size_t group = 0; group < kSlots; group += 8) {
+    uint32_t any = 0;
+    for (std::size_t slot = group; slot < group + 8; ++slot) any |= slots_[slot];
+    if (any == 0) continue;
+    for (std::size_t slot = group; slot < group + 8; ++slot)
+      if (slots_[slot]) into.slots.emplace_back(uint16_t(slot), slots_[slot]);
+  }
+  into.others = others_;
+}
+
+void TagCounts::restore(Saved& from) {
+  slots_.fill(0);
+  for (const auto& [slot, count] : from.slots) slots_[slot] = count;
+  others_.swap(from.others);
+}
+
 namespace {
 
 bool walkForTag(const Node* node, const TagDef* tag) {
@@ -16,19 +58,8 @@ bool walkForTag(const Node* node, const TagDef* tag) {
   return false;
 }
 
-// Elements parsed as preformatted are also counted under one key of their
-// own, whatever their entry, so that "inside a pre" costs no walk up.
-const TagDef kPreformatted{};
-
-void countTag(std::unordered_map<const TagDef*, uint32_t>& counts, const TagDef* tag) {
-  if (!tag) return;
-  ++counts[tag];
-  if (isPreformatted(tag)) ++counts[&kPreformatted];
-}
-
-void uncount(std::unordered_map<const TagDef*, uint32_t>& counts, const TagDef* tag) {
-  auto it = counts.find(tag);
-  if (it != counts.end() && --it->second == 0) counts.erase(it);
+void countTag(TagCounts& counts, const TagDef* tag) {
+  if (tag) counts.add(tag);
 }
 
 // The counts answer for node when it is the innermost open element, still
@@ -39,15 +70,12 @@ bool countsAnswerFor(const OpenElements& open, const Node* node) {
 }
 
 uint32_t countOf(const OpenElements& open, const TagDef* tag) {
-  const auto it = open.counts.find(tag);
-  return it == open.counts.end() ? 0 : it->second;
+  return open.counts.count(tag);
 }
 
 // Takes off what countTag added for the entry.
-void uncountTag(std::unordered_map<const TagDef*, uint32_t>& counts, const TagDef* tag) {
-  if (!tag) return;
-  uncount(counts, tag);
-  if (isPreformatted(tag)) uncount(counts, &kPreformatted);
+void uncountTag(TagCounts& counts, const TagDef* tag) {
+  if (tag) counts.remove(tag);
 }
 
 // Content moved in front of a table goes under an element still open lower
@@ -73,13 +101,13 @@ bool countsDownTo(OpenElements& open, const Node* parent) {
 void openElement(Parser* parser, const Node* node) {
   OpenElements& open = parser->openElements;
   const bool child = !open.frames.empty() && open.frames.back().node == node->parent;
-  OpenElements::Frame frame{node, node->parent, node->tagDef, !child, {}};
   if (child) {
     countTag(open.counts, node->tagDef);
   } else {
     // Content moved out of its place (in front of a table, after a split
     // pre) or the first element parsed: count its ancestors afresh.
-    frame.saved = open.counts;
+    if (open.savedCount == open.saved.size()) open.saved.emplace_back();
+    open.counts.save(open.saved[open.savedCount++]);
     if (node->parent && countsDownTo(open, node->parent)) {
       countTag(open.counts, node->tagDef);
     } else {
@@ -87,7 +115,7 @@ void openElement(Parser* parser, const Node* node) {
       for (const Node* n = node; n; n = n->parent) countTag(open.counts, n->tagDef);
     }
   }
-  open.frames.push_back(std::move(frame));
+  open.frames.push_back({node, node->parent, node->tagDef, !child});
 }
 
 void closeElement(Parser* parser) {
@@ -95,7 +123,7 @@ void closeElement(Parser* parser) {
   if (open.frames.empty()) return;
   OpenElements::Frame& frame = open.frames.back();
   if (frame.rebuilt) {
-    open.counts = std::move(frame.saved);
+    open.counts.restore(open.saved[--open.savedCount]);
   } else {
     uncountTag(open.counts, frame.tag);
   }
@@ -113,7 +141,7 @@ bool hasPreformattedAncestor(const Parser* parser, const Node* node) {
   if (!parser->tree->preElements) return false;
   const OpenElements& open = parser->openElements;
   if (!countsAnswerFor(open, node)) return isInsidePre(node);
-  return countOf(open, &kPreformatted) > (isPreformatted(node->tagDef) ? 1u : 0u);
+  return open.counts.preformatted() > (isPreformatted(node->tagDef) ? 1u : 0u);
 }
 
 }  // namespace quarv

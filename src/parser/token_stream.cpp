@@ -35,7 +35,7 @@ void finishParser(Parser* parser) {
   parser->inlineStack.clear();
 }
 
-Node* getToken(Parser* parser, LexerMode mode) {
+Node* takeWaitingToken(Parser* parser, LexerMode mode) {
   if (parser->pushed) {
     const bool waits = parser->token && parser->token->kind == NodeKind::Text &&
                        (parser->insertNode || parser->hasInsertPoint());

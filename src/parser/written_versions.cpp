@@ -112,6 +112,9 @@ VersionMask writtenVersions(const Lexer* lexer) {
   // Without recursion: trees may nest hundreds of thousands of levels deep.
   for (const Node* node = root->firstChild; node;) {
     versions &= nodeMask(lexer, node, htmlOutput);
+    // Every mask keeps the vendor bits, so once no standard version is left
+    // the rest of the tree cannot change the answer.
+    if ((versions & VersionBit::AllHtmlVersions) == 0) break;
     if (node->firstChild) {
       node = node->firstChild;
       continue;

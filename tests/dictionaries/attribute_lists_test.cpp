@@ -190,6 +190,34 @@ TEST_F(AttributeVersionsOnTest, WithoutDictionaryEntries) {
   EXPECT_EQ(attributeVersionsOn(attribute("lang"), &bare), 0x7fcu);
 }
 
+// Built-in entries carry no list and are read from their element's row; an
+// entry given the same list is read by scanning it. Both must agree for every
+// element and attribute, the ids past the table's end included.
+TEST(AttributeVersionRows, AgreeWithTheListsTheyIndex) {
+  for (uint32_t id = 0; id <= kBuiltinTagCount + 1; ++id) {
+    Node builtin;
+    builtin.kind = NodeKind::StartTag;
+    TagDef listed;
+    listed.id = TagId(id);
+    if (const TagDef* def = lookupTagById(TagId(id))) listed = *def;
+    builtin.tagDef = &listed;
+    listed.attributeVersions = nullptr;
+    const AttributeVersion* list = attributeListFor(id);
+    EXPECT_EQ(versionRowFor(id) != nullptr, list != nullptr) << id;
+    for (uint32_t a = 0; a < kAttributeCount + 2; ++a) {
+      const AttributeId attributeId = AttributeId(a);
+      listed.attributeVersions = nullptr;
+      const VersionMask byRow = attributeVersionsById(&builtin, attributeId);
+      EXPECT_EQ(byRow, versionsInList(list, attributeId)) << id << " " << a;
+      NodeAttribute attribute;
+      attribute.attrDef = attributeById(attributeId);
+      const VersionMask onByRow = attributeVersionsOn(&attribute, &builtin);
+      listed.attributeVersions = list;
+      EXPECT_EQ(onByRow, attributeVersionsOn(&attribute, &builtin)) << id << " " << a;
+    }
+  }
+}
+
 TEST_F(AttributeVersionsOnTest, ById) {
   EXPECT_EQ(attributeVersionsById(element(TagId::A), AttributeId::Name), 0x7ffu);
   EXPECT_EQ(attributeVersionsById(element(TagId::Map), AttributeId::Name), 0x7feu);

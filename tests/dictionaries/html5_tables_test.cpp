@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "config/option_store.h"
 #include "dictionaries/attribute_dictionary.h"
@@ -8,6 +9,7 @@
 #include "dictionaries/html5_tag_table.h"
 #include "dictionaries/tag_dictionary.h"
 #include "dictionaries/tag_hash.h"
+#include "dictionaries/tag_table.h"
 #include "document/document.h"
 #include "lexer/lexer.h"
 #include "quarv/quarv.h"
@@ -197,6 +199,37 @@ TEST_F(Html5DictionaryTest, NewAttributesAreKnownInTheModeOnly) {
   EXPECT_EQ(lookupAttribute(&doc->attributeDictionary, "placeholder"), nullptr);
 }
 
+// An attribute that carries its entry, spelt as the entry, is given that
+// entry without a look-up; it must be the one the look-up gives, in either
+// mode, and also after a switch of mode (an entry of the mode is not given
+// outside it). Attributes without an entry, or with a name of their own, are
+// looked up.
+TEST_F(Html5DictionaryTest, AnAttributesOwnEntryIsTheOneItsNameFinds) {
+  std::vector<const AttributeDef*> entries;
+  for (const AttributeDef& def : attributeTable()) entries.push_back(&def);
+  for (const AttributeDef& def : html5AttributeTable()) entries.push_back(&def);
+  AttributeDictionary* dictionary = &doc->attributeDictionary;
+  for (bool html5 : {false, true}) {
+    setMode(html5);
+    for (const AttributeDef* def : entries) {
+      std::string copy = def->name;
+      NodeAttribute attribute;
+      attribute.name = def->name;
+      attribute.attrDef = def;
+      const AttributeDef* found = lookupAttribute(dictionary, copy.c_str());
+      EXPECT_EQ(lookupAttributeOf(dictionary, &attribute), found) << def->name << " " << html5;
+      attribute.attrDef = nullptr;
+      EXPECT_EQ(lookupAttributeOf(dictionary, &attribute), found) << def->name;
+      attribute.name = copy.data();
+      attribute.attrDef = def;
+      EXPECT_EQ(lookupAttributeOf(dictionary, &attribute), found) << def->name;
+    }
+    NodeAttribute unnamed;
+    EXPECT_EQ(lookupAttributeOf(dictionary, &unnamed), nullptr);
+  }
+  EXPECT_EQ(lookupAttributeOf(nullptr, nullptr), nullptr);
+}
+
 TEST_F(Html5DictionaryTest, AttributeKindsOnConformingElements) {
   setMode(true);
   struct Row {
@@ -227,6 +260,40 @@ TEST_F(Html5DictionaryTest, AttributeKindsOnConformingElements) {
     attribute.attrDef = lookupAttribute(&doc->attributeDictionary, row.attribute);
     EXPECT_EQ(classifyHtml5Attribute(&element, &attribute), row.kind)
         << element.tagDef->name << " " << row.attribute;
+    // Spelt as its entry, as scanned attributes are, the id answers.
+    if (attribute.attrDef) attribute.name = attribute.attrDef->name;
+    EXPECT_EQ(classifyHtml5Attribute(&element, &attribute), row.kind)
+        << element.tagDef->name << " " << row.attribute << " by id";
+  }
+}
+
+// An attribute spelt as its entry is judged by the entry's id; the answer
+// must be the one its name gives, for every entry on every element.
+TEST(Html5AttributeKinds, EntryIdsAnswerAsTheirNames) {
+  std::vector<const AttributeDef*> entries;
+  for (const AttributeDef& def : attributeTable()) entries.push_back(&def);
+  for (const AttributeDef& def : html5AttributeTable()) entries.push_back(&def);
+  std::vector<const TagDef*> tags{nullptr};
+  for (uint32_t id = 1; id < uint32_t(TagId::Count); ++id) {
+    tags.push_back(lookupHtml5TagById(TagId(id)));
+    if (const TagDef* builtin = lookupTagById(TagId(id))) tags.push_back(builtin);
+  }
+  for (const TagDef* tag : tags) {
+    Node element;
+    element.kind = NodeKind::StartTag;
+    element.tagDef = tag;
+    for (const AttributeDef* def : entries) {
+      std::string copy = def->name;
+      NodeAttribute byName;
+      byName.name = copy.data();
+      byName.attrDef = def;
+      NodeAttribute byId = byName;
+      byId.name = def->name;
+      EXPECT_EQ(classifyHtml5Attribute(&element, &byId), classifyHtml5Attribute(&element, &byName))
+          << (tag ? tag->name : "no entry") << " " << def->name;
+      EXPECT_EQ(isHtml5GlobalAttribute(&byId), isHtml5GlobalAttribute(std::string_view(copy)))
+          << def->name;
+    }
   }
 }
 

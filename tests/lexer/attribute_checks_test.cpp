@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,33 @@ TEST(AttributeChecks, Uris) {
       {TagId::Form, "action", "go here", "go%20here", {"<form> escaping malformed URI reference"}},
       {TagId::A, "href", "", "", {}},
   });
+}
+
+// The value is scanned several bytes at a time: a backslash or a byte to
+// escape is found at every offset, as the last byte or next to another.
+TEST(AttributeChecks, UriBytesAtEveryOffset) {
+  std::deque<std::string> texts;  // the cases point into these
+  auto text = [&texts](std::string s) { return texts.emplace_back(std::move(s)).c_str(); };
+  std::vector<ValueCase> cases;
+  for (std::size_t at = 0; at < 9; ++at) {
+    std::string value(9, 'x');
+    std::string fixed = value;
+    value[at] = '\\';
+    fixed[at] = '/';
+    cases.push_back(
+        {TagId::A, "href", text(value), text(fixed), {"<a> converting backslash in URI to slash"}});
+    value[at] = ' ';
+    fixed.replace(at, 1, "%20");
+    cases.push_back(
+        {TagId::A, "href", text(value), text(fixed), {"<a> escaping malformed URI reference"}});
+  }
+  cases.push_back(
+      {TagId::A,
+       "href",
+       "\\\\ ",
+       "//%20",
+       {"<a> converting backslash in URI to slash", "<a> escaping malformed URI reference"}});
+  runValueCases(cases);
 }
 
 TEST(AttributeChecks, UriEscapesSetTheEncodingAdvice) {

@@ -1,7 +1,8 @@
 // Throughput of the pretty printer on large trees built directly (so that
 // only printing is measured): ordinary pages with and without indentation,
-// XML, one very long line of words, one very long word and one very long
-// attribute value. Output goes to the null device; MB/s count output bytes.
+// XML, style, script and comments, one very long line of words, one very
+// long word and one very long attribute value. Output goes to the null
+// device; MB/s count output bytes.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -55,9 +56,10 @@ class Tree {
     appendChild(parent, node);
     return node;
   }
-  Node* text(Node* parent, std::string_view content) {
+  Node* text(Node* parent, std::string_view content, NodeKind kind = NodeKind::Text) {
     Lexer* lexer = doc_->lexer.get();
     Node* node = newNode(lexer);
+    node->kind = kind;
     node->textStart = lexer->tree->textSize();
     lexer->tree->text.append(content);
     node->textEnd = lexer->tree->textSize();
@@ -154,6 +156,25 @@ void BM_PrintPageIndented(benchmark::State& state) {
   pageBenchmark(state, "auto");
 }
 BENCHMARK(BM_PrintPageIndented)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+// Style and script content and comments, which are copied as they stand:
+// quotes, brackets and ampersands included.
+void BM_PrintScriptAndComments(benchmark::State& state) {
+  Tree tree({{"indent", "auto"}, {"newline", "LF"}});
+  Node* html = tree.element(tree.root(), TagId::Html);
+  Node* head = tree.element(html, TagId::Head);
+  Node* body = tree.element(html, TagId::Body);
+  std::string style, script;
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    style += "  p > a[href=\"x\"] { color: #123; margin: 0 1px; }\n";
+    script += "  if (a < b && c > \"d\") { x['e'] = \"<b>\" + y; }\n";
+    tree.text(body, " a comment <with> \"markup\" & more ", NodeKind::Comment);
+  }
+  tree.text(tree.element(head, TagId::Style), style);
+  tree.text(tree.element(head, TagId::Script), script);
+  measure(state, tree.doc(), printHtml);
+}
+BENCHMARK(BM_PrintScriptAndComments)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_PrintXml(benchmark::State& state) {
   Tree tree({{"input-xml", "yes"}, {"indent", "yes"}, {"newline", "LF"}});

@@ -158,7 +158,7 @@ void putChars(const uint32_t* chars, std::size_t count, OutputStream* stream) {
   }
 }
 
-void putSpaces(std::size_t count, OutputStream* stream) {
+void putSpacesSlowly(std::size_t count, OutputStream* stream) {
   ByteSink& sink = stream->sink;
   const bool ownBytes = !isUtf16Encoding(stream->encoding) && stream->isoState == 0;
   while (count > 0) {

@@ -8,9 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "charsets/byte_sink.h"
 #include "charsets/encoding.h"
+#include "charsets/encoding_names.h"
 
 namespace quarv {
 
@@ -49,11 +51,35 @@ inline void putChar(uint32_t c, OutputStream* stream) {
   else
     putEncodedChar(c, stream);
 }
+// True when every ASCII character but the newline is its own byte in the
+// stream, whatever came before it: in all encodings but UTF-16 and ISO-2022,
+// where an escape changes how the bytes after it are written.
+inline bool writesAsciiAsBytes(const OutputStream* stream) {
+  return !isUtf16Encoding(stream->encoding) && stream->encoding != Encoding::Iso2022;
+}
 // Writes the characters in turn, as putChar would; runs of printable ASCII
 // go to the sink whole.
 void putChars(const uint32_t* chars, std::size_t count, OutputStream* stream);
+// putSpaces' general path.
+void putSpacesSlowly(std::size_t count, OutputStream* stream);
 // Writes count spaces, as putChars would.
-void putSpaces(std::size_t count, OutputStream* stream);
+inline void putSpaces(std::size_t count, OutputStream* stream) {
+  if (writesAsciiAsBytes(stream) && count <= 256) {
+    if (char* out = stream->sink.room(count)) {
+      std::memset(out, ' ', count);
+      stream->sink.commit(count);
+      return;
+    }
+  }
+  putSpacesSlowly(count, stream);
+}
+// Writes a newline in the stream's style, as putChar would.
+inline void putNewline(OutputStream* stream) {
+  if (stream->newline == int(Newline::Lf) && writesAsciiAsBytes(stream))
+    stream->sink.putByte('\n');
+  else
+    putEncodedChar('\n', stream);
+}
 // Writes U+FEFF for the UTF-8 and UTF-16 encodings, nothing otherwise.
 void writeBom(OutputStream* stream);
 

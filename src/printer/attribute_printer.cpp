@@ -12,6 +12,7 @@
 #include "printer/char_output.h"
 #include "printer/html_layout.h"
 #include "printer/line_buffer.h"
+#include "printer/name_output.h"
 #include "printer/node_printers.h"
 #include "printer/text_source.h"
 
@@ -35,6 +36,7 @@ bool isWrappable(const PrintSettings& settings, const AttributeDef* def) {
 
 // Server code inside a value is written as it stands.
 bool startsWithServerCode(std::string_view value) {
+  if (value.empty() || value[0] != '<') return false;
   return value.starts_with("<%") || value.starts_with("<@") || value.starts_with("<?php");
 }
 
@@ -71,7 +73,7 @@ void printAttrValue(PrettyPrinter& printer, uint32_t indent, const char* value, 
     while (p < end) {
       if (runs && (isPlainAscii(static_cast<unsigned char>(*p)) ||
                    (*p == ' ' && spaces == RunSpaces::Keep))) {
-        p = appendAsciiRun(printer, p, end, UINT64_MAX, spaces);
+        p = appendAsciiRun(printer, p, end, UINT64_MAX, spaces, end);
         continue;
       }
       const uint32_t c = nextCodePoint(p, end);
@@ -148,8 +150,9 @@ void printAttribute(PrettyPrinter& printer, uint32_t indent, Node* node, NodeAtt
   } else if (printer.lineLength > 0) {
     appendChar(printer, ' ');
   }
-  const bool foreign = isForeignRoot(node) || isForeignElement(node);
-  appendName(printer, attribute->name, settings.uppercaseAttributes && !foreign);
+  appendAttributeName(
+      printer, attribute,
+      settings.uppercaseAttributes && !isForeignRoot(node) && !isForeignElement(node));
   breakIfOverlong(printer, indent);
 
   const int32_t delimiter = attribute->delimiter;

@@ -47,11 +47,11 @@ std::string_view nbspReference(const PrintSettings& settings) {
   return settings.numericEntities || settings.inputXml ? "&#160;" : "&nbsp;";
 }
 
-void markPunctuationBreak(PrettyPrinter& printer, PunctuationBreak where) {
-  if (where == PunctuationBreak::Before)
-    printer.breakPoint = printer.lineLength;
-  else if (where == PunctuationBreak::After)
-    printer.breakPoint = printer.lineLength + 1;
+// Appends c, a single character, with the break point punctuation gives it.
+void appendPunctuation(PrettyPrinter& printer, uint32_t c, PunctuationBreak where) {
+  if (where == PunctuationBreak::Before) setBreakHere(printer);
+  appendChar(printer, c);
+  if (where == PunctuationBreak::After) setBreakHere(printer);
 }
 
 bool encodingCarries(const PrintSettings& settings, uint32_t c) {
@@ -78,12 +78,15 @@ void appendForEncoding(PrettyPrinter& printer, uint32_t c, PrintMode mode) {
     case Encoding::Utf16le:
     case Encoding::Utf16be:
     case Encoding::Utf16:
-      if (punctuationBreaks) markPunctuationBreak(printer, unicodePunctuationBreak(c));
-      appendChar(printer, c);
+      appendPunctuation(printer, c,
+                        punctuationBreaks ? unicodePunctuationBreak(c) : PunctuationBreak::None);
       return;
     case Encoding::Big5:
-      if (punctuationBreaks) markPunctuationBreak(printer, big5PunctuationBreak(c));
-      appendCarried(printer, c);
+      // The punctuation row is carried, one character each.
+      if (punctuationBreaks && big5PunctuationBreak(c) != PunctuationBreak::None)
+        appendPunctuation(printer, c, big5PunctuationBreak(c));
+      else
+        appendCarried(printer, c);
       return;
     case Encoding::Latin1:
       if (c > 255)
@@ -155,7 +158,7 @@ void printOtherChar(PrettyPrinter& printer, uint32_t c, PrintMode mode) {
       appendText(printer, nbspReference(settings));
       return;
     }
-    printer.breakPoint = printer.lineLength;
+    setBreakHere(printer);
   }
   if (mode & (CommentText | Literal) || isKeptByte(c)) {
     appendCarried(printer, c);

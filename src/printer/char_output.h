@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -33,6 +34,24 @@ inline bool isPlainAscii(uint32_t c) {
   return c < 0x80 && kPlainAscii[c];
 }
 
+// Printable ASCII but the space: what comment and literal text, which is
+// copied rather than escaped, writes as itself.
+inline bool isPrintableAscii(uint32_t c) {
+  return c - 0x21 < 0x5E;
+}
+
+// True when the mode writes the markup characters as they stand.
+inline bool keepsMarkup(PrintMode mode) {
+  using namespace PrintModeBit;
+  return mode & (CommentText | Literal);
+}
+
+// The characters of a run: plain ASCII, or all printable ASCII where the
+// markup characters are kept.
+inline bool isRunAscii(uint32_t c, bool markupKept) {
+  return markupKept ? isPrintableAscii(c) : isPlainAscii(c);
+}
+
 // What a space in a run of ASCII is: the end of the run (it becomes a
 // reference, or must break a full line), itself, or itself and a break point.
 enum class RunSpaces : uint8_t { Stop, Keep, Mark };
@@ -44,58 +63,75 @@ inline RunSpaces runSpacesFor(PrintMode mode) {
   return mode & NoBreak ? RunSpaces::Stop : RunSpaces::Mark;
 }
 
-// Appends the plain ASCII, and the spaces the rule lets in, that begin at p,
-// at most limit bytes of them, and returns where it stops: what printChar
-// does for each of them, without a break check between them, so the limit
-// must end the run before the line is full. The room made for it is
-// bounded, so a long text makes the line that large only when it stays on
-// one line.
+// Appends the plain ASCII (all printable ASCII when markupKept), and the
+// spaces the rule lets in, that begin at p, at most limit bytes of them,
+// and returns where it stops: what printChar does for each of them, without
+// a break check between them, so the limit must end the run before the line
+// is full. The room made for it is bounded, so a long text makes the line
+// that large only when it stays on one line. Bytes up to readable, at or
+// past end, may be read sixteen at a time.
 inline const char* appendAsciiRun(PrettyPrinter& printer, const char* p, const char* end,
-                                  uint64_t limit, RunSpaces spaces) {
+                                  uint64_t limit, RunSpaces spaces, const char* readable,
+                                  bool markupKept = false) {
   constexpr uint64_t kMostAtOnce = 1024;
   const auto most = std::size_t(std::min({uint64_t(end - p), limit, kMostAtOnce}));
-  uint32_t* chars = reserveLine(printer, most);
-  const uint32_t start = printer.lineLength;
+  char* out = reserveLine(printer, most);
   std::size_t count = 0;
+  std::size_t mark = 0;  // where the last space that marks a break lies, plus one
 #if defined(__SSE2__)
-  // Sixteen at a time: the bytes are classified and widened in vector
-  // registers; entries past the run are written but not counted.
-  const __m128i zero = _mm_setzero_si128();
-  for (; count + 16 <= most; count += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + count));
+  // Sixteen at a time: the bytes are classified in vector registers. Takes
+  // the block's bytes that continue the run and tells whether all did.
+  const auto take = [&](__m128i bytes) {
     const auto is = [bytes](char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
     const __m128i printable = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(' ')),
                                             _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x7F)));
     const __m128i markup = _mm_or_si128(_mm_or_si128(is('<'), is('>')),
                                         _mm_or_si128(is('&'), _mm_or_si128(is('"'), is('\''))));
-    const auto plain = uint32_t(_mm_movemask_epi8(_mm_andnot_si128(markup, printable)));
+    const auto plain =
+        uint32_t(_mm_movemask_epi8(markupKept ? printable : _mm_andnot_si128(markup, printable)));
     const auto space = spaces == RunSpaces::Stop ? 0u : uint32_t(_mm_movemask_epi8(is(' ')));
-    const auto taken = uint32_t(std::countr_one(plain | space));
-    const __m128i low = _mm_unpacklo_epi8(bytes, zero);
-    const __m128i high = _mm_unpackhi_epi8(bytes, zero);
-    auto* out = reinterpret_cast<__m128i*>(chars + count);
-    _mm_storeu_si128(out, _mm_unpacklo_epi16(low, zero));
-    _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(low, zero));
-    _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(high, zero));
-    _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(high, zero));
-    const uint32_t marks = spaces == RunSpaces::Mark ? space & ((1u << taken) - 1) : 0;
-    if (marks) printer.breakPoint = start + uint32_t(count) + uint32_t(std::bit_width(marks)) - 1;
-    if (taken < 16) {
-      count += taken;
-      printer.lineLength += uint32_t(count);
-      return p + count;
+    if ((plain | space) == 0xFFFF && most - count >= 16) {  // the usual block: all of it
+      if (spaces == RunSpaces::Mark && space) mark = count + uint32_t(std::bit_width(space));
+      count += 16;
+      return true;
     }
+    const auto taken = std::min(uint32_t(std::countr_one(plain | space)), uint32_t(most - count));
+    const uint32_t marks = spaces == RunSpaces::Mark ? space & ((1u << taken) - 1) : 0;
+    if (marks) mark = count + uint32_t(std::bit_width(marks));
+    count += taken;
+    return taken == 16;
+  };
+  // Blocks are read where they lie and copied whole into the line's
+  // padding; bytes past the run are written but not counted.
+  const auto safe = std::size_t(readable - p);
+  bool going = true;
+  while (going && count < most && count + 16 <= safe) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + count));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + count), bytes);
+    going = take(bytes);
   }
-#endif
+  // The last few, which may not be read past, are copied first and read in
+  // the line, whose padding may be.
+  if (going && count < most) {
+    std::memcpy(out + count, p + count, most - count);
+    take(_mm_loadu_si128(reinterpret_cast<const __m128i*>(out + count)));
+  }
+#else
+  (void)readable;
   for (; count < most; ++count) {
     const auto byte = static_cast<unsigned char>(p[count]);
-    if (!isPlainAscii(byte)) {
+    if (!isRunAscii(byte, markupKept)) {
       if (byte != ' ' || spaces == RunSpaces::Stop) break;
-      if (spaces == RunSpaces::Mark) printer.breakPoint = start + uint32_t(count);
+      if (spaces == RunSpaces::Mark) mark = count + 1;
     }
-    chars[count] = byte;
+    out[count] = char(byte);
   }
-  printer.lineLength += uint32_t(count);
+#endif
+  if (mark) {
+    printer.breakPoint = printer.lineLength + uint32_t(mark) - 1;
+    printer.breakByte = printer.lineBytes + mark - 1;
+  }
+  commitAscii(printer, count);
   return p + count;
 }
 
@@ -113,7 +149,7 @@ inline void printChar(PrettyPrinter& printer, uint32_t c, PrintMode mode) {
   if (c == ' ') {
     const RunSpaces rule = runSpacesFor(mode);
     if (rule != RunSpaces::Stop) {
-      if (rule == RunSpaces::Mark) printer.breakPoint = printer.lineLength;
+      if (rule == RunSpaces::Mark) setBreakHere(printer);
       appendChar(printer, c);
       return;
     }

@@ -5,11 +5,13 @@
 #include <iterator>
 
 #include "charsets/output_stream.h"
+#include "printer/line_form.h"
+#include "printer/line_output.h"
 
 namespace quarv {
 namespace {
 
-constexpr uint32_t kInitialLineCapacity = 256;
+constexpr std::size_t kInitialLineCapacity = 1024;
 
 // A mark lies before the break when the line being written contains it.
 bool liesBeforeBreak(const PrettyPrinter& printer, int32_t mark) {
@@ -23,17 +25,16 @@ bool indentWanted(const PrettyPrinter& printer) {
          !liesBeforeBreak(printer, record.literalStart);
 }
 
-void writeChar(PrettyPrinter& printer, uint32_t c) {
-  if (printer.out) putChar(c, printer.out);
+void writeNewline(PrettyPrinter& printer) {
+  if (printer.out) putNewline(printer.out);
 }
 
-void writeSpaces(PrettyPrinter& printer, int32_t count) {
-  if (printer.out && count > 0) putSpaces(std::size_t(count), printer.out);
-}
-
-void writeEntries(PrettyPrinter& printer, uint32_t end) {
+// Writes the line's bytes up to end, a character boundary, with the
+// indentation it wants, the tail unless it is 0, and a newline.
+void writeLineUpTo(PrettyPrinter& printer, std::size_t end, char tail) {
   if (!printer.out) return;
-  putChars(printer.lineChars.data(), end, printer.out);
+  const std::size_t spaces = indentWanted(printer) ? std::size_t(printer.indent[0].spaces) : 0;
+  writeLine(spaces, printer.lineText.data(), end, tail, printer.out);
 }
 
 void promoteIndent(PrettyPrinter& printer) {
@@ -53,73 +54,78 @@ void promoteIndent(PrettyPrinter& printer) {
   }
   printer.activeRecord = 0;
   printer.breakPoint = 0;
+  printer.breakByte = 0;
+}
+
+void clearLine(PrettyPrinter& printer) {
+  printer.lineLength = 0;
+  printer.lineBytes = 0;
 }
 
 // Keeps what follows the break point as the start of the next line. Each
-// entry is moved at most once: break points only ever lie at the line's end
+// byte is moved at most once: break points only ever lie at the line's end
 // when they are set.
 void shiftAfterBreak(PrettyPrinter& printer) {
   if (printer.lineLength <= printer.breakPoint) {
-    printer.lineLength = 0;
+    clearLine(printer);
   } else {
-    uint32_t* chars = printer.lineChars.data();
+    char* text = printer.lineText.data();
     if (!liesBeforeBreak(printer, printer.indent[0].valueStart)) {
-      while (printer.breakPoint < printer.lineLength && chars[printer.breakPoint] == ' ')
+      // A space is a character of its own: no byte of another one is ASCII.
+      while (printer.breakPoint < printer.lineLength && text[printer.breakByte] == ' ') {
         ++printer.breakPoint;
+        ++printer.breakByte;
+      }
     }
     if (printer.breakPoint >= printer.lineLength) {
-      printer.lineLength = 0;
+      clearLine(printer);
     } else {
-      const uint32_t rest = printer.lineLength - printer.breakPoint;
-      std::memmove(chars, chars + printer.breakPoint, rest * sizeof(uint32_t));
-      printer.lineLength = rest;
+      const std::size_t rest = printer.lineBytes - printer.breakByte;
+      std::memmove(text, text + printer.breakByte, rest);
+      printer.lineLength -= printer.breakPoint;
+      printer.lineBytes = rest;
     }
   }
   promoteIndent(printer);
 }
 
 void writeBrokenLine(PrettyPrinter& printer, bool insideValue) {
-  if (indentWanted(printer)) writeSpaces(printer, printer.indent[0].spaces);
-  writeEntries(printer, printer.breakPoint);
-  if (liesBeforeBreak(printer, printer.indent[0].literalStart))
-    writeChar(printer, '\\');
-  else if (insideValue)
-    writeChar(printer, ' ');
-  writeChar(printer, '\n');
+  const char tail = liesBeforeBreak(printer, printer.indent[0].literalStart) ? '\\'
+                    : insideValue                                            ? ' '
+                                                                             : 0;
+  writeLineUpTo(printer, printer.breakByte, tail);
   shiftAfterBreak(printer);
 }
 
-// Step one of endLine: the whole line goes out, broken first if it is too long.
+// The whole line goes out with its newline, broken first if it is too long.
 void flushLine(PrettyPrinter& printer) {
   if (lineIsFull(printer)) breakLine(printer);
-  if (indentWanted(printer)) writeSpaces(printer, printer.indent[0].spaces);
-  writeEntries(printer, printer.lineLength);
   const int32_t literal = printer.indent[0].literalStart;
-  if (literal >= 0 && uint32_t(literal) < printer.lineLength) writeChar(printer, '\\');
+  writeLineUpTo(printer, printer.lineBytes,
+                literal >= 0 && uint32_t(literal) < printer.lineLength ? '\\' : 0);
   promoteIndent(printer);
-  printer.lineLength = 0;
+  clearLine(printer);
 }
 
 }  // namespace
 
-void growLine(PrettyPrinter& printer, uint32_t index) {
-  std::size_t capacity =
-      printer.lineChars.empty() ? kInitialLineCapacity : printer.lineChars.size();
-  while (capacity <= index) capacity *= 2;
-  printer.lineChars.resize(capacity, 0);
+void growLine(PrettyPrinter& printer, std::size_t bytes) {
+  std::size_t capacity = printer.lineText.empty() ? kInitialLineCapacity : printer.lineText.size();
+  while (capacity < bytes + kLinePadding) capacity *= 2;
+  printer.lineText.resize(capacity);
 }
 
-bool markBreak(PrettyPrinter& printer, uint32_t indent) {
-  if (uint64_t(printer.lineLength) + indent < printer.settings.wrap) {
-    if (printer.indent[0].spaces < 0) printer.indent[0].spaces = int32_t(indent);
-    printer.breakPoint = printer.lineLength;
-    return true;
-  }
+void appendWideChar(PrettyPrinter& printer, uint32_t c) {
+  char* out = reserveLine(printer, kLineFormMost);
+  printer.lineBytes += encodeLineForm(c, out);
+  ++printer.lineLength;
+}
+
+void markPendingIndent(PrettyPrinter& printer, uint32_t indent) {
   if (printer.activeRecord == 0) {
     printer.indent[1].spaces = int32_t(indent);
     printer.activeRecord = 1;
   }
-  return false;
 }
 
 bool markBreakInValue(PrettyPrinter& printer, uint32_t indent, int32_t valueStart,
@@ -127,7 +133,7 @@ bool markBreakInValue(PrettyPrinter& printer, uint32_t indent, int32_t valueStar
   const bool fits = uint64_t(printer.lineLength) + indent < printer.settings.wrap;
   if (fits) {
     if (printer.indent[0].spaces < 0) printer.indent[0].spaces = int32_t(indent);
-    printer.breakPoint = printer.lineLength;
+    setBreakHere(printer);
   } else if (printer.activeRecord == 0) {
     printer.indent[1].spaces = int32_t(indent);
     printer.activeRecord = 1;
@@ -151,15 +157,16 @@ void breakValueLine(PrettyPrinter& printer) {
 }
 
 void endLine(PrettyPrinter& printer, uint32_t indent) {
-  if (printer.lineLength > 0) flushLine(printer);
-  writeChar(printer, '\n');
+  if (printer.lineLength > 0)
+    flushLine(printer);
+  else
+    writeNewline(printer);
   printer.indent[0].spaces = int32_t(indent);
 }
 
 void endLineIfAny(PrettyPrinter& printer, uint32_t indent) {
   if (printer.lineLength == 0) return;
   flushLine(printer);
-  writeChar(printer, '\n');
   printer.indent[0].spaces = int32_t(indent);
 }
 

@@ -4,11 +4,14 @@
 // lines go to the document's output stream.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "charsets/encoding.h"
 #include "config/auto_bool.h"
+#include "dictionaries/html5_attributes.h"
+#include "dictionaries/tag_id.h"
 
 namespace quarv {
 
@@ -74,9 +77,13 @@ inline uint32_t deeperIndent(const PrintSettings& settings, uint32_t indent) {
 }
 
 struct PrettyPrinter {
-  std::vector<uint32_t> lineChars;  // the line without its indentation; size() is the capacity
-  uint32_t lineLength = 0;
-  uint32_t breakPoint = 0;    // where the line may be broken; 0: nowhere
+  // The line without its indentation, in the line form (line_form.h);
+  // size() is the capacity. Widths and marks count characters, cuts bytes.
+  std::vector<char> lineText;
+  uint32_t lineLength = 0;    // characters on the line
+  std::size_t lineBytes = 0;  // bytes of lineText in use
+  uint32_t breakPoint = 0;    // characters before the place the line may be broken; 0: nowhere
+  std::size_t breakByte = 0;  // bytes before that place
   uint32_t activeRecord = 0;  // which record receives new marks
   IndentRecord indent[2];     // 0: the line being composed; 1: the line after a pending break
   PrintSettings settings;
@@ -88,6 +95,11 @@ struct PrettyPrinter {
   Lexer* lexer = nullptr;
   OptionStore* options = nullptr;
   OutputStream* out = nullptr;
+
+  // The lengths of the dictionaries' names, by id, measured when first
+  // printed; 0: not yet.
+  std::array<uint8_t, std::size_t(TagId::Count)> tagNameLengths{};
+  std::array<uint8_t, kAnyModeAttributeCount> attributeNameLengths{};
 
   // State of one walk over the tree, so that questions about ancestors cost
   // no walk up the tree per node.

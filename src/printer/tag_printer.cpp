@@ -3,6 +3,7 @@
 #include "dictionaries/html5_tag_table.h"
 #include "lexer/node_ops.h"
 #include "printer/line_buffer.h"
+#include "printer/name_output.h"
 #include "printer/node_printers.h"
 #include "printer/text_source.h"
 
@@ -51,10 +52,10 @@ bool followsSpace(PrettyPrinter& printer, const Node* node) {
 
 void printTag(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node* node) {
   const PrintSettings& settings = printer.settings;
-  appendChar(printer, '<');
-  if (node->kind == NodeKind::EndTag) appendChar(printer, '/');
-  const bool foreign = isForeignRoot(node) || isForeignElement(node);  // svg, math: as stored
-  appendName(printer, node->elementName, settings.uppercaseTags && !foreign);
+  // svg and math names stay as stored.
+  appendElementName(printer, node,
+                    settings.uppercaseTags && !isForeignRoot(node) && !isForeignElement(node),
+                    node->kind == NodeKind::EndTag ? "</" : "<");
   printAttributes(printer, indent, node);
   if ((settings.outputXml || settings.outputXhtml) &&
       (node->kind == NodeKind::EmptyTag || nodeIsEmptyElement(node)))
@@ -70,17 +71,16 @@ void printTag(PrettyPrinter& printer, PrintMode mode, uint32_t indent, Node* nod
   if (uint64_t(indent) + printer.lineLength < settings.wrap) {
     if (mode & NoBreak) return;
     if (nodeIsInline(node) && !nodeIs(node, TagId::Br)) return;
-    if (followsSpace(printer, node)) printer.breakPoint = printer.lineLength;
+    if (followsSpace(printer, node)) setBreakHere(printer);
   } else if ((mode & NoBreak) || nodeIs(node, TagId::Br) || followsSpace(printer, node)) {
     endLineIfAny(printer, indent);
   }
 }
 
 void printEndTag(PrettyPrinter& printer, const Node* node) {
-  appendText(printer, "</");
-  const bool foreign = isForeignRoot(node) || isForeignElement(node);
-  appendName(printer, node->elementName, printer.settings.uppercaseTags && !foreign);
-  appendChar(printer, '>');
+  appendElementName(
+      printer, node,
+      printer.settings.uppercaseTags && !isForeignRoot(node) && !isForeignElement(node), "</", ">");
 }
 
 }  // namespace quarv

@@ -6,6 +6,7 @@
 #include "lexer/node_ops.h"
 #include "printer/char_output.h"
 #include "printer/line_buffer.h"
+#include "printer/name_output.h"
 #include "printer/node_printers.h"
 #include "printer/text_source.h"
 
@@ -34,6 +35,15 @@ std::size_t endWithoutTrailingBlanks(std::string_view text) {
 
 }  // namespace
 
+bool measureDictionaryName(uint8_t& length, const char* name) {
+  const std::size_t measured = std::strlen(name);
+  if (measured == 0 || measured > UINT8_MAX) return false;
+  for (std::size_t i = 0; i < measured; ++i)
+    if (static_cast<unsigned char>(name[i]) >= 0x80) return false;
+  length = uint8_t(measured);
+  return true;
+}
+
 void appendName(PrettyPrinter& printer, const char* name, bool upperCase) {
   if (!name) return;
   // Names are ASCII but for the odd one: they go on the line as they are
@@ -41,13 +51,16 @@ void appendName(PrettyPrinter& printer, const char* name, bool upperCase) {
   constexpr std::size_t kBlock = 32;
   const char* p = name;
   for (std::size_t count = kBlock; count == kBlock; p += count) {
-    uint32_t* chars = reserveLine(printer, kBlock);
-    for (count = 0; count < kBlock; ++count) {
-      const auto c = static_cast<unsigned char>(p[count]);
-      if (c == 0 || c >= 0x80) break;
-      chars[count] = upperCase && c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
+    char* out = reserveLine(printer, kBlock);
+    // A signed char is positive for ASCII but NUL.
+    if (upperCase) {
+      for (count = 0; count<kBlock&& static_cast<signed char>(p[count])> 0; ++count)
+        out[count] = p[count] >= 'a' && p[count] <= 'z' ? char(p[count] - ('a' - 'A')) : p[count];
+    } else {
+      for (count = 0; count<kBlock&& static_cast<signed char>(p[count])> 0; ++count)
+        out[count] = p[count];
     }
-    printer.lineLength += uint32_t(count);
+    commitAscii(printer, count);
   }
   if (*p == 0) return;
   const char* end = p + std::strlen(p);
@@ -87,20 +100,26 @@ void printText(PrettyPrinter& printer, PrintMode mode, uint32_t indent, const No
   // text came from a reference too.
   const bool keepsTab = isText && (mode & PrintModeBit::Preformatted) && !printer.settings.inputXml;
   const RunSpaces spaces = runSpacesFor(mode);
+  // Comment and literal text writes markup characters as they stand, so
+  // they join its runs.
+  const bool markupKept = keepsMarkup(mode);
+  // The text lies in the tree's text, which may be read past its end.
+  const std::string& buffer = printer.tree->text;
+  const char* readable = text.empty() ? end : buffer.data() + buffer.size();
   while (p < end) {
     breakIfOverlong(printer, indent);
     const auto byte = static_cast<unsigned char>(*p);
     const bool full = lineIsFull(printer);
-    if (isPlainAscii(byte) || (byte == ' ' && spaces != RunSpaces::Stop && !full)) {
+    if (isRunAscii(byte, markupKept) || (byte == ' ' && spaces != RunSpaces::Stop && !full)) {
       // Within the room left on the line no break check can break it, so as
       // much as fits goes at once. A full line with nowhere to break takes
       // plain characters up to the next break point, a space.
       if (full) {
-        p = appendAsciiRun(printer, p, end, UINT64_MAX, RunSpaces::Stop);
+        p = appendAsciiRun(printer, p, end, UINT64_MAX, RunSpaces::Stop, readable, markupKept);
       } else {
         const uint64_t room = printer.settings.wrap - printer.lineLength -
                               uint64_t(std::max(printer.indent[0].spaces, 0));
-        p = appendAsciiRun(printer, p, end, room, spaces);
+        p = appendAsciiRun(printer, p, end, room, spaces, readable, markupKept);
       }
       continue;
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionaries/attribute_table.h"
 #include "print_fixture.h"
 #include "printer/line_buffer.h"
 #include "printer/node_printers.h"
@@ -151,6 +152,51 @@ TEST(PrintCharacters, NamesOfEveryLengthAreWrittenWholeAndUpperCasedOnlyInAscii)
   PrintFixture fixture;
   Document* doc = fixture.doc();
   EXPECT_EQ(fixture.capture([doc] { appendName(test::printerOf(doc), nullptr, true); }), "");
+}
+
+// Names the dictionaries spell go on the line whole, measured once per id:
+// every element and attribute name, printed twice so that the second comes
+// from what the first measured, must be the dictionary's own spelling.
+TEST(PrintCharacters, DictionaryNamesAreWrittenAsSpelledEachTime) {
+  for (bool upperCase : {false, true}) {
+    PrintFixture fixture({{"wrap", "0"},
+                          {"uppercase-tags", upperCase ? "yes" : "no"},
+                          {"uppercase-attributes", upperCase ? "yes" : "no"}});
+    Document* doc = fixture.doc();
+    const auto cased = [upperCase](std::string name) {
+      if (upperCase)
+        for (char& c : name)
+          if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+      return name;
+    };
+    for (uint32_t id = 1; id < uint32_t(TagId::Count); ++id) {
+      Node* element = fixture.element(fixture.root(), TagId(id));
+      if (!element->tagDef) continue;
+      const std::string name = cased(element->elementName);
+      for (int time = 0; time < 2; ++time) {
+        const std::string out = fixture.capture([doc, element] {
+          printTag(test::printerOf(doc), PrintModeBit::NoBreak, 0, element);
+          printEndTag(test::printerOf(doc), element);
+          endLine(test::printerOf(doc), 0);
+        });
+        EXPECT_EQ(out, "<" + name + "></" + name + ">\n") << name << " time " << time;
+      }
+    }
+    for (const AttributeDef& def : attributeTable()) {
+      if (def.id == AttributeId::Unknown) continue;
+      Node* element = fixture.element(fixture.root(), TagId::Div);
+      const NodeAttribute* attribute = fixture.attribute(element, def.name, "v");
+      EXPECT_EQ(attribute->name, def.name);
+      const std::string name = cased(def.name);
+      for (int time = 0; time < 2; ++time) {
+        const std::string out = fixture.capture([doc, element] {
+          printTag(test::printerOf(doc), PrintModeBit::NoBreak, 0, element);
+          endLine(test::printerOf(doc), 0);
+        });
+        EXPECT_EQ(out, cased("<div ") + name + "=\"v\">\n") << name << " time " << time;
+      }
+    }
+  }
 }
 
 }  // namespace

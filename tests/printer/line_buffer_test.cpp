@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "print_fixture.h"
 #include "printer/char_output.h"
@@ -146,6 +147,74 @@ TEST(PrintLineBuffer, TextPrintedInRunsComesOutAsOneCharacterAtATimeWould) {
         endLine(test::printerOf(doc), 0);
       });
       EXPECT_EQ(inRuns, oneByOne) << "wrap " << width << " mode " << mode;
+    }
+  }
+}
+
+// The line counts characters, whatever bytes they take: text with letters
+// of two, three and four bytes, and kept input bytes, must break where the
+// same text in ASCII breaks, with each letter written in its own bytes.
+TEST(PrintLineBuffer, WideCharactersTakeOneColumnEachAndKeepTheirBytes) {
+  using namespace PrintModeBit;
+  struct Wide {
+    std::string_view text;   // in the tree's text
+    std::string_view bytes;  // written
+  };
+  struct Case {
+    const char* encoding;
+    std::vector<Wide> letters;
+  };
+  const std::string_view kKeptC1 = "\xED\xB3\x81";  // input byte C1 kept as it came
+  const Case kCases[] = {
+      {"utf8",
+       {{"\u00E9", "\xC3\xA9"},
+        {"\u20AC", "\xE2\x82\xAC"},
+        {"\U0001D11E", "\xF0\x9D\x84\x9E"},
+        {kKeptC1, "\xC1"},
+        {"\u4E2D", "\xE4\xB8\xAD"}}},
+      {"latin1", {{"\u00E9", "\xE9"}, {kKeptC1, "\xC1"}, {"\u00FC", "\xFC"}}},
+  };
+  for (const Case& c : kCases) {
+    // Every third letter of each word is wide; 'Q' stands for it in ASCII.
+    std::string wideText, asciiText;
+    std::vector<std::string_view> written;
+    for (std::size_t length : {1, 2, 3, 5, 8, 13, 21, 34}) {
+      for (std::size_t i = 0; i < length; ++i) {
+        if (i % 3 == 1) {
+          const Wide& letter = c.letters[written.size() % c.letters.size()];
+          wideText += letter.text;
+          asciiText += 'Q';
+          written.push_back(letter.bytes);
+        } else {
+          wideText += char('a' + i % 26);
+          asciiText += char('a' + i % 26);
+        }
+      }
+      wideText += length % 2 ? " " : "  ";
+      asciiText += length % 2 ? " " : "  ";
+    }
+    for (const char* width : {"1", "7", "20", "68"}) {
+      for (PrintMode mode : {PrintMode(0), PrintMode(CommentText)}) {
+        PrintFixture fixture({{"wrap", width}, {"output-encoding", c.encoding}});
+        Document* doc = fixture.doc();
+        const auto print = [&fixture, doc, mode](Node* node) {
+          return fixture.capture([doc, node, mode] {
+            endLine(test::printerOf(doc), 3);
+            printText(test::printerOf(doc), mode, 3, node);
+            endLine(test::printerOf(doc), 0);
+          });
+        };
+        std::string expected = print(fixture.text(nullptr, asciiText));
+        std::size_t at = 0;
+        for (std::string_view bytes : written) {
+          at = expected.find('Q', at);
+          ASSERT_NE(at, std::string::npos);
+          expected.replace(at, 1, bytes);
+          at += bytes.size();
+        }
+        EXPECT_EQ(print(fixture.text(nullptr, wideText)), expected)
+            << c.encoding << " wrap " << width << " mode " << mode;
+      }
     }
   }
 }

@@ -37,6 +37,15 @@ int compareStringsNoCaseN(const char* a, const char* b, std::size_t n);
 
 // Equality ignoring ASCII case, for names already held as views.
 bool equalsNoCase(std::string_view a, std::string_view b);
+
+// A cheap hash of a name's length and end bytes, for the small tables of the
+// names a page met last; 0 for an empty name.
+inline std::size_t nameEndsHash(std::string_view name) {
+  if (name.empty()) return 0;
+  const auto first = static_cast<unsigned char>(name.front());
+  const auto last = static_cast<unsigned char>(name.back());
+  return first * 7 ^ last * 13 ^ name.size() * 29;
+}
 // Whether the word equals one of the words, ignoring ASCII case.
 inline bool equalsAnyNoCase(std::string_view word, std::initializer_list<std::string_view> words) {
   for (std::string_view candidate : words)

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/string_helpers.h"
 #include "dictionaries/tag_def.h"
 #include "dictionaries/tag_hash.h"
 
@@ -47,12 +48,7 @@ class TagCache {
   };
   using Bucket = std::vector<Cell>;  // oldest first
   static constexpr std::size_t kRecentSlots = 128;
-  static std::size_t recentSlot(std::string_view name) {
-    if (name.empty()) return 0;
-    const auto first = static_cast<unsigned char>(name.front());
-    const auto last = static_cast<unsigned char>(name.back());
-    return (first * 7 ^ last * 13 ^ name.size() * 29) % kRecentSlots;
-  }
+  static std::size_t recentSlot(std::string_view name) { return nameEndsHash(name) % kRecentSlots; }
   std::array<Bucket, kTagCacheBuckets> buckets_;
   std::array<Cell, kRecentSlots> recent_{};  // every one is a cell of buckets_ too
 };

@@ -5,6 +5,7 @@
 
 #include "base/ascii.h"
 #include "base/reporter.h"
+#include "base/string_helpers.h"
 #include "charsets/code_pages.h"
 #include "charsets/encoding_names.h"
 #include "dictionaries/entity_table.h"
@@ -191,10 +192,7 @@ bool spells(const char* spelt, std::string_view name) {
 // can: a page names a few entities again and again.
 const EntityDef* findEntity(Lexer* lexer, std::string_view name) {
   if (name.empty()) return nullptr;
-  const auto first = static_cast<unsigned char>(name.front());
-  const auto last = static_cast<unsigned char>(name.back());
-  const EntityDef*& cell = lexer->recentEntities[(first * 7 ^ last * 13 ^ name.size() * 29) %
-                                                 lexer->recentEntities.size()];
+  const EntityDef*& cell = lexer->recentEntities[nameEndsHash(name) % lexer->recentEntities.size()];
   if (cell && spells(cell->name, name)) return cell;
   const EntityDef* entity = lookupEntity(name);
   if (entity) cell = entity;

@@ -4,15 +4,25 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace quarv {
 namespace {
 
-TEST(ByteSource, FileSourceReturnsBytesGivenBackLastInFirstOut) {
+// A temporary file holding the bytes, read from its start; the source that
+// reads it closes it.
+std::FILE* fileHolding(std::string_view bytes) {
   std::FILE* file = std::tmpfile();
+  if (file) {
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::rewind(file);
+  }
+  return file;
+}
+
+TEST(ByteSource, FileSourceReturnsBytesGivenBackLastInFirstOut) {
+  std::FILE* file = fileHolding("xy");
   ASSERT_NE(file, nullptr);
-  std::fputs("xy", file);
-  std::rewind(file);
   ByteSource source;
   initFileSource(&source, file);
   EXPECT_EQ(source.getByte(), 'x');
@@ -34,13 +44,11 @@ TEST(ByteSource, FileSourceReturnsBytesGivenBackLastInFirstOut) {
 // is taken singly or as part of a run, and a byte given back right after a
 // new window began still comes back first.
 TEST(ByteSource, FileSourceReadsAcrossWindowsSinglyAndInRuns) {
-  std::FILE* file = std::tmpfile();
-  ASSERT_NE(file, nullptr);
   std::string written;
   for (uint32_t i = 0; i < ByteSource::kWindowSize * 2 + 17; ++i)
     written.push_back(char('a' + i % 23));
-  std::fwrite(written.data(), 1, written.size(), file);
-  std::rewind(file);
+  std::FILE* file = fileHolding(written);
+  ASSERT_NE(file, nullptr);
   ByteSource source;
   initFileSource(&source, file);
   std::string read;
@@ -70,10 +78,8 @@ TEST(ByteSource, FileSourceReadsAcrossWindowsSinglyAndInRuns) {
 // Bytes given back that are not the ones last read come first, and no run
 // is handed out past them.
 TEST(ByteSource, RunsWaitForBytesGivenBack) {
-  std::FILE* file = std::tmpfile();
+  std::FILE* file = fileHolding("xyz");
   ASSERT_NE(file, nullptr);
-  std::fputs("xyz", file);
-  std::rewind(file);
   ByteSource source;
   initFileSource(&source, file);
   EXPECT_EQ(source.getByte(), 'x');
@@ -140,10 +146,8 @@ namespace {
 // Peeking must leave every byte to be read again, in order, including bytes
 // already given back and a source shorter than the limit.
 TEST(PeekBytes, LeavesTheBytesInPlaceForBothKinds) {
-  std::FILE* file = std::tmpfile();
+  std::FILE* file = fileHolding("abcdef");
   ASSERT_NE(file, nullptr);
-  std::fputs("abcdef", file);
-  std::rewind(file);
   ByteSource source;
   initFileSource(&source, file);
   EXPECT_EQ(source.getByte(), 'a');
